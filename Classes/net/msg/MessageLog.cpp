@@ -1,0 +1,57 @@
+#include "net/msg/MessageLog.h"
+
+#include <google/protobuf/message.h>
+#include <google/protobuf/text_format.h>
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+using google::protobuf::Message;
+using google::protobuf::TextFormat;
+
+namespace {
+
+// Masked by name, so that a credential is hidden in every message that hands it out or passes it on.
+constexpr std::string_view kSecretFields[] = {"cdkey", "pass_code", "pass_port", "passcode", "passwd", "password", "pf_key"};
+
+ProtocolLog protocolLog = nullptr;
+
+class MaskPrinter : public TextFormat::FastFieldValuePrinter {
+public:
+  void PrintInt32(int32_t, TextFormat::BaseTextGenerator* text) const override { printMask(*text); }
+  void PrintString(const std::string&, TextFormat::BaseTextGenerator* text) const override { printMask(*text); }
+
+private:
+  static void printMask(TextFormat::BaseTextGenerator& text) { text.PrintLiteral("***"); }
+};
+
+// No record holds a credential, so only the message's own fields are looked at.
+void maskSecrets(TextFormat::Printer& printer, const google::protobuf::Descriptor& type) {
+  for (int i = 0; i < type.field_count(); ++i) {
+    const auto* field = type.field(i);
+    if (std::ranges::count(kSecretFields, field->name()) > 0) {
+      printer.RegisterFieldValuePrinter(field, std::make_unique<MaskPrinter>().release());  // The printer owns it.
+    }
+  }
+}
+
+}  // namespace
+
+std::string logForm(const Message& message) {
+  TextFormat::Printer printer;
+  maskSecrets(printer, *message.GetDescriptor());
+  std::string text;
+  printer.PrintToString(message, &text);
+  return message.GetTypeName() + ":{\n" + text + "\n}";
+}
+
+void setProtocolLog(ProtocolLog log) { protocolLog = log; }
+
+void logMessage(const Message& message) {
+  if (protocolLog) protocolLog(logForm(message));
+}
+
+void logProtocolLine(const std::string& line) {
+  if (protocolLog) protocolLog(line);
+}
