@@ -1,0 +1,73 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "battle/FightPack.h"
+#include "battle/PetData.h"
+
+/// What a mega form adds to the damage that it deals and takes off the damage that it gets, in percent.
+struct MegaFightData {
+  int hurt = 0;
+  int derate = 0;
+};
+
+/// The player's super skills of one battle: wave, then frame, then the indices of the fighters that started one.
+using SceneActMap = std::map<int, std::map<int, std::vector<int>>>;
+
+/// The hub between the simulation and the rest of the game: the events of the current frame, the record of the player's
+/// super skills, and the battle-wide constants. There is one for the process, so one battle runs at a time.
+class IEvent {
+public:
+  using MegaCallback = std::function<void(int megaPetId, int advance, MegaSkillInfo& skills)>;
+
+  static IEvent* GetInstance() {
+    static IEvent hub;
+    return &hub;
+  }
+  /// Forgets everything, the constants and the callback too.
+  static void Release();
+
+  void SetFightData(const FightPack& pack) { m_packs.push_back(pack); }
+  void SetFightData(const std::vector<FightPack>& packs);
+  void Clear() { m_packs.clear(); }
+  const std::vector<FightPack>& GetFightDataVec() const { return m_packs; }
+
+  void SetSSkill(int scene, int frame, int id);
+  bool HaveRelease(int scene, int frame, int id) const;
+  void ClearSceneActMap() { m_sceneActMap.clear(); }
+  const SceneActMap& GetSceneActMap() const { return m_sceneActMap; }
+  /// Installs the record of a battle that is fought again. `BattleLogic::InitBattle` empties it, so this comes after.
+  void setSceneActMap(SceneActMap releases) { m_sceneActMap = std::move(releases); }
+
+  void SetPublicCD(int milliseconds) { m_publicCd = milliseconds; }
+  int GetPublicCD() const { return m_publicCd; }
+
+  void SetInitiativeMegaFightData(int hurt, int derate) { m_initiativeMega = {hurt, derate}; }
+  void SetPasvMegaFightData(int hurt, int derate) { m_triggeredMega = {hurt, derate}; }
+  /// `kind` is a `MegaData::mega_condition`; null for one that never transforms.
+  const MegaFightData* GetMegaFightData(int kind) const;
+
+  /// The game registers the pet store's `GetMegaSkill`.
+  void RegisterMegaCallback(MegaCallback callback) { m_megaCallback = std::move(callback); }
+  void GetMegaData(int megaPetId, int advance, MegaSkillInfo& skills) const;
+
+  /// The battle's only sort. Each element goes in before the first that it is less than, so equals keep their order.
+  template <class Element, class Less>
+  static void sort(std::vector<Element>& elements, Less less) {
+    for (auto next = elements.begin(); next != elements.end(); ++next) {
+      const auto place = std::find_if(elements.begin(), next, [&](const Element& sorted) { return less(*next, sorted); });
+      std::rotate(place, next, next + 1);
+    }
+  }
+
+private:
+  std::vector<FightPack> m_packs;
+  SceneActMap m_sceneActMap;
+  int m_publicCd = 0;
+  MegaFightData m_initiativeMega;
+  MegaFightData m_triggeredMega;
+  MegaCallback m_megaCallback;
+};
