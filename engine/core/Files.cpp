@@ -1,0 +1,119 @@
+#include "engine/core/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace engine::files {
+namespace {
+
+struct Folders {
+  std::string package;
+  std::string writable;
+  std::vector<std::string> searched;
+};
+
+Folders& folders() {
+  static Folders instance;
+  return instance;
+}
+
+std::string asFolder(const std::string& path) {
+  std::error_code ignored;
+  const std::string folder = std::filesystem::absolute(path, ignored);
+  return folder.ends_with('/') ? folder : folder + '/';
+}
+
+bool isFile(const std::string& path) {
+  struct stat status;
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::optional<std::string> locate(std::string_view name) {
+  if (isAbsolute(name)) return isFile(std::string(name)) ? std::optional<std::string>(name) : std::nullopt;
+  for (std::string path : folders().searched) {
+    if (isFile(path.append(name))) return path;
+  }
+  return std::nullopt;
+}
+
+bool writeAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written <= 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+const std::string& packagePath() { return folders().package; }
+
+void setPackagePath(std::string folder) {
+  folders().package = asFolder(folder);
+  folders().searched = {folders().package};
+}
+
+std::string defaultHome() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data && isAbsolute(data)) return asFolder(data) + "tessan/";
+  const char* home = std::getenv("HOME");
+  return asFolder(home && *home ? home : ".") + ".local/share/tessan/";
+}
+
+const std::string& writablePath() {
+  if (folders().writable.empty()) setWritablePath(defaultHome() + "client");
+  return folders().writable;
+}
+
+void setWritablePath(std::string folder) {
+  folders().writable = asFolder(folder);
+  std::error_code ignored;
+  if (std::filesystem::create_directories(folder, ignored)) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
+  }
+}
+
+const std::vector<std::string>& searchPaths() { return folders().searched; }
+
+void setSearchPaths(std::vector<std::string> paths) {
+  for (std::string& path : paths) path = asFolder(isAbsolute(path) ? path : packagePath() + path);
+  folders().searched = std::move(paths);
+}
+
+bool isAbsolute(std::string_view name) { return name.starts_with('/'); }
+
+std::string fullPath(std::string_view name) { return locate(name).value_or(std::string(name)); }
+
+bool exists(std::string_view name) { return locate(name).has_value(); }
+
+std::optional<std::string> read(std::string_view name) {
+  const auto path = locate(name);
+  std::FILE* file = path ? std::fopen(path->c_str(), "rbe") : nullptr;
+  if (!file) return std::nullopt;
+
+  struct stat status;
+  std::string bytes(::fstat(::fileno(file), &status) == 0 ? status.st_size : 0, '\0');
+  const bool whole = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  std::fclose(file);
+  return whole ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+bool writeAtomically(const std::string& path, std::string_view bytes) {
+  std::string beside = path + ".XXXXXX";
+  const int descriptor = ::mkostemp(beside.data(), O_CLOEXEC);
+  if (descriptor < 0) return false;
+
+  const bool written = writeAll(descriptor, bytes);
+  const bool closed = ::close(descriptor) == 0;
+  if (written && closed && std::rename(beside.c_str(), path.c_str()) == 0) return true;
+  ::unlink(beside.c_str());
+  return false;
+}
+
+}  // namespace engine::files

@@ -1,0 +1,69 @@
+#include "engine/core/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace engine {
+namespace {
+
+struct State {
+  std::recursive_mutex mutex;
+  std::function<void(std::string_view)> sink;
+  std::function<void(std::string_view, std::string_view)> missingListener;
+  std::set<std::string> reported;
+};
+
+/// Never destroyed: destructors log while the process exits.
+State& state() {
+  static auto& instance = *new State;
+  return instance;
+}
+
+std::string formatted(const char* format, va_list arguments) {
+  va_list measuring;
+  va_copy(measuring, arguments);
+  const int length = std::vsnprintf(nullptr, 0, format, measuring);
+  va_end(measuring);
+  std::string text(length > 0 ? length : 0, '\0');
+  std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+  return text;
+}
+
+}  // namespace
+
+void log(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  const std::string line = formatted(format, arguments);
+  va_end(arguments);
+
+  const std::lock_guard lock(state().mutex);
+  if (state().sink) return state().sink(line);
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void setLogSink(std::function<void(std::string_view)> sink) {
+  const std::lock_guard lock(state().mutex);
+  state().sink = std::move(sink);
+}
+
+void reportMissing(std::string_view kind, std::string_view name) {
+  const std::string what = std::string(kind).append(": ").append(name);
+  const std::lock_guard lock(state().mutex);
+  if (!state().reported.insert(what).second) return;
+  log("missing %s", what.c_str());
+  if (state().missingListener) state().missingListener(kind, name);
+}
+
+void setMissingListener(std::function<void(std::string_view, std::string_view)> listener) {
+  const std::lock_guard lock(state().mutex);
+  state().missingListener = std::move(listener);
+  state().reported.clear();
+}
+
+void notBuiltYet(const char* feature) { log("not built yet: %s", feature); }
+
+}  // namespace engine
