@@ -2,6 +2,7 @@
 
 #include "sandbox/packer/PlainFiles.h"
 #include "sandbox/packer/PropertyLists.h"
+#include "sandbox/packer/pictures/Pictures.h"
 
 namespace packer {
 
@@ -9,6 +10,9 @@ Package::Summary pack(Job& job) {
   packPlainFiles(job);
   packTexts(job);
   packPropertyLists(job);
+  const Families families(job.sources, job.problems);
+  Pictures pictures(job);
+  pictures.pack(families);
 
   // The steps from here on check their references against what the package already holds.
 

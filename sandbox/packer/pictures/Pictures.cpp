@@ -1,0 +1,52 @@
+#include "sandbox/packer/pictures/Pictures.h"
+
+#include "sandbox/packer/pictures/Encoding.h"
+#include "sandbox/packer/pictures/LayerReader.h"
+#include "sandbox/packer/pictures/Painter.h"
+
+namespace packer {
+
+Pictures::Pictures(Job& job)
+    : m_job(job),
+      m_palette(job.problems),
+      m_styles("style", {"layers"}, job.problems),
+      m_files(job.sources.readObjects("pictures.json")) {
+  for (Json& file : m_files) {
+    m_palette.addAll(file.take("colors"));
+    m_styles.addAll(file.take("styles"));
+  }
+}
+
+void Pictures::pack(const Families& families) {
+  for (const Json& file : m_files) {
+    for (const auto& [path, recipe] : families.expand(file)) add(path, recipe);
+  }
+}
+
+void Pictures::add(const std::string& path, const Json& recipe) {
+  if (!path.ends_with(".png") && !path.ends_with(".jpg")) {
+    return m_job.problems.report(recipe.place(), inQuotes(path) + " must end in .png or .jpg");
+  }
+  LayerReader reader(m_styles, m_palette, m_job.problems);
+  if (std::optional<Layer> picture = reader.readPicture(recipe)) schedule(path, std::move(*picture), reader.fingerprint());
+}
+
+std::string Pictures::addUnnamed(const std::string& folder, const Json& recipe) {
+  LayerReader reader(m_styles, m_palette, m_job.problems);
+  std::optional<Layer> picture = reader.readPicture(recipe);
+  const std::string path = folder + '/' + digestOf(reader.fingerprint()) + ".png";
+  if (picture && !m_job.package.contains(path)) schedule(path, std::move(*picture), reader.fingerprint());
+  return path;
+}
+
+void Pictures::schedule(const std::string& path, Layer picture, const std::string& fingerprint) {
+  const Place origin = picture.place;
+  const auto encode = path.ends_with(".jpg") ? encodeJpeg : encodePng;
+  m_job.package.make(path, TESSAN_PICTURES_DIGEST + fingerprint, origin,
+                     [picture = std::move(picture), encode, &problems = m_job.problems] {
+                       const std::optional<Bitmap> bitmap = paintPicture(picture, problems);
+                       return bitmap ? std::optional(encode(*bitmap)) : std::nullopt;
+                     });
+}
+
+}  // namespace packer

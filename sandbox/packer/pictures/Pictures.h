@@ -1,0 +1,32 @@
+#pragma once
+
+#include "sandbox/packer/core/Families.h"
+#include "sandbox/packer/core/Job.h"
+#include "sandbox/packer/core/Styles.h"
+#include "sandbox/packer/pictures/Layer.h"
+#include "sandbox/packer/pictures/Palette.h"
+
+namespace packer {
+
+/// The picture step. It outlives its own work, because armatures draw their parts with the same colours and styles.
+class Pictures {
+public:
+  explicit Pictures(Job& job);
+
+  /// Adds the pictures of every feature's pictures.json to the package.
+  void pack(const Families& families);
+
+  /// Adds a picture that has no name of its own and returns its path in `folder`. Equal recipes share one file.
+  std::string addUnnamed(const std::string& folder, const Json& recipe);
+
+private:
+  void add(const std::string& path, const Json& recipe);
+  void schedule(const std::string& path, Layer picture, const std::string& fingerprint);
+
+  Job& m_job;
+  Palette m_palette;
+  Styles m_styles;
+  std::vector<Json> m_files;
+};
+
+}  // namespace packer
