@@ -2,6 +2,7 @@
 
 #include "sandbox/packer/PlainFiles.h"
 #include "sandbox/packer/PropertyLists.h"
+#include "sandbox/packer/layouts/Layouts.h"
 #include "sandbox/packer/pictures/Pictures.h"
 
 namespace packer {
@@ -15,6 +16,7 @@ Package::Summary pack(Job& job) {
   pictures.pack(families);
 
   // The steps from here on check their references against what the package already holds.
+  packLayouts(job, pictures, families);
 
   job.sources.rejectUnused();
   return job.package.commit();

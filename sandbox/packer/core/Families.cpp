@@ -58,22 +58,27 @@ std::vector<Json> Families::variablesOf(const Json& range) const {
   return members;
 }
 
+std::vector<Json> Families::takeMembers(Json& recipe) const {
+  std::vector<Json> members = variablesOf(recipe.take("for"));
+  const Json cycles = recipe.take("cycle");
+  for (size_t index = 0; index < members.size(); ++index) {
+    for (const auto& [variable, values] : cycles.members()) {
+      members[index].set(variable, values.items().empty() ? values : values.items()[index % values.items().size()]);
+    }
+  }
+  return members;
+}
+
 std::vector<JsonMember> Families::expand(const Json& recipes) const {
   std::vector<JsonMember> expanded;
   for (auto [name, recipe] : recipes.members()) {
-    const Json range = recipe.take("for");
-    if (range.isNull()) {
+    if (recipe["for"].isNull()) {
+      recipe.take("for");
       expanded.push_back({std::move(name), std::move(recipe)});
       continue;
     }
-    const Json cycles = recipe.take("cycle");
-    size_t index = 0;
-    for (Json& variables : variablesOf(range)) {
-      for (const auto& [variable, values] : cycles.members()) {
-        variables.set(variable, values.items().empty() ? values : values.items()[index % values.items().size()]);
-      }
+    for (const Json& variables : takeMembers(recipe)) {
       expanded.push_back({substitute(name, variables).toText(), substitute(recipe, variables)});
-      ++index;
     }
   }
   return expanded;

@@ -13,6 +13,8 @@ public:
 
   /// The object's members, with each family replaced by the names and recipes that it stands for.
   std::vector<JsonMember> expand(const Json& recipes) const;
+  /// Takes "for" and "cycle" out of one recipe, and returns an object of variables for each member of its family.
+  std::vector<Json> takeMembers(Json& recipe) const;
 
 private:
   /// One object of variables for each of the family's members.

@@ -39,7 +39,13 @@ std::string Pictures::addUnnamed(const std::string& folder, const Json& recipe) 
   return path;
 }
 
+std::optional<Vector> Pictures::sizeOf(const std::string& path) const {
+  const auto found = m_sizes.find(path);
+  return found == m_sizes.end() ? std::nullopt : std::optional(found->second);
+}
+
 void Pictures::schedule(const std::string& path, Layer picture, const std::string& fingerprint) {
+  m_sizes[path] = picture.size;
   const Place origin = picture.place;
   const auto encode = path.ends_with(".jpg") ? encodeJpeg : encodePng;
   m_job.package.make(path, TESSAN_PICTURES_DIGEST + fingerprint, origin,

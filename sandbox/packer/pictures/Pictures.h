@@ -19,6 +19,10 @@ public:
   /// Adds a picture that has no name of its own and returns its path in `folder`. Equal recipes share one file.
   std::string addUnnamed(const std::string& folder, const Json& recipe);
 
+  const Palette& palette() const { return m_palette; }
+  /// Nothing when no such picture has been added.
+  std::optional<Vector> sizeOf(const std::string& path) const;
+
 private:
   void add(const std::string& path, const Json& recipe);
   void schedule(const std::string& path, Layer picture, const std::string& fingerprint);
@@ -27,6 +31,7 @@ private:
   Palette m_palette;
   Styles m_styles;
   std::vector<Json> m_files;
+  std::map<std::string, Vector> m_sizes;
 };
 
 }  // namespace packer
