@@ -38,7 +38,9 @@ double scaleOf(const LayoutEntry& entry, Axis axis) { return pairOf(entry.proper
 bool isText(const LayoutEntry& entry) { return entry.type() == "label" || entry.type() == "field"; }
 bool isPanel(const LayoutEntry& entry) { return entry.type() == "panel" || entry.type() == "scroll" || entry.type() == "pages"; }
 bool flows(const LayoutEntry& entry) { return entry.has("row") || entry.has("column"); }
-bool stretches(const LayoutEntry& entry, Axis axis) { return entry.has(kKeys[axis].lowMargin) && entry.has(kKeys[axis].highMargin); }
+bool stretches(const LayoutEntry& entry, Axis axis) {
+  return entry.has(kKeys[axis].lowMargin) && entry.has(kKeys[axis].highMargin);
+}
 
 double naturalLength(const LayoutEntry& entry, Axis axis);
 
@@ -106,7 +108,8 @@ double naturalLength(const LayoutEntry& entry, Axis axis) {
 
 double lengthIn(const LayoutEntry& entry, const Box& area, Axis axis) {
   const double natural = naturalLength(entry, axis);
-  const bool fills = stretches(entry, axis) || (natural == 0 && !entry.has(kKeys[axis].length) && (entry.isGroup() || isPanel(entry)));
+  const bool fills =
+      stretches(entry, axis) || (natural == 0 && !entry.has(kKeys[axis].length) && (entry.isGroup() || isPanel(entry)));
   if (!fills || scaleOf(entry, axis) == 0) return natural;
   const double margins = numberOf(entry, kKeys[axis].lowMargin) + numberOf(entry, kKeys[axis].highMargin);
   return (area.size[axis] - margins) / std::abs(scaleOf(entry, axis));
@@ -165,7 +168,8 @@ Json widgetAt(const LayoutEntry& entry, Pair position, Pair size, Problems& prob
   if (entry.type() == "scroll") {
     const Pair inner = pairOf(entry.properties["inner"], {});
     inside.corner = {};
-    for (const Axis axis : kAxes) inside.size[axis] = std::max({size[axis], inner[axis], flows(entry) ? Flow(entry).length(axis) : 0});
+    for (const Axis axis : kAxes)
+      inside.size[axis] = std::max({size[axis], inner[axis], flows(entry) ? Flow(entry).length(axis) : 0});
     widget.set("inner", toJson(inside.size));
   }
   if (!entry.children.empty()) arrangeChildren(entry, inside, widget.set("children", Json::array()), problems);
