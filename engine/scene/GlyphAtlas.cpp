@@ -1,0 +1,63 @@
+#include "engine/scene/GlyphAtlas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr int kMostPages = 8;
+/// Clear pixels between neighbours, so that filtering takes nothing from the next glyph.
+constexpr int kGap = 2;
+
+}  // namespace
+
+const Glyph& GlyphAtlas::glyph(char32_t character, GlyphStyle style) {
+  const auto eighths = [](float pixels) {
+    return static_cast<std::uint64_t>(static_cast<std::uint16_t>(std::lround(pixels * 8)));
+  };
+  const auto [entry, isNew] = m_glyphs.try_emplace(character | eighths(style.size) << 32 | eighths(style.outline) << 48);
+  if (isNew) {
+    const fonts::Bitmap bitmap = fonts::raster(character, style);
+    if (bitmap.pixels) entry->second = {place(bitmap.pixels.get()), bitmap.offset};
+  }
+  return entry->second;
+}
+
+const Picture& GlyphAtlas::solid() {
+  if (m_solid) return m_solid;
+  SDL_Surface* patch = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(patch, nullptr, 0xffffffff);
+  m_solid = place(patch).part({{1, 1}, {2, 2}});
+  SDL_FreeSurface(patch);
+  return m_solid;
+}
+
+void GlyphAtlas::forgetIfCrowded() {
+  if (m_pageCount > kMostPages) forget();
+}
+
+Picture GlyphAtlas::place(SDL_Surface* pixels) {
+  if (std::max(pixels->w, pixels->h) > kPageSide - kGap) return {};
+  if (m_shelfX + kGap + pixels->w > kPageSide) {
+    m_shelfY += m_shelfHeight;
+    m_shelfX = m_shelfHeight = 0;
+  }
+  if (!m_page || m_shelfY + kGap + pixels->h > kPageSide) {
+    m_page = std::make_shared<Texture>(Size{kPageSide, kPageSide});
+    ++m_pageCount;
+    m_shelfX = m_shelfY = m_shelfHeight = 0;
+  }
+  const Picture picture{m_page, {{m_shelfX + kGap, m_shelfY + kGap}, {pixels->w, pixels->h}}};
+  m_page->write(m_device, pixels, m_shelfX + kGap, m_shelfY + kGap);
+  m_shelfX += kGap + pixels->w;
+  m_shelfHeight = std::max(m_shelfHeight, kGap + pixels->h);
+  return picture;
+}
+
+}  // namespace engine

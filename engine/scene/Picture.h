@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+class Texture;
+
+/// An image file, or a part of one. It is a cheap value that shares the ownership of its texture with the cache.
+struct Picture {
+  std::shared_ptr<Texture> texture;
+  Rect area;  ///< In the texture's pixels, from its top left.
+
+  /// Loads through the cache. An empty path gives the empty picture, which draws nothing; so does a missing file, which is
+  /// reported.
+  static Picture load(std::string_view path);
+  /// A frame that `addSpriteFrames` has named.
+  static Picture frame(std::string_view name);
+
+  explicit operator bool() const { return texture != nullptr; }
+  Size size() const { return area.size; }
+  /// `inner` is measured from this picture's top left.
+  Picture part(Rect inner) const { return {texture, {area.origin + inner.origin, inner.size}}; }
+};
+
+/// Reads a property list whose "frames" dictionary gives the picture file of each frame name.
+void addSpriteFrames(std::string_view listPath);
+
+/// Empty the caches. Pictures that are still in use stay whole.
+void purgeSpriteFrames();
+void purgeTextures();
+
+}  // namespace engine

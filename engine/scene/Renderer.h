@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Picture.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+struct GlyphStyle;
+
+/// What the grey program makes of a colour.
+constexpr Color greyed(Color color) {
+  const auto grey = static_cast<std::uint8_t>((299 * color.r + 587 * color.g + 114 * color.b) / 1000);
+  return {grey, grey, grey, color.a};
+}
+
+/// Draws what the nodes ask for, joining neighbours with the same texture into one call. The window owns it.
+/// Every `place` is in the space of the `DrawState`; a negative width or height mirrors the picture.
+class Renderer {
+public:
+  explicit Renderer(SDL_Renderer* device);
+  ~Renderer();
+
+  void drawPicture(const Picture& picture, Rect place, const DrawState& state);
+  /// The margins shrink in proportion when `place` is too small for them.
+  void drawNineSlice(const Picture& picture, Insets margins, Rect place, const DrawState& state);
+  void fillRect(Rect place, Color color, const DrawState& state);
+  /// `pen` is on the baseline. Most callers want `Text`.
+  void drawGlyph(char32_t character, GlyphStyle style, Vec2 pen, const DrawState& state);
+
+  /// `area` is on the screen, in design points. It narrows the clip that is in force.
+  void pushClip(Rect area);
+  void popClip();
+
+  /// A frame shows the design area `visible` through `toPixels`, and is black around it.
+  void beginFrame(Size visible, const Transform& toPixels);
+  void endFrame();
+  /// Forgets everything that was uploaded, after the graphics context was lost.
+  void reloadTextures();
+
+private:
+  struct Batch;
+
+  void addQuad(const Picture& picture, Rect place, const Transform& toPixels, Color color, bool grey);
+  void applyClip();
+  void flush();
+
+  SDL_Renderer* m_device;
+  Transform m_toPixels;
+  std::vector<Rect> m_clips;  ///< In pixels.
+  std::unique_ptr<Batch> m_batch;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+/// Pixels on the graphics card. Pictures and the cache share its ownership.
+///
+/// It keeps the file's bytes and decodes them when it is first drawn. So what is never seen costs next to nothing, and a
+/// lost graphics context needs no file that may have gone since.
+class Texture {
+public:
+  /// Null when the bytes are not a picture.
+  static std::shared_ptr<Texture> fromEncoded(std::string name, std::string bytes);
+  /// A clear one, to `write` into.
+  explicit Texture(Size size);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  Size size() const { return m_size; }
+  /// The uploaded form, in colour or in greys, with premultiplied alpha. Null when it cannot be made.
+  SDL_Texture* handle(SDL_Renderer* renderer, bool grey);
+  void write(SDL_Renderer* renderer, SDL_Surface* pixels, int x, int y);
+
+  /// Drops the uploaded form of every texture; each is uploaded again when it is next drawn.
+  static void unloadAll();
+
+private:
+  SDL_Texture* upload(SDL_Renderer* renderer, bool grey);
+  void unload();
+
+  Size m_size;
+  std::string m_name;
+  std::string m_encoded;
+  std::array<SDL_Texture*, 2> m_handles{};
+  bool m_broken = false;
+};
+
+}  // namespace engine
