@@ -4,6 +4,7 @@
 #include "sandbox/packer/PropertyLists.h"
 #include "sandbox/packer/layouts/Layouts.h"
 #include "sandbox/packer/pictures/Pictures.h"
+#include "sandbox/packer/tables/Tables.h"
 
 namespace packer {
 
@@ -17,6 +18,7 @@ Package::Summary pack(Job& job) {
 
   // The steps from here on check their references against what the package already holds.
   packLayouts(job, pictures, families);
+  packTables(job);
 
   job.sources.rejectUnused();
   return job.package.commit();
