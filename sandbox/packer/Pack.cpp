@@ -2,8 +2,10 @@
 
 #include "sandbox/packer/PlainFiles.h"
 #include "sandbox/packer/PropertyLists.h"
+#include "sandbox/packer/armatures/Armatures.h"
 #include "sandbox/packer/layouts/Layouts.h"
 #include "sandbox/packer/pictures/Pictures.h"
+#include "sandbox/packer/sounds/Sounds.h"
 #include "sandbox/packer/tables/Tables.h"
 
 namespace packer {
@@ -15,6 +17,8 @@ Package::Summary pack(Job& job) {
   const Families families(job.sources, job.problems);
   Pictures pictures(job);
   pictures.pack(families);
+  packArmatures(job, families, pictures);
+  packSounds(job, families);
 
   // The steps from here on check their references against what the package already holds.
   packLayouts(job, pictures, families);

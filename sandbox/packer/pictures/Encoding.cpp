@@ -19,25 +19,11 @@ Pixel withStraightAlpha(Pixel pixel) {
   return {divide(pixel.blue), divide(pixel.green), divide(pixel.red), pixel.alpha};
 }
 
-/// Gives transparent pixels the colour of a visible neighbour, or a scaled sprite would get a dark fringe.
-void bleedEdges(std::vector<Pixel>& pixels, int width) {
-  const int count = static_cast<int>(pixels.size());
-  for (int index = 0; index < count; ++index) {
-    if (pixels[index].alpha > 0) continue;
-    for (const int neighbour : {index - 1, index + 1, index - width, index + width}) {
-      if (neighbour < 0 || neighbour >= count || pixels[neighbour].alpha == 0) continue;
-      pixels[index] = pixels[neighbour];
-      pixels[index].alpha = 0;
-    }
-  }
-}
-
 }  // namespace
 
 std::string encodePng(const Bitmap& bitmap) {
   std::vector<Pixel> pixels(bitmap.pixels().begin(), bitmap.pixels().end());
   for (Pixel& pixel : pixels) pixel = withStraightAlpha(pixel);
-  bleedEdges(pixels, bitmap.width());
 
   png_image image{};
   image.version = PNG_IMAGE_VERSION;

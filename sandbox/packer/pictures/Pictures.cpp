@@ -31,7 +31,11 @@ void Pictures::add(const std::string& path, const Json& recipe) {
   if (std::optional<Layer> picture = reader.readPicture(recipe)) schedule(path, std::move(*picture), reader.fingerprint());
 }
 
-std::string Pictures::addUnnamed(const std::string& folder, const Json& recipe) {
+std::string Pictures::pathOf(const std::string& folder, const Json& recipe) {
+  if (recipe.isString()) {
+    if (!m_job.package.contains(recipe.text())) m_job.problems.report(recipe.place(), "there is no picture " + recipe.dump());
+    return recipe.text();
+  }
   LayerReader reader(m_styles, m_palette, m_job.problems);
   std::optional<Layer> picture = reader.readPicture(recipe);
   const std::string path = folder + '/' + digestOf(reader.fingerprint()) + ".png";

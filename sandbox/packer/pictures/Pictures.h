@@ -16,8 +16,9 @@ public:
   /// Adds the pictures of every feature's pictures.json to the package.
   void pack(const Families& families);
 
-  /// Adds a picture that has no name of its own and returns its path in `folder`. Equal recipes share one file.
-  std::string addUnnamed(const std::string& folder, const Json& recipe);
+  /// The path of an armature's picture, which is either given, and must then exist, or is a recipe. Recipes are drawn into
+  /// `folder`, where equal ones share a file.
+  std::string pathOf(const std::string& folder, const Json& recipe);
 
   const Palette& palette() const { return m_palette; }
   /// Nothing when no such picture has been added.
