@@ -1,0 +1,170 @@
+#include "engine/audio/Audio.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/Particles.h"
+#include "engine/scene/Renderer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Text.h"
+#include "engine/scene/Window.h"
+#include "tests/harness/StageTest.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+
+class Scenes : public StageTest {
+protected:
+  Sprite* addSprite(Node* parent, Vec2 position, const char* path = "skin/button_red.png") {
+    Sprite* sprite = Sprite::create(path);
+    sprite->setPosition(position);
+    parent->addChild(sprite);
+    return sprite;
+  }
+  bool isGreyAt(Vec2 point) {
+    const Color color = colorAt(point);
+    return color.r == color.g && color.g == color.b && color.r > 0;
+  }
+};
+
+TEST_F(Scenes, EqualZOrdersKeepTheirOrderAndTheFirstTagWins) {
+  Node* first = Node::create();
+  Layer* second = Layer::create();
+  Node* behind = Node::create();
+  scene()->addChild(first, 1, 7);
+  scene()->addChild(second, 1, 7);
+  scene()->addChild(behind, -1);
+  EXPECT_THAT(scene()->getChildren(), ElementsAre(behind, first, second));
+  EXPECT_EQ(scene()->getChildByTag(7), first);
+  EXPECT_EQ(scene()->getChildByTag<Layer>(7), second);
+  EXPECT_EQ(scene()->getChildByTag<Sprite>(7), nullptr);
+  EXPECT_TRUE(isDrawnAbove(*scene(), *behind));
+  EXPECT_TRUE(isDrawnAbove(*first, *scene()));
+}
+
+TEST_F(Scenes, AChildEntersAtOnceAndCanFindItsParentByTag) {
+  struct Seeker : Node {
+    Node* found = nullptr;
+    void onEnter() override {
+      Node::onEnter();
+      found = director().getRunningScene()->getChildByTag(5);
+    }
+  };
+  Node* parent = Node::create();
+  auto* seeker = create<Seeker>();
+  parent->addChild(seeker);
+  scene()->addChild(parent, 0, 5);
+  EXPECT_EQ(seeker->found, parent);
+}
+
+TEST_F(Scenes, ReplacementWaitsForTheNextFrame) {
+  const WeakPtr<Scene> old = scene();
+  Scene* next = Scene::create();
+  director().replaceScene(next);
+  EXPECT_EQ(scene(), old.get());
+  frame();
+  EXPECT_EQ(scene(), next);
+  EXPECT_FALSE(old);
+}
+
+TEST_F(Scenes, RotationIsClockwiseAndANegativeScaleMirrors) {
+  Node* node = Node::create();
+  node->setPosition({100, 100});
+  node->setRotation(90);
+  node->setScaleX(-2);
+  const Vec2 world = node->convertToWorldSpace({10, 1});
+  EXPECT_NEAR(world.x, 101, 1e-3);
+  EXPECT_NEAR(world.y, 120, 1e-3);
+  EXPECT_NEAR(node->convertToNodeSpace(world).x, 10, 1e-3);
+}
+
+TEST_F(Scenes, EachPolicyShowsItsArea) {
+  useScreen({1280, 720});
+  EXPECT_EQ(director().getVisibleSize(), Size(1138, 640));
+  useScreen({1024, 768});
+  EXPECT_EQ(director().getVisibleSize(), Size(960, 640));
+  LayerColor* oversized = LayerColor::create(kRed);
+  oversized->setScale(3);
+  scene()->addChild(oversized);
+  EXPECT_EQ(colorAt({480, 5}), kRed);
+  EXPECT_EQ(colorAt({480, -5}), kBlack);
+}
+
+TEST_F(Scenes, TheGreyProgramSparesTheChildren) {
+  Sprite* parent = addSprite(scene(), {200, 200});
+  addSprite(parent, {72, 230});
+  parent->setShaderProgram(kGreyProgram);
+  EXPECT_TRUE(isGreyAt({200, 200}));
+  EXPECT_FALSE(isGreyAt({200, 400}));
+  parent->setShaderProgram(kColorProgram);
+  EXPECT_FALSE(isGreyAt({200, 200}));
+}
+
+TEST_F(Scenes, ClippingFollowsScale) {
+  ClippingNode* clip = ClippingNode::create({20, 20});
+  LayerColor* fill = LayerColor::create(kRed);
+  fill->setPosition({-480, -320});
+  clip->addChild(fill);
+  clip->setPosition({480, 320});
+  clip->setScale(2);
+  clip->getStencil()->setScaleX(5);
+  scene()->addChild(clip);
+  EXPECT_EQ(colorAt({575, 335}), kRed);
+  EXPECT_EQ(colorAt({585, 335}), kBlack);
+  EXPECT_EQ(colorAt({575, 345}), kBlack);
+}
+
+TEST_F(Scenes, LiveNodesSurviveAPurgeAndALostContext) {
+  addSprite(scene(), {200, 200});
+  const Color before = colorAt({200, 200});
+  ASSERT_NE(before, kBlack);
+  purgeTextures();
+  display().renderer().reloadTextures();
+  EXPECT_EQ(colorAt({200, 200}), before);
+}
+
+TEST_F(Scenes, WhatIsMissingIsReportedOnceAndHarmless) {
+  allowMissing("nothing");
+  addSprite(scene(), {}, "nothing.png");
+  addSprite(scene(), {}, "nothing.png");
+  addSprite(scene(), {}, home().write("nothing.jpg", "no picture").c_str());
+  scene()->addChild(ParticleSystem::create("nothing.plist"));
+  audio::playEffect("nothing.mp3");
+  frame();
+  EXPECT_EQ(colorAt({1, 1}), kBlack);
+  EXPECT_THAT(missing(), SizeIs(4));
+}
+
+TEST_F(Scenes, ParticlesReachASteadyStream) {
+  scene()->addChild(
+      ParticleSystem::create(home().write("snow.plist", R"(<plist><dict><key>picture</key><string>skin/white.png</string>
+      <key>perSecond</key><real>10</real><key>life</key><real>2</real><key>size</key><real>8</real></dict></plist>)")));
+  advance(10);
+  EXPECT_NEAR(window<ParticleSystem>()->particleCount(), 20, 1);
+  EXPECT_EQ(colorAt({1, 1}), kWhite);
+}
+
+TEST_F(Scenes, TextWrapsAtSpacesIdeographsAndInsideOverlongWords) {
+  const float word = Text("wwww", {}).size().width;
+  const struct {
+    const char* text;
+    int lines;
+  } cases[] = {{"", 0}, {"wwww", 1}, {"wwww wwww", 2}, {"w\n\nw", 3}, {"wwwwwwwww", 3}, {"精灵精灵精灵", 2}, {"\xff\xc3", 1}};
+  for (const auto& [text, lines] : cases) {
+    const Text laidOut(text, {.wrapWidth = word + 1});
+    EXPECT_EQ(laidOut.lineCount(), lines) << text;
+    EXPECT_LE(laidOut.size().width, word + 1) << text;
+  }
+
+  scene()->addChild(LayerColor::create({70, 130, 200}));
+  for (const float size : {14, 20, 28, 44}) {
+    const float outline = size > 20 ? size / 14 : 0;
+    auto* line = TextSprite::create("Åsa jumps 1,284 ft — 精灵 (gy)", {.fontSize = size, .outline = outline});
+    line->setPosition({480, size * 10});
+    scene()->addChild(line);
+  }
+  shot("text");
+}
+
+}  // namespace
