@@ -1,0 +1,59 @@
+#include "battle/AIControl.h"
+
+#include "battle/BattleLogic.h"
+#include "battle/PetWarriors.h"
+
+using namespace battle;
+
+void AIControl::Update(int frame) {
+  UpdatePerceptions(frame);
+  m_machine.UpdateMachine(frame);
+}
+
+void AIControl::UpdatePerceptions(int frame) {
+  m_target = GetNearPetWarriors();
+  UpdateSkill(frame);
+  m_self.report(FP_SSKILL_READY, {isSuperSkillReady(frame)});
+}
+
+const PetWarriors* AIControl::GetNearPetWarriors() const {
+  const Fighters& enemies = m_self.enemies();
+  return enemies.empty() ? nullptr : enemies.front();
+}
+
+/// Once the third extra skill has been chosen, it stays chosen until it is used.
+void AIControl::UpdateSkill(int frame) {
+  PetFight& fight = m_self.GetPetFight();
+  if (!m_nextSkill || m_nextSkill->GetSkillID() != fight.GetSpecialSkillID()) m_nextSkill = fight.GetCanUseSkill(frame);
+}
+
+/// The filter may take a draw, so the order of the tests matters.
+bool AIControl::isSuperSkillReady(int frame) {
+  PetFight& fight = m_self.GetPetFight();
+  return m_self.hasFullAnger() && fight.GetSSkill() && fight.GetSSkill()->SkillFilter() && fight.CanUseSkill() &&
+         frame >= kFirstSuperSkillFrame && isCampOnField() && m_self.GetPos().x <= kFieldWidth &&
+         m_self.GetState() == PetWarriors::Normal && GetCurState() != AI_STATE_CALL;
+}
+
+bool AIControl::CanUseSkill() const { return m_nextSkill && m_self.GetPetFight().CanUseSkill(); }
+
+Skill* AIControl::UseSkill() {
+  m_nextSkill->StartCD(m_self.GetBattleLogic().GetFrame());
+  m_self.report(FP_SKILL_USE, {m_nextSkill->GetSkillID(), kOrdinarySkillUse});
+  return m_nextSkill;
+}
+
+Skill* AIControl::UseSSkill() {
+  Skill* superSkill = m_self.GetPetFight().GetSSkill();
+  if (superSkill && !m_self.GetSSwicth() && firesByItself())
+    m_self.report(FP_SKILL_USE, {superSkill->GetSkillID(), kSuperSkillUse});
+  return superSkill;
+}
+
+bool AIControl::firesByItself() const { return m_self.GetCamp() == kPeerCamp || m_self.GetBattleLogic().IsAutoFight(); }
+
+bool AIControl::isCampOnField() const { return m_self.allies().back()->GetPos().x >= 0.0f; }
+
+void AIControl::Break() {
+  if (!m_self.GetSSwicth()) m_machine.Break();
+}

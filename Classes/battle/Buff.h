@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "battle/DamageCalc.h"
+
+/// One buff or debuff on one fighter: a row of the buff table with its two effect slots, and the snapshot of its giver.
+/// The fighter's `PetFight` owns it, and calls `revert` before it lets go of it.
+class Buff {
+public:
+  /// One effect (`battle::Effect`) with its two parameters.
+  struct Slot {
+    int effect;
+    int p1;
+    int p2;
+  };
+
+  /// Applies the effects that act at once. A shield leaves its own hurt factor in the giver's snapshot.
+  Buff(PetWarriors& owner, const BuffData& data, const SkillData& skill, CalcSrc& giver);
+
+  int GetBuffId() const { return m_data->buff_id; }
+  const BuffData& GetBuffData() const { return *m_data; }
+  const SkillData& skillData() const { return *m_skill; }
+
+  /// The same buff has landed again: only its time starts over.
+  void Reset() { m_frameCount = 0; }
+  /// One frame of the periodic effects.
+  void RunBuff();
+  bool IsEnd() const;
+  /// Curse and beat-back, which strike only when the buff runs out by itself.
+  void BuffEndEvent();
+  /// Takes back the attribute changes and reports the buff's removal.
+  void revert();
+
+  /// The first slot that holds the effect, or null.
+  const Slot* find(int effect) const {
+    for (const Slot& slot : m_slots) {
+      if (slot.effect == effect) return &slot;
+    }
+    return nullptr;
+  }
+  bool holds(int effect) const { return find(effect) != nullptr; }
+
+  /// Returns the damage that gets through.
+  int SheldAbsorb(int damage);
+  bool IsChargeShield(int element) const;
+  std::optional<int> AngerImparied() const;
+  int Support(int element) const;
+  int ElementShield(int element, bool any) const;
+  /// For a damage-up or damage-down effect: its percentage, or 0. Takes a draw when the buff holds the effect.
+  int drawDamagePercent(int effect) const;
+
+  void CurseCount(int damage);
+  void BeatBackCount(int damage);
+
+private:
+  void stunOwner();
+  void changeAttribute(const Slot& slot);
+  void raiseShield(CalcSrc& giver);
+
+  const Slot* dueSlot(int effect) const;
+  void tick(const Slot& slot);
+  void strikeWithAura();
+  void chargeAtEnd(PetWarriors& victim, int damage);
+
+  PetWarriors* m_owner;
+  const BuffData* m_data;
+  const SkillData* m_skill;
+  std::array<Slot, 2> m_slots;
+  CalcSrc m_src;
+  int m_frameCount = 0;
+  int m_shieldHp = 0;
+  int m_curseTotal = 0;
+  int m_beatBackTotal = 0;
+};

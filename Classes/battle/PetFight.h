@@ -1,0 +1,132 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "battle/Buff.h"
+#include "battle/PetData.h"
+#include "battle/Rules.h"
+#include "battle/Skill.h"
+
+/// A fighter's combat state: its skills, buffs and specialities, and the way damage, healing and anger reach it, with
+/// their events. Each `PetWarriors` owns one.
+class PetFight {
+public:
+  /// In ascending order of buff id.
+  using Buffs = std::vector<Buff>;
+
+  /// False when the normal skill of the pet, or of a mega form that it can take, has no row.
+  static bool canFight(const PetData& pet);
+
+  /// Requires `canFight`. Other skills without a row are left out.
+  PetFight(PetWarriors& owner, const PetData& pet);
+
+  /// The third extra skill, else the first extra skill, else the normal skill that is ready. Each test may take a draw.
+  Skill* GetCanUseSkill(int frame);
+  /// The extra skill with that trigger, while the fighter is on the field and has used no skill in this wave.
+  Skill* GetSpecial(int frame, int redo);
+  /// The id of the third extra skill, or 0.
+  int GetSpecialSkillID() const;
+  Skill* GetSSkill() { return m_skills->super ? &*m_skills->super : nullptr; }
+  const Skill& normalSkill() const { return m_skills->normal; }
+  void ResetCD();
+  void AddReleaseNum() { ++m_releaseNum; }
+  void ReSetReleaseNum() { m_releaseNum = 0; }
+  /// Delays the first two extra skills.
+  void ForGetSkill(int milliseconds);
+
+  /// The ordinary skills are put aside with their cooldowns; those of the mega form start fresh each time.
+  void MegaEvolve(const MegaData& mega);
+  void MegaDegradation() { m_skills = &m_ordinarySkills; }
+
+  /// `skill` is null for damage that no skill deals.
+  void SubHp(int damage, bool crit, const SkillData* skill);
+  void AddHp(int amount, battle::HealSource source);
+  void AddAnger(float amount, battle::AngerSource source);
+  void SubAnger(float amount);
+  /// Pays for a super skill: the anger drops to the residual anger.
+  void ClearAnger(bool send);
+  void Death();
+
+  void Repel(int dx);
+  /// Throws the fighter to the right when `direction` is not negative, but never past its current enemy.
+  void Blow(int direction, int distance);
+
+  /// The attributes that every snapshot of this fighter holds, for a skill's element.
+  CalcSrc snapshot(const SkillData& skill) const;
+  int GetPropEnhance(int element) const;
+  void UpdateSpeciality(int frame);
+
+  // The rest is in PetFightBuffs.cpp.
+
+  /// Takes a draw for whether the buff lands.
+  void AddBuf(const BuffData& data, const SkillData& skill, CalcSrc& src);
+  void UpdateBuf();
+  void ClearBuff();
+  void ClearDebuff();
+  void ClearAllBuff();
+  const Buffs& GetBuff() const { return m_buffs; }
+  const Buffs& GetDeBuff() const { return m_debuffs; }
+  const Buff* GetBuffById(int id) const;
+  const Buff* GetDeBuffById(int id) const;
+  void CurseCount(int damage);
+  void BeatBackCount(int damage);
+
+  /// Whether any buff or debuff holds the effect, whether or not it counts there.
+  bool carries(int effect) const;
+  bool CanMove() const;
+  bool CanUseSkill() const;
+  bool IsPalsy() const;
+  bool IsGod() const;
+  bool IsImmnue() const;
+  void SetImmnue(bool immune) { m_immune = immune; }
+  bool HasNature() const;
+  bool Has30016Buff() const;
+  bool IsShield() const;
+  bool IsChargeShield(int element) const;
+  /// Returns the damage that gets through all shields.
+  int SheldAbsorb(int damage);
+  /// What the first time shield takes off each damage; nothing without one.
+  std::optional<int> TimeShield() const;
+  /// The slowdown, in percent.
+  int SubRun() const;
+  /// The chance to dodge, in percent.
+  int Avoid() const;
+  /// The percentage of each anger gain that arrives.
+  int AngerImparied() const;
+  int Support(int element) const;
+  int ElementShield(int element, bool any) const;
+  /// Each takes a draw for every buff with that effect.
+  int DamageUp() const { return drawLargestPercent(battle::Effect::DamageUp); }
+  int DamageDown() const { return drawLargestPercent(battle::Effect::DamageDown); }
+
+private:
+  struct SkillSet {
+    Skill normal;
+    std::vector<Skill> extras;
+    std::optional<Skill> super;
+  };
+
+  struct PetSpeciality {
+    int type;
+    int condition;  ///< A frame, or a percentage of the maximum HP.
+    const SkillData* skill;
+    int firedCount = 0;
+  };
+
+  SkillSet buildSkills(const SkillData& normal, const std::vector<PetSkillInfo>& extras, const PetSkillInfo& super) const;
+  bool isDue(const PetSpeciality& speciality, int frame) const;
+  void fire(PetSpeciality& speciality);
+  int drawLargestPercent(int effect) const;
+
+  PetWarriors& m_owner;
+  SkillSet m_ordinarySkills;
+  /// Kept when the form is left, because it is one of these skills that leaves it.
+  std::optional<SkillSet> m_megaSkills;
+  SkillSet* m_skills = &m_ordinarySkills;
+  std::vector<PetSpeciality> m_specialities;
+  Buffs m_buffs;
+  Buffs m_debuffs;
+  bool m_immune = false;  ///< While a skill runs that cannot be interrupted.
+  int m_releaseNum = 0;   ///< Skills started in this wave.
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/Arithmetic.h"
+#include "battle/DamageCalc.h"
+#include "battle/Fighters.h"
+
+/// A projectile: it flies along x towards the end point of a release and hits the other camp on its way or on arrival.
+/// `BattleLogic` owns it, and it outlives its caster.
+class SkillEntity {
+public:
+  enum Progress { Ended = 3, Flying = 4 };
+
+  /// `srcId` is the caster's index; its camp and sole id are in the snapshot.
+  SkillEntity(const SkillData& skill, battle::Point start, battle::Point end, int dyId, int srcId, const CalcSrc& src,
+              int bounceCount = 0);
+
+  /// One frame of the flight.
+  Progress RunSkill(const Fighters& casterCamp, const Fighters& otherCamp);
+
+  int GetCamp() const { return m_src.camp; }
+  int GetDyID() const { return m_dyId; }
+
+private:
+  PetWarriors* FindSrc(const Fighters& casterCamp) const;
+  Progress runExploding(PetWarriors* caster, const Fighters& enemies);
+  Progress runStriking(PetWarriors* caster, const Fighters& enemies);
+  void AtkAction(PetWarriors* caster, PetWarriors& target);
+  void EndAction(PetWarriors* caster) const;
+
+  void advance(float distance) { m_curPos.x = m_toRight ? m_curPos.x + distance : m_curPos.x - distance; }
+  bool hasArrived() const { return m_toRight ? m_curPos.x >= m_endPoint.x : m_curPos.x <= m_endPoint.x; }
+  bool touches(const PetWarriors& fighter) const;
+  void reportEnd() const;
+
+  const SkillData& m_skill;
+  battle::Point m_startPoint;
+  battle::Point m_endPoint;
+  battle::Point m_curPos;
+  float m_speed;
+  bool m_toRight;
+  int m_dyId;
+  int m_srcId;
+  int m_bounceCount;
+  CalcSrc m_src;
+  std::vector<int> m_hitIds;
+};
