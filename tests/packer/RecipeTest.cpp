@@ -1,0 +1,95 @@
+#include <cstring>
+
+#include "sandbox/packer/pictures/Bitmap.h"
+#include "sandbox/packer/sounds/Sox.h"
+#include "tests/packer/Packing.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+constexpr uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff, kClear = 0;
+
+/// A packed PNG file, read back.
+class Png {
+public:
+  explicit Png(const std::string& path) : m_surface(cairo_image_surface_create_from_png(path.c_str())) {}
+
+  int width() const { return cairo_image_surface_get_width(m_surface.get()); }
+  /// 0xAARRGGBB, with the colours multiplied by alpha.
+  uint32_t at(int x, int y) const {
+    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(m_surface.get()))[y * width() + x];
+  }
+
+private:
+  packer::Owned<cairo_surface_t, cairo_surface_destroy> m_surface;
+};
+
+TEST_F(Packing, StylesInheritAndFamiliesFillInTheirParameters) {
+  source("skin/pictures.json", R"({"styles": {
+    "plate": {"params": {"color": "#ff0000", "dot": "{color}"}, "size": 20, "fill": "{color}", "layers": [{"size": 4, "fill": "{dot}"}]},
+    "marked": {"style": "plate", "layers": [{"at": "10%", "size": 4, "fill": "#0000ff"}]}}})");
+  source("bag/lists.json", R"({"items": {"7": {"dot": "#00ff00"}, "8": {}}})");
+  source("bag/pictures.json", R"({
+    "item{n}.png": {"for": "items", "style": "marked", "dot": "{dot}", "layers": [{"inset": [16, 16, 0, 0], "fill": "#000000", "erase": true}]},
+    "row{n}.png": {"for": "1..3", "cycle": {"c": ["#00ff00", "#0000ff"]}, "style": "plate", "color": "{c}"}})");
+  ASSERT_THAT(run(), IsEmpty());
+
+  const Png item(pathOf("item7.png"));
+  EXPECT_EQ(item.at(10, 10), kGreen);
+  EXPECT_EQ(item.at(2, 2), kBlue);
+  EXPECT_EQ(item.at(18, 2), kRed);
+  EXPECT_EQ(item.at(18, 18), kClear);
+  EXPECT_EQ(Png(pathOf("item8.png")).at(10, 10), kRed);
+  EXPECT_EQ(Png(pathOf("row2.png")).at(10, 10), kBlue);
+  EXPECT_EQ(Png(pathOf("row3.png")).at(10, 10), kGreen);
+}
+
+TEST_F(Packing, ColoursAndEffectsComeOutAsWritten) {
+  const std::pair<std::string, uint32_t> cases[] = {
+      {R"("fill": "#ff0000-25")", 0xff800000},
+      {R"("fill": "#ff0000/50")", 0x80800000},
+      {R"("fill": "#ff0000", "hue": -120)", kBlue},
+      {R"("fill": "#ff0000", "saturation": 0)", 0xff808080},
+      {R"("fill": "#ff0000", "tint": "#00ff00")", kGreen},
+      {R"("layers": [{"at": 2, "size": 4, "fill": "#ff0000", "shadow": [8, 8, 0, "#0000ff"]}])", kBlue},
+      {R"("layers": [{"at": [2, 10], "size": 4, "fill": "#ff0000", "copies": 2, "step": [8, 0]}])", kRed},
+  };
+  for (const auto& [recipe, middle] : cases) {
+    source("hub/pictures.json", R"({"a.png": {"size": 20, )" + recipe + "}}");
+    ASSERT_THAT(run(), IsEmpty());
+    EXPECT_EQ(Png(pathOf("a.png")).at(10, 10), middle) << recipe;
+  }
+}
+
+TEST_F(Packing, EachGlyphOfADigitSheetStaysInItsCell) {
+  constexpr int kCellWidth = 12, kCellHeight = 40;
+  source("hub/pictures.json", R"({"digits.png": {"size": [12, 40], "glyphs": "8 0", "outline": [2, "#000000"]}})");
+  ASSERT_THAT(run(), IsEmpty());
+  const Png sheet(pathOf("digits.png"));
+  ASSERT_EQ(sheet.width(), 3 * kCellWidth);
+
+  int inked[3] = {};
+  for (int x = 0; x < sheet.width(); ++x) {
+    for (int y = 0; y < kCellHeight; ++y) inked[x / kCellWidth] += sheet.at(x, y) > 0x10000000;
+  }
+  EXPECT_THAT(inked, testing::ElementsAre(testing::Gt(50), 0, testing::Gt(50)));
+}
+
+TEST_F(Packing, ANoteHasItsPitchLengthAndVolume) {
+  constexpr int kRate = 8000;
+  source("hub/sounds.json", R"({"a.mp3": {"step": 0.5, "volume": 0.4, "voices": [{"notes": "- A4:2", "ring": 0}]}})");
+  ASSERT_THAT(run(), IsEmpty());
+  const std::string bytes = packer::runSox("-t mp3 - -r 8000 -t f32 -", *output("a.mp3")).value();
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::memcpy(samples.data(), bytes.data(), bytes.size());
+
+  EXPECT_NEAR(samples.size(), 1.5 * kRate, 0.15 * kRate);
+  EXPECT_NEAR(*std::ranges::max_element(samples), 0.4, 0.05);
+  EXPECT_LT(*std::max_element(samples.begin(), samples.begin() + kRate * 4 / 10), 0.01);
+  int waves = 0;
+  for (int index = kRate * 6 / 10; index < kRate * 11 / 10; ++index) waves += samples[index] < 0 && samples[index + 1] >= 0;
+  EXPECT_NEAR(waves, 440 / 2, 2);
+}
+
+}  // namespace
