@@ -41,7 +41,8 @@ protected:
 TEST_F(Armatures, ALoopReportsEachRoundAndItsFrameEventsInOrder) {
   walker->play("walk");
   listen();
-  walker->setFrameListener([this](Armature*, const std::string& name, int origin, int) { events.push_back(name + std::to_string(origin)); });
+  walker->setFrameListener(
+      [this](Armature*, const std::string& name, int origin, int) { events.push_back(name + std::to_string(origin)); });
   frame(59);
   EXPECT_THAT(events, ElementsAre("walk 0", "early15", "late45"));
   frame(61);

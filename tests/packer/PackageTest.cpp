@@ -69,7 +69,8 @@ TEST_F(Packing, TextsOfAllFeaturesAreMergedAndNoNameIsGivenTwice) {
   source("bag/texts.json", R"({"sell": "Sell <all> & go"})");
   source("hub/texts.json", R"({"title": "Notice"})");
   ASSERT_THAT(run(), IsEmpty());
-  EXPECT_THAT(*output("language.xml"), AllOf(HasSubstr("<string>Sell &lt;all&gt; &amp; go</string>"), HasSubstr("<key>title</key>")));
+  EXPECT_THAT(*output("language.xml"),
+              AllOf(HasSubstr("<string>Sell &lt;all&gt; &amp; go</string>"), HasSubstr("<key>title</key>")));
 
   source("shop/texts.json", "{\n\"sell\": \"Sell\"}");
   source("bag/files/a.png", "");
@@ -110,7 +111,8 @@ TEST_F(Packing, EachMistakeGetsOneLineWithItsPlace) {
       {"armatures.json", R"({"a": {"parts": {"p": {"picture": "b.png"}}, "movements": {"m": {}}}})", ":1: there is no picture"},
       {"armatures.json", R"({"a": {"parts": {"p": {"parent": "p"}}, "movements": {"m": {}}}})", ":1: no earlier part"},
       {"armatures.json", R"({"a": {"movements": {"m": {"tail": {}}}}})", ":1: unknown key \"tail\""},
-      {"armatures.json", R"({"a": {"parts": {"p": {}}, "movements": {"m": {"p": {"x": [[50, 1], [20, 2]]}}}}})", ":1: [20,2] is no value"},
+      {"armatures.json", R"({"a": {"parts": {"p": {}}, "movements": {"m": {"p": {"x": [[50, 1], [20, 2]]}}}}})",
+       ":1: [20,2] is no value"},
       {"sounds.json", R"({"a.mp3": {"voices": [{"notes": "C4 H4"}]}})", ":1: \"H4\" is no note"},
       {"sounds.json", R"({"a.mp3": {}})", ":1: a sound needs \"voices\""},
   };

@@ -81,6 +81,7 @@ struct Layer {
 
   Shape shape;
   std::string emoji;
+  bool grounded = false;  ///< An emoji that is lower than the box stands on its bottom edge.
   Text text;
   std::vector<Layer> layers;
   bool clips = false;

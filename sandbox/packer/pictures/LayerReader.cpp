@@ -123,6 +123,7 @@ void LayerReader::readContent(Layer& layer, Fields& fields, int depth) {
   layer.clips = fields.flag("clip");
   if (fields.find("scatter")) return readScatter(layer, fields, depth);
   layer.emoji = fields.text("emoji");
+  layer.grounded = fields.flag("grounded");
   for (const Json& child : fields.items("layers")) readInto(layer, child, depth + 1);
 }
 

@@ -147,7 +147,7 @@ private:
     }
     const double scale = std::min(layer.size.x / emoji->width(), layer.size.y / emoji->height());
     cairo_save(context);
-    cairo_translate(context, layer.size.x / 2, layer.size.y / 2);
+    cairo_translate(context, layer.size.x / 2, layer.grounded ? layer.size.y - scale * emoji->height() / 2 : layer.size.y / 2);
     cairo_scale(context, scale, scale);
     cairo_set_source_surface(context, emoji->surface(), -emoji->width() / 2.0, -emoji->height() / 2.0);
     cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BEST);
