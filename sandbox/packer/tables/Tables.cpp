@@ -18,12 +18,16 @@ Json toJson(const Value& value) {
   return items;
 }
 
+bool holdsLookup(const Value& value) {
+  return value.lookup() || (value.list() && std::ranges::any_of(*value.list(), holdsLookup));
+}
+
 Json computeRow(Row& row) {
   Json record = Json::object();
   for (const std::string& column : row.columns()) {
     const Value value = *row.find(column);
     if (isPrivate(column)) continue;
-    if (value.lookup()) row.report(inQuotes(column) + " holds a whole row or table");
+    if (holdsLookup(value)) row.report(inQuotes(column) + " holds a whole row or table");
     record.members().push_back({column, toJson(value)});
   }
   return record;
