@@ -13,7 +13,7 @@ public:
   Layer();
 
   bool isTouchEnabled() const { return m_touchEnabled; }
-  void setTouchEnabled(bool enabled);
+  virtual void setTouchEnabled(bool enabled);
   /// Lower numbers are served first.
   int getTouchPriority() const { return m_touchPriority; }
   void setTouchPriority(int priority);

@@ -96,9 +96,10 @@ void Node::cleanup() {
 Rect Node::localBounds() const { return {m_placement == Placement::OriginAtAnchor ? -anchorInPoints() : Vec2{}, m_size}; }
 
 Transform Node::toParent() const {
-  if (m_placement == Placement::OriginAtAnchor) return Transform::of(m_position, m_scale, m_rotation);
+  const Vec2 position = m_parent ? m_position + m_parent->childOffset() : m_position;
+  if (m_placement == Placement::OriginAtAnchor) return Transform::of(position, m_scale, m_rotation);
   const Vec2 anchor = anchorInPoints();
-  const Vec2 pivot = m_placement == Placement::PositionAtCorner ? m_position + anchor : m_position;
+  const Vec2 pivot = m_placement == Placement::PositionAtCorner ? position + anchor : position;
   return Transform::of(pivot, m_scale, m_rotation) * Transform::of(-anchor);
 }
 

@@ -125,6 +125,8 @@ public:
   Transform toWorld() const;
   Vec2 convertToWorldSpace(Vec2 local) const { return toWorld().apply(local); }
   Vec2 convertToNodeSpace(Vec2 world) const { return toWorld().inverse().apply(world); }
+  /// Shifts all children, as a scroll view does.
+  virtual Vec2 childOffset() const { return {}; }
   /// The rectangle of the node's own space outside which neither it nor its children are drawn.
   virtual std::optional<Rect> clipRect() const { return std::nullopt; }
 

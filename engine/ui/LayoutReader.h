@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+/// Builds the widget tree of a layout file, which is parsed only once. Never null: a missing or malformed file is reported,
+/// and gives an empty panel.
+Widget* loadLayout(std::string_view file);
+
+/// Lets layouts place a class of the game's own by its name. It may be called while the program is being loaded.
+void registerWidgetClass(std::string name, Widget* (*factory)());
+
+/// Forgets the parsed files, so that an update's layouts are read. Widgets that were built from them are not affected.
+void purgeLayouts();
+
+}  // namespace engine
