@@ -59,7 +59,8 @@ void Button::setTitleOutline(Color color, float width) {
 void Button::layOut() {
   adaptTo(m_look.normal.size());
   const Size size = getSize();
-  m_look.lines = BoxedText(m_look.title, m_look.titleStyle, {std::max(size.width - 2 * kTitlePadding, size.width / 2), size.height});
+  m_look.lines =
+      BoxedText(m_look.title, m_look.titleStyle, {std::max(size.width - 2 * kTitlePadding, size.width / 2), size.height});
   if (!m_look.normal) adaptTo(m_look.lines.text().size());
 }
 

@@ -16,7 +16,9 @@ void ImageView::loadTexture(std::string_view path) {
   layOut();
 }
 
-void ImageView::draw(Renderer& renderer, const DrawState& state) { drawSurface(renderer, m_picture, m_margins, localBounds(), state); }
+void ImageView::draw(Renderer& renderer, const DrawState& state) {
+  drawSurface(renderer, m_picture, m_margins, localBounds(), state);
+}
 
 void ImageView::copySpecialProperties(const Widget& other) {
   const auto& image = static_cast<const ImageView&>(other);

@@ -52,7 +52,9 @@ public:
   std::optional<Color> color(const char* key) const {
     const auto channels = numbers<4>(key);
     if (!channels) return std::nullopt;
-    const auto byte = [&](size_t index) { return static_cast<std::uint8_t>(std::clamp<float>((*channels)[index], 0, UINT8_MAX)); };
+    const auto byte = [&](size_t index) {
+      return static_cast<std::uint8_t>(std::clamp<float>((*channels)[index], 0, UINT8_MAX));
+    };
     return Color{byte(0), byte(1), byte(2), byte(3)};
   }
 
@@ -186,7 +188,8 @@ void configure(Label& label, const Entry& entry) {
 void configure(AtlasLabel& label, const Entry& entry) {
   configure(static_cast<Widget&>(label), entry);
   const std::string first = entry.text("first");
-  label.setProperty(entry.text("text"), entry.text("picture"), entry.size("glyph").value_or(Size{}), first.empty() ? '0' : first[0]);
+  label.setProperty(entry.text("text"), entry.text("picture"), entry.size("glyph").value_or(Size{}),
+                    first.empty() ? '0' : first[0]);
 }
 
 void configure(TextField& field, const Entry& entry) {
@@ -211,9 +214,9 @@ using Builders = std::map<std::string, std::function<Widget*(const Entry&)>, std
 
 Builders& builders() {
   static Builders known{
-      {"widget", build<Widget>},   {"panel", build<Panel>},       {"image", build<ImageView>}, {"button", build<Button>},
-      {"checkbox", build<CheckBox>}, {"label", build<Label>},     {"digits", build<AtlasLabel>}, {"bar", build<LoadingBar>},
-      {"field", build<TextField>}, {"scroll", build<ScrollView>}, {"pages", build<PageView>},
+      {"widget", build<Widget>},     {"panel", build<Panel>},       {"image", build<ImageView>},   {"button", build<Button>},
+      {"checkbox", build<CheckBox>}, {"label", build<Label>},       {"digits", build<AtlasLabel>}, {"bar", build<LoadingBar>},
+      {"field", build<TextField>},   {"scroll", build<ScrollView>}, {"pages", build<PageView>},
   };
   return known;
 }
@@ -253,7 +256,8 @@ std::shared_ptr<const rapidjson::Document> parse(std::string_view file) {
   auto document = std::make_shared<rapidjson::Document>();
   if (!document->Parse<rapidjson::kParseIterativeFlag>(bytes->c_str()).HasParseError()) return document;
   const auto line = 1 + std::ranges::count(std::string_view(*bytes).substr(0, document->GetErrorOffset()), '\n');
-  reportMissing("layout", std::string(file) + ':' + std::to_string(line) + ": " + rapidjson::GetParseError_En(document->GetParseError()));
+  reportMissing("layout",
+                std::string(file) + ':' + std::to_string(line) + ": " + rapidjson::GetParseError_En(document->GetParseError()));
   return nullptr;
 }
 

@@ -23,7 +23,8 @@ Node* LookupBase::require(const Node& root, const NodeKey& key, Depth depth, Typ
     if (isWanted(standIn->second)) return standIn->second;
   }
   const bool hasOtherType = search(root, key, depth, [](const Node*) { return true; }) != nullptr;
-  reportMissing(hasOtherType ? "widget of the right type" : "widget", root.getName().empty() ? name : name + " in " + root.getName());
+  reportMissing(hasOtherType ? "widget of the right type" : "widget",
+                root.getName().empty() ? name : name + " in " + root.getName());
   Node* standIn = makeStandIn();
   if (standIn) standIn->setName(name);
   return m_standIns.emplace(name, standIn)->second;

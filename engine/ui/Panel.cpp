@@ -13,7 +13,9 @@ void Panel::setBackGroundColor(Color color) {
   m_look.isFilled = true;
 }
 
-void Panel::setBackGroundColorOpacity(int opacity) { m_look.fill.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, UINT8_MAX)); }
+void Panel::setBackGroundColorOpacity(int opacity) {
+  m_look.fill.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, UINT8_MAX));
+}
 
 void Panel::draw(Renderer& renderer, const DrawState& state) {
   if (m_look.isFilled && m_look.isBackdrop) {

@@ -4,7 +4,17 @@
 
 namespace engine {
 
-enum class ScrollEvent { ScrollToTop, ScrollToBottom, ScrollToLeft, ScrollToRight, Scrolling, BounceTop, BounceBottom, BounceLeft, BounceRight };
+enum class ScrollEvent {
+  ScrollToTop,
+  ScrollToBottom,
+  ScrollToLeft,
+  ScrollToRight,
+  Scrolling,
+  BounceTop,
+  BounceBottom,
+  BounceLeft,
+  BounceRight
+};
 
 /// A list that is dragged and flung. Every step reports `Scrolling`, followed by the end that it has reached or, beyond it,
 /// is bouncing at. Its parent owns it.
