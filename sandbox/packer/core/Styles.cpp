@@ -20,12 +20,16 @@ Json substituteText(const Json& value, const Json& variables) {
       ++open;
       continue;
     }
-    if (close - open + 1 == text.size()) return *variable;
+    // If the result is wrong, the likelier culprit is whoever gave the variable.
+    if (variable->place().line > 0) place = variable->place();
+    if (close - open + 1 == text.size()) {
+      Json whole = *variable;
+      whole.setPlace(std::move(place));
+      return whole;
+    }
     const std::string replacement = variable->toText();
     text.replace(open, close - open + 1, replacement);
     open += replacement.size();
-    // If the result is wrong, the likelier culprit is whoever gave the variable.
-    if (variable->place().line > 0) place = variable->place();
   }
   Json result(std::move(text));
   result.setPlace(std::move(place));

@@ -39,6 +39,7 @@ void LayoutExpander::expandRepeated(Json source, const Json& variables, const Tr
 void LayoutExpander::expandOne(const Json& source, Json variables, const Trail& trail, std::vector<LayoutEntry>& entries) const {
   Merged merged;
   apply(source, variables, trail, merged);
+  if (merged.isFaulty) return;
   for (auto& [name, value] : merged.parameters.members()) {
     if (merged.properties.find(name)) value = merged.properties.take(name);
   }
@@ -75,9 +76,13 @@ void LayoutExpander::applyNamed(const Definitions& definitions, const Json& name
   std::istringstream words(substitute(names, variables).toText());
   for (std::string name; words >> name;) {
     const Json* definition = definitions.require(name, names.place());
-    if (!definition || !expectType(*definition, Json::Type::Object, inQuotes(name), m_problems)) continue;
+    if (!definition || !expectType(*definition, Json::Type::Object, inQuotes(name), m_problems)) {
+      merged.isFaulty = true;
+      continue;
+    }
     if (std::ranges::find(trail, definition) != trail.end()) {
       m_problems.report(names.place(), inQuotes(name) + " contains itself");
+      merged.isFaulty = true;
       continue;
     }
     Trail longer = trail;

@@ -29,6 +29,7 @@ private:
     Json properties = Json::object();
     Json parameters = Json::object();
     std::vector<Child> children;
+    bool isFaulty = false;  ///< The entry is dropped, since each of its keys would draw a complaint of its own.
   };
   void apply(Json source, const Json& variables, const Trail& trail, Merged& merged) const;
   void applyNamed(const Definitions& definitions, const Json& names, const Json& variables, const Trail& trail,

@@ -10,7 +10,7 @@
 namespace packer {
 namespace {
 
-enum class Kind { Flag, Number, Name, Text, Choice, Pair, Insets, Color, Picture };
+enum class Kind { Flag, Number, Whole, Name, Text, Choice, Pair, Insets, Color, Picture };
 
 struct Property {
   std::string_view key;
@@ -39,19 +39,19 @@ constexpr Property kProperties[] = {
     {"bottom", Kind::Number, kAnyEntry},
     {"row", Kind::Number, kAnyEntry},
     {"column", Kind::Number, kAnyEntry},
-    {"perRow", Kind::Number, kAnyEntry},
+    {"perRow", Kind::Whole, kAnyEntry},
     {"justify", Kind::Choice, kAnyEntry, "start center end"},
 
     {"type", Kind::Name, kAnyWidget},
     {"name", Kind::Name, kAnyWidget},
-    {"tag", Kind::Number, kAnyWidget},
-    {"z", Kind::Number, kAnyWidget},
+    {"tag", Kind::Whole, kAnyWidget},
+    {"z", Kind::Whole, kAnyWidget},
     {"position", Kind::Pair, kAnyWidget},
     {"anchor", Kind::Pair, kAnyWidget},
     {"scale", Kind::Pair, kAnyWidget},
     {"rotation", Kind::Number, kAnyWidget},
     {"color", Kind::Color, kAnyWidget},
-    {"opacity", Kind::Number, kAnyWidget},
+    {"opacity", Kind::Whole, kAnyWidget},
     {"visible", Kind::Flag, kAnyWidget},
     {"touch", Kind::Flag, kAnyWidget},
     {"bright", Kind::Flag, kAnyWidget},
@@ -79,7 +79,7 @@ constexpr Property kProperties[] = {
     {"first", Kind::Text, "digits"},
     {"percent", Kind::Number, "bar"},
     {"placeholder", Kind::Text, "field"},
-    {"maxLength", Kind::Number, "field"},
+    {"maxLength", Kind::Whole, "field"},
     {"password", Kind::Flag, "field"},
     {"direction", Kind::Choice, "scroll", "vertical horizontal"},
     {"inner", Kind::Pair, "scroll"},
@@ -108,8 +108,9 @@ public:
     switch (property.kind) {
       case Kind::Flag: return typed(property, value, Json::Type::Bool);
       case Kind::Number: return typed(property, value, Json::Type::Number);
-      case Kind::Name: return typed(property, value, Json::Type::String);
-      case Kind::Text: return value.isNumber() ? value.toText() : typed(property, value, Json::Type::String);
+      case Kind::Whole: return whole(property, value);
+      case Kind::Name: return name(property, value);
+      case Kind::Text: return text(property, value);
       case Kind::Choice: return choice(property, value);
       case Kind::Pair: return numbers(property, value, 2);
       case Kind::Insets: return numbers(property, value, 4);
@@ -127,6 +128,20 @@ private:
 
   Json typed(const Property& property, const Json& value, Json::Type type) const {
     return expectType(value, type, inQuotes(property.key), m_problems) ? value : Json();
+  }
+
+  Json text(const Property& property, const Json& value) const {
+    return value.isNumber() ? value.toText() : typed(property, value, Json::Type::String);
+  }
+
+  Json name(const Property& property, const Json& value) const {
+    if (value.text().find('{') == std::string::npos) return text(property, value);
+    return refuse(value, "unknown variable in " + inQuotes(value.text()));
+  }
+
+  Json whole(const Property& property, const Json& value) const {
+    if (value.isNumber() && value.number() == std::trunc(value.number()) && std::abs(value.number()) <= INT32_MAX) return value;
+    return refuse(value, inQuotes(property.key) + " must be a whole number");
   }
 
   Json choice(const Property& property, const Json& value) const {
