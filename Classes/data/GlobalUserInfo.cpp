@@ -1,8 +1,8 @@
 #include "data/GlobalUserInfo.h"
 
 #include "data/Config.h"
+#include "data/TaskManager.h"
 #include "data/Upcalls.h"
-#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 
 namespace {
@@ -59,7 +59,7 @@ bool CGlobalUserInfo::addExp(int exp, bool showPopup) {
 
   nLevelExp -= needed;
   ++nLevel;
-  engine::notBuiltYet("task progress");
+  TaskManager::getInstence()->taskProcessChange(Enum_Task_Level, nLevel, 0);
   if (showPopup) upcalls().showLevelUp(nLevel - 1, nLevel);
   return true;
 }

@@ -3,21 +3,17 @@
 #include <algorithm>
 
 #include "data/GlobalEquipInfo.h"
+#include "data/GlobalPetMap.h"
 #include "data/PetGroupManager.h"
 #include "data/PetManager.h"
+#include "data/TrainerManager.h"
 #include "engine/core/Log.h"
 
 namespace {
 
-PetAttribute playersTrainerBonus() {
-  engine::notBuiltYet("the trainer");
-  return {};
-}
+PetAttribute playersTrainerBonus() { return *TrainerManager::GetInstence()->getCurAtt(); }
 
-bool isInPlayersHandbook(int, int, int) {
-  engine::notBuiltYet("the handbook");
-  return false;
-}
+bool isInPlayersHandbook(int group, int form, int star) { return CCGlobalPetMap::GetInstance()->hasActivePet(group, form, star); }
 
 bool couldImprove(const TeamMember& member) {
   if (!member.pet) return PetManager::getInstence()->hasNewFightPet();

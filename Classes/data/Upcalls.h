@@ -12,6 +12,10 @@ enum GameCmd : int;
 namespace google::protobuf {
 class Message;
 }
+namespace pro_chat {
+class SChatMessage;
+}
+struct ReplayerPack;
 
 /// Everything that a store may ask of the screens and the connection, which it cannot include.
 /// The shell fills these at launch. Until then, and in a program without a shell, they do nothing.
@@ -26,6 +30,16 @@ struct Upcalls {
   std::function<void(game_cmd::GameCmd, const google::protobuf::Message*, bool wait)> send = [](auto&&...) {};
   /// Tells the channel SDK that the stage it watches for was passed.
   std::function<void()> passTollgate = [] {};
+  /// `TalkingData::setLevel`.
+  std::function<void(int level)> reportLevel = [](auto&&...) {};
+
+  /// Tells the chat window of a new line in a channel. False when the window is closed.
+  std::function<bool(int channel)> reloadChat = [](auto&&...) { return false; };
+  /// Sends a chat line across the hub.
+  std::function<void(const pro_chat::SChatMessage&)> showBarrage = [](auto&&...) {};
+  std::function<void(const ReplayerPack&)> showReplayCard = [](auto&&...) {};
+  /// In design points.
+  std::function<float()> windowHeight = [] { return 640.0f; };
 };
 
 Upcalls& upcalls();

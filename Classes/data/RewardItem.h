@@ -1,0 +1,20 @@
+#pragma once
+
+/// Which table a reward's id belongs to. The currencies are items.
+enum RewardType : int {
+  reward_type_pet = 1,
+  reward_type_petchip,
+  reward_type_equip,
+  reward_type_equipchip,
+  reward_type_prop,
+  reward_type_propchip,
+};
+
+/// Something that the player gets; id 0 is nothing.
+struct RewardItem {
+  int reward_type = 0;  ///< A `RewardType`.
+  int config_id = 0;
+  int num = 0;  ///< For a pet, its strive.
+
+  bool operator==(const RewardItem&) const = default;
+};
