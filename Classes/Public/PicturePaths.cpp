@@ -12,6 +12,7 @@ constexpr const char* kFrames = "pinzhikuang/";
 constexpr const char* kEquipQualities[] = {"white", "green", "blue", "blue2", "purple", "purple2", "orange"};
 constexpr const char* kPropQualities[] = {"white", "green", "blue", "purple", "orange", "red2"};
 constexpr const char* kElements[] = {"fire", "water", "grass", "wind", "elec", "soil", "chaoneng"};
+constexpr int kPetNeutral = 1;
 
 std::string numbered(const std::string& stem, int number) { return stem + std::to_string(number) + ".png"; }
 
@@ -33,7 +34,9 @@ std::string GetPropBgPath(int quality) { return named(kFrames, "prop_", kPropQua
 
 std::string getSmallPetColorBoxPath(int quality) { return numbered("petpinzhi/petsmall_", quality); }
 
-std::string getShuxingPath(int element) { return named("petshuxing/", "", kElements, element, kPetFire); }
+std::string getShuxingPath(int element) {
+  return element == kPetNeutral ? "petshuxing/normal.png" : named("petshuxing/", "", kElements, element, kPetFire);
+}
 
 std::string getShuxingBgPath(int element) {
   return named("fanyi/petshuxing/", "bg_", std::span(kElements).first(kPetPsychic - kPetFire), element, kPetFire);
