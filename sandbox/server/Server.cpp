@@ -1,0 +1,173 @@
+#include "sandbox/server/Server.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/signal_set.hpp>
+#include <asio/steady_timer.hpp>
+#include <future>
+
+#include "engine/core/Clock.h"
+#include "net/msg/Schema.h"
+#include "sandbox/server/game/Presets.h"
+#include "sandbox/server/net/Connection.h"
+#include "sandbox/server/net/Content.h"
+
+namespace sandbox {
+namespace {
+
+using asio::ip::tcp;
+using FrameHandler = void (Game::*)(Client&, const Frame&);
+
+constexpr unsigned kTestSeed = 1;
+constexpr std::chrono::seconds kTickInterval{1};
+constexpr std::chrono::seconds kLongestWaitForGame{5};
+
+/// The reply to a request with nothing in it but a refusal.
+std::optional<Frame> refusalOf(int request, int code) {
+  std::string name = game_cmd::GameCmd_Name(request);
+  game_cmd::GameCmd command = game_cmd::SLogin;
+  if (request != game_cmd::CCreatePlayer && (name.empty() || !game_cmd::GameCmd_Parse(name.replace(0, 1, "S"), &command))) return std::nullopt;
+  const auto reply = createMessage(command);
+  if (!reply) return std::nullopt;
+  for (const char* fieldName : {"ret", "result"}) {
+    const auto* field = reply->GetDescriptor()->FindFieldByName(fieldName);
+    if (field && field->cpp_type() == field->CPPTYPE_INT32) reply->GetReflection()->SetInt32(reply.get(), field, code);
+  }
+  return frameOf(*reply);
+}
+
+/// Joins the sockets to the game. All but the content server's own work runs on one thread.
+class Server {
+public:
+  Server(const ServerOptions& options, std::unique_ptr<Database> database)
+      : m_options(options), m_game(std::move(database), options.newRoles, options.underTest ? kTestSeed : std::random_device()()) {}
+
+  std::string run() {
+    const auto taken = [](int port) { return "cannot listen on port " + std::to_string(port) + ": it is taken"; };
+    const int port = m_options.port;
+    if (!listen(m_accounts, port ? port + 1 : 0, &Game::onAccountFrame)) return taken(port + 1);
+    if (!listen(m_players, port ? port + 2 : 0, &Game::onGameFrame)) return taken(port + 2);
+    m_content.emplace(Content::Options{m_options.contentFolder, m_accounts.local_endpoint().port(), m_players.local_endpoint().port(),
+                                       [this](const auto&... payment) { return recordPayment(payment...); }});
+    if (!m_content->listen(port)) return taken(port);
+
+    asio::signal_set signals(m_io, SIGINT, SIGTERM, SIGHUP);
+    signals.async_wait([this](asio::error_code, int) { m_io.stop(); });
+    m_options.underTest ? takeOrders() : tickEverySecond();
+    std::printf("%s\n", m_content->url().c_str());
+    std::fflush(stdout);
+    m_io.run();
+    return {};
+  }
+
+private:
+  bool listen(tcp::acceptor& acceptor, int port, FrameHandler handler) {
+    asio::error_code error;
+    acceptor.open(tcp::v4(), error);
+    if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) acceptor.bind({asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)}, error);
+    if (!error) acceptor.listen(tcp::acceptor::max_listen_connections, error);
+    if (!error) accept(acceptor, handler);
+    return !error;
+  }
+
+  void accept(tcp::acceptor& acceptor, FrameHandler handler) {
+    acceptor.async_accept([this, &acceptor, handler](asio::error_code error, tcp::socket socket) {
+      accept(acceptor, handler);
+      if (error) return;
+      socket.set_option(tcp::no_delay(true), error);
+      const int clientPort = socket.remote_endpoint(error).port();
+      const auto connection = std::make_shared<Connection>(std::move(socket), clientPort, m_faults);
+      connection->onFrame = [this, handler](Connection& from, const Frame& frame) { serve(from, frame, handler); };
+      connection->onClosed = [this](Connection& gone) {
+        m_game.onGone(gone);
+        m_connections.erase(&gone);
+      };
+      m_connections.insert(connection.get());
+      connection->read();
+    });
+  }
+
+  void serve(Connection& from, const Frame& frame, FrameHandler handler) {
+    if (m_options.underTest) *m_report.add_received() = frame;
+    if (std::ranges::count(m_faults.ignored(), frame.command()) > 0) return;
+    if (!m_faults.refusals().contains(frame.command())) return (m_game.*handler)(from, frame);
+    if (const auto refusal = refusalOf(frame.command(), m_faults.refusals().at(frame.command()))) from.send(*refusal);
+  }
+
+  void tickEverySecond() {
+    m_timer.expires_after(kTickInterval);
+    m_timer.async_wait([this](asio::error_code) {
+      m_game.tick();
+      tickEverySecond();
+    });
+  }
+
+  /// Runs on one of the content server's threads.
+  bool recordPayment(const std::string& account, const std::string& orderId, int price) {
+    std::packaged_task<bool()> task([=, this] { return m_game.recordPayment(account, orderId, price); });
+    std::future<bool> accepted = task.get_future();
+    asio::post(m_io, [task = std::move(task)]() mutable { task(); });
+    return accepted.wait_for(kLongestWaitForGame) == std::future_status::ready && accepted.get();
+  }
+
+  void takeOrders() {
+    engine::clock::freeze();
+    const auto test = std::make_shared<Connection>(Connection::Socket(m_io, {AF_UNIX, 0}, STDIN_FILENO), 0, Faults::default_instance());
+    test->onFrame = [this](Connection& from, const Frame& frame) {
+      if (Order order; order.ParsePartialFromString(frame.body())) obey(order);
+      for (const Connection* connection : m_connections) *m_report.add_traffic() = connection->traffic();
+      Frame reply;
+      reply.set_body(std::exchange(m_report, {}).SerializePartialAsString());
+      from.send(reply);
+    };
+    test->onClosed = [this](Connection&) { m_io.stop(); };
+    test->read();
+  }
+
+  void obey(const Order& order) {
+    if (order.has_time()) {
+      engine::clock::setWallTime(order.time());
+      m_game.tick();
+    }
+    if (order.has_faults()) {
+      m_faults = order.faults();
+      m_content->setFailingPaths({m_faults.failing_paths().begin(), m_faults.failing_paths().end()});
+    }
+    for (Connection* connection : m_connections) {
+      for (const Frame& frame : order.push()) connection->send(frame);
+      connection->flush();
+      if (order.drop()) connection->close();
+    }
+    if (order.has_account()) obeyAbout(order.account(), order);
+  }
+
+  void obeyAbout(const std::string& account, const Order& order) {
+    Database& database = m_game.database();
+    if (order.has_create() && !database.save(account, makePlayer(order.create(), database.nextPlayerId(), account, engine::clock::wallTime()))) return;
+    if (order.has_store() && !database.save(account, order.store())) return;
+    if (auto player = database.load(account)) *m_report.mutable_player() = std::move(*player);
+  }
+
+  const ServerOptions& m_options;
+  Game m_game;
+  Faults m_faults;
+  Report m_report;
+  asio::io_context m_io;
+  tcp::acceptor m_accounts{m_io};
+  tcp::acceptor m_players{m_io};
+  asio::steady_timer m_timer{m_io};
+  std::set<Connection*> m_connections;
+  std::optional<Content> m_content;
+};
+
+}  // namespace
+
+std::string runServer(const ServerOptions& options) {
+  std::string error;
+  auto database = Database::open(options.dataFolder, error);
+  return database ? Server(options, std::move(database)).run() : error;
+}
+
+}  // namespace sandbox

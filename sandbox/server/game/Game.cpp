@@ -1,0 +1,179 @@
+#include "sandbox/server/game/Game.h"
+
+#include <google/protobuf/util/message_differencer.h>
+#include <utf8cpp/utf8.h>
+
+#include "data/Config.h"
+#include "data/EquipCFGManager.h"
+#include "data/PetAdvanceManager.h"
+#include "data/PetEvolveManger.h"
+#include "data/PetGroupManager.h"
+#include "data/PetManager.h"
+#include "data/PetSpecialManager.h"
+#include "data/PropManger.h"
+#include "data/SkillManager.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "sandbox/server/game/Ledger.h"
+#include "sandbox/server/game/Presets.h"
+#include "sandbox/server/handlers/Features.h"
+
+namespace sandbox {
+namespace {
+
+constexpr std::size_t kLongestId = 128;
+constexpr int kDiamondsPerUnitPaid = 10;
+constexpr int kHighestPrice = 100'000;
+
+void loadTables() {
+  Config::getInstence()->loadJsonFile();
+  EquipCFGManager::getInstence()->loadConfigJsons();
+  PetManager::getInstence()->loadJsonFiles();
+  SkillManager::getInstence()->loadJsonFile();
+  PetSpecialManager::getInstence()->loadJsonFile();
+  PetEvolveManger::getInstence()->loadJsonFile();
+  PetGroupManager::getInstence()->loadJsonFile();
+  PetAdvanceManager::getInstence()->loadJsonFile();
+  PropManger::getInstence()->loadJsonFiles();
+  TaskManager::getInstence()->loadJsonFiles();
+}
+
+int now() { return static_cast<int>(engine::clock::wallTime()); }
+
+/// Never 0, which stands for none.
+int newPass() {
+  std::random_device source;
+  return std::uniform_int_distribution(100'000'000, INT32_MAX)(source);
+}
+
+bool isSoundText(const std::string& text, std::size_t mostBytes) {
+  const auto isControl = [](unsigned char byte) { return byte < ' '; };
+  return !text.empty() && text.size() <= mostBytes && utf8::is_valid(text.begin(), text.end()) && std::ranges::none_of(text, isControl);
+}
+
+template <class Request>
+Request parsed(const Frame& frame) {
+  Request request;
+  if (!request.ParsePartialFromString(frame.body())) request.Clear();
+  return request;
+}
+
+void refuseLogin(Client& client, err_msg::Result ret) { client.send(frameOf(answer<login::SLogin>(ret))); }
+
+}  // namespace
+
+Game::Game(std::unique_ptr<Database> database, Preset newRoles, unsigned seed)
+    : m_database(std::move(database)), m_newRoles(newRoles), m_routes(allRoutes()), m_dice(seed) {
+  loadTables();
+}
+
+void Game::onAccountFrame(Client& client, const Frame& frame) {
+  if (frame.command() == game_cmd::CVerifyCmd) client.send(frameOf(verify(parsed<pro_verify::CVerify>(frame))));
+}
+
+/// There is no channel to ask about the session, so every account that brings one is its own.
+pro_verify::SVerify Game::verify(const pro_verify::CVerify& request) {
+  if (request.pf_key().empty() || !isSoundText(request.user_id(), kLongestId)) return answer<pro_verify::SVerify>(err_msg::FAILUE);
+  auto reply = answer<pro_verify::SVerify>(err_msg::SUCCESS);
+  reply.set_user_id(request.user_id());
+  reply.set_pass_code(m_passes[request.user_id()].login = newPass());
+  return reply;
+}
+
+void Game::onGameFrame(Client& client, const Frame& frame) {
+  switch (frame.command()) {
+    case game_cmd::CLogin: return logIn(client, parsed<login::CLogin>(frame));
+    case game_cmd::CCreatePlayer: return createRole(client, parsed<login::CCreatePlayer>(frame));
+    case game_cmd::CReconnect: return reconnect(client, parsed<login::CReconnect>(frame));
+  }
+  const Routes::Handler* handler = m_routes.find(frame.command());
+  if (!handler) return engine::log("no handler for command %d", frame.command());
+  play(client, [&](Turn& turn) { (*handler)(turn, frame.body()); });
+}
+
+void Game::logIn(Client& client, const login::CLogin& request) {
+  const auto passes = m_passes.find(request.user_id());
+  if (passes == m_passes.end() || passes->second.login != request.pass_code()) return refuseLogin(client, err_msg::ACCOUNT_PASSWD_ERROR);
+  std::optional<Player> player = m_database->load(request.user_id());
+  if (player && player->is_banned()) return refuseLogin(client, err_msg::ACCOUNT_FORBIDEN);
+
+  admit(client, request.user_id());
+  player ? welcome(client, std::move(*player)) : refuseLogin(client, err_msg::CREATE_PLAYER);
+}
+
+void Game::createRole(Client& client, const login::CCreatePlayer& request) {
+  if (client.account.empty() || m_database->load(client.account)) return refuseLogin(client, err_msg::FAILUE);
+  if (!isSoundText(request.name(), LEN_NICKNAME - 1) || m_database->isNameTaken(request.name())) return refuseLogin(client, err_msg::NAME_ERROR);
+  welcome(client, makePlayer(m_newRoles, m_database->nextPlayerId(), request.name(), now()));
+}
+
+void Game::reconnect(Client& client, const login::CReconnect& request) {
+  const auto passes = m_passes.find(request.user_id());
+  if (passes == m_passes.end() || passes->second.reconnect == 0) return client.send(frameOf(answer<login::SReconnect>(err_msg::FAILUE)));
+  if (passes->second.reconnect != request.passcode()) return client.send(frameOf(answer<login::SReconnect>(err_msg::BE_RELOADED)));
+
+  admit(client, request.user_id());
+  play(client, [](Turn& turn) {
+    auto reply = answer<login::SReconnect>(err_msg::SUCCESS);
+    reply.set_energy(turn.info().energy());
+    reply.set_arena_point(turn.info().arena_point());
+    reply.set_server_time(now());
+    reply.set_diamond(turn.info().diamond());
+    reply.set_vip_level(turn.info().vip_level());
+    reply.set_charge(turn.info().charge());
+    turn.push(reply);
+  });
+}
+
+void Game::admit(Client& client, const std::string& account) {
+  login::SKickOff kick;
+  kick.set_reason(err_msg::BE_RELOADED);
+  for (Client* other : m_online) {
+    if (other == &client || other->account != account) continue;
+    other->send(frameOf(kick));
+    other->account.clear();
+  }
+  client.account = account;
+  m_online.insert(&client);
+}
+
+void Game::welcome(Client& client, Player player) {
+  // The reply carries the energy, so its push is not sent.
+  Turn unheard{player, now(), m_dice};
+  growEnergy(unheard);
+  beginDay(player, now());
+  if (!m_database->save(client.account, player)) return refuseLogin(client, err_msg::FAILUE);
+
+  auto reply = answer<login::SLogin>(err_msg::SUCCESS);
+  *reply.mutable_player_info() = player.info();
+  reply.set_pass_port(m_passes[client.account].reconnect = newPass());
+  reply.set_account_id(player.info().player_id());
+  reply.set_server_time(now());
+  client.send(frameOf(reply));
+}
+
+void Game::play(Client& client, const std::function<void(Turn&)>& handler) {
+  const std::optional<Player> before = m_database->load(client.account);
+  if (!before) return;
+  Player player = *before;
+  Turn turn{player, now(), m_dice};
+  growEnergy(turn);
+  handler(turn);
+
+  if (!google::protobuf::util::MessageDifferencer::Equals(player, *before) && !m_database->save(client.account, player)) {
+    return engine::log("a player could not be saved, so the request stays unanswered");
+  }
+  for (const Frame& frame : turn.sent) client.send(frame);
+}
+
+void Game::tick() {
+  for (Client* client : m_online) play(*client, [](Turn&) {});
+}
+
+bool Game::recordPayment(const std::string& account, const std::string& orderId, int price) {
+  std::optional<Player> player = m_database->load(account);
+  if (!player || !isSoundText(orderId, kLongestId) || price <= 0 || price > kHighestPrice) return false;
+  return player->mutable_orders()->insert({orderId, price * kDiamondsPerUnitPaid}).second && m_database->save(account, *player);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "net/msg/verify.pb.h"
+#include "sandbox/server/game/Database.h"
+#include "sandbox/server/game/Routes.h"
+
+namespace sandbox {
+
+/// One connected client, as the game sees it. The network owns it.
+class Client {
+public:
+  virtual ~Client() = default;
+  virtual void send(const Frame& frame) = 0;
+
+  /// Empty until it has logged in, and again once it was kicked off.
+  std::string account;
+};
+
+/// The account server and the game server, without their sockets: who is who, and each request's road from the database
+/// through its handler and back.
+class Game {
+public:
+  /// Loads the tables from the resource package. `seed` is for drops and luck, never for pass codes.
+  Game(std::unique_ptr<Database> database, Preset newRoles, unsigned seed);
+
+  void onAccountFrame(Client& client, const Frame& frame);
+  void onGameFrame(Client& client, const Frame& frame);
+  void onGone(Client& client) { m_online.erase(&client); }
+  /// Pushes to the players who are online what the passing of time has brought them.
+  void tick();
+  /// What a payment channel reports. The player gets the diamonds when the client asks after the order.
+  bool recordPayment(const std::string& account, const std::string& orderId, int price);
+
+  Database& database() { return *m_database; }
+
+private:
+  /// Pass codes are kept in memory only: after a restart, clients log in again.
+  struct Passes {
+    int login = 0;
+    int reconnect = 0;
+  };
+
+  pro_verify::SVerify verify(const pro_verify::CVerify& request);
+  void logIn(Client& client, const login::CLogin& request);
+  void createRole(Client& client, const login::CCreatePlayer& request);
+  void reconnect(Client& client, const login::CReconnect& request);
+  void admit(Client& client, const std::string& account);
+  void welcome(Client& client, Player player);
+  void play(Client& client, const std::function<void(Turn&)>& handler);
+
+  std::unique_ptr<Database> m_database;
+  Preset m_newRoles;
+  Routes m_routes;
+  std::mt19937 m_dice;
+  std::map<std::string, Passes> m_passes;
+  std::set<Client*> m_online;
+};
+
+}  // namespace sandbox

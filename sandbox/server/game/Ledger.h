@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "data/GlobalUserInfo.h"
+#include "data/TaskManager.h"
+#include "net/msg/common.pb.h"
+#include "sandbox/server/game/Turn.h"
+
+/// What a player owns, and the rules by which it changes. An item id up to 99 is a `MoneyType`.
+///
+/// A function that takes a `Turn` tells the client. One that takes a `Player` is silent: it is for what a reply carries as a
+/// total, and for what the client adds or deducts by itself.
+namespace sandbox {
+
+int balance(const Player& player, int itemId);
+/// The total stays between 0 and a billion.
+void credit(Player& player, int itemId, std::int64_t amount);
+/// False, with nothing changed, when the player has less.
+[[nodiscard]] bool spend(Player& player, int itemId, int amount);
+void pushBalance(Turn& turn, int itemId);
+
+/// The new pet takes `seat` in the team, or none.
+pro_pet::PetInfo& addPet(Player& player, int configId, int seat = -1);
+pro_equip::EquipInfo& addEquip(Player& player, int configId);
+
+/// Adds a reward of any kind, and pushes it.
+void grant(Turn& turn, const pro_common::RewardInfo& reward);
+/// The rows of st_reward under this id that come up, each by its own chance.
+std::vector<pro_common::RewardInfo> rollRewards(Turn& turn, int rewardId);
+
+/// Mirrors the client's `addExp`, one level at most, and pushes the energy that a new level brings.
+void gainExp(Turn& turn, int exp);
+/// Mirrors the client's `taskProcessChange`.
+void advanceTasks(Player& player, TaskChangeType kind, int amount, int target = 0);
+
+/// Pushes the energy that has grown since the last look.
+void growEnergy(Turn& turn);
+/// Resets the daily counts if the day has changed. It runs at login only, because the client learns of them only then.
+void beginDay(Player& player, std::int64_t now);
+/// What the day's next exchange pays, before luck.
+int nextExchangeGold(const login::PlayerInfo& info);
+
+}  // namespace sandbox

@@ -1,0 +1,110 @@
+#include "sandbox/server/game/Presets.h"
+
+#include "data/Config.h"
+#include "data/DataTable.h"
+#include "data/EquipCFGManager.h"
+#include "data/GlodalTollgate.h"
+#include "data/PetManager.h"
+#include "data/TeamManager.h"
+#include "sandbox/server/game/Ledger.h"
+
+namespace sandbox {
+namespace {
+
+/// A guard, a striker, a caster, an archer and a mender: first in their lowest forms, then in their highest.
+using Team = std::array<int, kTeamSize>;
+constexpr Team kFirstTeam = {6007, 6001, 6004, 6022, 6013};
+constexpr Team kVeteranTeam = {6009, 6003, 6005, 6024, 6014};
+
+constexpr int kCamps = 3;
+constexpr int kBagSize = 200;
+constexpr int kStaminaPotion = 30001;
+constexpr int kVeteranLevel = 60;
+constexpr int kVeteranGearQuality = 4;
+
+void seatTeam(Player& player, const Team& team) {
+  for (int seat = 0; seat < kTeamSize; ++seat) addPet(player, team[seat], seat);
+}
+
+void dress(Player& player, const pro_pet::PetInfo& pet) {
+  static const DataTable gear("AllData/st_equip.json");
+  const int element = PetManager::getInstence()->getPetConfig(pet.config_id())->element;
+  for (const JsonRow& row : gear) {
+    if (row.integer("element") != element || row.integer("quality") != kVeteranGearQuality) continue;
+    pro_equip::EquipInfo& equip = addEquip(player, row.integer("config_id"));
+    equip.set_enhance_level(kVeteranLevel / 2);
+    equip.set_grid(pet.grid());
+  }
+}
+
+void passEveryChapter(Player& player) {
+  const auto pass = [&](int base, int perChapter) {
+    for (int n = 1; n <= perChapter * Config::getInstence()->getConstDataInt("chapter_max"); ++n) {
+      pro_tollgate::TollgateInfo& stage = *player.mutable_progress()->add_tollgate_infos();
+      stage.set_tollgate_id(base + n);
+      stage.set_max_star(3);
+    }
+  };
+  pass(kNormalStageBase, kNormalStagesPerChapter);
+  pass(kEliteStageBase, kEliteStagesPerChapter);
+}
+
+void makeVeteran(Player& player) {
+  login::PlayerInfo& info = *player.mutable_info();
+  info.set_level(kVeteranLevel);
+  info.set_vip_level(8);
+  info.set_charge(Config::getInstence()->getVipCfg(info.vip_level())->money);
+  info.set_gold_coin(850'000);
+  info.set_diamond(9'000);
+  info.set_pet_exp_pool(120'000);
+  credit(player, kStaminaPotion, 10);
+
+  seatTeam(player, kVeteranTeam);
+  for (pro_pet::PetInfo& pet : *player.mutable_pets()) {
+    pet.set_level(kVeteranLevel);
+    pet.set_advance(5);
+    pet.set_strive(PetManager::getInstence()->getStrive(4));
+    dress(player, pet);
+  }
+  passEveryChapter(player);
+}
+
+void listTasks(Player& player) {
+  static const DataTable tasks("AllData/st_mission.json");
+  for (const JsonRow& row : tasks) {
+    pro_mission::MissionInfo& task = *player.add_tasks();
+    task.set_mission_id(row.integer("config_id"));
+    task.set_status(kTaskLocked);
+  }
+  advanceTasks(player, Enum_Task_Level, player.info().level());
+}
+
+}  // namespace
+
+Player makePlayer(Preset preset, int playerId, const std::string& name, std::int64_t now) {
+  Player player;
+  player.set_pet_capacity(kBagSize);
+  player.set_equip_capacity(kBagSize);
+  player.set_item_capacity(kBagSize);
+
+  login::PlayerInfo& info = *player.mutable_info();
+  info.set_player_id(playerId);
+  info.set_name(name);
+  info.set_icon_id(1);
+  info.set_camp(1 + playerId % kCamps);
+  info.set_level(1);
+  info.set_gold_coin(5'000);
+  info.set_diamond(300);
+  info.set_energy_max(120);
+  info.set_energy(info.energy_max());
+  info.set_arena_point_max(5);
+  info.set_arena_point(info.arena_point_max());
+
+  if (preset == NEWCOMER) seatTeam(player, kFirstTeam);
+  if (preset == VETERAN) makeVeteran(player);
+  listTasks(player);
+  beginDay(player, now);
+  return player;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <type_traits>
+
+#include "net/msg/game_cmd.pb.h"
+#include "sandbox/server/game/Turn.h"
+
+namespace sandbox {
+
+/// Which handler answers which request of a player who is logged in. A handler returns its reply, or nothing.
+class Routes {
+public:
+  using Handler = std::function<void(Turn&, const std::string& body)>;
+
+  /// A request that is not valid wire data gets no answer.
+  template <class Reply, class Request>
+  void on(game_cmd::GameCmd command, Reply (*handler)(Turn&, const Request&)) {
+    m_handlers[command] = [handler](Turn& turn, const std::string& body) {
+      if (Request request; request.ParsePartialFromString(body)) run(handler, turn, request);
+    };
+  }
+  /// For a request without a body.
+  template <class Reply>
+  void on(game_cmd::GameCmd command, Reply (*handler)(Turn&)) {
+    m_handlers[command] = [handler](Turn& turn, const std::string&) { run(handler, turn); };
+  }
+
+  const Handler* find(int command) const {
+    const auto found = m_handlers.find(command);
+    return found == m_handlers.end() ? nullptr : &found->second;
+  }
+
+private:
+  template <class Reply, class... Parameters, class... Requests>
+  static void run(Reply (*handler)(Turn&, Parameters...), Turn& turn, const Requests&... request) {
+    if constexpr (std::is_void_v<Reply>) {
+      handler(turn, request...);
+    } else {
+      turn.push(handler(turn, request...));
+    }
+  }
+
+  std::map<int, Handler> m_handlers;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "net/msg/error_message.pb.h"
+#include "sandbox.pb.h"
+
+namespace sandbox {
+
+/// The frame that carries a message under the command of its name.
+Frame frameOf(const google::protobuf::Message& message);
+
+/// One request of one player, as a handler sees it. What the handler does to `player` is committed before anything that it
+/// sends leaves the server, so a handler checks first and changes afterwards.
+struct Turn {
+  Player& player;
+  std::int64_t now;
+  std::mt19937& dice;
+  std::vector<Frame> sent = {};
+
+  login::PlayerInfo& info() const { return *player.mutable_info(); }
+  /// Sends a message ahead of the reply.
+  void push(const google::protobuf::Message& message) { sent.push_back(frameOf(message)); }
+  /// From 0 to `limit` - 1.
+  int roll(int limit) const { return std::uniform_int_distribution(0, limit - 1)(dice); }
+};
+
+/// `return answer<SBuyEnergy>(err_msg::LACK_OF_DIAMOND);`
+template <class Reply>
+Reply answer(err_msg::Result ret) {
+  Reply reply;
+  reply.set_ret(ret);
+  return reply;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "sandbox/server/game/Routes.h"
+
+/// One file of handlers for each feature.
+namespace sandbox {
+
+void addEntryRoutes(Routes& routes);
+void addPurchaseRoutes(Routes& routes);
+
+inline Routes allRoutes() {
+  Routes routes;
+  addEntryRoutes(routes);
+  addPurchaseRoutes(routes);
+  return routes;
+}
+
+}  // namespace sandbox

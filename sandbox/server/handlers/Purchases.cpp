@@ -1,0 +1,115 @@
+// What a player buys or uses from the hub: energy, gold, a potion, diamonds.
+
+#include "data/Config.h"
+#include "data/PropManger.h"
+#include "net/msg/player.pb.h"
+#include "net/msg/prop.pb.h"
+#include "sandbox/server/game/Ledger.h"
+#include "sandbox/server/handlers/Features.h"
+
+namespace sandbox {
+namespace {
+
+using namespace pro_player;
+
+constexpr int kEnergyPerPurchase = 100;
+constexpr int kRestoresEnergy = 11;
+
+const VIPConfig& allowances(int vipLevel) { return *Config::getInstence()->getVipCfg(vipLevel); }
+
+SBuyEnergy buyEnergy(Turn& turn, const CBuyEnergy& request) {
+  login::PlayerInfo& info = turn.info();
+  const int bought = info.energy_buy_times();
+  if (request.buy_times() != bought) return answer<SBuyEnergy>(err_msg::DIFFERENT_TIMES);
+  if (bought >= allowances(info.vip_level()).buy_energy_times) return answer<SBuyEnergy>(err_msg::NO_BUY_TIMES);
+  if (info.energy() > info.energy_max()) return answer<SBuyEnergy>(err_msg::ENERGY_NEAR_MAX);
+  if (!spend(turn.player, MONEY_DIAMOND, Config::getInstence()->getTLConsume(bought + 1))) return answer<SBuyEnergy>(err_msg::LACK_OF_DIAMOND);
+
+  credit(turn.player, MONEY_ENERGY, kEnergyPerPurchase);
+  info.set_energy_buy_times(bought + 1);
+  auto reply = answer<SBuyEnergy>(err_msg::SUCCESS);
+  reply.set_energy(info.energy());
+  reply.set_diamond(info.diamond());
+  return reply;
+}
+
+int luckyMultiplier(Turn& turn) {
+  const int roll = turn.roll(100);
+  return roll < 2 ? 10 : roll < 8 ? 3 : roll < 25 ? 2 : 1;
+}
+
+SExchange exchangeForGold(Turn& turn, const CExchange& request) {
+  login::PlayerInfo& info = turn.info();
+  const int made = info.exchange_times();
+  if (request.exchange_times() != made) return answer<SExchange>(err_msg::DIFFERENT_TIMES);
+  if (made >= allowances(info.vip_level()).exchange_times) return answer<SExchange>(err_msg::NO_BUY_TIMES);
+  if (!spend(turn.player, MONEY_DIAMOND, std::max(5 * made + 10, 10 * made - 80))) return answer<SExchange>(err_msg::LACK_OF_DIAMOND);
+
+  const int multiplier = luckyMultiplier(turn);
+  credit(turn.player, MONEY_GOLD, std::int64_t{info.exchange_next_gold()} * multiplier);
+  info.set_exchange_times(made + 1);
+  info.set_exchange_next_gold(nextExchangeGold(info));
+  advanceTasks(turn.player, Enum_Task_GoldExchange, 1);
+
+  auto reply = answer<SExchange>(err_msg::SUCCESS);
+  reply.set_diamond(info.diamond());
+  reply.set_gold_coin(info.gold_coin());
+  reply.set_crit_multi(multiplier);
+  reply.set_next_gold(info.exchange_next_gold());
+  return reply;
+}
+
+/// Only potions can be used so far. Their pop-up goes by the pushes.
+pro_prop::SUseProp useItem(Turn& turn, const pro_prop::CUseProp& request) {
+  const PropConfig& item = *PropManger::getInstence()->getPropConfig(request.prop_id());
+  if (item.effect != kRestoresEnergy) return answer<pro_prop::SUseProp>(err_msg::ERROR_PROP);
+  if (!spend(turn.player, request.prop_id(), 1)) return answer<pro_prop::SUseProp>(err_msg::LACK_OF_PROP);
+
+  credit(turn.player, MONEY_ENERGY, item.param1);
+  pushBalance(turn, request.prop_id());
+  pushBalance(turn, MONEY_ENERGY);
+  return answer<pro_prop::SUseProp>(err_msg::SUCCESS);
+}
+
+void raiseVipLevel(Turn& turn) {
+  login::PlayerInfo& info = turn.info();
+  const auto isEarned = [&](int level) { return allowances(level).vip_level == level && allowances(level).money <= info.charge(); };
+  if (!isEarned(info.vip_level() + 1)) return;
+  while (isEarned(info.vip_level() + 1)) info.set_vip_level(info.vip_level() + 1);
+
+  turn.player.mutable_progress()->set_sweep_times(allowances(info.vip_level()).sweep_times);
+  advanceTasks(turn.player, Enum_Task_VipLevel, info.vip_level());
+  SVipLevelChange push;
+  push.set_vip_level(info.vip_level());
+  turn.push(push);
+}
+
+SQueryPayOrder collectOrder(Turn& turn, const CQueryPayOrder& request) {
+  auto& orders = *turn.player.mutable_orders();
+  const auto order = orders.find(request.order_id());
+  if (order == orders.end() || order->second == 0) return answer<SQueryPayOrder>(err_msg::FAILUE);
+
+  // The order stays, at 0, so that the same id cannot be paid in a second time.
+  const int diamonds = std::exchange(order->second, 0);
+  login::PlayerInfo& info = turn.info();
+  credit(turn.player, MONEY_DIAMOND, diamonds);
+  info.set_charge(static_cast<int>(std::min<std::int64_t>(std::int64_t{info.charge()} + diamonds, INT32_MAX)));
+  raiseVipLevel(turn);
+
+  auto reply = answer<SQueryPayOrder>(err_msg::SUCCESS);
+  reply.set_diamond(info.diamond());
+  reply.set_vip_level(info.vip_level());
+  reply.set_charge(info.charge());
+  return reply;
+}
+
+}  // namespace
+
+void addPurchaseRoutes(Routes& routes) {
+  routes.on(game_cmd::CBuyEnergy, buyEnergy);
+  routes.on(game_cmd::CExchange, exchangeForGold);
+  routes.on(game_cmd::CUseProp, useItem);
+  routes.on(game_cmd::CQueryPayOrder, collectOrder);
+}
+
+}  // namespace sandbox

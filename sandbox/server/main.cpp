@@ -1,0 +1,45 @@
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "sandbox/server/Server.h"
+
+namespace {
+
+int fail(const std::string& why) {
+  std::fprintf(stderr, "tessan-server: %s\n", why.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  sandbox::ServerOptions options{.dataFolder = engine::files::defaultHome() + "server", .contentFolder = {}};
+  std::string resources = TESSAN_RESOURCES;
+  bool veterans = false;
+  bool verbose = false;
+
+  CLI::App app("Tessan's sandbox: account, game and content server on loopback. Prints the content server's address.");
+  app.add_option("--data", options.dataFolder, "Where the players are kept")->capture_default_str();
+  app.add_option("--resources", resources, "The resource package whose tables it plays by")->check(CLI::ExistingDirectory);
+  app.add_option("--content", options.contentFolder, "Files to serve, such as update packages")->check(CLI::ExistingDirectory);
+  app.add_option("--port", options.port, "The first of three ports; 0 takes any that are free")->check(CLI::Range(0, 65533))->capture_default_str();
+  app.add_flag("--veteran", veterans, "New roles start rich, at a high level and with everything open");
+  app.add_flag("--verbose", verbose, "Write the log to standard error");
+  app.add_flag("--test", options.underTest, "Take a test's orders from standard input");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return error.get_exit_code() == 0 ? app.exit(error) : fail(error.what());
+  }
+
+  std::signal(SIGPIPE, SIG_IGN);
+  if (!verbose) engine::setLogSink([](std::string_view) {});
+  if (veterans) options.newRoles = sandbox::VETERAN;
+  engine::files::setPackagePath(resources);
+  if (!engine::files::exists("info.xml")) return fail(resources + " is not a resource package");
+  const std::string error = sandbox::runServer(options);
+  return error.empty() ? 0 : fail(error);
+}

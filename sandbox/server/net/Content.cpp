@@ -1,0 +1,82 @@
+#include "sandbox/server/net/Content.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <charconv>
+
+namespace sandbox {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr int kThreads = 2;
+
+constexpr const char* kServerList = R"({{
+  "notice": "Welcome to Tessan!\n\nThis world runs on your own machine, and keeps your progress there.\n\nTap this notice to close it.",
+  "server": [{{"id": 1, "sid": 1, "name": "Fern Vale", "ip": "{}", "port": {}, "state": 0, "tuijian": 1}}]
+}})";
+
+constexpr const char* kNothingNewer = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>code_version</key><integer>300</integer></dict></plist>
+)";
+
+}  // namespace
+
+Content::Content(Options options) : m_options(std::move(options)), m_server(std::make_unique<httplib::Server>()) {
+  m_server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  m_server->set_keep_alive_max_count(1);
+  m_server->set_tcp_nodelay(true);
+  // The library's own choice would share a taken port with whoever has it.
+  m_server->set_socket_options([](socket_t socket) {
+    const int on = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  });
+  m_server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    const std::lock_guard lock(m_mutex);
+    if (std::ranges::count(m_failingPaths, request.path) == 0) return httplib::Server::HandlerResponse::Unhandled;
+    response.status = 500;
+    response.set_content("<h1>Something went wrong</h1>", "text/html");
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  m_server->set_mount_point("/", m_options.folder);
+  m_server->Post("/pay", [this](const httplib::Request& request, httplib::Response& response) { pay(request, response); });
+}
+
+Content::~Content() { m_server->stop(); }
+
+bool Content::listen(int port) {
+  if (port != 0 && !m_server->bind_to_port(kLoopback, port)) return false;
+  if (port == 0) port = m_server->bind_to_any_port(kLoopback);
+  if (port < 0) return false;
+  m_url = fmt::format("http://{}:{}/", kLoopback, port);
+  addDocuments();
+  m_thread = std::jthread([this] { m_server->listen_after_bind(); });
+  // Stopping a server that is not running yet would do nothing.
+  while (!m_server->is_running()) std::this_thread::yield();
+  return true;
+}
+
+void Content::addDocuments() {
+  const auto serve = [this](const char* path, std::string text) {
+    m_server->Get(path, [text](const httplib::Request&, httplib::Response& response) { response.set_content(text, "text/plain"); });
+  };
+  serve("/login_info.json", fmt::format(R"({{"id": 1, "ip": "{}", "port": {}}})", kLoopback, m_options.accountPort));
+  serve("/server_list.json", fmt::format(kServerList, kLoopback, m_options.gamePort));
+  serve("/cdn_path", m_url);
+  serve("/version.xml", kNothingNewer);
+}
+
+void Content::pay(const httplib::Request& request, httplib::Response& response) const {
+  const std::string priceText = request.get_param_value("price");
+  int price = 0;
+  std::from_chars(priceText.data(), priceText.data() + priceText.size(), price);
+  const bool accepted = m_options.recordPayment(request.get_param_value("user"), request.get_param_value("order"), price);
+  response.status = accepted ? 200 : 400;
+}
+
+void Content::setFailingPaths(std::vector<std::string> paths) {
+  const std::lock_guard lock(m_mutex);
+  m_failingPaths = std::move(paths);
+}
+
+}  // namespace sandbox

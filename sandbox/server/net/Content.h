@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace sandbox {
+
+/// The content server, on threads of its own. It writes "login_info.json", "server_list.json", "cdn_path" and "version.xml"
+/// itself, unless its folder has a file of that name; update packages lie in that folder too. It also stands in for a
+/// payment channel: a POST to "pay" with `user`, `order` and `price`.
+class Content {
+public:
+  struct Options {
+    std::string folder;
+    int accountPort;
+    int gamePort;
+    std::function<bool(const std::string& account, const std::string& orderId, int price)> recordPayment;
+  };
+
+  explicit Content(Options options);
+  ~Content();
+
+  /// Port 0 is any free one. False when the port is taken.
+  bool listen(int port);
+  const std::string& url() const { return m_url; }
+  void setFailingPaths(std::vector<std::string> paths);
+
+private:
+  void addDocuments();
+  void pay(const httplib::Request& request, httplib::Response& response) const;
+
+  Options m_options;
+  std::string m_url;
+  std::unique_ptr<httplib::Server> m_server;
+  std::mutex m_mutex;
+  std::vector<std::string> m_failingPaths;
+  std::jthread m_thread;
+};
+
+}  // namespace sandbox
