@@ -6,7 +6,7 @@
 #include "data/Config.h"
 #include "data/DataTable.h"
 #include "data/PetItem.h"
-#include "data/Reward.h"
+#include "data/RewardItem.h"
 #include "net/msg/equipchip.pb.h"
 #include "net/msg/petchip.pb.h"
 #include "net/msg/player.pb.h"

@@ -1,0 +1,21 @@
+#pragma once
+
+// The tags, and so the z-orders, of the kit's windows.
+inline constexpr int TAG_HELP_BOOK = 3000;
+inline constexpr int TAG_GROUP_TIP = 9992;
+inline constexpr int TAG_DROP_SOURCE = 9993;
+inline constexpr int TAG_VIP_DIAMOND_ALERT = 9994;
+inline constexpr int TAG_PET_BAG_FULL = 9995;
+inline constexpr int TAG_TEXT_TIP = 9996;
+inline constexpr int TAG_REWARD_POPUP = 9997;
+inline constexpr int TAG_ITEM_TIP = 9998;
+inline constexpr int TAG_MESSAGE_DIALOG = 10000;
+/// The prompt and the stamina-potion pop-up use it too.
+inline constexpr int TAG_NEWBIE_GUIDE = 9999999;
+inline constexpr int TAG_LEVEL_UP = 99999999;
+
+// Touch priorities. The lowest is served first, whatever the z-order; most windows keep the engine's 0.
+inline constexpr int kLevelUpPriority = -12800;
+inline constexpr int kModalPriority = -1280;
+inline constexpr int kDialogPriority = -1;
+inline constexpr int kCurrencyBarPriority = 100;
