@@ -27,7 +27,8 @@ constexpr std::chrono::seconds kLongestWaitForGame{5};
 std::optional<Frame> refusalOf(int request, int code) {
   std::string name = game_cmd::GameCmd_Name(request);
   game_cmd::GameCmd command = game_cmd::SLogin;
-  if (request != game_cmd::CCreatePlayer && (name.empty() || !game_cmd::GameCmd_Parse(name.replace(0, 1, "S"), &command))) return std::nullopt;
+  if (request != game_cmd::CCreatePlayer && (name.empty() || !game_cmd::GameCmd_Parse(name.replace(0, 1, "S"), &command)))
+    return std::nullopt;
   const auto reply = createMessage(command);
   if (!reply) return std::nullopt;
   for (const char* fieldName : {"ret", "result"}) {
@@ -41,14 +42,16 @@ std::optional<Frame> refusalOf(int request, int code) {
 class Server {
 public:
   Server(const ServerOptions& options, std::unique_ptr<Database> database)
-      : m_options(options), m_game(std::move(database), options.newRoles, options.underTest ? kTestSeed : std::random_device()()) {}
+      : m_options(options),
+        m_game(std::move(database), options.newRoles, options.underTest ? kTestSeed : std::random_device()()) {}
 
   std::string run() {
     const auto taken = [](int port) { return "cannot listen on port " + std::to_string(port) + ": it is taken"; };
     const int port = m_options.port;
     if (!listen(m_accounts, port ? port + 1 : 0, &Game::onAccountFrame)) return taken(port + 1);
     if (!listen(m_players, port ? port + 2 : 0, &Game::onGameFrame)) return taken(port + 2);
-    m_content.emplace(Content::Options{m_options.contentFolder, m_accounts.local_endpoint().port(), m_players.local_endpoint().port(),
+    m_content.emplace(Content::Options{m_options.contentFolder, m_accounts.local_endpoint().port(),
+                                       m_players.local_endpoint().port(),
                                        [this](const auto&... payment) { return recordPayment(payment...); }});
     if (!m_content->listen(port)) return taken(port);
 
@@ -114,10 +117,13 @@ private:
 
   void takeOrders() {
     engine::clock::freeze();
-    const auto test = std::make_shared<Connection>(Connection::Socket(m_io, {AF_UNIX, 0}, STDIN_FILENO), 0, Faults::default_instance());
+    const auto test =
+        std::make_shared<Connection>(Connection::Socket(m_io, {AF_UNIX, 0}, STDIN_FILENO), 0, Faults::default_instance());
     test->onFrame = [this](Connection& from, const Frame& frame) {
       if (Order order; order.ParsePartialFromString(frame.body())) obey(order);
       for (const Connection* connection : m_connections) *m_report.add_traffic() = connection->traffic();
+      m_report.set_account_port(m_accounts.local_endpoint().port());
+      m_report.set_game_port(m_players.local_endpoint().port());
       Frame reply;
       reply.set_body(std::exchange(m_report, {}).SerializePartialAsString());
       from.send(reply);
@@ -145,7 +151,9 @@ private:
 
   void obeyAbout(const std::string& account, const Order& order) {
     Database& database = m_game.database();
-    if (order.has_create() && !database.save(account, makePlayer(order.create(), database.nextPlayerId(), account, engine::clock::wallTime()))) return;
+    if (order.has_create() &&
+        !database.save(account, makePlayer(order.create(), database.nextPlayerId(), account, engine::clock::wallTime())))
+      return;
     if (order.has_store() && !database.save(account, order.store())) return;
     if (auto player = database.load(account)) *m_report.mutable_player() = std::move(*player);
   }

@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
   app.add_option("--data", options.dataFolder, "Where the players are kept")->capture_default_str();
   app.add_option("--resources", resources, "The resource package whose tables it plays by")->check(CLI::ExistingDirectory);
   app.add_option("--content", options.contentFolder, "Files to serve, such as update packages")->check(CLI::ExistingDirectory);
-  app.add_option("--port", options.port, "The first of three ports; 0 takes any that are free")->check(CLI::Range(0, 65533))->capture_default_str();
+  app.add_option("--port", options.port, "The first of three ports; 0 takes any that are free")
+      ->check(CLI::Range(0, 65533))
+      ->capture_default_str();
   app.add_flag("--veteran", veterans, "New roles start rich, at a high level and with everything open");
   app.add_flag("--verbose", verbose, "Write the log to standard error");
   app.add_flag("--test", options.underTest, "Take a test's orders from standard input");

@@ -20,8 +20,6 @@ using namespace engine;
 namespace {
 
 constexpr Size kDesignSize{960, 640};
-/// A little longer than a window takes to pop in or out.
-constexpr double kPopSeconds = 0.35;
 constexpr int kDragSteps = 10;
 constexpr std::size_t kLogShownOnFailure = 6000;
 constexpr std::size_t kLogKept = 4 << 20;
@@ -54,8 +52,7 @@ Stage::Stage() : m_log(std::make_unique<Log>()) {
 }
 
 Stage::~Stage() {
-  director().shutDown();
-  m_display.reset();
+  shutDownEngine();
   setMissingListener(nullptr);
   setLogSink(nullptr);
   if (testing::Test::HasFailure()) {
@@ -64,9 +61,13 @@ Stage::~Stage() {
   }
 }
 
-void Stage::useScreen(Size pixels) {
+void Stage::shutDownEngine() {
   director().shutDown();
   m_display.reset();
+}
+
+void Stage::useScreen(Size pixels) {
+  shutDownEngine();
   director().setFrameSize(pixels);
   const bool isWide = pixels.width / kDesignSize.width >= pixels.height / kDesignSize.height;
   director().setDesignResolutionSize(kDesignSize, isWide ? ResolutionPolicy::FixedHeight : ResolutionPolicy::ShowAll);
@@ -117,7 +118,7 @@ void Stage::release() {
 void Stage::tapAt(Vec2 point) {
   press(point);
   release();
-  advance(kPopSeconds);
+  advance(kSettleSeconds);
 }
 
 void Stage::dragFrom(Vec2 start, Vec2 offset) {
@@ -163,6 +164,7 @@ Window& Stage::display() {
 }
 
 void Stage::shot(std::string_view name) {
+  expectAllFits(name);
   std::filesystem::create_directories(TESSAN_SCREENS);
   EXPECT_TRUE(display().saveScreenshot(TESSAN_SCREENS "/" + std::string(name) + ".png")) << name;
 }

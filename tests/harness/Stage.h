@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/scene/Director.h"
+#include "engine/ui/Lookup.h"
 #include "tests/harness/TemporaryFolder.h"
 
 namespace engine {
+class Widget;
 class Window;
-}
+}  // namespace engine
 
 /// The engine as a test drives it: the sample package, a home of its own, a stepped clock, a finger, and an off-screen window
 /// that is opened for the first picture. It starts with an empty scene of 960 by 640. A missing resource fails the test.
@@ -18,6 +20,8 @@ class Stage {
 public:
   /// Monday, 15 June 2026, 12:00 UTC, which is also the tests' time zone.
   static constexpr std::int64_t kStartTime = 1781524800;
+  /// What a tap waits: a little longer than a window takes to pop in or out.
+  static constexpr double kSettleSeconds = 0.35;
 
   Stage();
   virtual ~Stage();
@@ -40,6 +44,14 @@ public:
   /// Presses, releases, and lets windows finish popping in or out.
   void tapAt(engine::Vec2 point);
   void dragFrom(engine::Vec2 start, engine::Vec2 offset);
+  /// Taps the topmost widget of this name or tag that a finger can reach, at its place on the screen and through the real
+  /// dispatch. Fails when there is none, or when something else takes the touch.
+  void tap(const engine::NodeKey& key, engine::Node* within = nullptr);
+  void tap(engine::Widget* widget);
+  void drag(const engine::NodeKey& key, engine::Vec2 offset);
+  /// Whether such a widget is shown, on the screen, touchable, and under no other widget that would take the touch.
+  bool canTap(const engine::NodeKey& key, engine::Node* within = nullptr) const;
+  bool canTap(const engine::Widget* widget) const;
   void pressBack();
   void type(std::string_view text);
 
@@ -66,6 +78,14 @@ public:
   /// Whether the node is in the running scene, and drawn along with all its ancestors.
   static bool isShown(const engine::Node* node);
 
+  /// The topmost widget of this name or tag that is shown, or null.
+  engine::Widget* widget(const engine::NodeKey& key, engine::Node* within = nullptr) const;
+  /// What such a label, digit label, field or button says. Fails when none is shown.
+  std::string textOf(const engine::NodeKey& key, engine::Node* within = nullptr) const;
+  /// All that is written on the screen, or within one node.
+  std::vector<std::string> texts(engine::Node* within = nullptr) const;
+  static engine::Vec2 centerOf(const engine::Node* node);
+
   /// Writes build/screens/NAME.png. Fails on a text that overflows its box and on a live button outside the screen.
   void shot(std::string_view name);
   engine::Color colorAt(engine::Vec2 point);
@@ -79,6 +99,8 @@ public:
   const std::vector<std::string>& missing() const { return m_missing; }
 
 protected:
+  /// Leaves the engine as it is before launch.
+  void shutDownEngine();
   /// Runs before each frame. It waits, in real time, for whatever the game has asked of the outside world, so that a test
   /// takes the same course on a slow machine as on a fast one.
   virtual void awaitOutsideWorld();
@@ -87,6 +109,7 @@ private:
   struct Log;
 
   std::vector<engine::Node*> nodesUnder(engine::Node* root) const;
+  void expectAllFits(std::string_view shotName) const;
   void noteMissing(std::string_view kind, std::string_view name);
 
   TemporaryFolder m_home;

@@ -24,7 +24,8 @@ public:
   Query(sqlite3* database, const char* sql, std::initializer_list<std::string_view> parameters = {}) {
     sqlite3_prepare_v2(database, sql, -1, &m_statement, nullptr);
     int index = 0;
-    for (const std::string_view bytes : parameters) sqlite3_bind_blob64(m_statement, ++index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+    for (const std::string_view bytes : parameters)
+      sqlite3_bind_blob64(m_statement, ++index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
     m_status = sqlite3_step(m_statement);
   }
   Query(const Query&) = delete;
@@ -68,10 +69,14 @@ std::optional<Player> Database::load(const std::string& account) const {
 }
 
 bool Database::save(const std::string& account, const Player& player) {
-  return Query(m_handle, "REPLACE INTO players VALUES (?, ?, ?)", {account, player.info().name(), player.SerializePartialAsString()}).isDone();
+  return Query(m_handle, "REPLACE INTO players VALUES (?, ?, ?)",
+               {account, player.info().name(), player.SerializePartialAsString()})
+      .isDone();
 }
 
-bool Database::isNameTaken(const std::string& name) const { return Query(m_handle, "SELECT 1 FROM players WHERE name = ?", {name}).hasRow(); }
+bool Database::isNameTaken(const std::string& name) const {
+  return Query(m_handle, "SELECT 1 FROM players WHERE name = ?", {name}).hasRow();
+}
 
 int Database::nextPlayerId() const { return kFirstPlayerId + Query(m_handle, "SELECT count(*) FROM players").integer(); }
 

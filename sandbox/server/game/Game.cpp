@@ -48,7 +48,8 @@ int newPass() {
 
 bool isSoundText(const std::string& text, std::size_t mostBytes) {
   const auto isControl = [](unsigned char byte) { return byte < ' '; };
-  return !text.empty() && text.size() <= mostBytes && utf8::is_valid(text.begin(), text.end()) && std::ranges::none_of(text, isControl);
+  return !text.empty() && text.size() <= mostBytes && utf8::is_valid(text.begin(), text.end()) &&
+         std::ranges::none_of(text, isControl);
 }
 
 template <class Request>
@@ -73,7 +74,8 @@ void Game::onAccountFrame(Client& client, const Frame& frame) {
 
 /// There is no channel to ask about the session, so every account that brings one is its own.
 pro_verify::SVerify Game::verify(const pro_verify::CVerify& request) {
-  if (request.pf_key().empty() || !isSoundText(request.user_id(), kLongestId)) return answer<pro_verify::SVerify>(err_msg::FAILUE);
+  if (request.pf_key().empty() || !isSoundText(request.user_id(), kLongestId))
+    return answer<pro_verify::SVerify>(err_msg::FAILUE);
   auto reply = answer<pro_verify::SVerify>(err_msg::SUCCESS);
   reply.set_user_id(request.user_id());
   reply.set_pass_code(m_passes[request.user_id()].login = newPass());
@@ -93,7 +95,8 @@ void Game::onGameFrame(Client& client, const Frame& frame) {
 
 void Game::logIn(Client& client, const login::CLogin& request) {
   const auto passes = m_passes.find(request.user_id());
-  if (passes == m_passes.end() || passes->second.login != request.pass_code()) return refuseLogin(client, err_msg::ACCOUNT_PASSWD_ERROR);
+  if (passes == m_passes.end() || passes->second.login != request.pass_code())
+    return refuseLogin(client, err_msg::ACCOUNT_PASSWD_ERROR);
   std::optional<Player> player = m_database->load(request.user_id());
   if (player && player->is_banned()) return refuseLogin(client, err_msg::ACCOUNT_FORBIDEN);
 
@@ -103,14 +106,17 @@ void Game::logIn(Client& client, const login::CLogin& request) {
 
 void Game::createRole(Client& client, const login::CCreatePlayer& request) {
   if (client.account.empty() || m_database->load(client.account)) return refuseLogin(client, err_msg::FAILUE);
-  if (!isSoundText(request.name(), LEN_NICKNAME - 1) || m_database->isNameTaken(request.name())) return refuseLogin(client, err_msg::NAME_ERROR);
+  if (!isSoundText(request.name(), LEN_NICKNAME - 1) || m_database->isNameTaken(request.name()))
+    return refuseLogin(client, err_msg::NAME_ERROR);
   welcome(client, makePlayer(m_newRoles, m_database->nextPlayerId(), request.name(), now()));
 }
 
 void Game::reconnect(Client& client, const login::CReconnect& request) {
   const auto passes = m_passes.find(request.user_id());
-  if (passes == m_passes.end() || passes->second.reconnect == 0) return client.send(frameOf(answer<login::SReconnect>(err_msg::FAILUE)));
-  if (passes->second.reconnect != request.passcode()) return client.send(frameOf(answer<login::SReconnect>(err_msg::BE_RELOADED)));
+  if (passes == m_passes.end() || passes->second.reconnect == 0)
+    return client.send(frameOf(answer<login::SReconnect>(err_msg::FAILUE)));
+  if (passes->second.reconnect != request.passcode())
+    return client.send(frameOf(answer<login::SReconnect>(err_msg::BE_RELOADED)));
 
   admit(client, request.user_id());
   play(client, [](Turn& turn) {

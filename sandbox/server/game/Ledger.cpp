@@ -30,15 +30,23 @@ struct Purse {
 
 /// In the order of `MoneyType`.
 constexpr Purse kPurses[] = {
-    {&PlayerInfo::gold_coin, &PlayerInfo::set_gold_coin},       {&PlayerInfo::diamond, &PlayerInfo::set_diamond},
-    {&PlayerInfo::pet_coin, &PlayerInfo::set_pet_coin},         {&PlayerInfo::exp, &PlayerInfo::set_exp},
-    {&PlayerInfo::pet_exp_pool, &PlayerInfo::set_pet_exp_pool}, {&PlayerInfo::friendship, &PlayerInfo::set_friendship},
-    {&PlayerInfo::energy, &PlayerInfo::set_energy},             {&PlayerInfo::arena_point, &PlayerInfo::set_arena_point},
-    {&PlayerInfo::feather, &PlayerInfo::set_feather},           {&PlayerInfo::potential, &PlayerInfo::set_potential},
-    {&PlayerInfo::vip_money, &PlayerInfo::set_vip_money},       {&PlayerInfo::ancestor_coin, &PlayerInfo::set_ancestor_coin},
+    {&PlayerInfo::gold_coin, &PlayerInfo::set_gold_coin},
+    {&PlayerInfo::diamond, &PlayerInfo::set_diamond},
+    {&PlayerInfo::pet_coin, &PlayerInfo::set_pet_coin},
+    {&PlayerInfo::exp, &PlayerInfo::set_exp},
+    {&PlayerInfo::pet_exp_pool, &PlayerInfo::set_pet_exp_pool},
+    {&PlayerInfo::friendship, &PlayerInfo::set_friendship},
+    {&PlayerInfo::energy, &PlayerInfo::set_energy},
+    {&PlayerInfo::arena_point, &PlayerInfo::set_arena_point},
+    {&PlayerInfo::feather, &PlayerInfo::set_feather},
+    {&PlayerInfo::potential, &PlayerInfo::set_potential},
+    {&PlayerInfo::vip_money, &PlayerInfo::set_vip_money},
+    {&PlayerInfo::ancestor_coin, &PlayerInfo::set_ancestor_coin},
 };
 
-const Purse* purseOf(int itemId) { return itemId >= MONEY_GOLD && itemId <= MONEY_ANCESTOR_COIN ? &kPurses[itemId - MONEY_GOLD] : nullptr; }
+const Purse* purseOf(int itemId) {
+  return itemId >= MONEY_GOLD && itemId <= MONEY_ANCESTOR_COIN ? &kPurses[itemId - MONEY_GOLD] : nullptr;
+}
 
 int bounded(std::int64_t total) { return static_cast<int>(std::clamp<std::int64_t>(total, 0, kMostOfAnything)); }
 
@@ -74,7 +82,8 @@ int balance(const Player& player, int itemId) {
 }
 
 void credit(Player& player, int itemId, std::int64_t amount) {
-  if (const Purse* purse = purseOf(itemId)) return (player.mutable_info()->*purse->set)(bounded(balance(player, itemId) + amount));
+  if (const Purse* purse = purseOf(itemId))
+    return (player.mutable_info()->*purse->set)(bounded(balance(player, itemId) + amount));
   if (itemId > kLastMoneyId) addTo(*player.mutable_items(), itemId, amount);
 }
 
@@ -134,9 +143,12 @@ void grant(Turn& turn, const pro_common::RewardInfo& reward) {
       }
       return;
     case reward_type_prop: credit(player, reward.item_id(), reward.number()); return pushBalance(turn, reward.item_id());
-    case reward_type_petchip: return grantChips(turn, *player.mutable_pet_chips(), reward, &pro_petchip::SAddPetChip::mutable_chip_info);
-    case reward_type_equipchip: return grantChips(turn, *player.mutable_equip_chips(), reward, &pro_equipchip::SAddEquipChip::mutable_equip_chip);
-    case reward_type_propchip: return grantChips(turn, *player.mutable_item_chips(), reward, &pro_propchip::SAddPropChip::mutable_chip_info);
+    case reward_type_petchip:
+      return grantChips(turn, *player.mutable_pet_chips(), reward, &pro_petchip::SAddPetChip::mutable_chip_info);
+    case reward_type_equipchip:
+      return grantChips(turn, *player.mutable_equip_chips(), reward, &pro_equipchip::SAddEquipChip::mutable_equip_chip);
+    case reward_type_propchip:
+      return grantChips(turn, *player.mutable_item_chips(), reward, &pro_propchip::SAddPropChip::mutable_chip_info);
   }
 }
 

@@ -23,7 +23,8 @@ SBuyEnergy buyEnergy(Turn& turn, const CBuyEnergy& request) {
   if (request.buy_times() != bought) return answer<SBuyEnergy>(err_msg::DIFFERENT_TIMES);
   if (bought >= allowances(info.vip_level()).buy_energy_times) return answer<SBuyEnergy>(err_msg::NO_BUY_TIMES);
   if (info.energy() > info.energy_max()) return answer<SBuyEnergy>(err_msg::ENERGY_NEAR_MAX);
-  if (!spend(turn.player, MONEY_DIAMOND, Config::getInstence()->getTLConsume(bought + 1))) return answer<SBuyEnergy>(err_msg::LACK_OF_DIAMOND);
+  if (!spend(turn.player, MONEY_DIAMOND, Config::getInstence()->getTLConsume(bought + 1)))
+    return answer<SBuyEnergy>(err_msg::LACK_OF_DIAMOND);
 
   credit(turn.player, MONEY_ENERGY, kEnergyPerPurchase);
   info.set_energy_buy_times(bought + 1);
@@ -43,7 +44,8 @@ SExchange exchangeForGold(Turn& turn, const CExchange& request) {
   const int made = info.exchange_times();
   if (request.exchange_times() != made) return answer<SExchange>(err_msg::DIFFERENT_TIMES);
   if (made >= allowances(info.vip_level()).exchange_times) return answer<SExchange>(err_msg::NO_BUY_TIMES);
-  if (!spend(turn.player, MONEY_DIAMOND, std::max(5 * made + 10, 10 * made - 80))) return answer<SExchange>(err_msg::LACK_OF_DIAMOND);
+  if (!spend(turn.player, MONEY_DIAMOND, std::max(5 * made + 10, 10 * made - 80)))
+    return answer<SExchange>(err_msg::LACK_OF_DIAMOND);
 
   const int multiplier = luckyMultiplier(turn);
   credit(turn.player, MONEY_GOLD, std::int64_t{info.exchange_next_gold()} * multiplier);
@@ -73,7 +75,9 @@ pro_prop::SUseProp useItem(Turn& turn, const pro_prop::CUseProp& request) {
 
 void raiseVipLevel(Turn& turn) {
   login::PlayerInfo& info = turn.info();
-  const auto isEarned = [&](int level) { return allowances(level).vip_level == level && allowances(level).money <= info.charge(); };
+  const auto isEarned = [&](int level) {
+    return allowances(level).vip_level == level && allowances(level).money <= info.charge();
+  };
   if (!isEarned(info.vip_level() + 1)) return;
   while (isEarned(info.vip_level() + 1)) info.set_vip_level(info.vip_level() + 1);
 

@@ -46,7 +46,8 @@ void Connection::send(const Frame& frame) {
 void Connection::flush() {
   asio::error_code error;
   while (!m_outgoing.empty() && !m_faults.delay() && !error) {
-    const std::size_t count = m_socket.write_some(asio::buffer(m_outgoing.data(), m_faults.split() ? 1 : m_outgoing.size()), error);
+    const std::size_t count =
+        m_socket.write_some(asio::buffer(m_outgoing.data(), m_faults.split() ? 1 : m_outgoing.size()), error);
     m_outgoing.erase(0, count);
     m_traffic.set_written(m_traffic.written() + count);
   }

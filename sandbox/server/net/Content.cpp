@@ -58,7 +58,8 @@ bool Content::listen(int port) {
 
 void Content::addDocuments() {
   const auto serve = [this](const char* path, std::string text) {
-    m_server->Get(path, [text](const httplib::Request&, httplib::Response& response) { response.set_content(text, "text/plain"); });
+    m_server->Get(path,
+                  [text](const httplib::Request&, httplib::Response& response) { response.set_content(text, "text/plain"); });
   };
   serve("/login_info.json", fmt::format(R"({{"id": 1, "ip": "{}", "port": {}}})", kLoopback, m_options.accountPort));
   serve("/server_list.json", fmt::format(kServerList, kLoopback, m_options.gamePort));
