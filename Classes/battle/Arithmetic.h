@@ -11,11 +11,10 @@ namespace battle {
 constexpr float toFloat(int value) { return static_cast<float>(value); }
 
 /// Truncates as ARM does: out of range saturates, and NaN is 0.
-constexpr int toInt(float value) {
+inline int toInt(float value) {
   constexpr float kLimit = 0x1p31f;
-  if (value >= kLimit) return INT_MAX;
-  if (value >= -kLimit) return static_cast<int>(value);
-  return value < 0 ? INT_MIN : 0;
+  if (std::fabs(value) < kLimit) [[likely]] return static_cast<int>(value);
+  return value > 0 ? INT_MAX : value < 0 ? INT_MIN : 0;
 }
 
 /// Table times count a frame as 66 ms, which is a little less than a fifteenth of a second.

@@ -21,9 +21,10 @@ public:
   int GetAttr(int id) const {
     float value = battle::toFloat(stored(id));
     if (id >= battle::kHp && id <= battle::kDefence) {
+      // These three have a percentage each, whose limits lie well within what a float holds exactly.
       const int percentId = id - battle::kHp + battle::kHpPercent;
-      const float percent = battle::toFloat(limitRead(percentId, battle::toInt(battle::toFloat(stored(percentId)))));
-      value = value + (percent * value) / 100.0f;
+      const int percent = limitRead(percentId, stored(percentId));
+      if (percent != 0) value = value + (battle::toFloat(percent) * value) / 100.0f;
     }
     return limitRead(id, battle::toInt(value));
   }

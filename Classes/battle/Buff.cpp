@@ -14,6 +14,11 @@ bool isPeriodic(int effect) {
          effect == Effect::AngerOverTime;
 }
 
+/// Unlike every other table time, a duration is counted at 15 frames a second, and rounded up.
+int lastingFrames(const BuffData& data) {
+  return std::max(toInt(std::ceil(toFloat(data.buff_time) / 1000.0f * toFloat(kFramesPerSecond))), 1);
+}
+
 }  // namespace
 
 Buff::Buff(PetWarriors& owner, const BuffData& data, const SkillData& skill, CalcSrc& giver)
@@ -22,7 +27,9 @@ Buff::Buff(PetWarriors& owner, const BuffData& data, const SkillData& skill, Cal
       m_skill(&skill),
       m_slots{{{data.effect_1, data.effect_1_param_1, data.effect_1_param_2},
                {data.effect_2, data.effect_2_param_1, data.effect_2_param_2}}},
-      m_src(giver) {
+      m_src(giver),
+      m_isPeriodic(isPeriodic(data.effect_1) || isPeriodic(data.effect_2)),
+      m_lastingFrames(lastingFrames(data)) {
   if (holds(Effect::Stun) && !owner.GetPetFight().IsImmnue()) stunOwner();
   for (const Slot& slot : m_slots) changeAttribute(slot);
   if (holds(Effect::Shield)) raiseShield(giver);
@@ -60,16 +67,15 @@ void Buff::revert() {
   m_owner->report(FP_BUFF_REMOVE, {GetBuffId()});
 }
 
-void Buff::RunBuff() {
+void Buff::runPeriodicEffects() {
   for (const Slot& slot : m_slots) {
+    if (!isPeriodic(slot.effect)) continue;
     if (const Slot* due = dueSlot(slot.effect)) tick(*due);
   }
-  ++m_frameCount;
 }
 
 /// Always looks at the first slot first, so a periodic effect that is in both slots acts twice whenever either is due.
 const Buff::Slot* Buff::dueSlot(int effect) const {
-  if (m_frameCount == 0 || !isPeriodic(effect)) return nullptr;
   for (const Slot& slot : m_slots) {
     if (slot.effect == effect && m_frameCount % atLeastOneFrame(slot.p1) == 0) return &slot;
   }
@@ -95,11 +101,6 @@ void Buff::strikeWithAura() {
     if (!enemy->GetPetFight().IsGod()) enemy->GetPetFight().SubHp(hit.damage, hit.isCrit, m_skill);
   }
   m_owner->report(FP_FULLSCREEN_EFFECT, {m_owner->GetPos().x, m_owner->GetPos().y, m_skill->skill_id});
-}
-
-bool Buff::IsEnd() const {
-  const float duration = toFloat(m_data->buff_time) / 1000.0f * toFloat(kFramesPerSecond);
-  return (m_frameCount != 0 && toFloat(m_frameCount) >= duration) || (holds(Effect::Shield) && m_shieldHp <= 0);
 }
 
 void Buff::BuffEndEvent() {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "battle/DamageCalc.h"
+#include "battle/Rules.h"
 
 /// One buff or debuff on one fighter: a row of the buff table with its two effect slots, and the snapshot of its giver.
 /// The fighter's `PetFight` owns it, and calls `revert` before it lets go of it.
@@ -26,8 +27,12 @@ public:
   /// The same buff has landed again: only its time starts over.
   void Reset() { m_frameCount = 0; }
   /// One frame of the periodic effects.
-  void RunBuff();
-  bool IsEnd() const;
+  void RunBuff() {
+    if (m_isPeriodic && m_frameCount != 0) runPeriodicEffects();
+    ++m_frameCount;
+  }
+  /// A buff runs for at least one frame; a shield ends early when it is spent.
+  bool IsEnd() const { return m_frameCount >= m_lastingFrames || (m_shieldHp <= 0 && holds(battle::Effect::Shield)); }
   /// Curse and beat-back, which strike only when the buff runs out by itself.
   void BuffEndEvent();
   /// Takes back the attribute changes and reports the buff's removal.
@@ -40,7 +45,7 @@ public:
     }
     return nullptr;
   }
-  bool holds(int effect) const { return find(effect) != nullptr; }
+  bool holds(int effect) const { return m_slots[0].effect == effect || m_slots[1].effect == effect; }
 
   /// Returns the damage that gets through.
   int SheldAbsorb(int damage);
@@ -59,6 +64,7 @@ private:
   void changeAttribute(const Slot& slot);
   void raiseShield(CalcSrc& giver);
 
+  void runPeriodicEffects();
   const Slot* dueSlot(int effect) const;
   void tick(const Slot& slot);
   void strikeWithAura();
@@ -69,6 +75,8 @@ private:
   const SkillData* m_skill;
   std::array<Slot, 2> m_slots;
   CalcSrc m_src;
+  bool m_isPeriodic;
+  int m_lastingFrames;
   int m_frameCount = 0;
   int m_shieldHp = 0;
   int m_curseTotal = 0;

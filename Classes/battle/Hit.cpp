@@ -31,10 +31,6 @@ void repel(const PetWarriors* caster, PetWarriors& target, int distance) {
 
 }  // namespace
 
-bool inBlast(Point point, Point centre, const SkillData& skill) {
-  return within(point.x, centre.x, skill.bomb_range_x) && within(point.y, centre.y, skill.bomb_range_y);
-}
-
 bool getsThrough(const PetWarriors& target, const SkillData& skill) {
   const PetFight& fight = target.GetPetFight();
   if (fight.CanUseSkill() && drawChance(fight.Avoid()) && canBeDodged(skill)) {

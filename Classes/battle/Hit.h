@@ -8,7 +8,9 @@
 namespace battle {
 
 /// Whether `point` lies in the skill's rectangle around `centre`.
-bool inBlast(Point point, Point centre, const SkillData& skill);
+inline bool inBlast(Point point, Point centre, const SkillData& skill) {
+  return within(point.x, centre.x, skill.bomb_range_x) && within(point.y, centre.y, skill.bomb_range_y);
+}
 
 /// False when the target dodges or is invincible. Takes a draw unless the target is stunned.
 bool getsThrough(const PetWarriors& target, const SkillData& skill);

@@ -1,0 +1,245 @@
+#include "Arena.h"
+#include "ScratchFile.h"
+#include "battle/BattleInterface.h"
+#include "battle/Log.h"
+#include "battle/RandomUtil.h"
+
+using namespace battle;
+using namespace testing;
+
+namespace {
+
+TEST(BattleArithmetic, GeneratorAddsSquaresAndComparesUnsigned) {
+  RandomUtil random;
+  random.setSeed(7);
+  for (unsigned expected : {8, 12, 21, 37}) EXPECT_EQ(random.nextDouble(), expected);
+  EXPECT_FALSE(random.Random(7, 0));
+  EXPECT_TRUE(random.Random(1, 1));
+  EXPECT_TRUE(random.Random(100, -5));
+  EXPECT_EQ(random.count(), 7u);
+}
+
+TEST(BattleArithmetic, ConversionSaturates) {
+  const std::pair<float, int> cases[] = {{-1.9f, -1}, {0x1p31f, INT_MAX}, {-3e9f, INT_MIN}, {INFINITY, INT_MAX}, {NAN, 0}};
+  for (const auto& [value, expected] : cases) EXPECT_EQ(toInt(value), expected) << value;
+}
+
+TEST(BattleTables, GiveTheLevelOneRowAndTheLaterOfTwo) {
+  BattleInterface tables;
+  tables._LoadBuffTable({{.buff_id = 5, .buff_time = 1}, {.buff_id = 5, .buff_time = 2}});
+  tables._LoadSkillTable({{.skill_id = 3001, .skill_level = 1, .buff_id = 5},
+                          {.skill_id = 3001, .skill_level = 4},
+                          {.skill_id = 3002, .skill_level = 4},
+                          {.skill_id = 3003, .buff_id = 6}});
+  EXPECT_EQ(tables.GetSkillData(3001, 4)->buffRow->buff_time, 2);
+  EXPECT_EQ(tables.GetSkillData(3002, 4), nullptr);
+  EXPECT_EQ(tables.GetSkillData(3003)->buffRow, nullptr);
+
+  tables._LoadBuffTable({});
+  EXPECT_EQ(tables.GetSkillData(3001)->buffRow, nullptr);
+}
+
+TEST(BattleLog, WritesEachEntryAtOnceAndSurvivesAFileThatCannotBeOpened) {
+  const ScratchFile file;
+  Log log(Log::ToFile);
+  log.SetLogFile(file.path() + "/below-a-file");
+  log.WriteLogBody("lost");
+  log.SetLogFile(file.path());
+  log.WriteLogHeader(Log::Warning, "Replay.cpp", 12);
+  log.WriteLogBody("seed %d", 7);
+  EXPECT_THAT(file.contents(), MatchesRegex("\\[WARN\\] [0-9-]{10} [0-9:]{8} Replay.cpp\\(12\\): seed 7\n"));
+
+  log.ClearLog();
+  log.SetBufferSize(4);
+  log.WriteLogBody("too long");
+  EXPECT_EQ(file.contents(), "too ");
+}
+
+using BattleFlow = Arena;
+
+TEST_F(BattleFlow, LinesUpByRangeThenConfigIdThenListOrder) {
+  SkillData close = idle();
+  close.skill_range = 100;
+  Team ours{pet(), pet(), pet(), petWith(close)};
+  for (int index = 0; int configId : {5, 3, 5, 9}) ours[index++].uu_id = configId;
+  start(ours, {pet()});
+
+  EXPECT_THAT((std::vector{our(0).GetId(), our(1).GetId(), our(2).GetId(), our(3).GetId()}), ElementsAre(2, 1, 3, 0));
+  EXPECT_EQ(our(1).GetPos(), (Point{400, 250}));
+  EXPECT_EQ(m_logic->GetSortId(3), 0);
+  EXPECT_EQ(m_logic->GetSortId(4), -1);
+}
+
+TEST_F(BattleFlow, IsRefusedWithoutASlotOrANormalSkill) {
+  PetData unskilled = pet(), unskilledAsMega = pet(), sparse = pet();
+  unskilled.normal_skill = {99};
+  addMegaForm(unskilledAsMega, MegaData::kActive, {});
+  sparse.skill_data = {{99}};
+  sparse.speciality = {{Speciality::kAtTime, 0, 99}, {Speciality::kAtTime, 0, pet().normal_skill.skill_id}};
+  loadTables();
+  for (const Team& team : {Team(6, pet()), Team{unskilled}, Team{unskilledAsMega}}) {
+    EXPECT_FALSE(BattleLogic().InitBattle({pet()}, team, 0, false, 0, 0));
+    EXPECT_EQ(BattleLogic().ServerPveVerify({pet()}, {{}, team}, 0, 0, {}), BattleLogic::Refused);
+  }
+
+  start({sparse}, {pet()});
+  runThrough(5);
+  EXPECT_EQ(draws(), 0u);
+}
+
+TEST_F(BattleFlow, EndsByAnEmptyCampOrTheClock) {
+  start({pet()}, {});
+  EXPECT_EQ(m_logic->Update(), BattleLogic::Won);
+  start({}, {});
+  EXPECT_EQ(m_logic->Update(), BattleLogic::Lost);
+
+  start({pet()}, {pet()});
+  runThrough(1348);
+  EXPECT_EQ(m_logic->Update(), BattleLogic::GoesOn);
+  EXPECT_EQ(m_logic->Update(), BattleLogic::TimedOut);
+  EXPECT_FALSE(m_logic->InitNextBattlle({pet()}));
+  EXPECT_EQ(m_logic->GetSceneId(), 1);
+}
+
+TEST_F(BattleFlow, AKillingBlowIsReportedInOrderAndTheBodyRemovedLast) {
+  PetData victim = petWith(jab());
+  victim.hp = 1;
+  start({petWith(jab())}, {victim});
+  runThrough(2);
+  give(peer(), negative(lasting(Effect::Slow)));
+  m_logic->GetWather().ChangeWather(kFire, 0, kPeerCamp, 1, 10);
+  forgetEvents();
+  runThrough(3);
+
+  EXPECT_THAT(types(), ElementsAre(FP_ENTITY_LAUNCH, FP_DEATH, FP_HP_LOSS, FP_ANGER_GAIN, FP_ANGER_GAIN, FP_SKILL_HIT,
+                                   FP_ANGER_GAIN, FP_WEATHER, FP_BUFF_REMOVE));
+  EXPECT_THAT(payloads(FP_ANGER_GAIN, our(), 3), ElementsAre(Words{200.0f, 200.0f, 1}, Words{100.0f, 300.0f, 0}));
+  EXPECT_THAT(payloads(FP_WEATHER, peer(), 4), ElementsAre(Words{1, 0, -1, 0}));
+  EXPECT_EQ(m_logic->Update(), BattleLogic::Won);
+}
+
+TEST_F(BattleFlow, SurvivorsCloseRanksAndKeepOnlyHpAndAnger) {
+  PetData survivor = petWith(jab());
+  survivor.heal_blood = 500;
+  survivor.heal_anger = 50;
+  start({pet(), survivor}, {pet()});
+  runThrough(10);
+  our(0).Death();
+  peer().Death();
+  our(1).SubHp(200);
+  give(our(1), lasting(Effect::Immune));
+  runThrough(20);
+  forgetEvents();
+
+  m_logic->FightSpacing();
+  ASSERT_TRUE(m_logic->InitNextBattlle({pet()}));
+  EXPECT_THAT(types(), ElementsAre(FP_HP_GAIN, FP_ANGER_GAIN, FP_STATE_ENTER, FP_BUFF_REMOVE));
+  EXPECT_THAT(firstWords(FP_HP_GAIN, our(1)), ElementsAre(200));
+  EXPECT_EQ(our(1).GetAnger(), 150);
+  EXPECT_EQ(our(1).GetId(), 1);
+  EXPECT_EQ(our(1).GetPos(), (Point{400, 200}));
+  runThrough(10);
+  EXPECT_THAT(frames(FP_SKILL_USE, our(1)), ElementsAre(2));
+}
+
+TEST_F(BattleFlow, WeatherFollowsTheElementsAndTheCoin) {
+  struct Case {
+    int present, next, seed;
+    bool set;
+    unsigned draws;
+  };
+  constexpr int kHeads = 0, kTails = 60;
+  for (const Case& c : {Case{0, kFire, kHeads, true, 1}, Case{kWater, kFire, kTails, false, 0}, Case{kFire, kWater, kHeads, true, 0},
+                        Case{kFire, kFire, kHeads, false, 1}, Case{kFire, kWind, kTails, true, 1}}) {
+    Wather weather;
+    weather.ChangeWather(c.present, 0, kOurCamp, 1, 10);
+    RandomUtil::GetInstance()->setSeed(c.seed);
+    RandomUtil::GetInstance()->Reset();
+    EXPECT_EQ(weather.ChangeWather(c.next, 1, kOurCamp, 1, 30), c.set) << c.present << c.next;
+    EXPECT_EQ(draws(), c.draws);
+    weather.PetDie(kPeerCamp, 1);
+    EXPECT_EQ(weather.GetWatherUp(c.next) == 30, c.set);
+  }
+}
+
+/// A stage of two waves that only super skills can win.
+class BattleReplay : public Arena {
+protected:
+  BattleReplay() {
+    SkillData often = jab(), finisher = jab();
+    often.cool_cd = 500;
+    finisher.hurt_factor = 400;
+    m_ours = {petWith(often), petWith(often)};
+    m_ours[1].sole_id = m_ours[1].uu_id = 1;
+    for (PetData& member : m_ours) member.s_skill = add(finisher);
+    often.hurt_factor = 3;
+    m_waves = {{petWith(often)}, {petWith(often)}};
+    loadTables();
+  }
+
+  /// Fights both waves and returns every event. A player presses whenever a super skill is shown as ready.
+  std::vector<FightPack> fight(BattleLogic& logic, bool pressing) {
+    std::vector<FightPack> all;
+    for (bool more = true; more;) {
+      while (logic.Update() == BattleLogic::GoesOn) {
+        for (const FightPack& event : IEvent::GetInstance()->GetFightDataVec()) {
+          all.push_back(event);
+          const bool ready = event.type == FP_SSKILL_READY && event.camp == kOurCamp && event.payload[0].asBool();
+          if (pressing && ready && logic.GetFrame() % 7 == 0) logic.ReleaseSSkill(event.soleId);
+        }
+      }
+      logic.FightSpacing();
+      more = logic.GetSceneId() == 0 && logic.InitNextBattlle(m_waves[1]);
+    }
+    return all;
+  }
+
+  static BattleLogic::WoundedTeam wounded(const Team& team, int hp, int anger) {
+    BattleLogic::WoundedTeam pets;
+    for (const PetData& member : team) pets.push_back({member, hp, anger});
+    return pets;
+  }
+
+  Team m_ours;
+  std::vector<Team> m_waves;
+};
+
+TEST_F(BattleReplay, APlayedBattleEqualsItsReRun) {
+  constexpr int kSeed = 4711;
+  BattleLogic played, again;
+  played.InitBattle(m_ours, m_waves[0], kSeed, false, BattleLogic::kNormalMode, 0);
+  const std::vector<FightPack> shown = fight(played, true);
+  ASSERT_EQ(played.Update(), BattleLogic::Won);
+  const SceneActMap releases = IEvent::GetInstance()->GetSceneActMap();
+  ASSERT_EQ(releases.size(), 2u);
+
+  again.InitBattle(m_ours, m_waves[0], kSeed, false, BattleLogic::kReplayMode, 0);
+  IEvent::GetInstance()->setSceneActMap(releases);
+  EXPECT_TRUE(fight(again, false) == shown);
+
+  EXPECT_EQ(BattleLogic().ServerPveVerify(m_ours, m_waves, kSeed, 0, releases), BattleLogic::Won);
+  EXPECT_THAT(IEvent::GetInstance()->GetSceneActMap(), IsEmpty());
+  EXPECT_EQ(BattleLogic().ServerPveVerify(m_ours, m_waves, kSeed, 0, {}), BattleLogic::TimedOut);
+  EXPECT_EQ(BattleLogic().ServerPveVerify(m_ours, m_waves, kSeed, BattleLogic::kBoss, releases), BattleLogic::TimedOut);
+}
+
+TEST_F(BattleReplay, RecordedSuperSkillsNeedAngerThatHasFilledUp) {
+  for (PetData& enemy : m_waves[0]) enemy.hp = 1000;
+  const SceneActMap early{{0, {{15, {0}}}}};
+  EXPECT_EQ(BattleLogic().ServerTowerDefendVerify(wounded(m_ours, kPlainHp, 0), m_waves[0], 0, early), BattleLogic::TimedOut);
+  EXPECT_THAT(IEvent::GetInstance()->GetSceneActMap(), Not(IsEmpty()));
+  EXPECT_EQ(BattleLogic().ServerTowerDefendVerify(wounded(m_ours, kPlainHp, 1000), m_waves[0], 0, early), BattleLogic::Won);
+}
+
+TEST_F(BattleReplay, WoundsAreCarriedIn) {
+  BattleLogic nobody;
+  EXPECT_EQ(nobody.ServerTowerVerify(wounded(m_ours, 0, 0), m_waves, 0, {}), BattleLogic::Lost);
+  EXPECT_EQ(nobody.GetFrame(), 0);
+  EXPECT_EQ(nobody.GetSceneId(), 0);
+
+  const auto enemies = wounded(m_waves[0], kPlainHp, 0);
+  EXPECT_EQ(BattleLogic().ServerAutoFight(wounded(m_ours, kPlainHp, 0), enemies, 0), BattleLogic::Won);
+  EXPECT_EQ(BattleLogic().ServerAutoFight(wounded(m_ours, 1, 0), enemies, 0), BattleLogic::Lost);
+}
+
+}  // namespace

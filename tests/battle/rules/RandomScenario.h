@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+/// A scenario for battle-trace on made-up tables that use every target rule, release form, trigger, trait and effect.
+/// `wild` mixes in zeros, negative numbers, huge ones and references to rows that are not there.
+std::string randomScenario(unsigned seed, int battles, bool wild);
