@@ -1,6 +1,43 @@
 #include "battle/AttrManager.h"
 
+#include "battle/Arithmetic.h"
+
 using namespace battle;
+
+namespace {
+
+/// HP, attack and defence are each raised by the percentage whose id is this much higher.
+constexpr int kToPercentage = kHpPercent - kHp;
+
+bool hasPercentage(int id) { return id >= kHp && id <= kDefence; }
+
+  int limitRead(int id, int value) {
+    constexpr int kLargestBonus = 10000;
+    switch (id) {
+      case kAttack:
+      case kDefence: return std::max(value, 0);
+      case kCritRate:
+      case kElementStrength: return std::clamp(value, 0, 100);
+      case kAvoidance: return std::clamp(value, 0, 70);
+      case kSpeed: return std::max(value, 3000);
+      case kCureEnhance: return std::min(value, kLargestBonus);
+      case kResidualAnger: return std::clamp(value, 0, 700);
+      case kCritDamage:
+      case kDamageBonus:
+      case kFireEnhance:
+      case kWaterEnhance:
+      case kGrassEnhance:
+      case kWindEnhance:
+      case kElectricEnhance:
+      case kGroundEnhance:
+      case kHpPercent: return std::clamp(value, 0, kLargestBonus);
+      case kAttackPercent:
+      case kDefencePercent: return std::clamp(value, -100, kLargestBonus);
+      default: return value;
+    }
+  }
+
+}  // namespace
 
 AttrManager::AttrManager(const PetData& pet) {
   AddAttr(kMaxHp, pet.hp);
@@ -22,11 +59,27 @@ AttrManager::AttrManager(const PetData& pet) {
   AddAttr(kCureEnhance, pet.cure_enhance);
   AddAttr(kAnger, toInt(pet.anger));
   AddAttr(kResidualAnger, pet.residual_anger);
+  for (int percentage : {kHpPercent, kAttackPercent, kDefencePercent}) AddAttr(percentage, 0);
 }
 
 int AttrManager::AddAttr(int id, int amount) {
-  int& value = isPlain(id) ? m_plain[id] : isPercent(id) ? m_percents[id - kHpPercent] : m_others[id];
-  return value = limitStore(id, value + amount);
+  int& value = isPlain(id) ? m_plain[id] : m_others[id];
+  value = limitStore(id, value + amount);
+  const int affected = hasPercentage(id - kToPercentage) ? id - kToPercentage : id;
+  if (isPlain(affected)) m_readings[affected] = read(affected);
+  return value;
+}
+
+int AttrManager::stored(int id) const {
+  if (isPlain(id)) return m_plain[id];
+  const auto found = m_others.find(id);
+  return found == m_others.end() ? 0 : found->second;
+}
+
+int AttrManager::read(int id) const {
+  float value = toFloat(stored(id));
+  if (hasPercentage(id)) value = value + (toFloat(read(id + kToPercentage)) * value) / 100.0f;
+  return limitRead(id, toInt(value));
 }
 
 int AttrManager::limitStore(int id, int value) const {

@@ -68,18 +68,18 @@ void Buff::revert() {
 }
 
 void Buff::runPeriodicEffects() {
-  for (const Slot& slot : m_slots) {
-    if (!isPeriodic(slot.effect)) continue;
-    if (const Slot* due = dueSlot(slot.effect)) tick(*due);
+  const auto isDue = [this](const Slot& slot) { return isPeriodic(slot.effect) && m_frameCount % atLeastOneFrame(slot.p1) == 0; };
+  const auto& [first, second] = m_slots;
+  const bool firstIsDue = isDue(first);
+  const bool secondIsDue = isDue(second);
+  if (first.effect != second.effect) {
+    if (firstIsDue) tick(first);
+    if (secondIsDue) tick(second);
+  } else if (firstIsDue || secondIsDue) {
+    // An effect that is in both slots acts twice whenever either is due, both times as the first that is.
+    tick(firstIsDue ? first : second);
+    tick(firstIsDue ? first : second);
   }
-}
-
-/// Always looks at the first slot first, so a periodic effect that is in both slots acts twice whenever either is due.
-const Buff::Slot* Buff::dueSlot(int effect) const {
-  for (const Slot& slot : m_slots) {
-    if (slot.effect == effect && m_frameCount % atLeastOneFrame(slot.p1) == 0) return &slot;
-  }
-  return nullptr;
 }
 
 void Buff::tick(const Slot& slot) {

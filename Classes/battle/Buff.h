@@ -65,7 +65,6 @@ private:
   void raiseShield(CalcSrc& giver);
 
   void runPeriodicEffects();
-  const Slot* dueSlot(int effect) const;
   void tick(const Slot& slot);
   void strikeWithAura();
   void chargeAtEnd(PetWarriors& victim, int damage);

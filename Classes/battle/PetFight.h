@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/Buff.h"
+#include "battle/BuffList.h"
 #include "battle/PetData.h"
 #include "battle/Rules.h"
 #include "battle/Skill.h"
@@ -12,9 +12,6 @@
 /// their events. Each `PetWarriors` owns one.
 class PetFight {
 public:
-  /// In ascending order of buff id.
-  using Buffs = std::vector<Buff>;
-
   /// False when the normal skill of the pet, or of a mega form that it can take, has no row.
   static bool canFight(const PetData& pet);
 
@@ -57,32 +54,32 @@ public:
   int GetPropEnhance(int element) const;
   void UpdateSpeciality(int frame);
 
-  // The rest is in PetFightBuffs.cpp.
+  // The buffs, in PetFightBuffs.cpp.
 
   /// Takes a draw for whether the buff lands.
   void AddBuf(const BuffData& data, const SkillData& skill, CalcSrc& src);
   void UpdateBuf();
-  void ClearBuff();
-  void ClearDebuff();
+  void ClearBuff() { m_buffs.clear(); }
+  void ClearDebuff() { m_debuffs.clear(); }
   void ClearAllBuff();
-  const Buffs& GetBuff() const { return m_buffs; }
-  const Buffs& GetDeBuff() const { return m_debuffs; }
-  const Buff* GetBuffById(int id) const;
-  const Buff* GetDeBuffById(int id) const;
+  const BuffList& GetBuff() const { return m_buffs; }
+  const BuffList& GetDeBuff() const { return m_debuffs; }
+  const Buff* GetBuffById(int id) const { return m_buffs.withId(id); }
+  const Buff* GetDeBuffById(int id) const { return m_debuffs.withId(id); }
   void CurseCount(int damage);
   void BeatBackCount(int damage);
 
   /// Whether any buff or debuff holds the effect, whether or not it counts there.
-  bool carries(int effect) const;
-  bool CanMove() const;
-  bool CanUseSkill() const;
-  bool IsPalsy() const;
-  bool IsGod() const;
-  bool IsImmnue() const;
+  bool carries(int effect) const { return m_buffs.holds(effect) || m_debuffs.holds(effect); }
+  bool CanMove() const { return CanUseSkill() && !m_debuffs.holds(battle::Effect::Root); }
+  bool CanUseSkill() const { return !m_debuffs.holds(battle::Effect::Stun); }
+  bool IsPalsy() const { return m_debuffs.holds(battle::Effect::Palsy); }
+  bool IsGod() const { return m_buffs.holds(battle::Effect::Invincible); }
+  bool IsImmnue() const { return m_immune || m_buffs.holds(battle::Effect::Immune); }
   void SetImmnue(bool immune) { m_immune = immune; }
-  bool HasNature() const;
+  bool HasNature() const { return m_buffs.holds(battle::Effect::Nature); }
   bool Has30016Buff() const;
-  bool IsShield() const;
+  bool IsShield() const { return m_buffs.holds(battle::Effect::Shield); }
   bool IsChargeShield(int element) const;
   /// Returns the damage that gets through all shields.
   int SheldAbsorb(int damage);
@@ -125,8 +122,8 @@ private:
   std::optional<SkillSet> m_megaSkills;
   SkillSet* m_skills = &m_ordinarySkills;
   std::vector<PetSpeciality> m_specialities;
-  Buffs m_buffs;
-  Buffs m_debuffs;
+  BuffList m_buffs;
+  BuffList m_debuffs;
   bool m_immune = false;  ///< While a skill runs that cannot be interrupted.
   int m_releaseNum = 0;   ///< Skills started in this wave.
 };

@@ -6,25 +6,17 @@ using namespace battle;
 
 namespace {
 
-using Buffs = PetFight::Buffs;
-
 /// The mark that `Trait::DoubleOnMarked` looks for.
 constexpr int kMarkBuff = 30016;
 
-bool anyHolds(const Buffs& buffs, int effect) {
-  for (const Buff& buff : buffs) {
-    if (buff.holds(effect)) return true;
-  }
-  return false;
-}
-
-int sum(const Buffs& buffs, auto valueOf) {
+int sum(const BuffList& buffs, auto valueOf) {
   int total = 0;
   for (const Buff& buff : buffs) total += valueOf(buff);
   return total;
 }
 
-int sumOfPercents(const Buffs& buffs, int effect) {
+int sumOfPercents(const BuffList& buffs, int effect) {
+  if (!buffs.holds(effect)) return 0;
   return sum(buffs, [effect](const Buff& buff) { return buff.holds(effect) ? buff.find(effect)->p1 : 0; });
 }
 
@@ -33,32 +25,9 @@ void forEach(auto& buffs, auto& debuffs, auto visit) {
   for (auto& debuff : debuffs) visit(debuff);
 }
 
-const Buff* withId(const Buffs& buffs, int id) {
-  const auto found = std::ranges::find(buffs, id, &Buff::GetBuffId);
-  return found == buffs.end() ? nullptr : &*found;
-}
-
 bool stunsOrPalsies(const BuffData& data) {
   const auto controls = [](int effect) { return effect == Effect::Stun || effect == Effect::Palsy; };
   return controls(data.effect_1) || controls(data.effect_2);
-}
-
-void run(Buffs& buffs) {
-  for (auto buff = buffs.begin(); buff != buffs.end();) {
-    buff->RunBuff();
-    if (!buff->IsEnd()) {
-      ++buff;
-      continue;
-    }
-    buff->BuffEndEvent();
-    buff->revert();
-    buff = buffs.erase(buff);
-  }
-}
-
-void clear(Buffs& buffs) {
-  for (Buff& buff : buffs) buff.revert();
-  buffs.clear();
 }
 
 }  // namespace
@@ -67,29 +36,18 @@ void PetFight::AddBuf(const BuffData& data, const SkillData& skill, CalcSrc& src
   if (!drawChance(skill.buff_dex)) return;
   if (data.is_negative && stunsOrPalsies(data) && IsImmnue()) return;
 
-  Buffs& buffs = data.is_negative ? m_debuffs : m_buffs;
-  const auto place = std::ranges::lower_bound(buffs, data.buff_id, {}, &Buff::GetBuffId);
-  if (place != buffs.end() && place->GetBuffId() == data.buff_id) return place->Reset();
-  buffs.insert(place, Buff(m_owner, data, skill, src));
+  (data.is_negative ? m_debuffs : m_buffs).add(m_owner, data, skill, src);
 }
 
 void PetFight::UpdateBuf() {
-  run(m_buffs);
-  run(m_debuffs);
+  m_buffs.update();
+  m_debuffs.update();
 }
-
-void PetFight::ClearBuff() { clear(m_buffs); }
-
-void PetFight::ClearDebuff() { clear(m_debuffs); }
 
 void PetFight::ClearAllBuff() {
   ClearBuff();
   ClearDebuff();
 }
-
-const Buff* PetFight::GetBuffById(int id) const { return withId(m_buffs, id); }
-
-const Buff* PetFight::GetDeBuffById(int id) const { return withId(m_debuffs, id); }
 
 void PetFight::CurseCount(int damage) {
   forEach(m_buffs, m_debuffs, [damage](Buff& buff) { buff.CurseCount(damage); });
@@ -99,23 +57,7 @@ void PetFight::BeatBackCount(int damage) {
   forEach(m_buffs, m_debuffs, [damage](Buff& buff) { buff.BeatBackCount(damage); });
 }
 
-bool PetFight::carries(int effect) const { return anyHolds(m_buffs, effect) || anyHolds(m_debuffs, effect); }
-
-bool PetFight::CanMove() const { return CanUseSkill() && !anyHolds(m_debuffs, Effect::Root); }
-
-bool PetFight::CanUseSkill() const { return !anyHolds(m_debuffs, Effect::Stun); }
-
-bool PetFight::IsPalsy() const { return anyHolds(m_debuffs, Effect::Palsy); }
-
-bool PetFight::IsGod() const { return anyHolds(m_buffs, Effect::Invincible); }
-
-bool PetFight::IsImmnue() const { return m_immune || anyHolds(m_buffs, Effect::Immune); }
-
-bool PetFight::HasNature() const { return anyHolds(m_buffs, Effect::Nature); }
-
 bool PetFight::Has30016Buff() const { return GetBuffById(kMarkBuff) || GetDeBuffById(kMarkBuff); }
-
-bool PetFight::IsShield() const { return anyHolds(m_buffs, Effect::Shield); }
 
 bool PetFight::IsChargeShield(int element) const {
   return std::ranges::any_of(m_buffs, [element](const Buff& buff) { return buff.IsChargeShield(element); });
@@ -148,6 +90,7 @@ int PetFight::Avoid() const {
 }
 
 int PetFight::AngerImparied() const {
+  if (!carries(Effect::AngerRate)) return 100;
   std::optional<int> smallest;
   forEach(m_buffs, m_debuffs, [&smallest](const Buff& buff) {
     if (const std::optional<int> rate = buff.AngerImparied()) smallest = std::min(*rate, smallest.value_or(*rate));

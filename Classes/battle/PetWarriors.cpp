@@ -33,11 +33,6 @@ void PetWarriors::Update(int frame) {
   m_petFight.UpdateSpeciality(frame);
 }
 
-float PetWarriors::hpRatio() const {
-  const int maxHp = GetMaxHp();
-  return maxHp == 0 ? 0.0f : toFloat(GetHp()) / toFloat(maxHp);
-}
-
 bool PetWarriors::AddHp(int amount) {
   if (m_death) return false;
   m_attrs.AddAttr(kHp, amount);

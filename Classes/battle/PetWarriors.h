@@ -60,7 +60,7 @@ public:
   int GetMaxHp() const { return m_attrs.GetAttr(battle::kMaxHp); }
   int GetBastHp() const { return GetMaxHp(); }
   /// HP over maximum HP, and 0 when the maximum is 0.
-  float hpRatio() const;
+  float hpRatio() const { return GetMaxHp() == 0 ? 0.0f : battle::toFloat(GetHp()) / battle::toFloat(GetMaxHp()); }
   int GetAtk() const { return m_attrs.GetAttr(battle::kAttack); }
   int GetDef() const { return m_attrs.GetAttr(battle::kDefence); }
   int GetCrit() const { return m_attrs.GetAttr(battle::kCritRate); }
