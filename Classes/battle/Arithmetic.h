@@ -13,7 +13,8 @@ constexpr float toFloat(int value) { return static_cast<float>(value); }
 /// Truncates as ARM does: out of range saturates, and NaN is 0.
 inline int toInt(float value) {
   constexpr float kLimit = 0x1p31f;
-  if (std::fabs(value) < kLimit) [[likely]] return static_cast<int>(value);
+  if (std::fabs(value) < kLimit) [[likely]]
+    return static_cast<int>(value);
   return value > 0 ? INT_MAX : value < 0 ? INT_MIN : 0;
 }
 

@@ -11,31 +11,31 @@ constexpr int kToPercentage = kHpPercent - kHp;
 
 bool hasPercentage(int id) { return id >= kHp && id <= kDefence; }
 
-  int limitRead(int id, int value) {
-    constexpr int kLargestBonus = 10000;
-    switch (id) {
-      case kAttack:
-      case kDefence: return std::max(value, 0);
-      case kCritRate:
-      case kElementStrength: return std::clamp(value, 0, 100);
-      case kAvoidance: return std::clamp(value, 0, 70);
-      case kSpeed: return std::max(value, 3000);
-      case kCureEnhance: return std::min(value, kLargestBonus);
-      case kResidualAnger: return std::clamp(value, 0, 700);
-      case kCritDamage:
-      case kDamageBonus:
-      case kFireEnhance:
-      case kWaterEnhance:
-      case kGrassEnhance:
-      case kWindEnhance:
-      case kElectricEnhance:
-      case kGroundEnhance:
-      case kHpPercent: return std::clamp(value, 0, kLargestBonus);
-      case kAttackPercent:
-      case kDefencePercent: return std::clamp(value, -100, kLargestBonus);
-      default: return value;
-    }
+int limitRead(int id, int value) {
+  constexpr int kLargestBonus = 10000;
+  switch (id) {
+    case kAttack:
+    case kDefence: return std::max(value, 0);
+    case kCritRate:
+    case kElementStrength: return std::clamp(value, 0, 100);
+    case kAvoidance: return std::clamp(value, 0, 70);
+    case kSpeed: return std::max(value, 3000);
+    case kCureEnhance: return std::min(value, kLargestBonus);
+    case kResidualAnger: return std::clamp(value, 0, 700);
+    case kCritDamage:
+    case kDamageBonus:
+    case kFireEnhance:
+    case kWaterEnhance:
+    case kGrassEnhance:
+    case kWindEnhance:
+    case kElectricEnhance:
+    case kGroundEnhance:
+    case kHpPercent: return std::clamp(value, 0, kLargestBonus);
+    case kAttackPercent:
+    case kDefencePercent: return std::clamp(value, -100, kLargestBonus);
+    default: return value;
   }
+}
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include "data/BattleInfoTable.h"
 
-#include "tests/data/DataTest.h"
 #include "battle/BattleInterface.h"
 #include "battle/IEvent.h"
 #include "data/Config.h"
+#include "tests/data/DataTest.h"
 
 namespace {
 

@@ -77,7 +77,8 @@ void Arena::loadTables() {
   tables->_LoadBuffTable(m_buffs);
   tables->_LoadSkillTable(m_skills);
   tables->_LoadMegaDataTable(m_megas);
-  IEvent::GetInstance()->RegisterMegaCallback([forms = m_megaSkills](int id, int, MegaSkillInfo& skills) { skills = forms.at(id); });
+  IEvent::GetInstance()->RegisterMegaCallback(
+      [forms = m_megaSkills](int id, int, MegaSkillInfo& skills) { skills = forms.at(id); });
 }
 
 void Arena::start(Team ours, Team peers, int mode, int boss) {

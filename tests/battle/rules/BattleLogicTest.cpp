@@ -149,8 +149,9 @@ TEST_F(BattleFlow, WeatherFollowsTheElementsAndTheCoin) {
     unsigned draws;
   };
   constexpr int kHeads = 0, kTails = 60;
-  for (const Case& c : {Case{0, kFire, kHeads, true, 1}, Case{kWater, kFire, kTails, false, 0}, Case{kFire, kWater, kHeads, true, 0},
-                        Case{kFire, kFire, kHeads, false, 1}, Case{kFire, kWind, kTails, true, 1}}) {
+  for (const Case& c :
+       {Case{0, kFire, kHeads, true, 1}, Case{kWater, kFire, kTails, false, 0}, Case{kFire, kWater, kHeads, true, 0},
+        Case{kFire, kFire, kHeads, false, 1}, Case{kFire, kWind, kTails, true, 1}}) {
     Wather weather;
     weather.ChangeWather(c.present, 0, kOurCamp, 1, 10);
     RandomUtil::GetInstance()->setSeed(c.seed);

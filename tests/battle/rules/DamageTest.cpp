@@ -102,7 +102,8 @@ TEST_F(BattleDamage, ElementsFormTwoCircles) {
                               "111111201", "111110121", "111112011", "111111111"};
   for (int attacker = 0; attacker <= kAllElements; ++attacker) {
     std::string row;
-    for (int target = 0; target <= kAllElements; ++target) row += std::to_string(DamageCalc::IsPropertyRestraint(attacker, target));
+    for (int target = 0; target <= kAllElements; ++target)
+      row += std::to_string(DamageCalc::IsPropertyRestraint(attacker, target));
     EXPECT_EQ(row, rows[attacker]) << attacker;
   }
 }

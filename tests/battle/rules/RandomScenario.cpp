@@ -49,7 +49,10 @@ public:
         {"st_buff", list(kBuffs, [this](int row) { return buff(row); })},
         {"st_skill", list(kSkills, [this](int row) { return skill(row); })},
         {"st_pet_mega", list(kMegaPets, [](int row) { return mega(row); })},
-        {"mega_skills", list(kMegaPets, [this](int row) { return withSkills({{"mega_pet_id", row}}); })},
+        {"mega_skills", list(kMegaPets,
+                             [this](int row) {
+                               return withSkills({{"mega_pet_id", row}});
+                             })},
         {"constants", object({{"public_cd", number(500, 2500)},
                               {"mega_initiative_hurt", number(0, 50)},
                               {"mega_initiative_derate", number(0, 50)},
@@ -172,7 +175,8 @@ private:
   }
 
   std::string moments() {
-    return list(60, [this](int) { return list(3, [this](int part) { return std::to_string(between(0, part == 1 ? 300 : 2)); }); });
+    return list(60,
+                [this](int) { return list(3, [this](int part) { return std::to_string(between(0, part == 1 ? 300 : 2)); }); });
   }
 
   std::string fight() {

@@ -141,8 +141,9 @@ TEST_F(BattleSkill, DodgingStunAndInvincibilityDecideTheDraws) {
     unsigned draws;
   };
   const BuffData dodge = lasting(Effect::Dodge, 100);
-  for (const Case& c : {Case{0, {}, true, 3}, Case{0, {dodge}, false, 1}, Case{Trait::SureHit, {dodge}, true, 3},
-                        Case{0, {dodge, negative(lasting(Effect::Stun))}, true, 2}, Case{0, {lasting(Effect::Invincible)}, false, 1}}) {
+  for (const Case& c :
+       {Case{0, {}, true, 3}, Case{0, {dodge}, false, 1}, Case{Trait::SureHit, {dodge}, true, 3},
+        Case{0, {dodge, negative(lasting(Effect::Stun))}, true, 2}, Case{0, {lasting(Effect::Invincible)}, false, 1}}) {
     start({petWith(withTrait(c.trait))}, {pet()});
     for (const BuffData& buff : c.buffs) give(peer(), buff);
     runThrough(kFirstRelease);

@@ -21,7 +21,8 @@ struct Trace {
 
 Trace trace(const std::string& command, const std::string& scenario) {
   const ScratchFile input(scenario), output, errors;
-  const int status = std::system((command + " <'" + input.path() + "' >'" + output.path() + "' 2>'" + errors.path() + "'").c_str());
+  const int status =
+      std::system((command + " <'" + input.path() + "' >'" + output.path() + "' 2>'" + errors.path() + "'").c_str());
   Trace result{WEXITSTATUS(status), {}, errors.contents()};
   std::ifstream printed(output.path());
   for (std::string line; std::getline(printed, line);) result.lines.push_back(line);

@@ -53,7 +53,9 @@ private:
   std::string& m_problem;
 };
 
-int column(const Field& record, const char* name) { return record[name].integer(std::string_view(name) == "skill_level" ? 1 : 0); }
+int column(const Field& record, const char* name) {
+  return record[name].integer(std::string_view(name) == "skill_level" ? 1 : 0);
+}
 
 template <class Row>
 Row readRow(const Field& row) {
