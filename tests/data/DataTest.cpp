@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +20,14 @@
 #include "data/PetManager.h"
 #include "data/TeamManager.h"
 #include "data/Upcalls.h"
+#include "data/GlobalPetMap.h"
+#include "data/TrainerManager.h"
+#include "data/TaskManager.h"
+#include "data/GuildManger.h"
+#include "data/GlobalChat.h"
+#include "data/SignInManager.h"
+#include "data/TimeSyn.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
@@ -41,7 +50,7 @@ void DataTest::SetUp() {
 
   std::string messages;
   for (const std::string key :
-       {"title", "not_find_LoginInfo", "no_pet", "no_pet_team", "no_pet_Followers", "Number_of_finished", "sweep_not_enough"}) {
+       {"title", "not_find_LoginInfo", "no_pet", "no_pet_team", "no_pet_Followers", "Number_of_finished", "sweep_not_enough", "full_Equip_noPK", "full_Pet_noPK"}) {
     messages += "<key>" + key + "</key><string>" + key + "</string>";
   }
   writePropertyList("language.xml", messages);
@@ -55,10 +64,25 @@ void DataTest::SetUp() {
 
 void DataTest::TearDown() {
   purge<Upcalls, Config, TeamManager, PetManager, CGlobalUserInfo, CGlobalEquipInfo, CGlobalPropInfo, CGlodalTollgate,
-        CGlodalTower, CGlodalPVP, CGlodalOCC, CGlodalSOC, GolbalMailList>();
+        CGlodalTower, CGlodalPVP, CGlodalOCC, CGlodalSOC, GolbalMailList, CCGlobalPetMap, TrainerManager, TaskManager, GuildManger, GlobalChat, SignInManager, TimeSyn>();
   engine::setLogSink({});
   engine::setMissingListener({});
   std::filesystem::remove_all(m_folder);
+}
+
+void DataTest::setLocalTime(int month, int day, int hour, int minute, int second) {
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  tzset();
+  std::tm calendar{};
+  calendar.tm_year = 2024 - 1900;
+  calendar.tm_mon = month - 1;
+  calendar.tm_mday = day;
+  calendar.tm_hour = hour;
+  calendar.tm_min = minute;
+  calendar.tm_sec = second;
+  calendar.tm_isdst = -1;
+  engine::clock::freeze();
+  engine::clock::setWallTime(std::mktime(&calendar));
 }
 
 void DataTest::writeTable(const std::string& name, std::string json) const {

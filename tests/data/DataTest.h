@@ -13,6 +13,9 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
+  /// Stops the device's clock at a moment of 2024, in a zone whose summer time runs from March 31 to October 27.
+  static void setLocalTime(int month, int day, int hour, int minute = 0, int second = 0);
+
   /// Puts a scrambled "AllData/NAME.nosj" into the package. Single quotes stand for double ones.
   void writeTable(const std::string& name, std::string json) const;
   static void writeFile(const std::string& path, const std::string& bytes);
