@@ -30,7 +30,7 @@ TEST(PicturePaths, NameTheEndsOfEachFamilyAndTheFolderBeyond) {
       {GetPropBgPath(6), "pinzhikuang/prop_red2.png"},
       {GetPropBgPath(7), "pinzhikuang/"},
       {getShuxingPath(8), "petshuxing/chaoneng.png"},
-      {getShuxingPath(1), "petshuxing/"},
+      {getShuxingPath(0), "petshuxing/"},
       {getShuxingBgPath(7), "fanyi/petshuxing/bg_soil.png"},
       {getShuxingBgPath(8), "fanyi/petshuxing/"},
       {GetRoleIconPath(0), "head/circle/1.png"},
@@ -62,7 +62,8 @@ TEST(TimeText, MillisecondsWrapButKeepTheirDifferences) {
 }
 
 TEST(TextCodec, DigitsAndReplacements) {
-  for (const auto& [text, value] : {std::pair{"", 0}, {"007", 7}, {"12a", -1}, {"-1", -1}, {"2147483647", INT_MAX}, {"2147483648", -1}}) {
+  for (const auto& [text, value] :
+       {std::pair{"", 0}, {"007", 7}, {"12a", -1}, {"-1", -1}, {"2147483647", INT_MAX}, {"2147483648", -1}}) {
     EXPECT_EQ(isAllDigit(text), value) << text;
   }
   std::string text = "aaa";

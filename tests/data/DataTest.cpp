@@ -7,7 +7,9 @@
 #include <fstream>
 
 #include "data/Config.h"
+#include "data/GlobalChat.h"
 #include "data/GlobalEquipInfo.h"
+#include "data/GlobalPetMap.h"
 #include "data/GlobalPropInfo.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalOCC.h"
@@ -16,17 +18,15 @@
 #include "data/GlodalTollgate.h"
 #include "data/GlodalTower.h"
 #include "data/GolbalMailList.h"
+#include "data/GuildManger.h"
 #include "data/JsonFile.h"
 #include "data/PetManager.h"
-#include "data/TeamManager.h"
-#include "data/Upcalls.h"
-#include "data/GlobalPetMap.h"
-#include "data/TrainerManager.h"
-#include "data/TaskManager.h"
-#include "data/GuildManger.h"
-#include "data/GlobalChat.h"
 #include "data/SignInManager.h"
+#include "data/TaskManager.h"
+#include "data/TeamManager.h"
 #include "data/TimeSyn.h"
+#include "data/TrainerManager.h"
+#include "data/Upcalls.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -49,8 +49,8 @@ void DataTest::SetUp() {
   engine::files::setSearchPaths({m_writable, m_package});
 
   std::string messages;
-  for (const std::string key :
-       {"title", "not_find_LoginInfo", "no_pet", "no_pet_team", "no_pet_Followers", "Number_of_finished", "sweep_not_enough", "full_Equip_noPK", "full_Pet_noPK"}) {
+  for (const std::string key : {"title", "not_find_LoginInfo", "no_pet", "no_pet_team", "no_pet_Followers", "Number_of_finished",
+                                "sweep_not_enough", "full_Equip_noPK", "full_Pet_noPK"}) {
     messages += "<key>" + key + "</key><string>" + key + "</string>";
   }
   writePropertyList("language.xml", messages);
@@ -64,7 +64,8 @@ void DataTest::SetUp() {
 
 void DataTest::TearDown() {
   purge<Upcalls, Config, TeamManager, PetManager, CGlobalUserInfo, CGlobalEquipInfo, CGlobalPropInfo, CGlodalTollgate,
-        CGlodalTower, CGlodalPVP, CGlodalOCC, CGlodalSOC, GolbalMailList, CCGlobalPetMap, TrainerManager, TaskManager, GuildManger, GlobalChat, SignInManager, TimeSyn>();
+        CGlodalTower, CGlodalPVP, CGlodalOCC, CGlodalSOC, GolbalMailList, CCGlobalPetMap, TrainerManager, TaskManager,
+        GuildManger, GlobalChat, SignInManager, TimeSyn>();
   engine::setLogSink({});
   engine::setMissingListener({});
   std::filesystem::remove_all(m_folder);

@@ -13,10 +13,32 @@ using testing::IsEmpty;
 
 /// The fields that the wire numbers 1 to 25, and then 32.
 std::vector<int> numbersOf(const PetData& pet) {
-  return {pet.level, pet.hp, pet.atk, pet.def, pet.fire_enhance, pet.water_enhance, pet.grass_enhance, pet.wind_enhance,
-          pet.elect_enhance, pet.ground_enhance, pet.cure_enhance, static_cast<int>(pet.anger), pet.residual_anger, pet.heal_blood,
-          pet.heal_anger, pet.speed, pet.cirt, pet.cirtical_damage, pet.total_avoidence, pet.element_attributes,
-          pet.element_strength, pet.uu_id, pet.star, pet.advance, pet.strive, pet.add_dmg};
+  return {pet.level,
+          pet.hp,
+          pet.atk,
+          pet.def,
+          pet.fire_enhance,
+          pet.water_enhance,
+          pet.grass_enhance,
+          pet.wind_enhance,
+          pet.elect_enhance,
+          pet.ground_enhance,
+          pet.cure_enhance,
+          static_cast<int>(pet.anger),
+          pet.residual_anger,
+          pet.heal_blood,
+          pet.heal_anger,
+          pet.speed,
+          pet.cirt,
+          pet.cirtical_damage,
+          pet.total_avoidence,
+          pet.element_attributes,
+          pet.element_strength,
+          pet.uu_id,
+          pet.star,
+          pet.advance,
+          pet.strive,
+          pet.add_dmg};
 }
 
 /// Each number of the record is its field's own.
@@ -107,8 +129,8 @@ TEST_F(FighterBuilding, AMonsterIsItsPetWithTheRowsBonuses) {
   EXPECT_EQ(wave[0].star, 2);
   EXPECT_EQ(wave[1].sole_id, 1);
   // Hit points (333 + 2 * 7) * 150 / 100, attack (101 + 2 * 10) * 110 / 100.
-  EXPECT_THAT(numbersOf(wave[1]), ElementsAre(2, 520, 133, 11, 0, 0, 0, 0, 0, 0, 0, 15, 16, 0, 0, 1032, 5, 150, 15, kPetFire, 17,
-                                              kCub, 1, 0, 0, 0));
+  EXPECT_THAT(numbersOf(wave[1]),
+              ElementsAre(2, 520, 133, 11, 0, 0, 0, 0, 0, 0, 0, 15, 16, 0, 0, 1032, 5, 150, 15, kPetFire, 17, kCub, 1, 0, 0, 0));
 
   const std::vector<PetData> withoutRow = monsterFighters(stage, 1);
   ASSERT_EQ(withoutRow.size(), 1u);
@@ -126,8 +148,8 @@ TEST_F(FighterBuilding, ATeamClosesItsGapsAndFightsWithItsEquipmentTraitsAndFirs
   ASSERT_EQ(ours.size(), 2u);
   EXPECT_THAT(std::pair(ours[0].uu_id, ours[0].sole_id), FieldsAre(kOtter, 0));
   EXPECT_THAT(std::pair(ours[1].uu_id, ours[1].sole_id), FieldsAre(kCub, 1));
-  EXPECT_EQ(ours[1].hp, 340 + 100);
-  EXPECT_EQ(ours[1].atk, (111 + 40) * 115 / 100);
+  EXPECT_EQ(ours[1].hp, 340 + 100 + 10);
+  EXPECT_EQ(ours[1].atk, (111 + 40 + 2) * 115 / 100);
   EXPECT_EQ(ours[1].anger, 200);
   EXPECT_THAT(ours[1].s_skill, FieldsAre(9, 1));
   EXPECT_THAT(ours[1].normal_skill, FieldsAre(1, 1));

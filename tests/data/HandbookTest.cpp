@@ -52,7 +52,8 @@ TEST_F(Handbook, TheListSetsTheDiscountAndPushesLeaveIt) {
   auto list = listing<pro_handbook::SGetHandBook>({{kCub, 0, 1, 5}, {kOtter, 1, 0, 3}});
   list.set_has_active(8);
   receive(&CCGlobalPetMap::OnSGetHandBook, list.SerializeAsString());
-  receive(&CCGlobalPetMap::OnSAddPetToHandBook, listing<pro_handbook::SAddPetToHandBook>({{kElder, 1, 0, 1}}).SerializeAsString());
+  receive(&CCGlobalPetMap::OnSAddPetToHandBook,
+          listing<pro_handbook::SAddPetToHandBook>({{kElder, 1, 0, 1}}).SerializeAsString());
   update({{kElder, 1, 1, 4}});
   receive(&CCGlobalPetMap::OnSGetHandBook, "\x0a\x7f");
 

@@ -31,7 +31,7 @@ protected:
 
 TEST(TaskRules, EachConditionListensToItsOwnEventsOnly) {
   const std::map<int, std::vector<int>> kindsOfCondition = {
-      {1, {0}}, {2, {1}},  {3, {0, 1, 7}}, {4, {2}},   {5, {3}},   {6, {4}},   {7, {5}},   {8, {6}},   {9, {7}},   {10, {8}},
+      {1, {0}},  {2, {1}},   {3, {0, 1, 7}}, {4, {2}},   {5, {3}},   {6, {4}},   {7, {5}},   {8, {6}},   {9, {7}},   {10, {8}},
       {11, {9}}, {12, {10}}, {13, {11}},     {14, {12}}, {15, {12}}, {16, {12}}, {18, {14}}, {19, {13}}, {20, {13}}, {21, {15}},
   };
   for (int condition = 0; condition <= 29; ++condition) {
@@ -43,7 +43,8 @@ TEST(TaskRules, EachConditionListensToItsOwnEventsOnly) {
       int progress = 79;
       if (advanceTask(row, progress, {TaskChangeType(kind), 80, 80})) completedBy.push_back(kind);
     }
-    EXPECT_EQ(completedBy, kindsOfCondition.contains(condition) ? kindsOfCondition.at(condition) : std::vector<int>()) << condition;
+    EXPECT_EQ(completedBy, kindsOfCondition.contains(condition) ? kindsOfCondition.at(condition) : std::vector<int>())
+        << condition;
   }
 }
 
@@ -54,12 +55,12 @@ TEST(TaskRules, Thresholds) {
     bool completes;
     int progress;
   } cases[] = {
-      {kTaskNormalStages, {Enum_Task_NormalFB, 1}, false, 2},    {kTaskNormalStages, {Enum_Task_NormalFB, 5}, true, 6},
-      {kTaskOneStage, {Enum_Task_NormalFB, 3, 4}, false, 1},     {kTaskVipLevel, {Enum_Task_VipLevel, 4}, false, 1},
-      {kTaskPlayerLevel, {Enum_Task_Level, 4}, true, 1},         {kTaskPlayerLevel, {Enum_Task_Level, 2}, false, 1},
-      {kTaskTowerFights, {Enum_Task_Tower, 1, 0}, false, 1},     {kTaskTowerFights, {Enum_Task_Tower, 1, 1}, false, 2},
-      {kTaskTowerFloor80, {Enum_Task_Tower, 1, 79}, false, 1},   {kTaskTowerFloor79, {Enum_Task_Tower, 1, 79}, true, 1},
-      {kTaskTowerFloor79, {Enum_Task_Tower, 1, 78}, false, 1},   {kTaskGymWins, {Enum_Task_Stage50k, 9}, false, 2},
+      {kTaskNormalStages, {Enum_Task_NormalFB, 1}, false, 2},  {kTaskNormalStages, {Enum_Task_NormalFB, 5}, true, 6},
+      {kTaskOneStage, {Enum_Task_NormalFB, 3, 4}, false, 1},   {kTaskVipLevel, {Enum_Task_VipLevel, 4}, false, 1},
+      {kTaskPlayerLevel, {Enum_Task_Level, 4}, true, 1},       {kTaskPlayerLevel, {Enum_Task_Level, 2}, false, 1},
+      {kTaskTowerFights, {Enum_Task_Tower, 1, 0}, false, 1},   {kTaskTowerFights, {Enum_Task_Tower, 1, 1}, false, 2},
+      {kTaskTowerFloor80, {Enum_Task_Tower, 1, 79}, false, 1}, {kTaskTowerFloor79, {Enum_Task_Tower, 1, 79}, true, 1},
+      {kTaskTowerFloor79, {Enum_Task_Tower, 1, 78}, false, 1}, {kTaskGymWins, {Enum_Task_Stage50k, 9}, false, 2},
   };
   for (const auto& test : cases) {
     TaskConfig row;
