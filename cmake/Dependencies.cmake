@@ -15,3 +15,17 @@ pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(CODECS REQUIRED IMPORTED_TARGET libpng libjpeg)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
+find_program(TOLUA tolua++5.1 REQUIRED)
+find_library(TOLUA_LIBRARY tolua++5.1 REQUIRED)
+add_library(tessan_lua INTERFACE)
+target_link_libraries(tessan_lua INTERFACE ${TOLUA_LIBRARY} PkgConfig::LUAJIT)
+# Debian builds the static tolua++ for programs; inside a shared library its symbols have to stay private.
+target_link_options(tessan_lua INTERFACE LINKER:--exclude-libs,libtolua++5.1.a)
+
+# The library is loaded by a virtual machine and links none: it needs the headers only.
+find_package(Java REQUIRED COMPONENTS Development)
+file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+cmake_path(SET JDK NORMALIZE ${javac}/../..)
+add_library(tessan_jni INTERFACE)
+target_include_directories(tessan_jni SYSTEM INTERFACE ${JDK}/include ${JDK}/include/linux)

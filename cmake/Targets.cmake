@@ -18,3 +18,14 @@ function(tessan_add_tests name)
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
+
+# tessan_add_binding(TARGET PACKAGE): compiles the script wrappers for NAME.pkg into the target, as `tolua_NAME_open`.
+function(tessan_add_binding target package)
+  cmake_path(GET package STEM name)
+  set(generator ${PROJECT_SOURCE_DIR}/cmake/GenerateBinding.cmake)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/bindings/${name}.cpp)
+  add_custom_command(OUTPUT ${output} DEPENDS ${package} ${generator} COMMENT "Generating the script binding ${name}"
+    COMMAND ${CMAKE_COMMAND} -DTOLUA=${TOLUA} -DNAME=${name} -DPACKAGE=${package} -DOUTPUT=${output} -P ${generator})
+  set_source_files_properties(${output} PROPERTIES COMPILE_OPTIONS "-O0;-w")
+  target_sources(${target} PRIVATE ${output})
+endfunction()

@@ -4,7 +4,7 @@
 
 #include "engine/script/ScriptEngine.h"
 
-class PetItem;
+struct PetItem;
 struct Equip;
 struct Prop;
 

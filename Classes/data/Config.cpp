@@ -31,6 +31,12 @@ engine::PropertyList readPropertyList(std::string_view fileName) {
   return engine::PropertyList::load(fileName).value_or(engine::PropertyList());
 }
 
+/// The scheme, host and port with which an address starts.
+std::string_view originOf(std::string_view url) {
+  const size_t scheme = url.find("://");
+  return url.substr(0, url.find('/', scheme == url.npos ? 0 : scheme + 3));
+}
+
 int priceKey(int type, int times) { return type * 100 + times; }
 
 VIPConfig readVip(const JsonRow& row) {
@@ -182,11 +188,18 @@ std::string Config::getOpenLvDes(int level) const {
 }
 
 int Config::getVersion() const { return m_settings["game_version"].asInt(); }
-std::string Config::getAssetsUrl() const { return m_settings["assets_url"].asString(); }
-std::string Config::getActivityUrl() const { return m_settings["activity_url"].asString(); }
-std::string Config::getLuaFileUrl() const { return m_settings["lua_url"].asString(); }
-std::string Config::getQAurl() const { return m_settings["QA_url"].asString(); }
-std::string Config::getLoginInfo() const { return m_settings["login_info"].asString(); }
+std::string Config::getAssetsUrl() const { return address("assets_url"); }
+std::string Config::getActivityUrl() const { return address("activity_url"); }
+std::string Config::getLuaFileUrl() const { return address("lua_url"); }
+std::string Config::getQAurl() const { return address("QA_url"); }
+std::string Config::getLoginInfo() const { return address("login_info"); }
+void Config::setContentServer(std::string_view url) { m_contentOrigin = originOf(url); }
+
+std::string Config::address(std::string_view key) const {
+  const std::string& url = m_settings[key].asString();
+  return m_contentOrigin.empty() || url.empty() ? url : m_contentOrigin + url.substr(originOf(url).size());
+}
+
 int Config::getZone_id() const { return m_settings["zone_id"].asInt(); }
 bool Config::isAnySdk() const { return m_settings["anysdk"].asBool(); }
 int Config::getSDK_platform() const {

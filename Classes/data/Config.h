@@ -114,6 +114,8 @@ public:
   std::string getQAurl() const;
   /// The address from which "login_info.json" is downloaded.
   std::string getLoginInfo() const;
+  /// Moves those five addresses to the scheme, host and port of `url`; their paths stay. `save` does not keep it.
+  void setContentServer(std::string_view url);
   int getZone_id() const;
   bool isAnySdk() const;
   int getSDK_platform() const;
@@ -151,6 +153,7 @@ private:
 
   static Texts textsOf(const engine::PropertyList& dictionary);
   static void saveTexts(const char* fileName, const Texts& texts);
+  std::string address(std::string_view key) const;
   void loadConstants();
   void loadOpeningLevels();
 
@@ -169,5 +172,6 @@ private:
   Server m_loginServer{.id = kNone};
   Server m_gameServer;
   std::string m_gameServerName;
+  std::string m_contentOrigin;
   int m_platformOverride = kNone;
 };

@@ -22,9 +22,6 @@ Side::~Side() {
   if (currentSide == this) currentSide = nullptr;
 }
 
-Reply call(const Call& call) {
-  if (currentSide) return currentSide->answer(call);
-  return {call.instanceGetter.empty() ? Reply::NoMethod : Reply::NoInstance};
-}
+Reply call(const Call& call) { return currentSide ? currentSide->answer(call) : Reply::unanswered(call); }
 
 }  // namespace engine::java

@@ -31,6 +31,9 @@ struct Reply {
   Outcome outcome = Called;
   Value value = {};
 
+  /// The reply when even the class is out of reach.
+  static Reply unanswered(const Call& call) { return {call.instanceGetter.empty() ? NoMethod : NoInstance}; }
+
   bool wasCalled() const { return outcome == Called; }
   template <class T>
   T valueOr(T fallback) const {

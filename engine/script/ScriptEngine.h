@@ -6,8 +6,8 @@ struct lua_State;
 
 namespace engine {
 
-/// One Lua state, with the engine's own classes bound. Scripts come from the search paths, as source text only, and can reach
-/// neither files, commands nor raw memory. A script's error is logged and goes no further. There is one at a time.
+/// One Lua state, with the engine's own classes bound. Scripts come from the search paths, as source text only, and have no
+/// library for files, commands or native code. A script's error is logged and goes no further. There is one at a time.
 class ScriptEngine {
 public:
   ScriptEngine();
@@ -19,12 +19,13 @@ public:
 
   /// Each is false after an error.
   bool executeScriptFile(std::string_view name);
-  bool executeString(std::string_view source, std::string_view chunkName = "text");
+  bool executeString(std::string_view source, const char* chunkName = "=text");
   /// Without arguments or results.
   bool executeGlobalFunction(const char* name);
 
 private:
   bool callTop();
+  bool logError();
 
   lua_State* m_state;
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+// LuaJIT and the binding library, with C linkage.
+
+#include <tolua++.h>
+#include <lua.hpp>

@@ -1,0 +1,134 @@
+#include "engine/script/ScriptEngine.h"
+
+#include <string>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/script/Binding.h"
+
+int tolua_engine_open(lua_State* state);
+
+namespace engine {
+namespace {
+
+/// Runs once, before any script, and is handed `readScript` and `writeLog`. LuaJIT does not verify bytecode, so every way of
+/// loading a chunk is narrowed to text.
+constexpr std::string_view kPrelude = R"lua(
+local readScript, writeLog = ...
+local loadAnything = load
+
+function load(chunk, name, _, ...) return loadAnything(chunk, name, "t", ...) end
+loadstring = load
+
+local function loadScript(name)
+  local source = readScript(name)
+  if not source then return nil, "cannot open " .. name end
+  return loadAnything(source, "@" .. name, "t")
+end
+loadfile = loadScript
+function dofile(name) return assert(loadScript(name))() end
+
+local function findModule(name)
+  local file = name:gsub("%.", "/") .. ".lua"
+  local source = readScript(file)
+  if not source then return "\n\tno file '" .. file .. "' in the search paths" end
+  return assert(loadAnything(source, "@" .. file, "t"))
+end
+package.loaders = {package.loaders[1], findModule}
+package.loadlib, package.searchpath = nil, nil
+
+os = {clock = os.clock, date = os.date, difftime = os.difftime, time = os.time}
+debug = {traceback = debug.traceback}
+package.loaded.os, package.loaded.debug = os, debug
+tolua.takeownership = nil
+
+function print(...)
+  local words = {}
+  for i = 1, select("#", ...) do words[i] = tostring((select(i, ...))) end
+  writeLog(table.concat(words, "\t"))
+end
+)lua";
+
+lua_State* currentState = nullptr;
+
+int readScript(lua_State* state) {
+  const std::string_view name = luaL_checkstring(state, 1);
+  if (files::isAbsolute(name) || name.find("..") != name.npos) return 0;
+  const auto source = files::read(name);
+  if (!source) return 0;
+  script::pushBytes(state, *source);
+  return 1;
+}
+
+int writeLog(lua_State* state) {
+  log("[lua] %s", luaL_checkstring(state, 1));
+  return 0;
+}
+
+int addTraceback(lua_State* state) {
+  const char* message = lua_tostring(state, 1);
+  luaL_traceback(state, state, message ? message : "an error without a message", 1);
+  return 1;
+}
+
+}  // namespace
+
+ScriptEngine::ScriptEngine() : m_state(luaL_newstate()) {
+  for (lua_CFunction open :
+       {luaopen_base, luaopen_package, luaopen_table, luaopen_string, luaopen_math, luaopen_bit, luaopen_os, luaopen_debug}) {
+    lua_pushcfunction(m_state, open);
+    lua_call(m_state, 0, 0);
+  }
+  tolua_engine_open(m_state);
+
+  luaL_loadbuffer(m_state, kPrelude.data(), kPrelude.size(), "=prelude");
+  lua_pushcfunction(m_state, readScript);
+  lua_pushcfunction(m_state, writeLog);
+  lua_call(m_state, 2, 0);
+
+  currentState = m_state;
+  Ref::setDestructionHook([](Ref* object) { script::forget(currentState, object, "Ref"); });
+}
+
+ScriptEngine::~ScriptEngine() {
+  Ref::setDestructionHook(nullptr);
+  lua_close(m_state);
+}
+
+bool ScriptEngine::executeScriptFile(std::string_view name) {
+  const auto source = files::read(name);
+  if (!source) reportMissing("script", name);
+  return source && executeString(*source, ("@" + std::string(name)).c_str());
+}
+
+bool ScriptEngine::executeString(std::string_view source, const char* chunkName) {
+  return luaL_loadbufferx(m_state, source.data(), source.size(), chunkName, "t") == 0 ? callTop() : logError();
+}
+
+bool ScriptEngine::executeGlobalFunction(const char* name) {
+  // A raw look-up, since a script may have given the globals a metatable that raises errors.
+  lua_pushstring(m_state, name);
+  lua_rawget(m_state, LUA_GLOBALSINDEX);
+  if (lua_isfunction(m_state, -1)) return callTop();
+  lua_pop(m_state, 1);
+  lua_pushfstring(m_state, "%s is not a function", name);
+  return logError();
+}
+
+bool ScriptEngine::callTop() {
+  const AutoreleasePool pool;
+  const int handler = lua_gettop(m_state);
+  lua_pushcfunction(m_state, addTraceback);
+  lua_insert(m_state, handler);
+  const bool succeeded = lua_pcall(m_state, 0, 0, handler) == 0 || logError();
+  lua_pop(m_state, 1);
+  return succeeded;
+}
+
+bool ScriptEngine::logError() {
+  log("[lua error] %s", lua_tostring(m_state, -1));
+  lua_pop(m_state, 1);
+  return false;
+}
+
+}  // namespace engine
