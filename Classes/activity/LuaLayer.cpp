@@ -20,7 +20,8 @@ void appendScriptFolders() {
   namespace files = engine::files;
   const std::string& package = files::packagePath();
   std::vector<std::string> paths = files::searchPaths();
-  for (const std::string& folder : {package + "lualib/", package + "protolua/", files::writablePath() + "lua/", package + "lua/"}) {
+  for (const std::string& folder :
+       {package + "lualib/", package + "protolua/", files::writablePath() + "lua/", package + "lua/"}) {
     if (!std::ranges::count(paths, folder)) paths.push_back(folder);
   }
   files::setSearchPaths(std::move(paths));

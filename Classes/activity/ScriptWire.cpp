@@ -79,7 +79,9 @@ std::string_view checkVarint(lua_State* state) {
   return {rest.begin(), last + 1};
 }
 
-int pushPositionAfter(lua_State* state, std::string_view varint) { return pushNumber(state, checkBits(state, 2) + varint.size()); }
+int pushPositionAfter(lua_State* state, std::string_view varint) {
+  return pushNumber(state, checkBits(state, 2) + varint.size());
+}
 
 template <class Integer>
 int decodeVarint(lua_State* state) {
@@ -199,7 +201,9 @@ constexpr luaL_Reg kFunctions[] = {
 };
 
 constexpr luaL_Reg kBufferMethods[] = {
-    {"__tostring", bufferToString}, {"__len", bufferLength}, {"write", bufferWrite}, {"sub", bufferSub}, {"clear", bufferClear}, {},
+    {"__tostring", bufferToString}, {"__len", bufferLength},
+    {"write", bufferWrite},         {"sub", bufferSub},
+    {"clear", bufferClear},         {},
 };
 
 }  // namespace

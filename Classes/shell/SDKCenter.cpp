@@ -90,13 +90,13 @@ void OnOpenPay(int price, std::string_view name, std::string_view desc, std::str
   }
 }
 
-void OnOpenPay(int price, std::string_view name, std::string_view desc, std::string_view productId,
-               std::string_view serverIdText, int a, int b, int c) {
+void OnOpenPay(int price, std::string_view name, std::string_view desc, std::string_view productId, std::string_view serverIdText,
+               int a, int b, int c) {
   startPayment(price, name, desc, productId, serverIdText, a, b, c);
 }
 
-void OnOpenPay(int price, std::string_view name, std::string_view desc, std::string_view productId,
-               std::string_view serverIdText, int a, int b, int c, int d) {
+void OnOpenPay(int price, std::string_view name, std::string_view desc, std::string_view productId, std::string_view serverIdText,
+               int a, int b, int c, int d) {
   startPayment(price, name, desc, productId, serverIdText, a, b, c, d);
 }
 

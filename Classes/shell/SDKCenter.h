@@ -18,10 +18,10 @@ void SDKCenter_LogOut();
 /// Composes the order id and starts a payment, whose outcome arrives through `SDKCenter_OnPaySuccess`.
 void OnOpenPay(int price, std::string_view name, std::string_view desc, std::string_view productId,
                std::string_view serverIdText);
-void OnOpenPay(int price, std::string_view name, std::string_view desc, std::string_view productId,
-               std::string_view serverIdText, int a, int b, int c);
-void OnOpenPay(int price, std::string_view name, std::string_view desc, std::string_view productId,
-               std::string_view serverIdText, int a, int b, int c, int d);
+void OnOpenPay(int price, std::string_view name, std::string_view desc, std::string_view productId, std::string_view serverIdText,
+               int a, int b, int c);
+void OnOpenPay(int price, std::string_view name, std::string_view desc, std::string_view productId, std::string_view serverIdText,
+               int a, int b, int c, int d);
 
 /// Quits the game, in the way that the channel wants.
 void OnCloseClient();

@@ -26,7 +26,9 @@ void track(const char* method, const Args&... args) {
 
 }  // namespace
 
-void setAccount(std::string_view accountId) { TalkingDataAPIDeal::getInstence()->m_pAccount = TDCCAccount::setAccount(accountId); }
+void setAccount(std::string_view accountId) {
+  TalkingDataAPIDeal::getInstence()->m_pAccount = TDCCAccount::setAccount(accountId);
+}
 
 void setRoleInfo() {
   setAccountType();

@@ -76,7 +76,8 @@ Reply VirtualMachine::answer(const Call& call) {
   JNIEnv* env = nullptr;
   if (m_machine->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4) != JNI_OK) return Reply::unanswered(call);
   // One frame of the game can make any number of calls before it returns to Java, so each frees its own references.
-  if (lookedUp(env, env->PushLocalFrame(kReferencesPerCall + std::ssize(call.arguments))) != JNI_OK) return Reply::unanswered(call);
+  if (lookedUp(env, env->PushLocalFrame(kReferencesPerCall + std::ssize(call.arguments))) != JNI_OK)
+    return Reply::unanswered(call);
   Reply reply = perform(env, call);
   env->PopLocalFrame(nullptr);
   return reply;

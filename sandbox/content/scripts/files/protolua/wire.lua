@@ -1,11 +1,11 @@
--- Message bodies as tables from field numbers to values. The protocol has only integers and texts, and a nested message is a
--- text to decode in its turn.
+-- Message bodies as tables from field numbers to values. A flag is the integer 0 or 1, and a nested message is a text to
+-- decode in its turn.
 
 local wire = {}
 
-local VARINT, BYTES, WIRE_TYPES = 0, 2, 8
+local VARINT, BYTES, FLOAT, WIRE_TYPES = 0, 2, 5, 8
 
--- A value is a number, a text, or a list of either for a repeated field.
+-- A value is an integer, a text, or a list of either for a repeated field.
 function wire.encode(fields)
   local numbers = {}
   for number in pairs(fields) do numbers[#numbers + 1] = number end
@@ -31,6 +31,7 @@ end
 
 local function readValue(body, position, wireType)
   if wireType == VARINT then return pb.signed_varint_decoder(body, position) end
+  if wireType == FLOAT then return pb.struct_unpack(("f"):byte(), body, position), position + 4 end
   assert(wireType == BYTES, "unknown wire type")
   local length, start = pb.varint_decoder(body, position)
   assert(start + length <= #body, "a text runs past its message")
