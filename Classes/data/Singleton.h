@@ -2,6 +2,10 @@
 
 #include <memory>
 
+void noteSingleton(void (*purge)());
+/// Destroys every instance, the youngest first, so that the application can start afresh in the same process.
+void purgeAllSingletons();
+
 /// Owns the one instance of a store, made on first use. Stores put their own accessor in front of it:
 ///
 ///     static PetManager* getInstence() { return Singleton<PetManager>::get(); }
@@ -11,7 +15,10 @@ template <class Store>
 class Singleton {
 public:
   static Store* get() {
-    if (!m_instance) m_instance = std::make_unique<Store>();
+    if (!m_instance) {
+      m_instance = std::make_unique<Store>();
+      noteSingleton(&purge);
+    }
     return m_instance.get();
   }
   static bool exists() { return m_instance != nullptr; }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "net/MsgHeader.h"
+
+class CSocket;
+
+/// Puts frames together from whatever pieces a socket delivers, however many engine frames that takes.
+/// Each of the two server connections owns one.
+class FrameReader {
+public:
+  enum class Progress {
+    Dry,        ///< The socket has no more for now.
+    Partial,    ///< Part of a body was read.
+    Complete,   ///< A frame is ready.
+    Oversized,  ///< The header announces too long a body, which will be skipped.
+    Corrupt,    ///< The length is negative, so there is no telling where the next frame starts.
+  };
+
+  explicit FrameReader(int maxBodyLength) : m_maxBodyLength(maxBodyLength) {}
+
+  /// Call it until it is dry or corrupt.
+  Progress read(CSocket& socket);
+  /// Forgets a half-read frame. A body that is being dispatched stays readable.
+  void resetOffset() { m_headerRead = m_bodyRead = m_toSkip = 0; }
+
+  // The complete frame, until the next read.
+  int command() const { return m_header.command; }
+  int length() const { return m_header.length; }
+  /// Null when it is empty.
+  const char* body() const { return length() > 0 ? m_body.data() : nullptr; }
+  /// Whether the last read added to a body that an earlier one had begun.
+  bool hasContinued() const { return m_hasContinued; }
+
+private:
+  static constexpr int kInitialCapacity = 1024;
+
+  bool skipRefusedBody(CSocket& socket);
+  bool readHeader(CSocket& socket);
+  Progress readBody(CSocket& socket);
+  void resizeBuf(int size);
+
+  int m_maxBodyLength;
+  std::array<char, MsgHeader::kSize> m_headerBytes{};
+  MsgHeader m_header;
+  std::vector<char> m_body = std::vector<char>(kInitialCapacity);
+  int m_headerRead = 0;
+  int m_bodyRead = 0;
+  int m_toSkip = 0;
+  bool m_hasContinued = false;
+};

@@ -1,0 +1,35 @@
+#include "shell/AppInitScene.h"
+
+#include "data/Config.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+constexpr int kPlatformWithOwnTitle = 40;
+constexpr float kTitleSeconds = 0.1f;
+
+}  // namespace
+
+bool AppInitScene::init() {
+  if (!Scene::init()) return false;
+  engine::Layer* layer = engine::Layer::create();
+  addChild(layer);
+
+  const bool hasOwnTitle = Config::getInstence()->getSDK_platform() == kPlatformWithOwnTitle;
+  engine::Sprite* title = engine::Sprite::create(hasOwnTitle ? "fanyi/title/UI_title1.png" : "fanyi/title/UI_title.png");
+  title->setPosition(engine::director().getWinSize().center());
+  layer->addChild(title);
+  return true;
+}
+
+void AppInitScene::onEnter() {
+  Scene::onEnter();
+  engine::notBuiltYet("clearing old downloads");
+  gotoLoginScene();
+}
+
+void AppInitScene::gotoLoginScene(const char*) { scheduleOnce(&AppInitScene::doGoto, kTitleSeconds); }
+
+void AppInitScene::doGoto(float) { engine::notBuiltYet("the login scene"); }

@@ -1,0 +1,31 @@
+#include "shell/Wiring.h"
+
+#include "data/Upcalls.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "net/GameSend.h"
+#include "net/msg/MessageLog.h"
+#include "ui/QorEventCenter.h"
+
+using engine::notBuiltYet;
+
+void wireLibraries() {
+  setProtocolLog([](const std::string& line) { engine::log("%s", line.c_str()); });
+
+  Upcalls& calls = upcalls();
+  calls.send = GAME_SEND;
+  calls.dispatchEvent = [](QorEvent event) { QorEventCenter::getInstence()->dispatchEvent(event); };
+  calls.windowHeight = [] { return engine::director().getWinSize().height; };
+
+  calls.showDialog = [](const std::string&, const std::string&) { notBuiltYet("the message dialog"); };
+
+  calls.showLevelUp = [](int, int) { notBuiltYet("the level-up pop-up"); };
+
+  calls.updateTop = [] { notBuiltYet("the hub's top bar"); };
+
+  calls.passTollgate = [] { notBuiltYet("the channel SDK"); };
+  calls.reportLevel = [](int) { notBuiltYet("analytics"); };
+
+  calls.showBarrage = [](const pro_chat::SChatMessage&) { notBuiltYet("the chat barrage"); };
+  calls.showReplayCard = [](const ReplayerPack&) { notBuiltYet("the shared replay's card"); };
+}
