@@ -3,6 +3,7 @@
 #include "data/Upcalls.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "hub/MainUIScene.h"
 #include "net/GameSend.h"
 #include "net/msg/MessageLog.h"
 #include "ui/QorEventCenter.h"
@@ -21,7 +22,7 @@ void wireLibraries() {
 
   calls.showLevelUp = [](int, int) { notBuiltYet("the level-up pop-up"); };
 
-  calls.updateTop = [] { notBuiltYet("the hub's top bar"); };
+  calls.updateTop = refreshHub;
 
   calls.passTollgate = [] { notBuiltYet("the channel SDK"); };
   calls.reportLevel = [](int) { notBuiltYet("analytics"); };

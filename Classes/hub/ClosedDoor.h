@@ -1,0 +1,4 @@
+#pragma once
+
+/// What an entrance does while the feature behind it is not built: logs that, and tells the player.
+void showClosedDoor(const char* feature);

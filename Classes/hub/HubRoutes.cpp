@@ -1,0 +1,134 @@
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "hub/MainUIScene.h"
+#include "net/msg/game_cmd.pb.h"
+
+namespace {
+
+using namespace game_cmd;
+using Hub = MainUIScene;
+using Handler = std::function<void(Hub*, const char* data, int len)>;
+
+enum Afterwards { kNothing, kRefresh };
+
+struct Route {
+  GameCmd cmd;
+  Handler handler;
+  Afterwards afterwards = kNothing;
+};
+
+Handler unbuilt(const char* feature) {
+  return [feature](auto...) { engine::notBuiltYet(feature); };
+}
+
+/// A handler is a member of the scene, defined in its feature's folder.
+const Route kRoutes[] = {
+    {SGoldCoinChange, &Hub::OnSGoldCoinChange, kRefresh},
+    {SBuyEnergy, &Hub::OnSBuyEnergy, kRefresh},
+    {SQueryPayOrder, &Hub::OnSQueryPayOrder, kRefresh},
+    {SReadMail, &Hub::OnSReadMail, kRefresh},
+    {SGetMailReward, &Hub::OnSGetMailReward, kRefresh},
+    {SGuildID, &Hub::OnSGuildID, kRefresh},
+
+    // Stages and dungeons
+    {STollgateList, unbuilt("the stages")},
+    {SBeginTollgate, unbuilt("the stages")},
+    {SFinishTollgate, unbuilt("the stages")},
+    {SSweepTollgate, unbuilt("the stages")},
+    {SGetChapterReward, unbuilt("the stages")},
+    {SBuySweepTimes, unbuilt("the stages"), kRefresh},
+    {SBuyEliteTollgate, unbuilt("the stages"), kRefresh},
+    {SRaiderTollgate, unbuilt("the dungeons")},
+    {SDoKawnTollgate, unbuilt("the dungeons")},
+    {SBuyRaiderTimes, unbuilt("the dungeons"), kRefresh},
+    {SBuyWaterTimes, unbuilt("the dungeons"), kRefresh},
+    {SBuyDokawnTimes, unbuilt("the dungeons"), kRefresh},
+    {SFightPetAttr, unbuilt("the attribute report"), kRefresh},
+
+    // The tower
+    {SGetTowerInfo, unbuilt("the tower")},
+    {SNextTowerFight, unbuilt("the tower")},
+    {SGetResult, unbuilt("the tower")},
+    {SDareTrainer, unbuilt("the tower")},
+    {SRefreshTower, unbuilt("the tower")},
+    {SGetSelfPetInfo, unbuilt("the tower")},
+    {SRevivePet, unbuilt("the tower")},
+    {STowerMopUp, unbuilt("the tower")},
+    {SGetTowerReward, unbuilt("the tower"), kRefresh},
+    {SGetTowerNum, unbuilt("the tower")},
+
+    // The opening battle
+    {SGetFirstPet, unbuilt("the opening battle")},
+
+    // The bag
+    {SUseProp, unbuilt("the bag"), kRefresh},
+
+    // The pet collection
+    {SPetTransform, unbuilt("mega evolution"), kRefresh},
+    {SGetHandBook, &Hub::OnSGetHandBook},
+    {SAddPetToHandBook, &Hub::OnSGetHandBookEx},
+    {SUpdateHandBook, &Hub::OnSGetHandBookEx},
+    {SActiveHandBookPet, unbuilt("the handbook"), kRefresh},
+    {SAcceptMission, unbuilt("mega evolution")},
+    {SGetCurMission, unbuilt("mega evolution")},
+    {SNextMission, unbuilt("mega evolution")},
+    {SGiveMission, unbuilt("mega evolution")},
+    {STargetReach, &Hub::OnSTargetReach},
+    {SFinshMission, unbuilt("mega evolution")},
+    {SPetRowei, unbuilt("the catching contest")},
+    {SGetPetGird, unbuilt("the catching contest")},
+    {SGetHoldPetTop, unbuilt("the catching contest")},
+    {SEnterHoldPet, unbuilt("the catching contest")},
+    {SFinshHoldPet, unbuilt("the catching contest")},
+    {SGetReward, unbuilt("the catching contest")},
+    {SBuyHoldNum, unbuilt("the catching contest"), kRefresh},
+
+    // Against other players
+    {SBuyArenaPoint, unbuilt("the arena"), kRefresh},
+    {SPVPInfo, unbuilt("the arena")},
+    {SRePlayerInfoPack, unbuilt("the arena")},
+    {SGetDefendList, unbuilt("the arena")},
+    {SGetHistory, unbuilt("the arena")},
+    {SDefendPK, unbuilt("the arena")},
+    {SGetRichList, unbuilt("the arena")},
+    {SGetRescal, unbuilt("the occupation"), kRefresh},
+    {SOccupy, unbuilt("the occupation"), kRefresh},
+    {SGetReplayer, unbuilt("the occupation")},
+    {SPractice, unbuilt("the occupation"), kRefresh},
+    {SGetRescalPlayer, unbuilt("the occupation")},
+    {SHasRescal, &Hub::OnSHasRescal},
+    {SClientClear, unbuilt("the occupation"), kRefresh},
+    {SUpdaterescal, unbuilt("the occupation")},
+    {SGetTeamFight, unbuilt("team battles")},
+    {SGetReplayerList, unbuilt("team battles")},
+    {SMove, unbuilt("team battles")},
+    {SResetCD, unbuilt("team battles"), kRefresh},
+    {SUpdateArea, unbuilt("team battles")},
+    {SMoveArea, unbuilt("team battles")},
+    {STeamFightInfo, unbuilt("team battles")},
+    {SKillBroadCast, unbuilt("team battles")},
+    {SKillTop, unbuilt("team battles")},
+    {SGetZorvathGifeData, unbuilt("the legendary event")},
+
+    // The guild and the mail
+    {SGuildInfo, unbuilt("the guild"), kRefresh},
+    {SSeeGuildReplayer, unbuilt("the guild")},
+    {SMailList, unbuilt("the mail"), kRefresh},
+
+    // Shops and top-up
+    {SVirtualPay, unbuilt("top-up"), kRefresh},
+    {SGetShopItems, unbuilt("the shops")},
+    {SRefreshShop, unbuilt("the shops"), kRefresh},
+    {SBuyItem, unbuilt("the shops"), kRefresh},
+    {SChangeMonthCardDay, unbuilt("top-up")},
+};
+
+}  // namespace
+
+void MainUIScene::dealMsg(game_cmd::GameCmd cmd, const char* data, int len) {
+  const Route* route = std::ranges::find(kRoutes, cmd, &Route::cmd);
+  if (route == std::end(kRoutes)) return updateTop();
+  route->handler(this, data, len);
+  if (route->afterwards == kRefresh) updateTop();
+}

@@ -1,0 +1,46 @@
+#include "hub/MainLayer.h"
+
+#include "data/GlobalUserInfo.h"
+#include "data/TimeSyn.h"
+#include "hub/MainUIScene.h"
+#include "hub/RollBackgroundLayer.h"
+
+RollBackgroundLayer* mainLayer() {
+  const MainUIScene* hub = MainUIScene::running();
+  return hub ? hub->m_mainui_layer : nullptr;
+}
+
+void RemoveMainLayer() {
+  RollBackgroundLayer* town = mainLayer();
+  if (!town) return;
+  if (!profile().isUseSpecialMode) return town->setVisible(false);
+
+  MainUIScene* hub = MainUIScene::running();
+  hub->m_fLayerRotation = town->m_earth->getRotation();
+  town->removeFromParent();
+  hub->m_mainui_layer = nullptr;
+  TimeSyn::getInstence()->removeAllListener();
+}
+
+void OpenMainLayer(bool enabled) {
+  constexpr int kBelowEveryWindow = -1;
+  MainUIScene* hub = MainUIScene::running();
+  if (!hub || hub->m_mainui_layer) return;
+
+  RollBackgroundLayer* town = RollBackgroundLayer::create();
+  hub->m_mainui_layer = town;
+  hub->addChild(town, kBelowEveryWindow);
+  town->setEnabled(enabled);
+  town->m_earth->setRotation(hub->m_fLayerRotation);
+}
+
+void restoreMainLayer(bool enabled) {
+  RollBackgroundLayer* town = mainLayer();
+  if (!town) return OpenMainLayer(enabled);
+  town->setVisible(true);
+  town->updateTop();
+}
+
+void SetMainLayerEnabled(bool enabled) {
+  if (RollBackgroundLayer* town = mainLayer()) town->setEnabled(enabled);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// How full-screen features take the town out of the way and bring it back. In compatibility mode it is destroyed and rebuilt,
+// which frees its pictures meanwhile; otherwise it is only hidden. None of these does anything outside the hub scene.
+
+class RollBackgroundLayer;
+
+/// The town, hidden or not. Null while it is absent.
+RollBackgroundLayer* mainLayer();
+
+void RemoveMainLayer();
+/// Builds the town if it is absent, with its touches on or off. A hidden one stays hidden.
+void OpenMainLayer(bool enabled);
+/// Undoes `RemoveMainLayer` in either mode. `enabled` concerns only a town that has to be rebuilt.
+void restoreMainLayer(bool enabled = true);
+/// Switches the touches of the town and its quick menu.
+void SetMainLayerEnabled(bool enabled);

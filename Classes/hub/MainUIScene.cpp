@@ -1,0 +1,43 @@
+#include "hub/MainUIScene.h"
+
+#include "data/GlobalUserInfo.h"
+#include "data/PetManager.h"
+#include "engine/core/Log.h"
+#include "hub/MainLayer.h"
+#include "hub/RollBackgroundLayer.h"
+#include "net/msg/game_cmd.pb.h"
+#include "shell/SDKCenter.h"
+#include "shell/Sound.h"
+
+namespace {
+
+bool isBrandNewPlayer() { return PetManager::getInstence()->my_pets.empty() && profile().nLevel == 1; }
+
+/// Its end opens the town.
+void startOpeningBattle() { engine::notBuiltYet("the opening battle"); }
+
+}  // namespace
+
+void MainUIScene::onEnter() {
+  QorScene::onEnter();
+  if (isBrandNewPlayer()) {
+    startOpeningBattle();
+  } else {
+    OpenMainLayer(true);
+    ZV_PlayBackMusic("Music/Music_main.mp3", true);
+  }
+  GAME_SEND(game_cmd::CTollgateList, nullptr, true);
+  GAME_SEND(game_cmd::CHasRescal, nullptr, true);
+  GAME_SEND(game_cmd::CGetHandBook, nullptr, false);
+  GAME_SEND(game_cmd::CTargetReach, nullptr, false);
+}
+
+void MainUIScene::updateTop() {
+  if (m_mainui_layer) m_mainui_layer->updateTop();
+}
+
+void MainUIScene::OnCloseGame(int) { OnCloseClient(); }
+
+void refreshHub() {
+  if (MainUIScene* hub = MainUIScene::running()) hub->updateTop();
+}

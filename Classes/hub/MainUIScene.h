@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/QorScene.h"
+#include "ui/Window.h"
+
+class RollBackgroundLayer;
+
+/// The one scene of the game proper: the town, every window and every battle are its children, and it hands each reply to its
+/// feature (HubRoutes.cpp). The director owns it from the end of login until the return to the login scene.
+class MainUIScene : public QorScene {
+public:
+  static MainUIScene* create() { return engine::create<MainUIScene>(); }
+  /// Null while another scene is running.
+  static MainUIScene* running() { return dynamic_cast<MainUIScene*>(runningScene()); }
+
+  void onEnter() override;
+  void dealMsg(game_cmd::GameCmd cmd, const char* data, int len) override;
+
+  /// Brings the town up to date with the stores, if it is there.
+  void updateTop();
+  /// The callback of the dialogs that end the game.
+  void OnCloseGame(int answer);
+
+  // The hub's own replies: HubReplies.cpp
+  void OnSGoldCoinChange(const char* data, int len);
+  void OnSBuyEnergy(const char* data, int len);
+  void OnSQueryPayOrder(const char* data, int len);
+  void OnSReadMail(const char* data, int len);
+  void OnSGetMailReward(const char* data, int len);
+  void OnSGuildID(const char* data, int len);
+  void OnSHasRescal(const char* data, int len);
+  void OnSGetHandBook(const char* data, int len);
+  void OnSGetHandBookEx(const char* data, int len);
+  void OnSTargetReach(const char* data, int len);
+
+  // Stages: stages/
+
+  // The tower: stages/
+
+  // The opening battle: battle_view/
+
+  /// The town. Null before it is first opened, and while compatibility mode has removed it.
+  RollBackgroundLayer* m_mainui_layer = nullptr;
+  /// How far the town was turned when it was removed, in degrees.
+  float m_fLayerRotation = 0;
+
+private:
+  LifetimeLog m_lifetime{"MainUIScene"};
+};
+
+/// Refreshes the town, if the hub is the running scene.
+void refreshHub();
