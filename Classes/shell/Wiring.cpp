@@ -6,6 +6,7 @@
 #include "hub/MainUIScene.h"
 #include "net/GameSend.h"
 #include "net/msg/MessageLog.h"
+#include "ui/CCUpgradeLayer.h"
 #include "ui/QorEventCenter.h"
 
 using engine::notBuiltYet;
@@ -20,7 +21,7 @@ void wireLibraries() {
 
   calls.showDialog = [](const std::string&, const std::string&) { notBuiltYet("the message dialog"); };
 
-  calls.showLevelUp = [](int, int) { notBuiltYet("the level-up pop-up"); };
+  calls.showLevelUp = &CCUpgradeLayer::show;
 
   calls.updateTop = refreshHub;
 

@@ -14,6 +14,16 @@ inline constexpr int TAG_MESSAGE_DIALOG = 10000;
 inline constexpr int TAG_NEWBIE_GUIDE = 9999999;
 inline constexpr int TAG_LEVEL_UP = 99999999;
 
+// The feature windows that other features look for or close.
+inline constexpr int TAG_GYM_DUNGEON = 299999;
+inline constexpr int TAG_TOWER_SCREEN = 499999;
+inline constexpr int TAG_DAILY_DUNGEON = 799999;
+inline constexpr int TAG_SWEEP_RESULT = 899997;
+inline constexpr int TAG_STAGE_FAVOURITES = 899998;
+inline constexpr int TAG_STAGE_HUB = 899999;
+inline constexpr int TAG_BATTLE_LAYER = 999999;
+inline constexpr int TAG_BATTLE_RESULT = 9999990;
+
 // Touch priorities. The lowest is served first, whatever the z-order; most windows keep the engine's 0.
 inline constexpr int kLevelUpPriority = -12800;
 inline constexpr int kModalPriority = -1280;

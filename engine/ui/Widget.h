@@ -95,6 +95,7 @@ protected:
   virtual Widget* createCloneInstance() const { return create(); }
   virtual void copySpecialProperties(const Widget& /*other*/) {}
 
+  const TouchListener& touchListener() const { return m_listener; }
   bool hasOwnSize() const { return m_hasOwnSize; }
   /// Follows a change of size. Overrides hand their content's size to `adaptTo`.
   virtual void layOut() {}

@@ -13,6 +13,7 @@ namespace {
 using namespace pro_player;
 
 constexpr int kEnergyPerPurchase = 100;
+constexpr int kStaminaPotion = 30001;
 constexpr int kRestoresEnergy = 11;
 
 const VIPConfig& allowances(int vipLevel) { return *Config::getInstence()->getVipCfg(vipLevel); }
@@ -61,17 +62,24 @@ SExchange exchangeForGold(Turn& turn, const CExchange& request) {
   return reply;
 }
 
-/// Only potions can be used so far. Their pop-up goes by the pushes.
+/// The client goes by the pushes.
+bool drink(Turn& turn, int potionId, int count) {
+  if (count < 1 || !spend(turn.player, potionId, count)) return false;
+  credit(turn.player, MONEY_ENERGY, std::int64_t{count} * PropManger::getInstence()->getPropConfig(potionId)->param1);
+  pushBalance(turn, potionId);
+  pushBalance(turn, MONEY_ENERGY);
+  return true;
+}
+
+/// Only potions can be used so far.
 pro_prop::SUseProp useItem(Turn& turn, const pro_prop::CUseProp& request) {
   const PropConfig& item = *PropManger::getInstence()->getPropConfig(request.prop_id());
   if (item.effect != kRestoresEnergy) return answer<pro_prop::SUseProp>(err_msg::ERROR_PROP);
-  if (!spend(turn.player, request.prop_id(), 1)) return answer<pro_prop::SUseProp>(err_msg::LACK_OF_PROP);
-
-  credit(turn.player, MONEY_ENERGY, item.param1);
-  pushBalance(turn, request.prop_id());
-  pushBalance(turn, MONEY_ENERGY);
-  return answer<pro_prop::SUseProp>(err_msg::SUCCESS);
+  return answer<pro_prop::SUseProp>(drink(turn, request.prop_id(), 1) ? err_msg::SUCCESS : err_msg::LACK_OF_PROP);
 }
+
+/// This request has no reply.
+void useStaminaPotions(Turn& turn, const pro_prop::CUseEnergyProp& request) { drink(turn, kStaminaPotion, request.number()); }
 
 void raiseVipLevel(Turn& turn) {
   login::PlayerInfo& info = turn.info();
@@ -113,6 +121,7 @@ void addPurchaseRoutes(Routes& routes) {
   routes.on(game_cmd::CBuyEnergy, buyEnergy);
   routes.on(game_cmd::CExchange, exchangeForGold);
   routes.on(game_cmd::CUseProp, useItem);
+  routes.on(game_cmd::CUseEnergyProp, useStaminaPotions);
   routes.on(game_cmd::CQueryPayOrder, collectOrder);
 }
 

@@ -1,0 +1,82 @@
+#include "ui/CCNewbieGuideLayer.h"
+
+#include "data/Config.h"
+#include "engine/armature/Armature.h"
+#include "engine/scene/Picture.h"
+#include "net/GameSend.h"
+#include "net/msg/game_cmd.pb.h"
+#include "net/msg/player.pb.h"
+#include "ui/SpeechBoard.h"
+#include "ui/WindowTags.h"
+
+using namespace engine;
+
+namespace {
+
+// The quick menu keeps to the screen's edge, so these steps give their point as it is on the screen.
+constexpr Enum_NewbieGuide kGuideOpenMenu = 109;
+constexpr Enum_NewbieGuide kGuideOpenTeam = 110;
+
+constexpr float kFrameWidth = 960;
+constexpr float kHintX = 335;
+
+void reportStep(Enum_NewbieGuide step) {
+  pro_player::CGuideStep request;
+  request.set_step(step);
+  GAME_SEND(game_cmd::CGuideStep, &request, false);
+}
+
+Rect holeAround(Vec2 point, Enum_NewbieGuide step) {
+  if (step != kGuideOpenMenu && step != kGuideOpenTeam) point.x += (visibleSize().width - kFrameWidth) / 2;
+  const Size size = Picture::load("gonggong/Newbie.png").size();
+  return {point - size.center(), size};
+}
+
+/// The guide comes in on the side away from the hole. Null for a step without a hint.
+Widget* createGuide(float holeX, Enum_NewbieGuide step) {
+  std::string hint = Config::getInstence()->GetNewDataStr("New_" + std::to_string(step));
+  if (hint.empty()) return nullptr;
+  const int middle = static_cast<int>(visibleSize().width) / 2;
+  const ScreenEdge edge = holeX > static_cast<float>(middle) ? ScreenEdge::Left : ScreenEdge::Right;
+  return createSpeechBoard("xinshou/XS_boshi.png", std::move(hint), kHintX, edge);
+}
+
+Armature* createFinger(Vec2 point) {
+  Armature* finger = Armature::load("TX_xinshouyindao");
+  finger->playByIndex(0);
+  finger->setPosition(point);
+  return finger;
+}
+
+}  // namespace
+
+void CCNewbieGuideLayer::show(float x, float y, std::string_view picture, Ref* target, Callback callback) {
+  addWindow(create(x, y, picture, target, std::move(callback)), TAG_NEWBIE_GUIDE);
+}
+
+CCNewbieGuideLayer* CCNewbieGuideLayer::create(float x, float y, std::string_view, Ref* target, Callback callback) {
+  return engine::create<CCNewbieGuideLayer>(Vec2{x, y}, target, std::move(callback));
+}
+
+CCNewbieGuideLayer::CCNewbieGuideLayer(Vec2 point, Ref* target, Callback callback)
+    : m_target(target), m_callback(std::move(callback)) {
+  const Enum_NewbieGuide step = profile().Enum_NewbieGuideIndex;
+  reportStep(step);
+  m_hole = holeAround(point, step);
+  setTouchPriority(kModalPriority);
+  setTouchEnabled(true);
+  addChild(createGuide(point.x, step));
+  addChild(createFinger(m_hole.center()));
+}
+
+bool CCNewbieGuideLayer::ccTouchBegan(const Touch& touch) {
+  if (!m_hole.contains(touch.location)) return true;
+  if (const RefPtr<Ref> target = m_target.get(); target && m_callback) m_callback(target);
+  removeFromParent();
+  return false;
+}
+
+void guideTo(Enum_NewbieGuide step, Vec2 point, Ref* target, CCNewbieGuideLayer::Callback callback) {
+  profile().Enum_NewbieGuideIndex = step;
+  CCNewbieGuideLayer::show(point.x, point.y, {}, target, std::move(callback));
+}
