@@ -1,18 +1,32 @@
 #include "net/ConnectionDialog.h"
 
-#include "engine/core/Log.h"
+#include "net/MsgPool.h"
+#include "shell/WaitingLayer.h"
 
-engine::Node* tellAboutConnection(MsgPool*, void (MsgPool::*)(int), std::string_view) {
-  engine::notBuiltYet("the message dialog");
-  return nullptr;
+namespace {
+
+struct Rank {
+  int zOrder;
+  int touchPriority;
+};
+
+constexpr Rank kOverSpinner{WaitingLayer::kZOrder + 1, WaitingLayer::kTouchPriority - 1};
+constexpr Rank kOverOtherDialogs{20000, kOverSpinner.touchPriority - 1};
+
+UIDialogLayer* promote(UIDialogLayer* dialog, Rank rank) {
+  dialog->setZOrder(rank.zOrder);
+  dialog->setTouchPriority(rank.touchPriority);
+  return dialog;
 }
 
-engine::Node* askAboutConnection(MsgPool* pool, void (MsgPool::*callback)(int), std::string_view key) {
-  return tellAboutConnection(pool, callback, key);
+}  // namespace
+
+UIDialogLayer* showConnectionDialog(MsgPool* pool, void (MsgPool::*callback)(int), std::string_view key, MB_TYPE type) {
+  return promote(UIDialogLayer::initDialog(pool, callback, {}, lang(key), type), kOverSpinner);
 }
 
-void tellAboutKickOff(MsgPool* pool, void (MsgPool::*callback)(int), std::string_view key) {
-  tellAboutConnection(pool, callback, key);
+void showKickOffDialog(MsgPool* pool, void (MsgPool::*callback)(int), std::string_view key) {
+  promote(showConnectionDialog(pool, callback, key, MB_ONE_BUTTON), kOverOtherDialogs);
 }
 
-void tellAboutAccountServer(const std::string&) { engine::notBuiltYet("the message dialog"); }
+void showAccountDialog(std::string text) { promote(showMessageText(std::move(text)), kOverSpinner); }

@@ -27,7 +27,7 @@ void LoginSocket::close() {
 
 void LoginSocket::sendMsg(game_cmd::GameCmd cmd, const google::protobuf::Message* msg) {
   const std::string frame = makeFrame(cmd, msg);
-  if (m_socket.write(frame) != std::ssize(frame)) tellAboutAccountServer("send login msg err !");
+  if (m_socket.write(frame) != std::ssize(frame)) showAccountDialog("send login msg err !");
   if (msg) logMessage(*msg);
 }
 
@@ -44,7 +44,7 @@ void LoginSocket::readMsg() {
       case Progress::Oversized:
         // That was the reply, and no other will come.
         WaitingLayer::hide();
-        return tellAboutAccountServer("login socket buf short !");
+        return showAccountDialog("login socket buf short !");
       case Progress::Corrupt: engine::log("msg length err!"); return loseConnection();
     }
     if (m_reader.hasContinued()) engine::log("contuine rev msg %s", game_cmd::GameCmd_Name(cmd).c_str());
@@ -55,21 +55,21 @@ void LoginSocket::loseConnection() {
   engine::log("******socket disconnected!******");
   WaitingLayer::hide();
   close();
-  tellAboutAccountServer("login socket disconnected !");
+  showAccountDialog("login socket disconnected !");
 }
 
 void LoginSocket::handleMsg(game_cmd::GameCmd cmd, const char* data, int len) {
   if (cmd == game_cmd::SVerifyCmd) {
     OnSVerify(data, len);
   } else {
-    tellAboutAccountServer("CMD ERR!");
+    showAccountDialog("CMD ERR!");
   }
   WaitingLayer::hide();
 }
 
 void LoginSocket::OnSVerify(const char* data, int len) {
   const auto reply = parseReply<pro_verify::SVerify>(data, len);
-  if (!succeeded(reply)) return tellAboutAccountServer(lang("SVerify_err"));
+  if (!succeeded(reply)) return showAccountDialog(lang("SVerify_err"));
 
   profile().nPassCode = reply->pass_code();
   GlobalSDK::GetInstance()->nLoginState = kSdkVerified;

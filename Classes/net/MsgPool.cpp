@@ -9,6 +9,7 @@
 #include "net/ConnectionDialog.h"
 #include "net/msg/MessageLog.h"
 #include "net/msg/game_cmd.pb.h"
+#include "net/msg/login.pb.h"
 #include "shell/WaitingLayer.h"
 
 namespace {
@@ -23,7 +24,11 @@ void endAtExit() {
 MsgPool::MsgPool() { [[maybe_unused]] static const int once = std::atexit(endAtExit); }
 
 MsgPool::~MsgPool() {
-  if (isConnected() && m_resendBuf.empty()) m_socket.write(makeFrame(game_cmd::CClientOffline, std::string_view()));
+  // One try and no dialog: there is no screen left to show one on.
+  if (!isConnected() || !m_resendBuf.empty()) return;
+  const login::CClientOffline goodbye;
+  m_socket.write(makeFrame(game_cmd::CClientOffline, &goodbye));
+  logMessage(goodbye);
 }
 
 bool MsgPool::connect(const std::string& host, int port) {
@@ -65,7 +70,7 @@ void MsgPool::sendFrame(std::string_view frame, bool wait) {
   m_resendAwaitsReply |= wait;
   if (!isHeldUp && flush()) return;
   if (m_resendDialog && m_resendDialog->isRunning()) return;
-  m_resendDialog = askAboutConnection(this, &MsgPool::sendErrAlertCallback, "msg_send_err");
+  m_resendDialog = showConnectionDialog(this, &MsgPool::sendErrAlertCallback, "msg_send_err", MB_TWO_BUTTONS);
 }
 
 /// One write. True when nothing is left over.
@@ -81,7 +86,7 @@ void MsgPool::update(float) {
   if (m_waitSince <= kNotWaiting || engine::clock::wallTime() - m_waitSince <= kReplyTimeoutSeconds) return;
   m_waitSince = kTimeoutReported;
   lowerSpinner();
-  tellAboutConnection(this, &MsgPool::waitingAgain, "timeout_err");
+  showConnectionDialog(this, &MsgPool::waitingAgain, "timeout_err", MB_ONE_BUTTON);
 }
 
 void MsgPool::readMsg() {
@@ -108,7 +113,7 @@ void MsgPool::loseConnection() {
 void MsgPool::offerReconnect() {
   lowerSpinner();
   abandonRequests();
-  askAboutConnection(this, &MsgPool::alertCallback, "net_err_reconnect");
+  showConnectionDialog(this, &MsgPool::alertCallback, "net_err_reconnect", MB_TWO_BUTTONS);
 }
 
 void MsgPool::raiseSpinner() {
@@ -138,15 +143,15 @@ void MsgPool::waitingAgain(int) {
   raiseSpinner();
 }
 
-void MsgPool::alertCallback(int button) { button == kConfirmButton ? reConnect() : closeClient(); }
+void MsgPool::alertCallback(int button) { button == kDialogConfirm ? reConnect() : closeClient(); }
 
 void MsgPool::errAlertCallback(int) { closeClient(); }
 
 void MsgPool::sendErrAlertCallback(int button) {
-  if (button != kConfirmButton) return closeClient();
+  if (button != kDialogConfirm) return closeClient();
   if (m_resendBuf.empty()) return;
   engine::log("re send msg!");
-  if (!flush()) m_resendDialog = tellAboutConnection(this, &MsgPool::errAlertCallback, "can_not_connect");
+  if (!flush()) m_resendDialog = showConnectionDialog(this, &MsgPool::errAlertCallback, "can_not_connect", MB_ONE_BUTTON);
 }
 
 void MsgPool::closeClient() { engine::notBuiltYet("the channel SDK"); }

@@ -81,6 +81,6 @@ void MsgPool::onReplayerPack(const char* data, int len) {
 void MsgPool::onKickOff(const char* data, int len) {
   const auto push = parseReply<login::SKickOff>(data, len);
   if (!push) return;
-  if (push->reason() == err_msg::BE_RELOADED) tellAboutKickOff(this, &MsgPool::errAlertCallback, "account_in_other_place");
-  if (push->reason() == err_msg::ACCOUNT_FORBIDEN) tellAboutKickOff(this, &MsgPool::errAlertCallback, "account_forbiden");
+  if (push->reason() == err_msg::BE_RELOADED) showKickOffDialog(this, &MsgPool::errAlertCallback, "account_in_other_place");
+  if (push->reason() == err_msg::ACCOUNT_FORBIDEN) showKickOffDialog(this, &MsgPool::errAlertCallback, "account_forbiden");
 }

@@ -65,7 +65,7 @@ void MsgPool::reConnectCallBack(const char* data, int len) {
   const auto reply = parseReply<login::SReconnect>(data, len);
   if (succeeded(reply)) return resumeSession(*reply);
   if (reply && reply->ret() == err_msg::BE_RELOADED) {
-    return tellAboutKickOff(this, &MsgPool::errAlertCallback, "account_in_other_place");
+    return showKickOffDialog(this, &MsgPool::errAlertCallback, "account_in_other_place");
   }
   engine::log("reconnect failed!");
   engine::notBuiltYet("the channel SDK");

@@ -4,16 +4,14 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutReader.h"
+#include "ui/Window.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kToastSeconds = 2;
-constexpr Size kCanvas{1200, 640};
 
 }  // namespace
 
@@ -33,9 +31,7 @@ void BackKeyLayer::keyMenuClicked() { engine::log("menu btn clicked!"); }
 
 /// The toast is the message dialog without its buttons.
 void BackKeyLayer::showToast() {
-  Widget* toast = loadLayout("PublicUI_tishipub.json");
-  addChild(toast);
-  toast->setPosition(director().getVisibleSize().center() - kCanvas.center());
+  Widget* toast = addLayout(this, "PublicUI_tishipub.json");
   const Widget* box = toast->child("ImageView_bg");
   for (const char* button : {"Button_sure", "Button_sure_0", "Button_cancel"}) box->child(button)->removeFromParent();
   box->child<Label>("Label_tishi")->setText(lang("click_again_to_exit"));

@@ -4,7 +4,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Texture.h"
+#include "engine/scene/Renderer.h"
+#include "engine/scene/Window.h"
 #include "shell/AppDelegate.h"
 
 namespace {
@@ -16,7 +17,7 @@ std::unique_ptr<AppDelegate>& application() {
 }
 
 void restoreGraphics() {
-  engine::Texture::unloadAll();
+  if (engine::Window* window = engine::Window::current()) window->renderer().reloadTextures();
   engine::notifications::post("event_come_to_foreground");
 }
 

@@ -2,9 +2,9 @@
 
 #include "data/Config.h"
 #include "data/GlobalSDK.h"
-#include "data/Upcalls.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "net/ConnectionDialog.h"
 #include "net/LoginSocket.h"
 #include "net/MsgPool.h"
 #include "net/msg/game_cmd.pb.h"
@@ -44,7 +44,7 @@ void QorScene::SendLogin(float) {
   Config* config = Config::getInstence();
   if (!config->InItLoginInfo()) return;
   LoginSocket* socket = LoginSocket::getInstence();
-  if (!socket->connect(config->getLoginServer(), config->getLoginPort())) return showStoreMessage("can_not_connect");
+  if (!socket->connect(config->getLoginServer(), config->getLoginPort())) return showAccountDialog(lang("can_not_connect"));
 
   const pro_verify::CVerify request = verifyRequest();
   socket->sendMsg(game_cmd::CVerifyCmd, &request);

@@ -1,10 +1,10 @@
 #include "shell/WaitingLayer.h"
 
-#include "data/Upcalls.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
+#include "ui/UIDialogLayer.h"
 
 using namespace engine;
 
@@ -79,5 +79,5 @@ void WaitingLayer::setTextLoad(const std::string& text) {
 
 void WaitingLayer::timeout(float) {
   purge();
-  upcalls().showDialog({}, {});
+  UIDialogLayer::initDialog(nullptr, nullptr, {}, {}, MB_ONE_BUTTON);
 }

@@ -8,6 +8,7 @@
 #include "net/msg/MessageLog.h"
 #include "ui/CCUpgradeLayer.h"
 #include "ui/QorEventCenter.h"
+#include "ui/UIDialogLayer.h"
 
 using engine::notBuiltYet;
 
@@ -18,8 +19,9 @@ void wireLibraries() {
   calls.send = GAME_SEND;
   calls.dispatchEvent = [](QorEvent event) { QorEventCenter::getInstence()->dispatchEvent(event); };
   calls.windowHeight = [] { return engine::director().getWinSize().height; };
-
-  calls.showDialog = [](const std::string&, const std::string&) { notBuiltYet("the message dialog"); };
+  calls.showDialog = [](const std::string& title, const std::string& text) {
+    UIDialogLayer::initDialog(nullptr, nullptr, title, text, MB_ONE_BUTTON);
+  };
 
   calls.showLevelUp = &CCUpgradeLayer::show;
 
