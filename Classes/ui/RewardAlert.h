@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "data/RewardItem.h"
+#include "engine/ui/TouchGroup.h"
+
+namespace engine {
+class ScrollView;
+}
+
+/// The rewards of a reply's repeated `RewardInfo` field.
+template <class RewardInfos>
+std::vector<RewardItem> rewardsOf(const RewardInfos& infos) {
+  std::vector<RewardItem> rewards;
+  for (const auto& info : infos) rewards.push_back({info.reward_type(), info.item_id(), info.number()});
+  return rewards;
+}
+
+/// The pop-up that lists what the player has just received. The scene owns it, and it closes itself.
+class RewardAlert : public engine::TouchGroup {
+public:
+  /// Each call opens a new one, over any that are open.
+  static RewardAlert* initWithData(const std::vector<RewardItem>& rewards);
+  /// The same for a repeated field of `pro_common::RewardInfo`.
+  template <class RewardInfos>
+  static RewardAlert* initWithRewardArray(const RewardInfos& infos) {
+    return initWithData(rewardsOf(infos));
+  }
+  /// Empty rewards, for a script to fill in.
+  static std::vector<RewardItem> getDataFormat(int count);
+
+  bool init() override;
+  void setData(const std::vector<RewardItem>& rewards);
+  void setTypeRewardOnly() { offerOneMore(false); }
+  /// Adds the button that asks, through `EVENT_REWARD_ONE_MORE`, for the same item to be used again.
+  void setTypeOneMore() { offerOneMore(true); }
+
+private:
+  void offerOneMore(bool offered);
+  void close(engine::Widget*, engine::TouchEvent event);
+  void onemoreTouch(engine::Widget* sender, engine::TouchEvent event);
+  void showTips(engine::Widget* sender, engine::TouchEvent event);
+
+  engine::Widget* m_box = nullptr;
+  engine::Widget* m_onlyClose = nullptr;
+  engine::ScrollView* m_list = nullptr;
+  engine::Widget* m_closeBesideOneMore = nullptr;
+  engine::Widget* m_oneMore = nullptr;
+};

@@ -1,0 +1,33 @@
+#include "ui/cells/PropCells.h"
+
+#include "data/GlobalPropInfo.h"
+#include "data/PropManger.h"
+
+void PropBagCell::setData(Prop* item) {
+  if (!item) return;
+  m_item = item;
+  const PropConfig* config = PropManger::getInstence()->getPropConfig(item->nPropId);
+  PropIcon::setData(config->icon_id, config->quality, item->nNumber);
+}
+
+bool PropTempCell::init() {
+  if (!PropBagCell::init()) return false;
+  m_selectFrame->loadPropSelectImg();
+  addChild(m_selectFrame, kSelectFrameZ);
+  return true;
+}
+
+bool PropChipCell::init() {
+  if (!PropChipIcon::init()) return false;
+  m_name = addAt(this, NameLabel::create(), {0, -62}, 2);
+  return true;
+}
+
+void PropChipCell::setData(PropChip* chip) {
+  if (!chip) return;
+  m_chip = chip;
+  const PropManger* props = PropManger::getInstence();
+  showChip(chip->nPropChipId);
+  m_name->setNameTxt(props->getPropConfig(props->getPropChipConfig(chip->nPropChipId)->prop_id)->name);
+  setPieceNum(chip->nNumber);
+}

@@ -1,0 +1,23 @@
+#include "ui/icons/PetIconPK.h"
+
+bool PetIconPK::init() {
+  m_photo = addAt(this, IconImage::create());
+  m_frame = addAt(this, ColorBox::create());
+  m_stars = addAt(this, Stars::create(), {0, -40}, 20);
+  return true;
+}
+
+void PetIconPK::setData(int photoId, int advance, int stars, bool showStars, int level) {
+  changeIcon(photoId);
+  m_frame->setAdvance(advance);
+  m_stars->setVisible(stars != kOmitted);
+  if (stars != kOmitted) m_stars->setNum(showStars ? stars : 0);
+  if (level == kOmitted) return;
+
+  if (!m_level) m_level = addAt(this, LevelLabel::create(), {-20, -10});
+  setLv(level);
+}
+
+void PetIconPK::setLv(int level) {
+  if (m_level) m_level->setLevel(level);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/Equip.h"
+#include "data/PetItem.h"
+#include "tests/harness/StageTest.h"
+
+/// The fixture for the shared windows and widgets: the sample tables, a backdrop, and stores that the test fills by hand.
+/// There is no server, and the stores' upcalls lead nowhere.
+class KitTest : public StageTest {
+protected:
+  KitTest();
+  ~KitTest() override;
+
+  /// These put a record into its store. With a `grid` it is in the fight team.
+  static PetItem* givePet(int configId, int level = 1, int grid = kNoGrid);
+  static Equip* giveEquip(int configId, int grid = kNoGrid);
+};
