@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
 #include "engine/ui/Widgets.h"
+#include "hub/MainLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "shell/Sound.h"
@@ -33,7 +34,7 @@ enum OpenFunction : int {
   kOpensTower,
   kOpensGyms,
   kOpensChampionRoad,
-  kOpensHandbook,
+  kOpensCatching,
 };
 
 constexpr float kRaysTurnSeconds = 3;
@@ -76,11 +77,9 @@ void openFunction(int function) {
     case kOpensGuild: return GAME_SEND(game_cmd::CGuildInfo, nullptr, true);
     case kOpensTower: return GAME_SEND(game_cmd::CGetTowerInfo, nullptr, true);
     case kOpensGyms: return GAME_SEND(game_cmd::CDoKawnTollgate, nullptr, true);
-    case kOpensHandbook: return GAME_SEND(game_cmd::CGetPetGird, nullptr, true);
+    case kOpensCatching: return GAME_SEND(game_cmd::CGetPetGird, nullptr, true);
   }
 }
-
-void bringBackHub() { notBuiltYet("the hub's town"); }
 
 void leaveBattle() {
   Node* battle = runningScene()->getChildByTag(TAG_BATTLE_LAYER);
@@ -207,7 +206,7 @@ void CCUpgradeLayer::OnCloseOther() {
                         TAG_GYM_DUNGEON, TAG_BATTLE_RESULT}) {
     runningScene()->removeChildByTag(tag);
   }
-  bringBackHub();
+  restoreMainLayer();
   leaveBattle();
 }
 

@@ -7,6 +7,7 @@
 #include "net/msg/error_message.pb.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/player.pb.h"
+#include "net/msg/prop.pb.h"
 #include "net/msg/verify.pb.h"
 #include "sandbox/server/net/Framing.h"
 #include "tests/harness/StageTest.h"
@@ -124,6 +125,26 @@ TEST_F(Server, ASecondLoginKicksTheFirstAndVoidsItsPassNumber) {
   EXPECT_EQ(call().ask<login::SReconnect>(game_cmd::CReconnect, reconnect).ret(), BE_RELOADED);
   reconnect.set_passcode(newPass);
   EXPECT_EQ(call().ask<login::SReconnect>(game_cmd::CReconnect, reconnect).diamond(), ann.info().diamond());
+}
+
+TEST_F(Server, OnlyPotionsThatAreOwnedCanBeDrunk) {
+  Caller caller = call();
+  logIn(caller, "ann");
+  sandbox::Player player = server.player("ann");
+  (*player.mutable_items())[30001] = 3;
+  server.store("ann", player);
+  const auto drink = [&](int count) {
+    pro_prop::CUseEnergyProp request;
+    request.set_number(count);
+    caller.sendBytes(sandbox::encodeFrame(game_cmd::CUseEnergyProp, request.SerializeAsString()));
+    std::vector<int> commands;
+    for (const sandbox::Frame& frame : caller.frames()) commands.push_back(frame.command());
+    return commands;
+  };
+  for (const int count : {-1, 0, 4}) EXPECT_THAT(drink(count), IsEmpty()) << count;
+  EXPECT_THAT(drink(3), ElementsAre(game_cmd::SAddProp, game_cmd::SEnergyChange));
+  EXPECT_EQ(server.player("ann").info().energy(), ann.info().energy() + 90);
+  EXPECT_THAT(drink(1), IsEmpty());
 }
 
 TEST_F(Server, APurchaseIsCheckedAndOutlivesACrash) {
