@@ -4,8 +4,8 @@
 
 #include "Public/ListLayout.h"
 #include "data/GlobalUserInfo.h"
-#include "engine/core/Log.h"
 #include "engine/ui/ScrollView.h"
+#include "ui/CCNewbieGuideLayer.h"
 #include "ui/QorEventCenter.h"
 #include "ui/Window.h"
 #include "ui/WindowTags.h"
@@ -23,12 +23,6 @@ constexpr float kListMargin = 55;
 constexpr Enum_NewbieGuide kGuideClosesRewards = 307;
 constexpr Enum_NewbieGuide kGuideGoesBack = 308;
 constexpr Vec2 kBackButton{35, 595};
-
-void continueGuide() {
-  if (profile().Enum_NewbieGuideIndex != kGuideClosesRewards) return;
-  profile().Enum_NewbieGuideIndex = kGuideGoesBack;
-  notBuiltYet("the tutorial overlay");
-}
 
 }  // namespace
 
@@ -83,7 +77,7 @@ void RewardAlert::offerOneMore(bool offered) {
 void RewardAlert::close(Widget*, TouchEvent event) {
   if (event != TouchEvent::Ended) return;
   popOutAndRemove(m_box, this);
-  continueGuide();
+  if (profile().Enum_NewbieGuideIndex == kGuideClosesRewards) guideTo(kGuideGoesBack, kBackButton);
 }
 
 void RewardAlert::onemoreTouch(Widget* sender, TouchEvent event) {
