@@ -46,7 +46,7 @@ LevelLabel* LevelLabel::create(int level) {
 bool LevelLabel::init() {
   ImageView* plate = addPicture(this, "gonggong/UI_LVdikuang.png");
   m_text = addAt(this, Label::create({}, kSmallFont), {}, 1);
-  keepInside(m_text, {plate->getSize().width - kPlatePadding, 24});
+  keepInside(m_text, {plate->getSize().width - 2, 24});
   return true;
 }
 

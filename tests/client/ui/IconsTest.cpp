@@ -33,7 +33,7 @@ protected:
   template <class T>
   T* put(T* icon) {
     const int place = m_placed++;
-    return addAt(scene(), icon, {88.f + place % 8 * 112, 555.f - place / 8 * 124});
+    return addAt(scene(), icon, {88.f + place % 8 * 112, 562.f - place / 8 * 116});
   }
   template <class T>
   T* put() {
@@ -252,6 +252,7 @@ TEST_F(Icons, EveryKindOfCell) {
   chosenItem->setSelect(true);
   put<PropChipCell>()->setData(&scraps);
   for (const bool gold : {true, false}) {
+    nextRow();
     PriceTxt* price = addAt(put(RewardCell::create(reward_type_prop, 30020)), PriceTxt::create());
     price->setPrice(12500);
     price->setType(gold);

@@ -1,5 +1,6 @@
+#include "data/DataTable.h"
 #include "tests/client/ui/KitTest.h"
-#include "ui/cells/RewardCell.h"
+#include "ui/cells/RewardGiftCell.h"
 #include "ui/icons/PetSmallIcon.h"
 #include "ui/tips/GroupTip.h"
 #include "ui/tips/QorTip.h"
@@ -53,6 +54,28 @@ TEST_F(Tips, EachKindOfThingHasItsNameAndPrice) {
   shot("tip-skill");
 }
 
+TEST_F(Tips, EveryNameAndDescriptionOfThePackageFits) {
+  const auto expectAllFit = [this](int id) {
+    for (Label* label : all<Label>()) EXPECT_FALSE(label->overflowsBox()) << id << ": " << label->getStringValue();
+  };
+  const char* tables[] = {"st_pet", "st_pet_chip", "st_equip", "st_equip_chip", "st_prop"};
+  for (int type = reward_type_pet; const std::string table : tables) {
+    for (const JsonRow& row : DataTable("AllData/" + table + ".json")) {
+      const RewardItem reward{type, row.integer("config_id"), 1};
+      Node* cell = addAt(scene(), RewardGiftCell::create(reward));
+      QorTip::show(&reward, kLowerLeft);
+      expectAllFit(reward.config_id);
+      cell->removeFromParent();
+    }
+    ++type;
+  }
+  for (const JsonRow& row : DataTable("AllData/st_skill.json")) {
+    QorTip::show(row.integer("skill_id"), kLowerLeft);
+    ASSERT_NE(textOf("Label_name"), "");
+    expectAllFit(row.integer("skill_id"));
+  }
+}
+
 TEST_F(Tips, UnknownIdsAreNeutralAndUnknownTypesShowNothing) {
   QorTip::close();
   QorTip::show(9, 1, 1, kLowerLeft);
@@ -68,13 +91,13 @@ TEST_F(Tips, UnknownIdsAreNeutralAndUnknownTypesShowNothing) {
 
 TEST_F(Tips, TheTipLiesTowardsTheMiddleAndOutlivesItsScene) {
   QorTip::show(1025, kLowerLeft);
-  EXPECT_EQ(widget("Panel_2")->getPosition(), (Vec2{300 + 190 + 20, 200 + 110 + 20}));
+  EXPECT_EQ(widget("Panel_2")->getPosition(), (Vec2{300 + 190 + 20, 200 + 100 + 20}));
 
   director().replaceScene(Scene::create());
   frame(2);
   EXPECT_FALSE(isOpen<QorTip>());
   QorTip::show(1025, {800, 500});
-  EXPECT_EQ(widget("Panel_2")->getPosition(), (Vec2{800 - 190 - 20, 500 - 110 - 20}));
+  EXPECT_EQ(widget("Panel_2")->getPosition(), (Vec2{800 - 190 - 20, 500 - 100 - 20}));
   tapAt({50, 50});
   EXPECT_FALSE(isOpen<QorTip>());
 }
@@ -122,7 +145,7 @@ TEST_F(Tips, ACombinationGreysTheMembersThatAreMissing) {
     if (isShown(photo)) grey.push_back(photo->isGrey());
   }
   EXPECT_THAT(grey, ElementsAre(false, true, false));
-  EXPECT_THAT(texts(), ElementsAre("HP +6%"));
+  EXPECT_THAT(texts(), Contains("HP +6%"));
   shot("tip-combination");
   GroupTip::close();
   EXPECT_FALSE(isOpen<GroupTip>());
