@@ -33,7 +33,7 @@ protected:
   template <class T>
   T* put(T* icon) {
     const int place = m_placed++;
-    return addAt(scene(), icon, {88.f + place % 8 * 112, 562.f - place / 8 * 116});
+    return addAt(scene(), icon, {88.f + place % 8 * 112, 562.f - place / 8 * m_rowPitch});
   }
   template <class T>
   T* put() {
@@ -51,6 +51,8 @@ protected:
     }
     return paths;
   }
+
+  float m_rowPitch = 118;
 
 private:
   int m_placed = 0;
@@ -219,6 +221,7 @@ TEST_F(Icons, EveryKindOfIcon) {
 }
 
 TEST_F(Icons, EveryKindOfCell) {
+  m_rowPitch = 140;
   put<PetBagCell>()->setData(givePet(kPrimeCat, 64, 1));
   put<PetTempCell>()->setData(givePet(kFox, 12, 0));
   PetTempCell* chosenPet = put<PetTempCell>();
@@ -252,7 +255,7 @@ TEST_F(Icons, EveryKindOfCell) {
   chosenItem->setSelect(true);
   put<PropChipCell>()->setData(&scraps);
   for (const bool gold : {true, false}) {
-    nextRow();
+    put<Node>();
     PriceTxt* price = addAt(put(RewardCell::create(reward_type_prop, 30020)), PriceTxt::create());
     price->setPrice(12500);
     price->setType(gold);

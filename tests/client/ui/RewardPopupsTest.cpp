@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(Rewards, TheyAreListedFromTheTopWithNamesAndCounts) {
-  RewardAlert* alert = open({{reward_type_pet, 6004, 3}, kGold, {reward_type_equipchip, 25551, 4}, {reward_type_equip, 20321, 7}});
+  RewardAlert* alert =
+      open({{reward_type_pet, 6004, 3}, kGold, {reward_type_equipchip, 25551, 4}, {reward_type_equip, 20321, 7}});
   std::vector<float> heights;
   for (RewardGiftCell* cell : all<RewardGiftCell>()) heights.push_back(cell->getPositionY());
   EXPECT_THAT(heights, ElementsAre(373, 267, 161, 55));
@@ -118,7 +119,8 @@ TEST_F(DropSources, OnlyTheFirstThreeKeyStagesAreListed) {
   constexpr int kMoonseed = 30020, kApple = 30081, kGrowthCrystal = 30025;
   DiaoLuoLayer::show(reward_type_prop, kMoonseed, 2);
   EXPECT_THAT(listed(), ElementsAre(nameOf(10010), nameOf(10013), nameOf(10016)));
-  for (const char* absent : {"Image_tishi", "Image_tishi2", "Image_tishi3", "Label_cishu"}) EXPECT_FALSE(widget(absent)) << absent;
+  for (const char* absent : {"Image_tishi", "Image_tishi2", "Image_tishi3", "Label_cishu"})
+    EXPECT_FALSE(widget(absent)) << absent;
   tap("Button_close");
 
   DiaoLuoLayer::show(reward_type_prop, kApple, 2);
