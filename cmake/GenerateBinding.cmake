@@ -24,5 +24,7 @@ string(REPLACE "tolua_pushusertype(" "script::pushObject(" code "${code}")
 string(REGEX REPLACE "tolua_isusertype(\\([^\n]*\\)+( \\|\\|\n|\n *\\)))" "script::isObject\\1" code "${code}")
 # The library lets only a table through to a character array, and would then copy from a null text.
 string(REGEX REPLACE "strncpy\\([^\n]*" "luaL_error(tolua_S,\"invalid type in variable assignment.\");" code "${code}")
+# A store's map may be pointed into; see ScriptContainers.h.
+string(REGEX REPLACE "(self->[A-Za-z_]+) = (\\*\\(\\(std::map[^\n]*)" "replaceRecords(\\1,\\2)" code "${code}")
 
 file(WRITE ${OUTPUT} "${code}")

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activity/ScriptBinding.h"
 #include "activity/ScriptWire.h"
 #include "data/GlobalEquipInfo.h"
 #include "data/GlobalPropInfo.h"
@@ -60,6 +61,7 @@ LuaLayer* LuaLayer::getInstence() {
 void LuaLayer::Purge() { Singleton<LuaLayer>::purge(); }
 
 void LuaLayer::start() {
+  tolua_Activity_open(m_scripts.state());
   luaopen_pb(m_scripts.state());
   lua_settop(m_scripts.state(), 0);
   appendScriptFolders();

@@ -23,6 +23,8 @@ struct Call {
 
   /// As JNI spells it, such as "(ILjava/lang/String;)V".
   std::string signature() const;
+  /// As it would be written in Java, such as `use("17", 1, 0)`.
+  std::string describe() const;
 };
 
 struct Reply {

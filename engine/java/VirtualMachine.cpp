@@ -72,9 +72,14 @@ Reply perform(JNIEnv* env, const Call& call) {
 
 }  // namespace
 
+JNIEnv* VirtualMachine::environment() const {
+  void* env = nullptr;
+  return m_machine->GetEnv(&env, JNI_VERSION_1_4) == JNI_OK ? static_cast<JNIEnv*>(env) : nullptr;
+}
+
 Reply VirtualMachine::answer(const Call& call) {
-  JNIEnv* env = nullptr;
-  if (m_machine->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4) != JNI_OK) return Reply::unanswered(call);
+  JNIEnv* env = environment();
+  if (!env) return Reply::unanswered(call);
   // One frame of the game can make any number of calls before it returns to Java, so each frees its own references.
   if (lookedUp(env, env->PushLocalFrame(kReferencesPerCall + std::ssize(call.arguments))) != JNI_OK)
     return Reply::unanswered(call);

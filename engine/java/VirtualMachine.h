@@ -16,6 +16,8 @@ public:
   explicit VirtualMachine(JavaVM* machine) : m_machine(machine) {}
 
   Reply answer(const Call& call) override;
+  /// The calling thread's; null for one that the machine does not know.
+  JNIEnv* environment() const;
 
 private:
   JavaVM* m_machine;

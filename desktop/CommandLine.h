@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+/// What the player asked for when starting the program.
+struct CommandLine {
+  std::string home;
+  std::string resources;
+  std::string contentUrl;  ///< Empty for the package's own.
+  std::string account = "player";
+  int width = 1136;
+  int height = 640;
+  bool verbose = false;
+
+  /// The options, or the exit status once the help or a mistake has been printed.
+  static std::variant<CommandLine, int> parse(int argc, char** argv);
+};
