@@ -20,10 +20,15 @@ using namespace engine;
 string(REPLACE "tolua_pushcppstring(tolua_S,(const char*)" "script::pushBytes(tolua_S," code "${code}")
 string(REPLACE "tolua_tocppstring(" "script::toBytes(" code "${code}")
 string(REPLACE "tolua_pushusertype(" "script::pushObject(" code "${code}")
-# The value of an assignment keeps the library's test, which lets nil clear a pointer.
-string(REGEX REPLACE "tolua_isusertype(\\([^\n]*\\)+( \\|\\|\n|\n *\\)))" "script::isObject\\1" code "${code}")
+string(REPLACE "tolua_isusertype(" "script::isObject(" code "${code}")
+# Nil may clear a pointer variable.
+string(REPLACE "if (!script::isObject(tolua_S,2," "if (!lua_isnil(tolua_S,2) && !script::isObject(tolua_S,2," code "${code}")
+# The library does not look at what is written into an array, of values or of pointers.
+set(element "\\(\\(([A-Za-z_:]+)\\*\\) +tolua_tousertype\\(tolua_S,3,0\\)\\)")
+string(REGEX REPLACE "\\] = \\*${element}" "] = *(\\1*)script::toElement(tolua_S,\"\\1\",false)" code "${code}")
+string(REGEX REPLACE "\\] = ${element}" "] = (\\1*)script::toElement(tolua_S,\"\\1\",true)" code "${code}")
 # The library lets only a table through to a character array, and would then copy from a null text.
-string(REGEX REPLACE "strncpy\\([^\n]*" "luaL_error(tolua_S,\"invalid type in variable assignment.\");" code "${code}")
+string(REGEX REPLACE "strncpy\\([^;]*;" "luaL_error(tolua_S,\"invalid type in variable assignment.\");" code "${code}")
 # A store's map may be pointed into; see ScriptContainers.h.
 string(REGEX REPLACE "(self->[A-Za-z_]+) = (\\*\\(\\(std::map[^\n]*)" "replaceRecords(\\1,\\2)" code "${code}")
 

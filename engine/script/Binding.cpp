@@ -79,6 +79,13 @@ int isObject(lua_State* state, int index, const char* type, int hasDefault, tolu
   return false;
 }
 
+void* toElement(lua_State* state, const char* type, bool mayBeNil) {
+  constexpr int kValue = 3;
+  tolua_Error error;
+  if (!isObject(state, kValue, type, mayBeNil, &error)) tolua_error(state, "#vinvalid type in variable assignment.", &error);
+  return tolua_tousertype(state, kValue, nullptr);
+}
+
 void forget(lua_State* state, void* object, const char* type) {
   const StackMark mark(state);
   luaL_getmetatable(state, type);

@@ -21,6 +21,8 @@ void pushObject(lua_State* state, void* object, const char* type);
 /// An argument may be nil only where it has a default, and never an object that has gone. The first value is the wrapper's
 /// `self`, which it tests by itself.
 int isObject(lua_State* state, int index, const char* type, int hasDefault, tolua_Error* error);
+/// The object that a script writes into an array.
+void* toElement(lua_State* state, const char* type, bool mayBeNil);
 /// Makes the script's reference to the object null.
 void forget(lua_State* state, void* object, const char* type);
 

@@ -61,7 +61,9 @@ TEST_F(Binding, AWrongCallIsAScriptError) {
       fails("invalid type in variable assignment.", function() record.szNickName = value end)
     end
     fails("invalid type in variable assignment.", function() team.members[0].attrs = nil end)
-    team.members[0].pet = nil
+    fails("invalid type in variable assignment.", function() team.members[1] = nil end)
+    fails("invalid type in variable assignment.", function() team.members[1].equips[0] = config end)
+    team.members[0].pet, team.members[0].equips[0] = nil, nil
     for _, length in ipairs {-1, 3} do fails("does not fit", function() MsgPool:getInstence():sendMsgData(1, "ab", length) end) end
   )");
 }

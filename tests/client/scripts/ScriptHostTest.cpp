@@ -1,0 +1,139 @@
+#include <filesystem>
+
+#include "data/JsonFile.h"
+#include "data/Language.h"
+#include "engine/core/Files.h"
+#include "net/msg/verify.pb.h"
+#include "tests/client/scripts/ScriptTest.h"
+#include "tests/client/shell/ShellTest.h"
+
+namespace {
+
+namespace files = engine::files;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Puts a file where the client's downloads go.
+void download(const std::string& name, std::string_view bytes) {
+  const std::filesystem::path path = files::writablePath() + name;
+  std::filesystem::create_directories(path.parent_path());
+  ASSERT_TRUE(files::writeAtomically(path, bytes));
+}
+
+using ScriptHost = ScriptTest;
+
+TEST_F(ScriptHost, ADownloadedStartScriptWinsRunsOnceAndMayAskForItsHost) {
+  download("lua/hello.lua", "starts = (starts or 0) + 1; LuaLayer:getInstence(); error('late mistake')");
+  run("same(starts, 1)");
+  EXPECT_THAT(logText(), HasSubstr("hello.lua:1: late mistake"));
+
+  LuaLayer::Purge();
+  LuaLayer::Purge();
+  run("same(starts, 1)");
+}
+
+TEST_F(ScriptHost, ScriptsAreTextAndStayInsideTheGame) {
+  // Bytecode starts with an escape character; LuaJIT would otherwise complain about the rest.
+  download("lua/compiled.lua", "\x1bLJ");
+  download("outside.lua", "return 1");
+  run("home = '" + files::writablePath() + "'");
+  run(R"(
+    local bytecode = string.dump(function() end)
+    same(load(bytecode), nil) same(loadstring(bytecode, "x", "b"), nil)
+    same(load("return ...")(4), 4)
+    fails("wrong mode", require, "compiled")
+    fails("wrong mode", dofile, "compiled.lua")
+    fails("cannot open", dofile, home .. "outside.lua")
+    fails("cannot open", dofile, "../outside.lua")
+
+    for _, name in ipairs {"io", "ffi", "jit"} do
+      same(_G[name], nil)
+      fails("not found", require, name)
+    end
+    same(os.execute or os.remove or os.exit or require("os").getenv or require("debug").getregistry or package.loadlib, nil)
+  )");
+  EXPECT_FALSE(LuaLayer::getInstence()->scripts().executeScriptFile("compiled.lua"));
+  EXPECT_THAT(logText(), HasSubstr("wrong mode"));
+}
+
+TEST_F(ScriptHost, LoadJsonWritesRowsOverWhatIsThere) {
+  std::string table = R"([{"text": "12", "number": 12}, 7, {"number": -3}])";
+  for (char& byte : table) byte = static_cast<char>(byte + kTableScramble);
+  download("lua/AllData/st_test.nosj", table);
+  allowMissing("st_absent");
+  run(R"(
+    local host = LuaLayer:getInstence()
+    fails("table expected", host.loadJson, host, "AllData/st_test.json")
+    c_table_data = {"a", "b", "c", "d"}
+    host:loadJson("AllData/st_absent.json")
+    same(c_table_data[1], "a")
+    coroutine.wrap(host.loadJson)(host, "AllData/st_test.json")
+    same(c_table_data[1].text, "12") same(c_table_data[1].number, 12)
+    same(c_table_data[2], "b") same(c_table_data[3].number, -3) same(c_table_data[4], "d")
+  )");
+  EXPECT_THAT(logText(), HasSubstr("!!!!"));
+}
+
+class ScriptsOnline : public ShellTest {
+protected:
+  static void run(std::string_view source) { EXPECT_TRUE(LuaLayer::getInstence()->scripts().executeString(source)); }
+};
+
+TEST_F(ScriptsOnline, AScriptDecodesAMessageAndAnswersIt) {
+  connect();
+  run(R"(local messages = require "messages"
+         messages.on(2700, function(verified) messages.send(2701, {verified[4][1] .. "!", [3] = verified[1][1] - 1}) end))");
+  pro_verify::SVerify news;
+  news.set_ret(0);
+  news.set_ext(std::string("a\0b", 3));
+  server.write(Peer::frame(2700, news.SerializeAsString()));
+  frame();
+
+  pro_verify::CVerify expected;
+  expected.set_pf_key(std::string("a\0b!", 4));
+  expected.set_platform(-1);
+  EXPECT_THAT(server.receive(), ElementsAre(Peer::Frame{2701, expected.SerializeAsString()}));
+}
+
+TEST_F(ScriptsOnline, AScriptsRequestWaitsForItsReplyUnlessToldNotTo) {
+  connect();
+  run("MsgPool:getInstence():sendMsgData(2701, 'abc', 2, false)");
+  passSeconds(MsgPool::kReplyTimeoutSeconds + 1);
+  EXPECT_THAT(dialogs(), testing::IsEmpty());
+  run("MsgPool:getInstence():sendMsgData(2703, '', 0)");
+  passSeconds(MsgPool::kReplyTimeoutSeconds + 1);
+  EXPECT_THAT(dialogs(), testing::SizeIs(1));
+  EXPECT_THAT(server.receive(), ElementsAre(Peer::Frame{2701, "ab"}, Peer::Frame{2703}));
+}
+
+TEST_F(ScriptsOnline, TheGameOutlivesAScriptError) {
+  connect();
+  run("function onHandleMsg() print('heard', MsgPool:getInstence():getCurrCmd()) error({}) end");
+  GAME_SEND(game_cmd::CFinal, nullptr, true);
+  server.write(Peer::frame(2700, "") + Peer::frame(2702, ""));
+  EXPECT_EQ(dealt().size(), 2);
+  EXPECT_FALSE(isSpinning());
+  LuaLayer::getInstence()->callLua("undefined");
+  EXPECT_THAT(logText(), AllOf(HasSubstr("heard\t2700"), HasSubstr("heard\t2702"), HasSubstr("undefined is not a function")));
+  EXPECT_EQ(timesLogged("[lua error]"), 3);
+}
+
+TEST_F(ScriptsOnline, TheSampleScriptsAnswerEveryCallOfTheClient) {
+  LuaLayer& host = *LuaLayer::getInstence();
+  host.callLua("EnterMain");
+  host.OncloseWaiting();
+  host.callLuaHandleMsg();
+  EXPECT_THAT(dialogs(), testing::IsEmpty());
+
+  for (const auto open : {&LuaLayer::OpenTB, &LuaLayer::OpenGuildFight, &LuaLayer::OpenPetPvp, &LuaLayer::openkelvadra,
+                          &LuaLayer::openDoctor, &LuaLayer::openDoctor1, &LuaLayer::openLiLian, &LuaLayer::openWeiZhang,
+                          &LuaLayer::openLuanDou, &LuaLayer::openPetMap, &LuaLayer::openMega}) {
+    (host.*open)();
+  }
+  EXPECT_THAT(dialogs(), testing::AllOf(testing::SizeIs(11), testing::Each(lang("script_not_available"))));
+  advance(kSettleSeconds);
+  shot("script-not-available");
+  EXPECT_EQ(timesLogged("[lua error]"), 0);
+}
+
+}  // namespace
