@@ -21,6 +21,8 @@ string(REPLACE "tolua_pushcppstring(tolua_S,(const char*)" "script::pushBytes(to
 string(REPLACE "tolua_tocppstring(" "script::toBytes(" code "${code}")
 string(REPLACE "tolua_pushusertype(" "script::pushObject(" code "${code}")
 string(REPLACE "tolua_isusertype(" "script::isObject(" code "${code}")
+# A method reports a null `self` in words of its own.
+string(REGEX REPLACE "(/\\* method: [^!]*!)script::isObject\\(tolua_S,1," "\\1tolua_isusertype(tolua_S,1," code "${code}")
 # Nil may clear a pointer variable.
 string(REPLACE "if (!script::isObject(tolua_S,2," "if (!lua_isnil(tolua_S,2) && !script::isObject(tolua_S,2," code "${code}")
 # The library does not look at what is written into an array, of values or of pointers.

@@ -49,7 +49,7 @@ struct ContainerBinding {
   static Container& self(lua_State* state, const char* function, Takes takes = Takes::Nothing) {
     tolua_Error error;
     int next = 2;
-    bool fits = script::isObject(state, 1, typeName<Container>, false, &error);
+    bool fits = tolua_isusertype(state, 1, typeName<Container>, false, &error);
     if (takes == Takes::Key || takes == Takes::KeyAndElement) fits = fits && tolua_isnumber(state, next++, false, &error);
     if (takes == Takes::Element || takes == Takes::KeyAndElement) {
       fits = fits && script::isObject(state, next++, typeName<Element>, false, &error);

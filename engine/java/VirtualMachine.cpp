@@ -22,6 +22,18 @@ bool threw(JNIEnv* env) {
   return true;
 }
 
+void replaceLoneSurrogates(std::u16string& units) {
+  const auto isLead = [](char16_t unit) { return unit >= 0xD800 && unit < 0xDC00; };
+  const auto isTrail = [](char16_t unit) { return unit >= 0xDC00 && unit < 0xE000; };
+  for (size_t at = 0; at < units.size(); ++at) {
+    if (isLead(units[at]) && isTrail(units[at + 1])) {
+      ++at;
+    } else if (isLead(units[at]) || isTrail(units[at])) {
+      units[at] = u'\uFFFD';
+    }
+  }
+}
+
 jobject fetchInstance(JNIEnv* env, jclass type, const std::string& getter) {
   const jmethodID method = lookedUp(env, env->GetStaticMethodID(type, getter.c_str(), "()Ljava/lang/Object;"));
   if (!method) return nullptr;
@@ -92,13 +104,10 @@ Reply VirtualMachine::answer(const Call& call) {
 
 std::string toText(JNIEnv* env, jstring string) {
   if (!string) return {};
-  std::vector<jchar> units(env->GetStringLength(string) + 1);
-  env->GetStringRegion(string, 0, std::ssize(units) - 1, units.data());
-  // The spare unit at the end keeps a surrogate without its partner from reading past the buffer.
-  std::string text;
-  utf8::unchecked::utf16to8(units.begin(), units.end(), std::back_inserter(text));
-  if (text.ends_with('\0')) text.pop_back();
-  return utf8::replace_invalid(text);
+  std::u16string units(env->GetStringLength(string), u'\0');
+  env->GetStringRegion(string, 0, std::ssize(units), reinterpret_cast<jchar*>(units.data()));
+  replaceLoneSurrogates(units);
+  return utf8::utf16to8(units);
 }
 
 jstring toJava(JNIEnv* env, std::string_view text) {

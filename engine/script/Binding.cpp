@@ -74,7 +74,7 @@ void pushObject(lua_State* state, void* object, const char* type) {
 
 int isObject(lua_State* state, int index, const char* type, int hasDefault, tolua_Error* error) {
   if (!tolua_isusertype(state, index, type, hasDefault, error)) return false;
-  if (index == 1 || (hasDefault && lua_isnoneornil(state, index)) || tolua_tousertype(state, index, nullptr)) return true;
+  if ((hasDefault && lua_isnoneornil(state, index)) || tolua_tousertype(state, index, nullptr)) return true;
   *error = {.index = index, .array = false, .type = type};
   return false;
 }

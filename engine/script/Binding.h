@@ -18,8 +18,7 @@ std::string toBytes(lua_State* state, int index, const char* fallback);
 
 /// An engine object is handed over as its real class, if that is bound, and turns null for scripts when it is destroyed.
 void pushObject(lua_State* state, void* object, const char* type);
-/// An argument may be nil only where it has a default, and never an object that has gone. The first value is the wrapper's
-/// `self`, which it tests by itself.
+/// An argument may be nil only where it has a default, and never an object that has gone.
 int isObject(lua_State* state, int index, const char* type, int hasDefault, tolua_Error* error);
 /// The object that a script writes into an array.
 void* toElement(lua_State* state, const char* type, bool mayBeNil);
