@@ -1,6 +1,7 @@
 #include "tests/harness/Stage.h"
 
 #include <gtest/gtest.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -154,6 +155,10 @@ bool Stage::isShown(const Node* node) {
 }
 
 Window& Stage::display() {
+#ifdef __SANITIZE_ADDRESS__
+  // The graphics driver never frees what it sets up.
+  const __lsan::ScopedDisabler driversOwn;
+#endif
   std::string error;
   if (!m_display) m_display = Window::open({.title = "Tessan", .size = director().getFrameSize(), .offscreen = true}, error);
   if (!m_display) {
