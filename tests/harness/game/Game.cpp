@@ -1,0 +1,119 @@
+#include "tests/harness/game/Game.h"
+
+#include <gtest/gtest.h>
+
+#include "data/Config.h"
+#include "data/GlobalSDK.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/scene/Application.h"
+#include "shell/Launch.h"
+#include "shell/WaitingLayer.h"
+#include "tests/harness/game/Holdings.h"
+#include "ui/UIDialogLayer.h"
+
+using namespace engine;
+
+Game::Game() { m_java.emplace(kAccount, m_server.contentUrl()); }
+
+Game::~Game() { quit(); }
+
+void Game::start(const PlayerSetup& player, Size screen) {
+  createRole(player);
+  launch(screen);
+  logIn();
+}
+
+void Game::createRole(const PlayerSetup& setup, const std::string& account) {
+  sandbox::Player player = m_server.create(account, setup.preset());
+  setup.applyTo(player);
+  m_server.store(account, player);
+}
+
+void Game::launch(Size screen) {
+  quit();
+  files::setPackagePath(files::packagePath());
+  Config::getInstence()->setContentServer(m_server.contentUrl());
+  startRenderer(static_cast<int>(screen.width), static_cast<int>(screen.height));
+  frame();
+}
+
+void Game::quit() {
+  endApplication();
+  shutDownEngine();
+}
+
+void Game::logIn() {
+  const auto isReady = [this] { return GlobalSDK::GetInstance()->nLoginState == kSdkVerified && !isWaiting() && canTap("Button_kaishi"); };
+  ASSERT_TRUE(advanceUntil(isReady)) << "the login scene never became ready; its dialog says: " << dialogText();
+  const WeakPtr<Scene> loginScene = scene();
+  tap("Button_kaishi");
+  ASSERT_TRUE(advanceUntil([&] { return !loginScene && !isWaiting(); })) << "the login did not end; its dialog says: " << dialogText();
+  frame(2);
+  forgetSent();
+}
+
+void Game::goToBackground() {
+  const AutoreleasePool pool;
+  touchDispatcher().cancelled();
+  Application::current()->applicationDidEnterBackground();
+}
+
+void Game::returnToForeground() {
+  {
+    const AutoreleasePool pool;
+    Application::current()->applicationWillEnterForeground();
+  }
+  advance(kSettleSeconds);
+}
+
+void Game::skipTime(std::int64_t seconds) {
+  clock::setWallTime(clock::wallTime() + seconds);
+  frame();
+}
+
+bool Game::isWaiting() const { return isOpen<WaitingLayer>(); }
+
+std::string Game::dialogText() const {
+  const auto* dialog = window<UIDialogLayer>();
+  return dialog ? dialog->getMessage() : "";
+}
+
+void Game::confirm() {
+  auto* dialog = window<UIDialogLayer>();
+  ASSERT_TRUE(dialog) << "no dialog is open";
+  tap(dialog->getDialogType() == MB_ONE_BUTTON ? "Button_sure_0" : "Button_sure", dialog);
+  // The callback may have opened another window, or sent a request.
+  advance(kSettleSeconds);
+}
+
+void Game::cancel() {
+  auto* dialog = window<UIDialogLayer>();
+  ASSERT_TRUE(dialog) << "no dialog is open";
+  tap("Button_cancel", dialog);
+}
+
+std::vector<int> Game::sent() {
+  std::vector<int> commands;
+  for (const sandbox::Frame& frame : m_server.received()) commands.push_back(frame.command());
+  return commands;
+}
+
+void Game::expectFreshLoginAgrees() {
+  // Energy must not grow between the two looks.
+  m_serverClockRuns = false;
+  frame(2);
+  const Holdings held = currentHoldings();
+  launch(director().getFrameSize());
+  logIn();
+  EXPECT_EQ(differences(held, currentHoldings()), "");
+  m_serverClockRuns = true;
+}
+
+void Game::awaitOutsideWorld() {
+  Stage::awaitOutsideWorld();
+  m_server.settle();
+  if (!m_serverClockRuns || m_serverTime == clock::wallTime()) return;
+  m_server.setTime(m_serverTime = clock::wallTime());
+  m_server.settle();
+}

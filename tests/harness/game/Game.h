@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include "desktop/JavaStandIn.h"
+#include "tests/harness/Stage.h"
+#include "tests/harness/game/PlayerSetup.h"
+#include "tests/harness/game/SandboxServer.h"
+
+/// The real client against the real sandbox server, both on the stepped clock. What the client sends in one frame is answered
+/// in the next.
+class Game : public Stage {
+public:
+  static constexpr const char* kAccount = "Robin";
+
+  Game();
+  ~Game() override;
+
+  /// Gives the account a role, starts the game and logs in: up to the hub, or to the opening battle.
+  void start(const PlayerSetup& player, engine::Size screen = {960, 640});
+
+  /// The three steps of `start`. `launch` ends the game first if it is running, and stops at the first frame.
+  void createRole(const PlayerSetup& player, const std::string& account = kAccount);
+  void launch(engine::Size screen = {960, 640});
+  /// From the title or the login scene, once the channel has logged in, through the start button.
+  void logIn();
+  void quit();
+
+  void goToBackground();
+  void returnToForeground();
+  /// Moves the wall clock, the server's too, without running the frames in between.
+  void skipTime(std::int64_t seconds);
+  bool isWaiting() const;
+  /// The text of the topmost message dialog; empty when none is open.
+  std::string dialogText() const;
+  /// Tap the dialog's buttons.
+  void confirm();
+  void cancel();
+
+  SandboxServer& server() { return m_server; }
+  JavaStandIn& java() { return *m_java; }
+  /// The commands that have reached the server since the login, or since `forgetSent`.
+  std::vector<int> sent();
+  void forgetSent() { m_server.forgetReceived(); }
+  /// The body of the latest of them with this command.
+  template <class Request>
+  std::optional<Request> lastSent(int command) {
+    std::optional<Request> request;
+    for (const sandbox::Frame& frame : m_server.received()) {
+      if (frame.command() == command) request.emplace().ParsePartialFromString(frame.body());
+    }
+    return request;
+  }
+
+  /// The law that every play-through ends on: a fresh login shows the same player as the client holds now.
+  /// It restarts the game to find out, and leaves it in the hub.
+  void expectFreshLoginAgrees();
+
+protected:
+  void awaitOutsideWorld() override;
+
+private:
+  SandboxServer m_server{kStartTime};
+  std::optional<JavaStandIn> m_java;
+  std::int64_t m_serverTime = kStartTime;
+  bool m_serverClockRuns = true;
+};
