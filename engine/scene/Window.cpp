@@ -20,7 +20,8 @@ Window* currentWindow = nullptr;
 /// Without a display SDL quietly falls back to a driver that shows nothing, which only helps whoever asked for it.
 bool isInvisibleByAccident() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return (driver == "offscreen" || driver == "dummy") && (!wanted || driver != wanted);
 }
 
 }  // namespace

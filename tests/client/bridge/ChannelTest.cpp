@@ -135,7 +135,8 @@ TEST_F(Channel, AnalyticsWaitForAnAccountButMilestonesDoNot) {
   use(3);
   TalkingData::UseItem("17", 1);
   const auto completed = StartsWith("onCompleted");
-  EXPECT_THAT(takeCalls(), ElementsAre(completed, completed, completed, "onCustEvent2()", R"(use("17", 1, 0))", R"(onUse("17", 1))"));
+  EXPECT_THAT(takeCalls(),
+              ElementsAre(completed, completed, completed, "onCustEvent2()", R"(use("17", 1, 0))", R"(onUse("17", 1))"));
 }
 
 TEST_F(Channel, InstallTrackingHearsOfTheLastPaymentOfAFrameOnce) {

@@ -44,11 +44,14 @@ void Game::quit() {
 }
 
 void Game::logIn() {
-  const auto isReady = [this] { return GlobalSDK::GetInstance()->nLoginState == kSdkVerified && !isWaiting() && canTap("Button_kaishi"); };
+  const auto isReady = [this] {
+    return GlobalSDK::GetInstance()->nLoginState == kSdkVerified && !isWaiting() && canTap("Button_kaishi");
+  };
   ASSERT_TRUE(advanceUntil(isReady)) << "the login scene never became ready; its dialog says: " << dialogText();
   const WeakPtr<Scene> loginScene = scene();
   tap("Button_kaishi");
-  ASSERT_TRUE(advanceUntil([&] { return !loginScene && !isWaiting(); })) << "the login did not end; its dialog says: " << dialogText();
+  ASSERT_TRUE(advanceUntil([&] { return !loginScene && !isWaiting(); }))
+      << "the login did not end; its dialog says: " << dialogText();
   frame(2);
   forgetSent();
 }

@@ -19,13 +19,16 @@ struct Notes {
   void operator()(std::string name, int value) {
     if (value != 0) holdings[std::move(name)] = value;
   }
-  void operator()(const char* kind, int id, const char* name, int value) { (*this)(fmt::format("{} {} {}", kind, id, name), value); }
+  void operator()(const char* kind, int id, const char* name, int value) {
+    (*this)(fmt::format("{} {} {}", kind, id, name), value);
+  }
 };
 
 void noteProfile(Notes& note) {
   const tagGlobalUserData& user = profile();
   note(std::string("player ") + user.szNickName, user.nUserId);
-  for (int money = MONEY_GOLD; money <= MONEY_POTENTIAL; ++money) note("currency", money, "total", profile().getMoneyByType(money));
+  for (int money = MONEY_GOLD; money <= MONEY_POTENTIAL; ++money)
+    note("currency", money, "total", profile().getMoneyByType(money));
   note("level", user.nLevel);
   note("VIP level", user.nVIP);
   note("top-up", user.nTopUp);
@@ -96,7 +99,9 @@ Holdings currentHoldings() {
 std::string differences(const Holdings& held, const Holdings& afterLogin) {
   Holdings names = held;
   names.insert(afterLogin.begin(), afterLogin.end());
-  const auto valueIn = [](const Holdings& holdings, const std::string& name) { return holdings.contains(name) ? holdings.at(name) : 0; };
+  const auto valueIn = [](const Holdings& holdings, const std::string& name) {
+    return holdings.contains(name) ? holdings.at(name) : 0;
+  };
   std::string lines;
   for (const auto& [name, ignored] : names) {
     const int before = valueIn(held, name);
