@@ -10,6 +10,7 @@
 #include "data/PetManager.h"
 #include "data/TimeSyn.h"
 #include "data/Upcalls.h"
+#include "engine/core/Files.h"
 #include "net/msg/Schema.h"
 #include "net/msg/login.pb.h"
 #include "tests/client/shell/ShellTest.h"
@@ -58,6 +59,20 @@ TEST_F(Dispatch, GoesToTheSceneThenTheCallbackThenTheTopBarAndLowersTheSpinnerLa
   EXPECT_EQ(pool().getCurrCmd(), SMailList);
   EXPECT_FALSE(isSpinning());
   EXPECT_THAT(dialogs(), IsEmpty());
+}
+
+TEST_F(Dispatch, TheScriptsHearWhatTheSceneHeardAndNoPush) {
+  engine::files::writeAtomically(engine::files::writablePath() + "hello.lua", R"(
+    function onHandleMsg()
+      local pool = MsgPool:getInstence()
+      pool:sendMsgData(pool:getCurrCmd(), pool:getCurrMsgData(), pool:getCurrMsgLen(), false)
+    end)");
+  whenDealt = [] { GAME_SEND(CFinal, nullptr, false); };
+  pool().RegisterMsgCallback(SFinal, scene(), [](const char*, int) { GAME_SEND(CMailList, nullptr, false); });
+  push(SEnergyChange, "energy: 7");
+  server.write(Peer::frame(SFinal, {"a\0b", 3}));
+  frame();
+  EXPECT_EQ(server.receive(), (Frames{{CFinal}, {CMailList}, {SFinal, {"a\0b", 3}}}));
 }
 
 TEST_F(Dispatch, ACommandHasOneCallbackOnAnyScene) {
@@ -148,6 +163,8 @@ TEST_F(Dispatch, AKickOffStandsAheadOfTheSpinnerAndOfTheOfferToReconnect) {
   EXPECT_THAT(dialogs(), ElementsAre(lang("net_err_reconnect"), lang("account_in_other_place")));
   EXPECT_TRUE(canTap("Button_sure_0"));
   EXPECT_FALSE(canTap("Button_sure"));
+  tap("Button_sure_0");
+  EXPECT_EQ(timesQuit(), 1);
 }
 
 class Reconnect : public Dispatch {
@@ -196,6 +213,24 @@ TEST_F(Reconnect, TakesTheTotalsThatArePresentAndWaitsForTheMailList) {
   push(SReconnect, "ret: 0");
   passSeconds(31);
   EXPECT_EQ(dialogs(), saying("timeout_err"));
+}
+
+TEST_F(Reconnect, AnAccountInUseElsewhereQuits) {
+  reconnect();
+  push(SReconnect, "ret: 14");
+  EXPECT_EQ(dialogs(), saying("account_in_other_place"));
+  answer("Button_sure_0");
+  EXPECT_EQ(timesQuit(), 1);
+}
+
+TEST_F(Reconnect, AnyOtherRefusalForgetsTheLogin) {
+  for (const char* reply : {"ret: 1", ""}) {
+    GlobalSDK::GetInstance()->nLoginState = kSdkVerified;
+    reconnect();
+    push(SReconnect, reply);
+    EXPECT_EQ(GlobalSDK::GetInstance()->nLoginState, kSdkLoggedOut) << reply;
+    frame(3);
+  }
 }
 
 TEST_F(Reconnect, AnUnreachableServerCanBeTriedAgainAndAgain) {

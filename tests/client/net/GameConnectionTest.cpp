@@ -161,6 +161,18 @@ TEST_F(GameConnection, WritingToADeadPeerRaisesNoSignal) {
   EXPECT_EQ(dialogs(), saying("msg_send_err"));
   answer("Button_sure");
   EXPECT_THAT(dialogs(), testing::Contains(lang("can_not_connect")));
+  EXPECT_EQ(timesQuit(), 0);
+  answer("Button_sure_0");
+  EXPECT_EQ(timesQuit(), 1);
+}
+
+TEST_F(GameConnection, DecliningToResendOrToReconnectQuits) {
+  overfillSocket();
+  answer("Button_cancel");
+  EXPECT_EQ(timesQuit(), 1);
+  server.hangUp();
+  answer("Button_cancel");
+  EXPECT_EQ(timesQuit(), 2);
 }
 
 TEST_F(GameConnection, TimesOutAfterThirtySecondsAndNeverResends) {

@@ -1,4 +1,4 @@
-#include "data/Language.h"
+#include "data/Config.h"
 #include "engine/core/Files.h"
 #include "engine/ui/Button.h"
 #include "shell/BackKeyLayer.h"
@@ -105,6 +105,25 @@ TEST_F(ShellLayers, TheBackKeyShowsAToastThatFadesAway) {
   EXPECT_THAT(texts(), testing::ElementsAre(lang("click_again_to_exit")));
   shot("back-key-toast");
   advance(2.1);
+  EXPECT_THAT(texts(), testing::IsEmpty());
+}
+
+TEST_F(ShellLayers, OnlyAPromptSecondPressOfTheBackKeyQuits) {
+  scene()->addChild(BackKeyLayer::create());
+  pressBack();
+  passSeconds(2);
+  pressBack();
+  EXPECT_EQ(timesQuit(), 0);
+  passSeconds(1);
+  pressBack();
+  EXPECT_EQ(timesQuit(), 1);
+}
+
+TEST_F(ShellLayers, AChannelWithItsOwnExitDialogTakesTheBackKey) {
+  Config::getInstence()->setSDK_platform(3);
+  scene()->addChild(BackKeyLayer::create());
+  pressBack();
+  EXPECT_EQ(timesQuit(), 1);
   EXPECT_THAT(texts(), testing::IsEmpty());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/java/Java.h"
 #include "net/MsgPool.h"
 #include "net/msg/game_cmd.pb.h"
 #include "shell/QorScene.h"
@@ -29,6 +30,8 @@ protected:
   static std::vector<std::string> saying(std::string_view key);
   /// Taps a button of the topmost dialog, once that has popped in.
   void answer(const char* button);
+  /// How often the game has asked the channel to end it.
+  int timesQuit() const { return m_channel.closeRequests; }
   int timesLogged(std::string_view text) const;
 
   Peer server;
@@ -37,6 +40,14 @@ protected:
 
 private:
   class NotingScene;
+  struct Channel : engine::java::Side {
+    engine::java::Reply answer(const engine::java::Call& call) override {
+      closeRequests += call.method == "OnCloseGame";
+      return {};
+    }
+    int closeRequests = 0;
+  };
 
+  Channel m_channel;
   Frames m_dealt;
 };
