@@ -9,6 +9,7 @@
 #include "net/msg/Reply.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/verify.pb.h"
+#include "shell/SDKReports.h"
 #include "shell/WaitingLayer.h"
 
 bool LoginSocket::connect(const std::string& host, int port) {
@@ -75,6 +76,6 @@ void LoginSocket::OnSVerify(const char* data, int len) {
   GlobalSDK::GetInstance()->nLoginState = kSdkVerified;
   profile().strUserId = reply->user_id();
   if (reply->has_ext()) profile().sExtSDK = reply->ext();
-  engine::notBuiltYet("the channel SDK");
+  SetSDKUserId(profile().strUserId);
   close();
 }

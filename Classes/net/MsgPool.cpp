@@ -10,6 +10,7 @@
 #include "net/msg/MessageLog.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/login.pb.h"
+#include "shell/SDKCenter.h"
 #include "shell/WaitingLayer.h"
 
 namespace {
@@ -154,4 +155,4 @@ void MsgPool::sendErrAlertCallback(int button) {
   if (!flush()) m_resendDialog = showConnectionDialog(this, &MsgPool::errAlertCallback, "can_not_connect", MB_ONE_BUTTON);
 }
 
-void MsgPool::closeClient() { engine::notBuiltYet("the channel SDK"); }
+void MsgPool::closeClient() { OnCloseClient(); }

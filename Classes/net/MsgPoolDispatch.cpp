@@ -1,3 +1,4 @@
+#include "activity/LuaLayer.h"
 #include "data/GlobalChat.h"
 #include "data/Upcalls.h"
 #include "engine/core/Log.h"
@@ -54,7 +55,7 @@ void MsgPool::dispatch(game_cmd::GameCmd cmd, const char* data, int len) {
   }
   runCallback(cmd, data, len);
   m_currCmd = cmd;
-  engine::notBuiltYet("the script host");
+  LuaLayer::getInstence()->callLuaHandleMsg();
   endWait();
 }
 

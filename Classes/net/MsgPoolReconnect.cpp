@@ -9,6 +9,8 @@
 #include "net/msg/error_message.pb.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/login.pb.h"
+#include "shell/SDKCallbacks.h"
+#include "shell/TalkingData.h"
 #include "ui/QorEventCenter.h"
 
 namespace {
@@ -41,7 +43,7 @@ void resumeSession(const login::SReconnect& reply) {
   if (reply.has_energy()) player.nTL = reply.energy();
   if (reply.has_arena_point()) player.nPvpTL = reply.arena_point();
   if (reply.has_server_time()) TimeSyn::getInstence()->setServerTime(reply.server_time());
-  engine::notBuiltYet("analytics");
+  TalkingData::setAccount(player.strUserId);
   if (reply.has_diamond()) player.nRMBCoin = reply.diamond();
   if (reply.has_vip_level()) player.nVIP = reply.vip_level();
   const bool isFirstTopUp = player.nTopUp == 0 && reply.charge() > 0;
@@ -68,5 +70,5 @@ void MsgPool::reConnectCallBack(const char* data, int len) {
     return showKickOffDialog(this, &MsgPool::errAlertCallback, "account_in_other_place");
   }
   engine::log("reconnect failed!");
-  engine::notBuiltYet("the channel SDK");
+  SDKCenter_ReLogin();
 }

@@ -1,5 +1,6 @@
 #include "shell/AppDelegate.h"
 
+#include "activity/LuaLayer.h"
 #include "battle/BattleInterface.h"
 #include "battle/IEvent.h"
 #include "data/Config.h"
@@ -85,6 +86,7 @@ AppDelegate::~AppDelegate() {
   TrainerManager::Purge();
   SignInManager::Purge();
   IEvent::Release();
+  LuaLayer::Purge();
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "shell/SDKCenter.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ bool AppInitScene::init() {
 void AppInitScene::onEnter() {
   Scene::onEnter();
   engine::notBuiltYet("clearing old downloads");
-  gotoLoginScene();
+  if (SDK_Init()) gotoLoginScene();
 }
 
 void AppInitScene::gotoLoginScene(const char*) { scheduleOnce(&AppInitScene::doGoto, kTitleSeconds); }

@@ -6,6 +6,8 @@
 #include "hub/MainUIScene.h"
 #include "net/GameSend.h"
 #include "net/msg/MessageLog.h"
+#include "shell/SDKReports.h"
+#include "shell/TalkingData.h"
 #include "ui/CCUpgradeLayer.h"
 #include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
@@ -27,8 +29,8 @@ void wireLibraries() {
 
   calls.updateTop = refreshHub;
 
-  calls.passTollgate = [] { notBuiltYet("the channel SDK"); };
-  calls.reportLevel = [](int) { notBuiltYet("analytics"); };
+  calls.passTollgate = OnPassTollgate;
+  calls.reportLevel = [](int) { TalkingData::setLevel(); };
 
   calls.showBarrage = [](const pro_chat::SChatMessage&) { notBuiltYet("the chat barrage"); };
   calls.showReplayCard = [](const ReplayerPack&) { notBuiltYet("the shared replay's card"); };
