@@ -114,8 +114,12 @@ public:
   std::string getQAurl() const;
   /// The address from which "login_info.json" is downloaded.
   std::string getLoginInfo() const;
-  /// Moves those five addresses to the scheme, host and port of `url`; their paths stay. `save` does not keep it.
+  /// The publisher's host for new clients and the expansion file, without a closing slash.
+  std::string getDownloadHost() const { return address("download_host"); }
+  /// Moves those six addresses to the scheme, host and port of `url`; their paths stay. `save` does not keep it.
   void setContentServer(std::string_view url);
+  /// The application's name among those on the device.
+  std::string getPackageName() const { return m_settings["package_name"].asString(); }
   int getZone_id() const;
   bool isAnySdk() const;
   int getSDK_platform() const;

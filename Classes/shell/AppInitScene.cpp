@@ -1,7 +1,8 @@
 #include "shell/AppInitScene.h"
 
 #include "data/Config.h"
-#include "engine/core/Log.h"
+#include "login/LoginScene.h"
+#include "login/update/QorAssetManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "shell/SDKCenter.h"
@@ -27,10 +28,10 @@ bool AppInitScene::init() {
 
 void AppInitScene::onEnter() {
   Scene::onEnter();
-  engine::notBuiltYet("clearing old downloads");
+  QorAssetManager::clearOldVersion();
   if (SDK_Init()) gotoLoginScene();
 }
 
 void AppInitScene::gotoLoginScene(const char*) { scheduleOnce(&AppInitScene::doGoto, kTitleSeconds); }
 
-void AppInitScene::doGoto(float) { engine::notBuiltYet("the login scene"); }
+void AppInitScene::doGoto(float) { engine::director().replaceScene(LoginScene::create()); }

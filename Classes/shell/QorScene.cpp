@@ -2,7 +2,7 @@
 
 #include "data/Config.h"
 #include "data/GlobalSDK.h"
-#include "engine/core/Log.h"
+#include "login/TempScene.h"
 #include "engine/scene/Director.h"
 #include "net/ConnectionDialog.h"
 #include "net/LoginSocket.h"
@@ -53,7 +53,7 @@ void QorScene::SendLogin(float) {
 
 void QorScene::reConnect(float) { MsgPool::getInstence()->reConnect(); }
 
-void QorScene::reLogin(float) { engine::notBuiltYet("the way back to the login scene"); }
+void QorScene::reLogin(float) { engine::director().replaceScene(TempScene::create()); }
 
 void QorScene::SendPay(float) {
   pro_player::CQueryPayOrder request;

@@ -12,7 +12,7 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kThreads = 2;
 
 constexpr const char* kServerList = R"({{
-  "notice": "Welcome to Tessan!\n\nThis world runs on your own machine, and keeps your progress there.\n\nTap this notice to close it.",
+  "notice": "Welcome to Tessan, trainer!\nThis world runs on your own machine, and your progress is kept there.\nTap Start to set out.",
   "server": [{{"id": 1, "sid": 1, "name": "Fern Vale", "ip": "{}", "port": {}, "state": 0, "tuijian": 1}}]
 }})";
 
