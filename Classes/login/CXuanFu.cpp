@@ -52,7 +52,9 @@ void CXuanFu::GetCurrentServer(int position, serverData& server) const {
   if (position >= 1 && position <= std::ssize(m_servers)) server = m_servers[position - 1];
 }
 
-int CXuanFu::GetButtonID(int position) const { return m_servers.empty() ? kNoZone : zoneCount() - 1 - (position - 1) / kZoneSize; }
+int CXuanFu::GetButtonID(int position) const {
+  return m_servers.empty() ? kNoZone : zoneCount() - 1 - (position - 1) / kZoneSize;
+}
 
 void CXuanFu::GetButtonQu(int zone, std::vector<int>& indexes) const {
   if (const auto found = m_zones.find(zone); found != m_zones.end()) indexes = found->second;
@@ -85,7 +87,7 @@ bool CXuanFu::DrawServerList() {
 void CXuanFu::numberServers() {
   // A position from an earlier list may lie outside this one.
   m_current.position = serverData::kUnset;
-  for (int position = 1; serverData& server : m_servers) {
+  for (int position = 1; serverData & server : m_servers) {
     server.position = position++;
     if (server.name == m_current.name) m_current.position = server.position;
   }
@@ -151,7 +153,8 @@ bool CXuanFu::HitButtonEnd(int, const std::vector<int>& indexes) {
     slot->setTag(place);
     slot->child<Label>("Label_num")->setText(std::to_string(server.position));
     slot->child<Label>("Label_num_0_1")->setText(server.name);
-    for (int state = kServerGood; state <= kServerStopped; ++state) slot->child(kStateIcons[state])->setVisible(state == server.state);
+    for (int state = kServerGood; state <= kServerStopped; ++state)
+      slot->child(kStateIcons[state])->setVisible(state == server.state);
   }
   return true;
 }

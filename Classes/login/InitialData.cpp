@@ -108,7 +108,7 @@ void taskInfosCallback(const pro_mission::SMissionList& reply) {
   TaskManager::getInstence()->setTaskInfos(reply.mission_infos());
 }
 
-void OnTrainerInfo(const pro_trainer::STrainerInfo& reply) { TrainerManager::getInstence()->setCurTrainLv(reply.train_level()); }
+void OnTrainerInfo(const pro_trainer::STrainerInfo& reply) { TrainerManager::GetInstence()->setCurTrainLv(reply.train_level()); }
 
 void OnSGetMonthCardDay(const month_card::SGetMonthCardDay& reply) { profile().nMonthCardDay = reply.month_day(); }
 

@@ -86,7 +86,8 @@ void LoginScene::updateUI() {
 }
 
 void LoginScene::showOnly(const QorLayer* shown) {
-  for (QorLayer* panel : {m_startPanel, m_rolePanel, m_accountPanel, m_bindingPanel}) panel == shown ? panel->show() : panel->hide();
+  for (QorLayer* panel : {m_startPanel, m_rolePanel, m_accountPanel, m_bindingPanel})
+    panel == shown ? panel->show() : panel->hide();
 }
 
 void LoginScene::openRoleCreation() {

@@ -1,11 +1,11 @@
 #include "shell/AppInitScene.h"
 
 #include "data/Config.h"
-#include "login/LoginScene.h"
-#include "login/update/QorAssetManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "shell/SDKCenter.h"
+#include "login/LoginScene.h"
+#include "login/update/QorAssetManager.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "data/Config.h"
 #include "data/GlobalSDK.h"
-#include "login/TempScene.h"
 #include "engine/scene/Director.h"
+#include "login/TempScene.h"
 #include "net/ConnectionDialog.h"
 #include "net/LoginSocket.h"
 #include "net/MsgPool.h"

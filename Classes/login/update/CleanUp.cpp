@@ -15,10 +15,9 @@ namespace {
 constexpr std::string_view kZipSuffix = ".zip";
 constexpr std::size_t kLongestZipStem = 255;
 
-constexpr std::string_view kKeptNames[] = {
-    engine::Settings::kFileName, kVersionFile, kServerListFile, "file.log", "Activitys",
-    // The channel SDKs'.
-    "advConfig.json", "exitDialogContentsConfig.json", "channel_sdk"};
+constexpr std::string_view kKeptNames[] = {engine::Settings::kFileName, kVersionFile, kServerListFile, "file.log", "Activitys",
+                                           // The channel SDKs'.
+                                           "advConfig.json", "exitDialogContentsConfig.json", "channel_sdk"};
 
 bool isKept(const std::string& name) {
   return std::ranges::count(kKeptNames, name) > 0 || (isZipFile(name) && name != kTempPackageFile);

@@ -66,7 +66,9 @@ void QorAssetManager::get(std::string url, const char* tag, void (QorAssetManage
   http::send({.url = std::move(url), .tag = tag, .allows = allows}, this, std::bind_front(onReply, this));
 }
 
-void QorAssetManager::loadLoginInfo() { get(Config::getInstence()->getLoginInfo(), "get version", &QorAssetManager::onLoginInfo); }
+void QorAssetManager::loadLoginInfo() {
+  get(Config::getInstence()->getLoginInfo(), "get version", &QorAssetManager::onLoginInfo);
+}
 
 void QorAssetManager::onLoginInfo(const Response& response) {
   if (!save(response, kLoginInfoFile, "load LoginInfo err !")) showMessage("download_login_err");
@@ -79,14 +81,17 @@ void QorAssetManager::loadServerList() {
 void QorAssetManager::onServerList(const Response& response) {
   if (save(response, kServerListFile, "load server list err !"))
     return QorEventCenter::getInstence()->dispatchEvent(EVENT_SERVER_LIST_LOADED);
-  UIDialogLayer::initDialog(this, &QorAssetManager::updateServerList, "", lang("server_list_file_cannot_download"), MB_TWO_BUTTONS);
+  UIDialogLayer::initDialog(this, &QorAssetManager::updateServerList, "", lang("server_list_file_cannot_download"),
+                            MB_TWO_BUTTONS);
 }
 
 void QorAssetManager::updateServerList(int button) {
   if (button == kDialogConfirm) loadServerList();
 }
 
-void QorAssetManager::checkUrl() { get(Config::getInstence()->getAssetsUrl() + "cdn_path", "get version", &QorAssetManager::onCdnPath); }
+void QorAssetManager::checkUrl() {
+  get(Config::getInstence()->getAssetsUrl() + "cdn_path", "get version", &QorAssetManager::onCdnPath);
+}
 
 void QorAssetManager::onCdnPath(const Response& response) {
   if (response.succeeded()) GlobalSDK::GetInstance()->strCdnPath += response.body;
