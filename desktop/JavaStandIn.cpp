@@ -8,6 +8,7 @@
 #include "engine/core/Http.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "login/IntroVideo.h"
 #include "shell/AnalyticsKit.h"
 #include "shell/SDKCallbacks.h"
 
@@ -66,7 +67,7 @@ void JavaStandIn::logInWhenReady(float) {
 
 void JavaStandIn::logOut(float) { SDKCenter_ReLogin(); }
 
-void JavaStandIn::finishVideo(float) { engine::notBuiltYet("the intro video"); }
+void JavaStandIn::finishVideo(float) { tempObj::AddToNext(); }
 
 void JavaStandIn::pay(const java::Call& showPay) {
   const int price = std::get<int>(showPay.arguments[kPriceArgument]);

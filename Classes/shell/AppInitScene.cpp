@@ -3,9 +3,9 @@
 #include "data/Config.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "shell/SDKCenter.h"
 #include "login/LoginScene.h"
 #include "login/update/QorAssetManager.h"
+#include "shell/SDKCenter.h"
 
 namespace {
 
