@@ -87,6 +87,6 @@ void RewardAlert::onemoreTouch(Widget* sender, TouchEvent event) {
 }
 
 void RewardAlert::showTips(Widget* sender, TouchEvent event) {
-  const RewardItem& reward = static_cast<RewardGiftCell*>(sender)->getReward();
+  const RewardItem& reward = static_cast<RewardGiftCell*>(sender)->m_data;
   followTouchWithTip(sender, event, [&](Vec2 point) { QorTip::show(&reward, point); });
 }

@@ -37,17 +37,17 @@ bool RewardGiftCell::init() {
   ImageView* card = addPicture(this, "gonggong/PUB_get.png");
   addPicture(card, "shangdian/SDUI_X.png", {-14, -18}, 1);
 
-  AtlasLabel* count = AtlasLabel::create(digitsOf(countOf(m_reward)), "shangdian/SDUI_shuzi2.png", {15, 17}, '0');
+  AtlasLabel* count = AtlasLabel::create(digitsOf(countOf(m_data)), "shangdian/SDUI_shuzi2.png", {15, 17}, '0');
   addAt(card, count, {-9, -17})->setAnchorPoint({0, 0.5f});
 
-  Label* name = addAt(card, Label::create(nameOf(m_reward), 16), {25, 20});
+  Label* name = addAt(card, Label::create(nameOf(m_data), 16), {25, 20});
   keepInside(name, kNameBox);
   name->setTextHorizontalAlignment(TextAlignment::Left);
   name->setAnchorPoint(kNameAnchor);
   name->setColor(kNameColor);
 
-  const int strive = m_reward.reward_type == reward_type_pet ? m_reward.num : 0;
-  m_icon = addAt(card, RewardCell::create(m_reward.reward_type, m_reward.config_id, strive), {-65, 0});
+  const int strive = m_data.reward_type == reward_type_pet ? m_data.num : 0;
+  m_icon = addAt(card, RewardCell::create(m_data.reward_type, m_data.config_id, strive), {-65, 0});
   m_icon->setScale(0.6f);
   return true;
 }

@@ -6,14 +6,13 @@
 class RewardGiftCell : public engine::Widget {
 public:
   static RewardGiftCell* create(const RewardItem& reward) { return engine::create<RewardGiftCell>(reward); }
-  explicit RewardGiftCell(const RewardItem& reward) : m_reward(reward) {}
+  explicit RewardGiftCell(const RewardItem& reward) : m_data(reward) {}
   bool init() override;
-
-  const RewardItem& getReward() const { return m_reward; }
 
   bool hitTest(engine::Vec2 point) const override { return m_icon->hitTest(point); }
 
+  RewardItem m_data;  ///< What the tip describes. Scripts know it by this name.
+
 private:
-  RewardItem m_reward;
   RewardCell* m_icon = nullptr;
 };
