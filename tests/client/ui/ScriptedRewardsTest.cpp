@@ -11,10 +11,9 @@ using ScriptedRewards = ScriptTest;
 TEST_F(ScriptedRewards, AScriptOpensThePopupsAndTips) {
   PropManger::getInstence()->loadJsonFiles();
   run(R"(
-    local rewards = RewardAlert:getDataFormat(1)
-    potions = RewardItem()
-    potions.reward_type, potions.config_id, potions.num = reward_type_prop, 30001, 7
-    rewards[0] = potions
+    rewards = RewardAlert:getDataFormat(1)
+    rewards[0].reward_type, rewards[0].config_id, rewards[0].num = reward_type_prop, 30001, 7
+    potions = rewards[0]
     local alert = RewardAlert:initWithData(rewards)
     alert:setTypeOneMore()
     alert:addChild(Stars:create(3))
