@@ -1,0 +1,36 @@
+#pragma once
+
+/// The kind of a battle (PK, "player kill"): where its fighters come from and how its end is reported.
+enum EnumPKStart : int {
+  PKSTART_DEFAULT,  ///< A new player's opening battle, or the introduction to the tower.
+  PKSTART_ARENA,
+  PKSTART_STAGE,
+  PKSTART_REPLAY,
+  PKSTART_TOWER,
+  PKSTART_TOWER_TRAINER,
+  PKSTART_CATCH,
+  PKSTART_GUILD_BOSS,
+};
+
+constexpr bool isTowerBattle(EnumPKStart kind) { return kind == PKSTART_TOWER || kind == PKSTART_TOWER_TRAINER; }
+
+/// The values of `m_result`, of a wave or of the whole battle.
+inline constexpr int kBattleRunning = -1;
+inline constexpr int kBattleWon = 0;
+inline constexpr int kBattleLost = 1;
+
+/// One drop of a stage, as the server's start reply gives it.
+struct PKRewardInfo {
+  int rewardType = 0;
+  int itemId = 0;
+  int number = 0;
+  int dropPos = 0;  ///< Wave times ten, plus the sole id of the enemy that drops it.
+};
+
+/// The wild pet of a catch battle, and the server's word on catching it.
+struct CatchTarget {
+  int petId = 0;
+  int strive = 0;
+  int roll = 0;
+  int rate = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "battle/BattleLogic.h"
+#include "battle_view/BattleKinds.h"
+#include "data/FighterBuilding.h"
+
+/// Everything in which one kind of battle starts differently from another. The battle screen is made from one of these.
+struct BattleSetup {
+  EnumPKStart kind = PKSTART_STAGE;
+  WoundedCamp ours;    ///< Without `wounds` they start fresh.
+  WoundedCamp theirs;  ///< The first wave.
+  PKStageInfo stage;
+  /// The wave of `stage` that `theirs` was built from, if they are monsters.
+  std::optional<int> monsterWave;
+  std::vector<PKRewardInfo> drops;
+  CatchTarget catchTarget;
+
+  int waveCount = 1;
+  int background = 0;
+  std::optional<int> seed;  ///< Drawn from the clock unless given.
+  bool autoFight = false;
+  bool versus = false;  ///< The second music, and no gold to count.
+  int logicMode = BattleLogic::kNormalMode;
+  int bossMode = BattleLogic::kNoBoss;
+};
+
+/// The opening battle, or the tower's introduction once the tower store exists. The former sets the public cooldown.
+BattleSetup storyBattle();
+BattleSetup stageBattle(bool versus, bool autoFight, int tollgateId, std::vector<PKRewardInfo> drops);
+BattleSetup arenaBattle(int seed, std::vector<PetData> ours, std::vector<PetData> theirs, bool live);
+BattleSetup woundedReplay(int seed, const std::vector<TowerPetC>& ours, const std::vector<TowerPetC>& theirs);
+BattleSetup towerFloorBattle(int tollgateId);
+BattleSetup towerTrainerBattle(std::vector<PetData> trainersPets);
+BattleSetup catchBattle(CatchTarget target);
+BattleSetup guildBossBattle(int bossGroup);
