@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "sandbox/server/game/Ledger.h"
 #include "sandbox/server/game/Presets.h"
+#include "sandbox/server/game/Refight.h"
 #include "sandbox/server/handlers/Features.h"
 
 namespace sandbox {
@@ -36,6 +37,7 @@ void loadTables() {
   PetAdvanceManager::getInstence()->loadJsonFile();
   PropManger::getInstence()->loadJsonFiles();
   TaskManager::getInstence()->loadJsonFiles();
+  loadBattleTables();
 }
 
 int now() { return static_cast<int>(engine::clock::wallTime()); }

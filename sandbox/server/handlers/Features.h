@@ -7,11 +7,13 @@ namespace sandbox {
 
 void addEntryRoutes(Routes& routes);
 void addPurchaseRoutes(Routes& routes);
+void addStageRoutes(Routes& routes);
 
 inline Routes allRoutes() {
   Routes routes;
   addEntryRoutes(routes);
   addPurchaseRoutes(routes);
+  addStageRoutes(routes);
   return routes;
 }
 

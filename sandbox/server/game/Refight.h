@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/BattleLogic.h"
+#include "data/StageTables.h"
+#include "sandbox.pb.h"
+
+/// A report holds only a seed and the player's super skills; the server learns the outcome by fighting the battle again.
+namespace sandbox {
+
+/// After the constants and the pet tables.
+void loadBattleTables();
+const StageTables& stageTables();
+
+/// The player's seated pets as the client builds them, with equipment, trainer and handbook.
+std::vector<PetData> teamOf(const Player& player);
+
+/// From a report's repeated `PlayerSkill` or `ReleaseSSkill`.
+template <class Releases>
+SceneActMap releasesOf(const Releases& reported) {
+  SceneActMap releases;
+  for (const auto& release : reported) releases[release.scene()][release.frame()].push_back(release.pet_id());
+  return releases;
+}
+
+/// The stars that the battle earns; 0 when it is lost.
+int refightStage(const Player& player, const PKStageInfo& stage, int seed, SceneActMap releases);
+
+}  // namespace sandbox

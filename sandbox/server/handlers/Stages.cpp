@@ -1,0 +1,145 @@
+// Stage battles: beginning one, and believing its report only after fighting it again.
+
+#include "data/Config.h"
+#include "data/GlodalTollgate.h"
+#include "data/PetManager.h"
+#include "data/StageRules.h"
+#include "sandbox/server/game/Ledger.h"
+#include "sandbox/server/game/Refight.h"
+#include "sandbox/server/handlers/Features.h"
+
+namespace sandbox {
+namespace {
+
+using namespace pro_tollgate;
+
+constexpr int kEliteAttempts = 3;
+
+CGlodalTollgate& stageRows() { return *CGlodalTollgate::GetInstance(); }
+
+/// Blank for a stage that the player has never won.
+const TollgateInfo& progressOn(const Player& player, int stageId) {
+  const auto& stages = player.progress().tollgate_infos();
+  const auto found = std::ranges::find(stages, stageId, &TollgateInfo::tollgate_id);
+  return found == stages.end() ? TollgateInfo::default_instance() : *found;
+}
+
+/// The client takes the last stage of each kind in the list for the furthest, so the list is kept in order.
+TollgateInfo& recordFor(Player& player, int stageId) {
+  auto& stages = *player.mutable_progress()->mutable_tollgate_infos();
+  if (!progressOn(player, stageId).has_tollgate_id()) {
+    stages.Add()->set_tollgate_id(stageId);
+    std::sort(stages.begin(), stages.end(), [](const auto& a, const auto& b) { return a.tollgate_id() < b.tollgate_id(); });
+  }
+  return *std::ranges::find(stages, stageId, &TollgateInfo::tollgate_id);
+}
+
+bool followsPassedStage(const Player& player, int stageId, int base) {
+  return stageId == base + 1 || progressOn(player, stageId - 1).max_star() > 0;
+}
+
+err_msg::Result mayEnter(const Player& player, int stageId) {
+  switch (stageRows().GetFBType(stageId)) {
+    case kFBNormal:
+      return followsPassedStage(player, stageId, kNormalStageBase) ? err_msg::SUCCESS : err_msg::PRE_GATE_NOT_FINISH;
+    case kFBElite:
+      if (!followsPassedStage(player, stageId, kEliteStageBase)) return err_msg::PRE_GATE_NOT_FINISH;
+      return progressOn(player, stageId).play_times() < kEliteAttempts ? err_msg::SUCCESS : err_msg::NO_ELITE_TIMES;
+    default: return err_msg::ERROR_TOLLGATE_ID;
+  }
+}
+
+/// Gives each drop to some enemy of the stage to carry.
+void placeDrop(Turn& turn, const PKStageInfo& stage, pro_common::RewardInfo& drop) {
+  const int wave = turn.roll(kStageWaves);
+  const int enemies = static_cast<int>(stage.filledSlots(wave).size());
+  drop.set_drop_pos(dropPosition(wave, turn.roll(std::max(enemies, 1))));
+}
+
+/// A battle that was never reported is forgotten; its energy stays spent.
+SBeginTollgate beginStage(Turn& turn, const CBeginTollgate& request) {
+  const PKStageInfo stage = stageTables().stage(request.tollgate_id());
+  if (stage.tollgateId == 0) return answer<SBeginTollgate>(err_msg::ERROR_TOLLGATE_ID);
+  if (const err_msg::Result refusal = mayEnter(turn.player, stage.tollgateId)) return answer<SBeginTollgate>(refusal);
+  if (!spend(turn.player, MONEY_ENERGY, stage.useEnergy)) return answer<SBeginTollgate>(err_msg::LACK_OF_ENERGY);
+  pushBalance(turn, MONEY_ENERGY);
+
+  auto reply = answer<SBeginTollgate>(err_msg::SUCCESS);
+  for (pro_common::RewardInfo& drop : rollRewards(turn, stage.tollgateId)) {
+    placeDrop(turn, stage, drop);
+    *reply.add_rewards() = drop;
+  }
+  turn.player.mutable_battle()->set_stage_id(stage.tollgateId);
+  *turn.player.mutable_battle()->mutable_drops() = reply.rewards();
+  return reply;
+}
+
+/// Mirrors the result screen. A pet that would pass the player's level stops one point short, or on a full bar at the very top.
+void gainPetExp(pro_pet::PetInfo& pet, int gain, int levelCap, bool isAtTheTop) {
+  const auto needed = [&] { return PetManager::getInstence()->getPetExpByLevel(pet.level()); };
+  int exp = pet.exp() + gain;
+  while (exp >= needed()) {
+    if (pet.level() >= levelCap) {
+      pet.set_level(levelCap);
+      exp = isAtTheTop ? needed() : needed() - 1;
+      break;
+    }
+    exp -= needed();
+    pet.set_level(pet.level() + 1);
+  }
+  pet.set_exp(exp);
+}
+
+/// What the client adds by itself after a win.
+void payForWin(Turn& turn, const PKStageInfo& stage) {
+  const int level = turn.info().level();
+  credit(turn.player, MONEY_GOLD, stage.goldCoin);
+  credit(turn.player, MONEY_PET_EXP_POOL, stage.petSoul);
+  gainExp(turn, playerExpFor(stage.useEnergy, level));
+
+  const bool isAtTheTop = level >= Config::getInstence()->getConstDataInt("player_max_level");
+  for (pro_pet::PetInfo& pet : *turn.player.mutable_pets()) {
+    if (pet.status() == pet_fight) gainPetExp(pet, stage.petExp, turn.info().level(), isAtTheTop);
+  }
+}
+
+void recordWin(Player& player, int stageId, int stars) {
+  TollgateInfo& record = recordFor(player, stageId);
+  record.set_max_star(std::max(record.max_star(), stars));
+  record.set_play_times(record.play_times() + 1);
+  advanceTasks(player, stageRows().isElite(stageId) ? Enum_Task_EliteFB : Enum_Task_NormalFB, 1, stageId);
+}
+
+/// A reported loss is taken on trust: it earns nothing.
+SFinishTollgate finishStage(Turn& turn, const CFinishTollgate& report) {
+  if (!turn.player.has_battle()) return answer<SFinishTollgate>(err_msg::NOT_START_TOLLGATE);
+  const StageBattle battle = turn.player.battle();
+  turn.player.clear_battle();
+  if (report.star_number() == 0) return answer<SFinishTollgate>(err_msg::SUCCESS);
+
+  const PKStageInfo stage = stageTables().stage(battle.stage_id());
+  const int stars = refightStage(turn.player, stage, report.seed(), releasesOf(report.player_skills()));
+  if (stars == 0) return answer<SFinishTollgate>(err_msg::DIFFERENT_RESULT);
+  if (stars != report.star_number()) return answer<SFinishTollgate>(err_msg::DIFFERENT_STAR);
+
+  recordWin(turn.player, stage.tollgateId, stars);
+  payForWin(turn, stage);
+  for (const pro_common::RewardInfo& drop : battle.drops()) grant(turn, drop);
+  return answer<SFinishTollgate>(err_msg::SUCCESS);
+}
+
+void leaveStage(Turn& turn) { turn.player.clear_battle(); }
+
+/// The fighters of a refused battle are for a developer to compare; they have no reply.
+void noteRefusedFighters(Turn&) {}
+
+}  // namespace
+
+void addStageRoutes(Routes& routes) {
+  routes.on(game_cmd::CBeginTollgate, beginStage);
+  routes.on(game_cmd::CFinishTollgate, finishStage);
+  routes.on(game_cmd::CExitTollgate, leaveStage);
+  routes.on(game_cmd::CPetDataList, noteRefusedFighters);
+}
+
+}  // namespace sandbox
