@@ -18,6 +18,7 @@ enum Open_Function_Type : int {
   kOpenPetEvolve = 5,
   kOpenEquipEnchant = 8,
   kOpenTower = 9,
+  kOpenGym = 10,
   kOpenPetRestore = 11,
   kOpenEquipLevelUp = 12,
   kOpenTrainer = 13,

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "hub/ClosedDoor.h"
 #include "hub/MainUIScene.h"
 #include "net/msg/game_cmd.pb.h"
 
@@ -22,6 +23,11 @@ Handler unbuilt(const char* feature) {
   return [feature](auto...) { engine::notBuiltYet(feature); };
 }
 
+/// For the reply that would open the feature, which the player is waiting for.
+Handler closedDoor(const char* feature) {
+  return [feature](auto...) { showClosedDoor(feature); };
+}
+
 /// A handler is a member of the scene, defined in its feature's folder.
 const Route kRoutes[] = {
     {SGoldCoinChange, &Hub::OnSGoldCoinChange, kRefresh},
@@ -39,15 +45,15 @@ const Route kRoutes[] = {
     {SGetChapterReward, unbuilt("the stages")},
     {SBuySweepTimes, unbuilt("the stages"), kRefresh},
     {SBuyEliteTollgate, unbuilt("the stages"), kRefresh},
-    {SRaiderTollgate, unbuilt("the dungeons")},
-    {SDoKawnTollgate, unbuilt("the dungeons")},
+    {SRaiderTollgate, closedDoor("the dungeons")},
+    {SDoKawnTollgate, closedDoor("the dungeons")},
     {SBuyRaiderTimes, unbuilt("the dungeons"), kRefresh},
     {SBuyWaterTimes, unbuilt("the dungeons"), kRefresh},
     {SBuyDokawnTimes, unbuilt("the dungeons"), kRefresh},
     {SFightPetAttr, unbuilt("the attribute report"), kRefresh},
 
     // The tower
-    {SGetTowerInfo, unbuilt("the tower")},
+    {SGetTowerInfo, closedDoor("the tower")},
     {SNextTowerFight, unbuilt("the tower")},
     {SGetResult, unbuilt("the tower")},
     {SDareTrainer, unbuilt("the tower")},
@@ -71,13 +77,13 @@ const Route kRoutes[] = {
     {SUpdateHandBook, &Hub::OnSGetHandBookEx},
     {SActiveHandBookPet, unbuilt("the handbook"), kRefresh},
     {SAcceptMission, unbuilt("mega evolution")},
-    {SGetCurMission, unbuilt("mega evolution")},
+    {SGetCurMission, closedDoor("mega evolution")},
     {SNextMission, unbuilt("mega evolution")},
     {SGiveMission, unbuilt("mega evolution")},
     {STargetReach, &Hub::OnSTargetReach},
     {SFinshMission, unbuilt("mega evolution")},
     {SPetRowei, unbuilt("the catching contest")},
-    {SGetPetGird, unbuilt("the catching contest")},
+    {SGetPetGird, closedDoor("the catching contest")},
     {SGetHoldPetTop, unbuilt("the catching contest")},
     {SEnterHoldPet, unbuilt("the catching contest")},
     {SFinshHoldPet, unbuilt("the catching contest")},
@@ -86,13 +92,13 @@ const Route kRoutes[] = {
 
     // Against other players
     {SBuyArenaPoint, unbuilt("the arena"), kRefresh},
-    {SPVPInfo, unbuilt("the arena")},
+    {SPVPInfo, closedDoor("the arena")},
     {SRePlayerInfoPack, unbuilt("the arena")},
     {SGetDefendList, unbuilt("the arena")},
     {SGetHistory, unbuilt("the arena")},
     {SDefendPK, unbuilt("the arena")},
     {SGetRichList, unbuilt("the arena")},
-    {SGetRescal, unbuilt("the occupation"), kRefresh},
+    {SGetRescal, closedDoor("the occupation"), kRefresh},
     {SOccupy, unbuilt("the occupation"), kRefresh},
     {SGetReplayer, unbuilt("the occupation")},
     {SPractice, unbuilt("the occupation"), kRefresh},
@@ -109,16 +115,16 @@ const Route kRoutes[] = {
     {STeamFightInfo, unbuilt("team battles")},
     {SKillBroadCast, unbuilt("team battles")},
     {SKillTop, unbuilt("team battles")},
-    {SGetZorvathGifeData, unbuilt("the legendary event")},
+    {SGetZorvathGifeData, closedDoor("the legendary event")},
 
     // The guild and the mail
-    {SGuildInfo, unbuilt("the guild"), kRefresh},
+    {SGuildInfo, closedDoor("the guild"), kRefresh},
     {SSeeGuildReplayer, unbuilt("the guild")},
     {SMailList, unbuilt("the mail"), kRefresh},
 
     // Shops and top-up
     {SVirtualPay, unbuilt("top-up"), kRefresh},
-    {SGetShopItems, unbuilt("the shops")},
+    {SGetShopItems, closedDoor("the shops")},
     {SRefreshShop, unbuilt("the shops"), kRefresh},
     {SBuyItem, unbuilt("the shops"), kRefresh},
     {SChangeMonthCardDay, unbuilt("top-up")},

@@ -36,6 +36,8 @@ public:
   // Stages: stages/
 
   // The tower: stages/
+  /// Makes the team the tower's pets.
+  void OnTeamInfoTower();
 
   // The opening battle: battle_view/
 

@@ -1,18 +1,225 @@
 #include "hub/RollBackgroundLayer.h"
 
-#include "hub/ClosedDoor.h"
+#include <ctime>
+
+#include "activity/LuaLayer.h"
+#include "data/Config.h"
+#include "data/TimeSyn.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Particles.h"
+#include "engine/ui/Button.h"
+#include "hub/FastButtonLayer.h"
+#include "shell/BackKeyLayer.h"
+#include "ui/AnimateButton.h"
+#include "ui/QorEventCenter.h"
+
+using namespace engine;
+
+namespace {
+
+using Town = RollBackgroundLayer;
+
+constexpr int kOnTop = 100;
+constexpr bool kAfloat = false;
+
+int constant(std::string_view key) { return Config::getInstence()->getConstDataInt(key); }
+
+Armature* addEffect(Node* parent, std::string_view name, Vec2 position) {
+  Armature* effect = Armature::load(name);
+  effect->setPosition(position);
+  effect->playByIndex(0);
+  parent->addChild(effect, kOnTop);
+  return effect;
+}
+
+/// The layout hangs each plot on a spoke of the wheel, with its anchor where the building's foot goes.
+void standOn(const Widget* plot, Node* building) {
+  const Node* spoke = plot->getParent();
+  if (!spoke) return;
+  building->setPosition(spoke->toParent().apply(plot->getPosition()));
+  building->setRotation(spoke->getRotation());
+}
+
+/// 5 January 2016, local time.
+std::time_t endOfSnow() {
+  std::tm day{};
+  day.tm_year = 2016 - 1900;
+  day.tm_mday = 5;
+  day.tm_isdst = -1;
+  return std::mktime(&day);
+}
+
+}  // namespace
+
+RollBackgroundLayer::RollBackgroundLayer() {
+  QorEventCenter* events = QorEventCenter::getInstence();
+  events->registerQorEvent(EVENT_NEW_CONTENT, this, &Town::updateTop);
+  events->registerQorEvent(EVENT_ICON_CHANGED, this, &Town::updateRoleIcon);
+  events->registerQorEvent(EVENT_TASK_GOTO_TOWER, this, &Town::OpenTower);
+  events->registerQorEvent(EVENT_TASK_GOTO_PAVILION, this, &Town::OpenPavileon);
+  events->registerQorEvent(EVENT_ENTER_FOREGROUND, this, &Town::returnFromBackground);
+}
 
 bool RollBackgroundLayer::init() {
-  m_earth = engine::Widget::create();
-  addChild(m_earth);
+  addChild(BackKeyLayer::create(), BackKeyLayer::kZOrder);
+  m_mainUI = addLayout(this, "mainUI.json");
+  log("load mainUI json");
+  m_fastLayer = FastButtonLayer::create();
+  addChild(m_fastLayer);
+  buildTown();
+
+  // The town is centred, but this panel keeps to the screen's top left corner.
+  m_topPanel = m_mainUI->child("MainUI_Panel");
+  addChild(m_topPanel);
+  m_topPanel->setPositionY(visibleSize().height - kCanvasSize.height);
+  buildTopBar();
+  buildSideButtons();
+  addChannelButtons();
+  if (TimeSyn::getInstence()->getNowServerTime() < endOfSnow()) startSnow();
+  updateTop();
   return true;
 }
 
-void RollBackgroundLayer::setEnabled(bool enabled) { setTouchEnabled(enabled); }
-void RollBackgroundLayer::updateTop() {}
-void RollBackgroundLayer::OpenTower() { showClosedDoor("the tower"); }
-void RollBackgroundLayer::OpenPavileon() { showClosedDoor("the gym"); }
-void RollBackgroundLayer::OnClickniuDan() { showClosedDoor("the lottery"); }
-void RollBackgroundLayer::OnClickPvE() { showClosedDoor("the stages"); }
-void RollBackgroundLayer::OnClickReward() { showClosedDoor("the welfare hall"); }
-void RollBackgroundLayer::OpenQianghua() { showClosedDoor("pet growth"); }
+void RollBackgroundLayer::onEnter() {
+  TouchGroup::onEnter();
+  updateTop();
+  scheduleUpdate();
+  LuaLayer::getInstence()->callLua("EnterMain");
+}
+
+void RollBackgroundLayer::onExit() {
+  TouchGroup::onExit();
+  unscheduleUpdate();
+}
+
+void RollBackgroundLayer::setEnabled(bool enabled) {
+  setTouchEnabled(enabled);
+  m_fastLayer->setTouchEnabled(enabled);
+}
+
+Armature* RollBackgroundLayer::getArmature(const char* name) {
+  log("star load jz %s", name);
+  Armature* armature = Armature::load(name, "JZ");
+  log("Load jz %s", name);
+  return armature;
+}
+
+void RollBackgroundLayer::buildTown() {
+  m_earth = m_mainUI->child("Panel_near");
+  m_clouds = m_earth->child("Mid_cloud");
+  m_ground = m_earth->child("Near_Bg");
+
+  log("start load jz");
+  addBuilding("JZ_cwqhua", "Panel_cwqh", &Town::qianghuaBtnTouch);
+  m_mailBuilding = addBuilding("JZ_youxiang", "Panel_yx", &Town::mailBtnTouch);
+  m_mailBuilding->play(kBuildingCalling);
+  m_rewardBuilding = addBuilding("JZ_jiangli", "Panel_kbs", &Town::qiandaolibaoTouch, kAfloat);
+  addBuilding("JZ_huahuayoulun", "Panel_hhyl", &Town::youlunTouch, kAfloat);
+  addBuilding("JZ_shangdian", "Panel_sd", &Town::shopTouch);
+  addBuilding("JZ_maoxian", "Panel_mx", &Town::craftBtnTouch);
+  addBuilding("JZ_niudanji", "Panel_ndj", &Town::niudanTouch);
+  addBuilding("JZ_gonghui", "Panel_gh", &Town::gonhuiTouch);
+  addBuilding("JZ_siyang", "Panel_zbqh", &Town::zhuangbeiqianghuaTouch);
+  addBuilding("JZ_jingjichang", "Panel_jjc", &Town::arenaBtnTouch);
+  addBuilding("JZ_cwshd_ddh", "Panel_cwsd", &Town::heishiTouch);
+  addBuilding("JZ_belqunta", "Panel_bqt", &Town::belquntaTouch);
+  m_prayerBuilding = addBuilding("JZ_shenshe", "Panel_qf", &Town::qifuTouch);
+  m_arm_mega = addBuilding("JZ_yiji", "Panel_mega", &Town::megaTouch);
+  addBuilding("JZ_zuishuizhe", "Panel_gate", &Town::gateTouch);
+  addBuilding("JZ_kelvadra", "Panel_kelvadra", &Town::kelvadraTouch);
+
+  Armature* windmill = getArmature("JZ_fengche");
+  standOn(m_earth->find("Plot_windmill"), windmill);
+  windmill->playByIndex(0);
+  m_ground->addChild(windmill, kOnTop);
+  log("load jz animation complete");
+}
+
+Armature* RollBackgroundLayer::addBuilding(const char* name, const char* panelName, Entrance entrance, bool standsOnGround) {
+  Armature* armature = getArmature(name);
+  Panel* plot = m_earth->find<Panel>(panelName);
+  AnimateButton* button = AnimateButton::create(armature, plot);
+  button->onTap(this, entrance);
+  standOn(plot, button);
+  if (standsOnGround) {
+    m_ground->addChild(button, kOnTop);
+  } else {
+    m_earth->addChild(button);
+  }
+  return armature;
+}
+
+Widget* RollBackgroundLayer::bindButton(const char* name, Entrance entrance) {
+  Widget* button = m_topPanel->find(name);
+  button->onTap(this, entrance);
+  return button;
+}
+
+void RollBackgroundLayer::buildTopBar() {
+  m_topBar = m_topPanel->child("ImageView_shangdiban");
+  bindButton("Button_MoneyAdd", &Town::addMoneyBtnTouch);
+  bindButton("Button_DiamondAdd", &Town::addDiamondBtnTouch);
+  bindButton("Button_chongzhi", &Town::addDiamondBtnTouch);
+  bindButton("Button_EnergyAdd", &Town::addTlBtnTouch);
+  bindButton("ImageView_touxiang", &Town::openRoleInfo)->setTouchEnabled(true);
+  updateRoleIcon();
+  log("Load role ui");
+}
+
+Armature* RollBackgroundLayer::pinToRightEdge(Widget* button) {
+  constexpr float kMargin = 52;
+  button->setPositionX(visibleSize().width - kMargin);
+  return addEffect(m_topPanel, "TX_yingdao", button->getPosition());
+}
+
+void RollBackgroundLayer::buildSideButtons() {
+  constexpr Vec2 kSparkleOffset{0, 14};
+
+  pinToRightEdge(bindButton("Button_huodong", &Town::huodongTouch));
+  Widget* doctor = bindButton("Button_doctor", &Town::OnButtonDoctor);
+  const bool isDoctorIn = constant("open_doctor") == 1;
+  doctor->setVisible(isDoctorIn);
+  doctor->setTouchEnabled(isDoctorIn);
+  if (isDoctorIn) pinToRightEdge(doctor);
+  m_signInEffect = pinToRightEdge(bindButton("Button_qiandao", &Town::OnButtonQiandao));
+
+  for (const char* offer : {"Button_shouchong", "Button_dali"}) {
+    addEffect(bindButton(offer, &Town::OnButtonCZ), "TX_chongzhi", kSparkleOffset);
+  }
+  log("load huodong button");
+
+  bindButton("Button_liaotian", &Town::addChatBtnTouch);
+  log("Load chat button");
+  log("Load xiuxing button");
+  bindButton("Button_vipshop", &Town::vipShopTouch);
+  log("load vip button");
+}
+
+void RollBackgroundLayer::addChannelButtons() {
+  constexpr int kPlatformWithSharing = 39;
+  constexpr float kSocialButtonScale = 0.7f;
+  const auto add = [this](Button* button, const char* name, Vec2 position, Entrance entrance) {
+    button->setName(name);
+    button->setPosition(position);
+    button->onTap(this, entrance);
+    m_topPanel->addChild(button);
+  };
+
+  if (Config::getInstence()->getSDK_platform() == kPlatformWithSharing) {
+    const Widget* vipShop = m_topPanel->child("Button_vipshop");
+    add(Button::create("fanyi/fenxiang.png", "fanyi/fenxiang2.png"), "Button_share",
+        vipShop->getPosition() - Vec2{0, vipShop->getSize().height}, &Town::menuFenXiang);
+  }
+  if (constant("is_yinni") == 0 || constant("is_thai") == 0) {
+    const Widget* chat = m_topPanel->child("Button_liaotian");
+    Button* social = Button::create("gonggong/facebook.png", "gonggong/facebook.png");
+    social->setScale(kSocialButtonScale);
+    add(social, "Button_social", chat->getPosition() + Vec2{chat->getSize().width, 0}, &Town::OnButtonOpenFaceBook);
+  }
+}
+
+void RollBackgroundLayer::startSnow() {
+  m_snow = ParticleSystem::create("snowy.plist");
+  m_snow->setPosition({director().getWinSize().width / 2, kCanvasSize.height});
+  addChild(m_snow);
+}

@@ -2,6 +2,7 @@
 
 #include "ui/Window.h"
 
+class FastButtonLayer;
 namespace engine {
 class Armature;
 }
@@ -14,23 +15,130 @@ inline constexpr std::string_view kBuildingCalling = "action2";
 /// it; MainLayer.h opens and closes it.
 class RollBackgroundLayer : public engine::TouchGroup {
 public:
-  static RollBackgroundLayer* create() { return engine::create<RollBackgroundLayer>(); }
-  bool init() override;
+  /// How far the town turns, in degrees clockwise.
+  static constexpr float kLeastAngle = -60;
+  static constexpr float kGreatestAngle = 75;
+  static constexpr float kDegreesPerPoint = 0.1f;
 
+  static RollBackgroundLayer* create() { return engine::create<RollBackgroundLayer>(); }
+  RollBackgroundLayer();
+  bool init() override;
+  void onEnter() override;
+  void onExit() override;
   /// Switches the touches of the town and its quick menu.
   void setEnabled(bool enabled);
+
+  // Turning the town: TownDrag.cpp
+  bool ccTouchBegan(const engine::Touch& touch) override;
+  void ccTouchMoved(const engine::Touch& touch) override;
+  void ccTouchEnded(const engine::Touch& touch) override;
+  void ccTouchCancelled(const engine::Touch& touch) override;
+  void setTouchEnabled(bool enabled) override;
+  void update(float seconds) override;
+
+  // TownRefresh.cpp
   /// Brings all that the town shows up to date with the stores and the server's clock.
   void updateTop();
 
+  // The entrances that scripts and other screens use too: TownEntrances.cpp
+  void OpenQianghua();   ///< Pet growth.
+  void OpenZhuangBei();  ///< The forge.
   void OpenTower();
-  void OpenPavileon();
+  void OpenPavileon();  ///< The gym.
+  void OpenMega();
+  void OpenOCC();  ///< Territory occupation.
+  void OpenTB();   ///< Camp team battles.
+  void OpenPvp();
+  void OpenDiamond();
+  void OpenChampionRoad();
+  void openkelvadra();  ///< The legendary creature.
   // What the tutorial calls when the building that it points at is touched.
   void OnClickniuDan();
   void OnClickPvE();
   void OnClickReward();
-  void OpenQianghua();
 
   /// The wheel. Its rotation is the town's.
   engine::Widget* m_earth = nullptr;
+  /// Where the last step of a drag left the wheel.
+  float m_target_angle = 0;
+  bool isDown = false;
   engine::Armature* m_arm_mega = nullptr;
+  engine::Widget* m_mainUI = nullptr;
+  /// All that does not turn, but the quick menu.
+  engine::Widget* m_topPanel = nullptr;
+
+private:
+  using Entrance = void (RollBackgroundLayer::*)();
+
+  static engine::Armature* getArmature(const char* name);
+  void buildTown();
+  engine::Armature* addBuilding(const char* name, const char* panelName, Entrance entrance, bool standsOnGround = true);
+  void buildTopBar();
+  void buildSideButtons();
+  void addChannelButtons();
+  engine::Widget* bindButton(const char* name, Entrance entrance);
+  /// Returns the button's highlight.
+  engine::Armature* pinToRightEdge(engine::Widget* button);
+  void startSnow();
+
+  engine::Touch touchForWidgets(const engine::Touch& touch) const;
+  void endDrag();
+  void returnFromBackground() { isDown = false; }
+
+  void updateRoleIcon();
+  void showNextFeatureTip();
+  void showPlayer();
+  void showWhatWaits();
+  void setBgDay();
+  void setBgNight();
+
+  // The buildings
+  void qianghuaBtnTouch();
+  void mailBtnTouch();
+  void qiandaolibaoTouch();  ///< The rewards.
+  void youlunTouch();        ///< The cruise ship.
+  void shopTouch();
+  void craftBtnTouch();  ///< The stages.
+  void niudanTouch();    ///< The capsule machine.
+  void gonhuiTouch();    ///< The guild.
+  void zhuangbeiqianghuaTouch() { OpenZhuangBei(); }
+  void arenaBtnTouch();
+  void heishiTouch();  ///< The black market, which sells pets.
+  void belquntaTouch() { OpenChampionRoad(); }
+  void qifuTouch();  ///< The shrine.
+  void megaTouch() { OpenMega(); }
+  void gateTouch() { OpenTB(); }
+  void kelvadraTouch() { openkelvadra(); }
+
+  // The fixed panel
+  void addMoneyBtnTouch();
+  void addDiamondBtnTouch() { OpenDiamond(); }
+  void addTlBtnTouch();
+  void addTLAlertCallback(int answer);
+  void openRoleInfo();
+  void huodongTouch();  ///< The activities.
+  void OnButtonDoctor();
+  void OnButtonQiandao();  ///< The sign-in.
+  void OnButtonCZ();       ///< The top-up (chongzhi) offer.
+  void addChatBtnTouch();
+  void vipShopTouch();
+  void menuFenXiang();  ///< Sharing.
+  void OnButtonOpenFaceBook();
+
+  LifetimeLog m_log{"RollBackgroundLayer"};
+  FastButtonLayer* m_fastLayer = nullptr;
+  engine::Widget* m_ground = nullptr;
+  engine::Widget* m_clouds = nullptr;
+  engine::Widget* m_topBar = nullptr;
+  engine::Armature* m_mailBuilding = nullptr;
+  engine::Armature* m_rewardBuilding = nullptr;
+  engine::Armature* m_prayerBuilding = nullptr;
+  engine::Armature* m_signInEffect = nullptr;
+  engine::Node* m_snow = nullptr;
+
+  engine::Vec2 m_touchBegin;
+  engine::Vec2 m_touchLast;
+  float m_beginAngle = 0;
+  float m_lastStepX = 0;
+  float m_flingSpeed = 0;  ///< Degrees a frame.
 };

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
 #include "engine/ui/Widgets.h"
+#include "hub/CCChampionRoadLayer.h"
 #include "hub/MainLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
@@ -70,7 +71,7 @@ void openFunction(int function) {
     case kOpensEvolution:
     case kOpensFeeding: return notBuiltYet("the pet growth hub");
     case kOpensEnchanting: return notBuiltYet("the forge");
-    case kOpensChampionRoad: return notBuiltYet("the champion road");
+    case kOpensChampionRoad: return CCChampionRoadLayer::show();
     // The hub opens these when the reply comes.
     case kOpensDailyDungeons: return GAME_SEND(game_cmd::CRaiderTollgate, nullptr, true);
     case kOpensArena: return GAME_SEND(game_cmd::CPVPInfo, nullptr, true);

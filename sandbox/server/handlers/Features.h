@@ -5,12 +5,14 @@
 /// One file of handlers for each feature.
 namespace sandbox {
 
+void addClosedDoorRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addPurchaseRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
 
 inline Routes allRoutes() {
   Routes routes;
+  addClosedDoorRoutes(routes);  // First, so that a real handler replaces them.
   addEntryRoutes(routes);
   addPurchaseRoutes(routes);
   addStageRoutes(routes);

@@ -26,6 +26,11 @@ public:
   void logIn();
   void quit();
 
+  /// Drags the town until a building stands in the middle. It is named by its panel in "mainUI.json": "Panel_mx" leads to the
+  /// stages, "Panel_hhyl" to the dungeons and the tower.
+  void turnTownTo(const char* building);
+  void tapBuilding(const char* building);
+
   void goToBackground();
   void returnToForeground();
   /// Moves the wall clock, the server's too, without running the frames in between.

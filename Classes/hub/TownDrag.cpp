@@ -1,0 +1,69 @@
+#include <algorithm>
+
+#include "hub/RollBackgroundLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTapSlack = 10;
+/// What a fling loses each frame, in degrees a frame.
+constexpr float kFriction = 0.1f;
+constexpr Vec2 kFarAway{-1024000, -1024000};
+
+float withinStops(float angle) {
+  return std::clamp(angle, RollBackgroundLayer::kLeastAngle, RollBackgroundLayer::kGreatestAngle);
+}
+
+}  // namespace
+
+bool RollBackgroundLayer::ccTouchBegan(const Touch& touch) {
+  if (isDown) return false;
+  isDown = true;
+  TouchGroup::ccTouchBegan(touch);
+  m_touchBegin = m_touchLast = touch.location;
+  m_beginAngle = m_earth->getRotation();
+  return true;
+}
+
+/// A dragged building travels with the finger, so it has to be told that the finger has left.
+Touch RollBackgroundLayer::touchForWidgets(const Touch& touch) const {
+  const bool isTap = (touch.location - m_touchBegin).length() < kTapSlack;
+  return isTap ? touch : Touch{kFarAway, kFarAway, touch.start};
+}
+
+void RollBackgroundLayer::ccTouchMoved(const Touch& touch) {
+  TouchGroup::ccTouchMoved(touchForWidgets(touch));
+  m_lastStepX = touch.location.x - m_touchLast.x;
+  m_touchLast = touch.location;
+  m_target_angle = withinStops(m_beginAngle + (touch.location.x - m_touchBegin.x) * kDegreesPerPoint);
+  m_earth->setRotation(m_target_angle);
+}
+
+void RollBackgroundLayer::ccTouchEnded(const Touch& touch) {
+  TouchGroup::ccTouchEnded(touchForWidgets(touch));
+  m_flingSpeed = m_lastStepX * kDegreesPerPoint;
+  endDrag();
+}
+
+void RollBackgroundLayer::ccTouchCancelled(const Touch& touch) {
+  TouchGroup::ccTouchCancelled(touch);
+  endDrag();
+}
+
+/// A layer that stops listening never hears how its touch ends.
+void RollBackgroundLayer::setTouchEnabled(bool enabled) {
+  TouchGroup::setTouchEnabled(enabled);
+  if (!enabled) endDrag();
+}
+
+void RollBackgroundLayer::endDrag() {
+  m_lastStepX = 0;
+  isDown = false;
+}
+
+void RollBackgroundLayer::update(float seconds) {
+  m_earth->setRotation(withinStops(m_earth->getRotation() + m_flingSpeed));
+  m_flingSpeed -= std::clamp(m_flingSpeed, -kFriction, kFriction);
+  m_clouds->setRotation(m_clouds->getRotation() + seconds);
+}

@@ -1,0 +1,29 @@
+// The requests that open features which the sandbox lacks. The client waits for each, so each gets its reply, empty.
+
+#include "sandbox/server/handlers/Features.h"
+
+namespace sandbox {
+namespace {
+
+template <game_cmd::GameCmd kReply>
+void emptyReply(Turn& turn) {
+  turn.sent.emplace_back().set_command(kReply);
+}
+
+}  // namespace
+
+void addClosedDoorRoutes(Routes& routes) {
+  using namespace game_cmd;
+  routes.on(CRaiderTollgate, emptyReply<SRaiderTollgate>);
+  routes.on(CDoKawnTollgate, emptyReply<SDoKawnTollgate>);
+  routes.on(CGetTowerInfo, emptyReply<SGetTowerInfo>);
+  routes.on(CGetShopItems, emptyReply<SGetShopItems>);
+  routes.on(CPVPInfo, emptyReply<SPVPInfo>);
+  routes.on(CGuildInfo, emptyReply<SGuildInfo>);
+  routes.on(CGetCurMission, emptyReply<SGetCurMission>);
+  routes.on(CGetPetGird, emptyReply<SGetPetGird>);
+  routes.on(CGetRescal, emptyReply<SGetRescal>);
+  routes.on(CGetZorvathGifeData, emptyReply<SGetZorvathGifeData>);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,232 @@
+#include "data/Config.h"
+#include "data/GlobalChat.h"
+#include "data/GolbalMailList.h"
+#include "data/PetManager.h"
+#include "data/SignInManager.h"
+#include "data/TaskManager.h"
+#include "data/TimeSyn.h"
+#include "engine/armature/Armature.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Particles.h"
+#include "engine/ui/Widgets.h"
+#include "hub/MainLayer.h"
+#include "hub/MainUIScene.h"
+#include "hub/RollBackgroundLayer.h"
+#include "net/msg/chat.pb.h"
+#include "net/msg/mail.pb.h"
+#include "tests/harness/game/GameTest.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+constexpr Vec2 kSky{300, 560};
+constexpr int kHour = 3600;
+
+class Town : public GameTest {
+protected:
+  static float angle() { return mainLayer()->m_earth->getRotation(); }
+  std::string sky() const { return dynamic_cast<ImageView*>(widget("Far_sky"))->getTexturePath(); }
+
+  /// The movement of the building that stands on this plot.
+  std::string movementOn(const char* plot) const {
+    const Vec2 foot = widget(plot)->convertToWorldSpace({});
+    for (const Armature* building : all<Armature>()) {
+      if ((building->getParent()->convertToWorldSpace({}) - foot).length() < 1) return building->getCurrentMovement();
+    }
+    return "no building";
+  }
+
+  /// Lets the town's own timer notice.
+  void waitHours(int hours) {
+    skipTime(hours * kHour);
+    advance(1.1);
+  }
+};
+
+TEST_F(Town, ShowsThePlayerOnEveryScreen) {
+  createRole(veteran().withEnergy(54));
+  for (const Size screen : {Size{960, 640}, Size{1280, 720}, Size{1024, 768}}) {
+    launch(screen);
+    logIn();
+    EXPECT_EQ(textOf("Label_money"), "850000");
+    EXPECT_EQ(textOf("Label_diamond"), "9000");
+    EXPECT_EQ(textOf("Label_energy"), "54/120");
+    EXPECT_EQ(textOf("Label_lv"), "60");
+    EXPECT_EQ(textOf("AtlasLabel_vip"), "8");
+    EXPECT_TRUE(canTap("Button_dali"));
+    EXPECT_FALSE(canTap("Button_shouchong"));
+    EXPECT_EQ(centerOf(widget("Button_qiandao")).x, visibleSize().width - 52);
+    shot("town-" + std::to_string(static_cast<int>(screen.width)));
+  }
+}
+
+TEST_F(Town, AsksForItsStateOnEntering) {
+  start(newcomer());
+  for (const bool isBrandNew : {false, true}) {
+    if (isBrandNew) PetManager::getInstence()->clearPets();
+    forgetSent();
+    director().replaceScene(MainUIScene::create());
+    frame(3);
+    EXPECT_THAT(sent(),
+                ElementsAre(game_cmd::CTollgateList, game_cmd::CHasRescal, game_cmd::CGetHandBook, game_cmd::CTargetReach));
+    EXPECT_EQ(mainLayer() == nullptr, isBrandNew);
+  }
+}
+
+TEST_F(Town, TurnsWithTheFingerBetweenItsStops) {
+  start(newcomer());
+  press(kSky);
+  for (const auto& [points, degrees] : {std::pair{600, 60.0f}, {800, 75.0f}, {-700, -60.0f}, {0, 0.0f}}) {
+    moveTo(kSky + Vec2{points, 0});
+    EXPECT_FLOAT_EQ(angle(), degrees);
+  }
+  EXPECT_FALSE(mainLayer()->ccTouchBegan({})) << "a second finger";
+
+  moveTo(kSky + Vec2{20, 0});
+  release();
+  EXPECT_NEAR(angle(), 2 + 2, 0.001);
+  frame();
+  EXPECT_NEAR(angle(), 2 + 2 + 1.9, 0.001);
+  advance(1);
+  EXPECT_NEAR(angle(), 2 + 21, 0.01);
+}
+
+TEST_F(Town, ADragIsNoTapThoughTheBuildingFollowsTheFinger) {
+  start(newcomer());
+  for (const int points : {10, 9}) {
+    const Vec2 guild = centerOf(widget("Panel_gh"));
+    press(guild);
+    moveTo(guild + Vec2{points, 0});
+    release();
+    advance(kSettleSeconds);
+    EXPECT_EQ(dialogText(), points < 10 ? lang("guild_open_level") : "");
+  }
+}
+
+TEST_F(Town, AnInterruptedDragEnds) {
+  start(newcomer());
+  const std::function<void()> interruptions[] = {[] { touchDispatcher().cancelled(); },
+                                                 [] {
+                                                   SetMainLayerEnabled(false);
+                                                   SetMainLayerEnabled(true);
+                                                 }};
+  for (const auto& interrupt : interruptions) {
+    const float before = angle();
+    press(kSky);
+    moveTo(kSky + Vec2{100, 0});
+    interrupt();
+    tapAt(kSky);
+    EXPECT_FALSE(mainLayer()->isDown);
+    EXPECT_FLOAT_EQ(angle(), before + 10) << "and it does not fling";
+  }
+}
+
+TEST_F(Town, IsHiddenOrRebuiltAroundAFullScreenFeature) {
+  start(newcomer());
+  turnTownTo("Panel_mega");
+  const float turned = angle();
+  for (const bool isCompatible : {false, true}) {
+    profile().isUseSpecialMode = isCompatible;
+    const WeakPtr<RollBackgroundLayer> before = mainLayer();
+    RemoveMainLayer();
+    frame();
+    EXPECT_FALSE(isOpen<RollBackgroundLayer>());
+    EXPECT_EQ(before == nullptr, isCompatible);
+
+    // Neither of these may mind a town that is away.
+    SetMainLayerEnabled(true);
+    refreshHub();
+    profile().nGameCoin += 1;
+    restoreMainLayer(false);
+    EXPECT_EQ(angle(), turned);
+    EXPECT_EQ(textOf("Label_money"), std::to_string(profile().nGameCoin));
+    EXPECT_EQ(canTap("Button_FastOpen"), !isCompatible);
+    SetMainLayerEnabled(true);
+    EXPECT_TRUE(canTap("Button_FastOpen"));
+
+    const std::string mode = isCompatible ? "rebuilt" : "kept";
+    shot("town-day-" + mode);
+    waitHours(12);
+    EXPECT_EQ(sky(), "zhujiemian/home_nsky.jpg");
+    shot("town-night-" + mode);
+    waitHours(12);
+    EXPECT_EQ(sky(), "zhujiemian/home_sky.jpg");
+  }
+}
+
+TEST_F(Town, TheRewardsCallAtMealTimesAndOnANewDay) {
+  start(newcomer());
+  TaskManager* tasks = TaskManager::getInstence();
+  tasks->clearMaps();
+  SignInManager* signIn = SignInManager::getInstence();
+  signIn->is_today_signed = true;
+  signIn->setNextGetTime();
+  refreshHub();
+
+  // From noon, with neither meal taken.
+  const std::tuple<int, std::string_view, bool> day[] = {
+      {0, kBuildingCalling, true}, {2, kBuildingIdle, true},     {4, kBuildingCalling, true},
+      {2, kBuildingIdle, true},    {4, kBuildingCalling, false},
+  };
+  for (const auto& [hours, movement, isSigned] : day) {
+    waitHours(hours);
+    if (movement == kBuildingIdle) refreshHub();  // Only the start of a meal or a day has a timer.
+    SCOPED_TRACE(TimeSyn::getInstence()->localHour());
+    EXPECT_EQ(movementOn("Panel_kbs"), movement);
+    EXPECT_EQ(signIn->is_today_signed, isSigned);
+  }
+}
+
+TEST_F(Town, ShowsWhatHasArrived) {
+  start(newcomer().withLevel(3));
+  EXPECT_EQ(movementOn("Panel_yx"), kBuildingIdle);
+  EXPECT_EQ(movementOn("Panel_mega"), kBuildingIdle);
+  EXPECT_THAT(textOf("Label_14"), HasSubstr("Pet advancing"));
+  EXPECT_TRUE(canTap("Button_shouchong"));
+
+  GolbalMailList::GetInstance()->setMailInfo([] {
+    pro_mail::MailInfo mail;
+    mail.set_status(kMailNew);
+    return mail;
+  }());
+  const pro_chat::SChatMessage line;
+  GlobalChat::GetInsatnce()->AddWorldChat(&line);
+  server().push(game_cmd::STargetReach, "");
+  server().push(game_cmd::SFinal, "");  // It has no route, which refreshes.
+  advance(0.5);
+  EXPECT_EQ(movementOn("Panel_yx"), kBuildingCalling);
+  EXPECT_EQ(movementOn("Panel_mega"), kBuildingCalling);
+  EXPECT_EQ(dynamic_cast<Button*>(widget("Button_liaotian"))->getTexturePath(), "hub/chat_unread.png");
+  shot("town-news");
+  turnTownTo("Panel_ndj");
+  shot("town-east");
+}
+
+TEST_F(Town, SnowAndSharingDependOnTheDateAndTheChannel) {
+  constexpr int kLastSnowySecond = 1451951999;
+  start(newcomer());
+  EXPECT_FALSE(isOpen<ParticleSystem>());
+  EXPECT_FALSE(canTap("Button_share"));
+
+  profile().isUseSpecialMode = true;
+  RemoveMainLayer();
+  TimeSyn::getInstence()->setServerTime(kLastSnowySecond);
+  Config::getInstence()->setSDK_platform(39);
+  restoreMainLayer();
+  advance(6);
+  ASSERT_TRUE(isOpen<ParticleSystem>());
+  tap("Button_share");
+  EXPECT_EQ(java().calls().back().method, "invitFriends");
+  shot("town-snow");
+}
+
+TEST_F(Town, SurvivesTheEndOfTheClock) {
+  start(newcomer());
+  TimeSyn::getInstence()->setServerTime(INT32_MAX);
+  refreshHub();
+  EXPECT_EQ(sky(), "zhujiemian/home_nsky.jpg");
+}
+
+}  // namespace
