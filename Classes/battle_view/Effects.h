@@ -1,0 +1,48 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/armature/Armature.h"
+
+/// What the tables write in place of the name of an armature, a movement or a sound.
+inline constexpr std::string_view kNoName = "null";
+inline bool isNamed(std::string_view name) { return !name.empty() && name != kNoName; }
+
+/// The tint of whatever waits behind a cut-in or a thrown ball.
+inline constexpr engine::Color kDarkened{100, 100, 100};
+
+/// Reads an armature's file ahead of its first use; nothing for `kNoName`.
+void preloadArmature(std::string_view name);
+
+/// The listener of an effect that plays once, such as a fireball (huoqiu): it removes the effect at the end of the round.
+void AnimationEventHuoqiu(engine::Armature* effect, engine::MovementEvent event, const std::string& movement);
+/// An effect that has started `movement` and removes itself after it. The caller adds it to a parent.
+engine::Armature* playOnce(std::string_view name, std::string_view movement, float speed);
+
+void freeze(engine::Armature& armature);
+void thaw(engine::Armature& armature);
+
+/// Armatures that are paused, tinted or cleared together. Their parents own them, and one that leaves its parent leaves the list.
+class EffectList {
+public:
+  void add(engine::Armature* effect);
+  /// The oldest one with this tag, or null.
+  engine::Armature* findByTag(int tag) const;
+  /// Takes them all off their parents.
+  void removeAll();
+
+  void forEach(auto action) const {
+    for (const auto& effect : m_effects) {
+      if (isShown(effect)) action(*effect.get());
+    }
+  }
+  int size() const { return static_cast<int>(std::ranges::count_if(m_effects, isShown)); }
+
+private:
+  static bool isShown(const engine::WeakPtr<engine::Armature>& effect) { return effect && effect->getParent(); }
+
+  std::vector<engine::WeakPtr<engine::Armature>> m_effects;
+};
