@@ -187,7 +187,9 @@ std::string Config::getOpenLvDes(int level) const {
   return {};
 }
 
-int Config::getVersion() const { return m_settings["game_version"].asInt(); }
+/// A downloaded "info.xml" would hide that a newer client has been installed.
+int Config::getVersion() const { return readPropertyList(engine::files::packagePath() + kSettingsFile)["game_version"].asInt(); }
+
 std::string Config::getAssetsUrl() const { return address("assets_url"); }
 std::string Config::getActivityUrl() const { return address("activity_url"); }
 std::string Config::getLuaFileUrl() const { return address("lua_url"); }

@@ -1,7 +1,5 @@
 #include "login/IntroVideo.h"
 
-#include <jni.h>
-
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/java/Java.h"
@@ -48,5 +46,3 @@ void tempObj::callback(float) {
   removeFromParent();
   runningScene()->removeChildByTag(kCoverTag);
 }
-
-extern "C" JNIEXPORT void JNICALL Java_com_brimvo_tessan_VideoView_videoFinishCallback(JNIEnv*, jclass) { tempObj::AddToNext(); }

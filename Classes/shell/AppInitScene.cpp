@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "login/LoginScene.h"
 #include "login/update/QorAssetManager.h"
+#include "login/update/UpdateLayer.h"
 #include "shell/SDKCenter.h"
 
 namespace {
@@ -33,5 +34,7 @@ void AppInitScene::onEnter() {
 }
 
 void AppInitScene::gotoLoginScene(const char*) { scheduleOnce(&AppInitScene::doGoto, kTitleSeconds); }
+
+void AppInitScene::downOBB(float) { addChild(UpdateLayer::create(), 0, UpdateLayer::kTag); }
 
 void AppInitScene::doGoto(float) { engine::director().replaceScene(LoginScene::create()); }

@@ -11,6 +11,8 @@ public:
   void onEnter() override;
   /// Leaves a moment later, once the title has been drawn.
   void gotoLoginScene(const char* = nullptr);
+  /// Fetches the expansion file, for a build that is shipped without it.
+  void downOBB(float);
 
 private:
   void doGoto(float);

@@ -5,6 +5,7 @@
 #include "data/GlobalSDK.h"
 #include "engine/core/Log.h"
 #include "engine/java/VirtualMachine.h"
+#include "login/IntroVideo.h"
 #include "shell/Launch.h"
 #include "shell/SDKCallbacks.h"
 
@@ -36,6 +37,8 @@ void Java_com_zqv_qel_Tolvi_ReLogin(JNIEnv*, jobject) {
   engine::log("re login");
   SDKCenter_ReLogin();
 }
+
+void Java_com_brimvo_tessan_VideoView_videoFinishCallback(JNIEnv*, jclass) { tempObj::AddToNext(); }
 
 jstring SDKCenter_OnGetUrl() {
   JNIEnv* env = virtualMachine ? virtualMachine->environment() : nullptr;

@@ -14,6 +14,8 @@ JNIEXPORT void JNICALL Java_com_zqv_qel_Tolvi_OnLoginSuccess(JNIEnv* env, jobjec
 JNIEXPORT void JNICALL Java_com_zqv_qel_Tolvi_OnPaySuccess(JNIEnv* env, jobject, jstring text1, jstring text2, jstring orderId,
                                                            jint amount);
 JNIEXPORT void JNICALL Java_com_zqv_qel_Tolvi_ReLogin(JNIEnv*, jobject);
+
+JNIEXPORT void JNICALL Java_com_brimvo_tessan_VideoView_videoFinishCallback(JNIEnv*, jclass);
 }
 
 /// The content server's "cdn_path" answer as a new Java string; null without a virtual machine.

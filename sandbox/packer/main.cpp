@@ -2,12 +2,14 @@
 #include <cstdlib>
 
 #include "sandbox/packer/Pack.h"
+#include "sandbox/packer/UpdateArchive.h"
 #include "sandbox/packer/core/Files.h"
 
 namespace {
 
 constexpr int kExitUsage = 2;
-constexpr const char* kUsage = "usage: tessan-pack CONTENT_FOLDER PACKAGE_FOLDER [--depfile FILE]\n";
+constexpr const char* kUsage = "usage: tessan-pack CONTENT_FOLDER PACKAGE_FOLDER [--depfile FILE]\n"
+ "       tessan-pack --update OLD_PACKAGE_FOLDER NEW_PACKAGE_FOLDER ARCHIVE\n";
 
 std::string escapedForMake(const std::string& path) {
   std::string escaped;
@@ -25,6 +27,16 @@ void writeDepfile(const std::string& path, const std::string& packageFolder, pac
   if (!packer::writeFile(path, rule + '\n')) job.problems.report({path}, "cannot be written");
 }
 
+int packUpdate(const std::string& oldPackage, const std::string& newPackage, const std::string& archive) {
+  const std::optional<int> count = packer::writeUpdateArchive(oldPackage, newPackage, archive);
+  if (!count) {
+    std::fprintf(stderr, "cannot make %s from %s and %s\n", archive.c_str(), oldPackage.c_str(), newPackage.c_str());
+    return EXIT_FAILURE;
+  }
+  std::printf("%d changed\n", *count);
+  return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,6 +45,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return EXIT_SUCCESS;
   }
+  if (arguments.size() == 4 && arguments[0] == "--update") return packUpdate(arguments[1], arguments[2], arguments[3]);
   const bool wantsDepfile = arguments.size() == 4 && arguments[2] == "--depfile";
   if ((arguments.size() != 2 && !wantsDepfile) || arguments[0].starts_with('-') || arguments[1].starts_with('-')) {
     std::fputs(kUsage, stderr);

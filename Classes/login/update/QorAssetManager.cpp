@@ -9,6 +9,7 @@
 #include "engine/core/Settings.h"
 #include "login/LoginServerLayer.h"
 #include "login/update/AddressPolicy.h"
+#include "login/update/CCUpdateLayer.h"
 #include "login/update/CleanUp.h"
 #include "login/update/StoredNames.h"
 #include "shell/SDKCenter.h"
@@ -128,7 +129,7 @@ void QorAssetManager::followPlan(UpdatePlan plan) {
 void QorAssetManager::UpdateComform(int button) {
   if (button != kDialogConfirm) return OnCloseClient();
   log("load update package");
-  notBuiltYet("the update screen");
+  addWindow(CCUpdateLayer::create(), CCUpdateLayer::kTag);
 }
 
 void QorAssetManager::closeClient(int) {

@@ -1,0 +1,280 @@
+#include "data/Config.h"
+#include "data/GlobalPropInfo.h"
+#include "data/GlobalSDK.h"
+#include "data/PetManager.h"
+#include "data/TeamManager.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/Widgets.h"
+#include "login/CCSplashScreenLayer.h"
+#include "login/LoginScene.h"
+#include "net/MsgPool.h"
+#include "net/msg/login.pb.h"
+#include "net/msg/pet.pb.h"
+#include "shell/SDKCallbacks.h"
+#include "tests/client/login/LoginTest.h"
+
+using namespace engine;
+using namespace game_cmd;
+using namespace testing;
+
+namespace {
+
+class Road : public LoginTest {
+protected:
+  void openRoleCreation() {
+    openTitle();
+    pressStart();
+    ASSERT_TRUE(canTap(kConfirmRole));
+    forgetSent();
+  }
+
+  void launchOnChannel(int platform) {
+    launch();
+    Config::getInstence()->setSDK_platform(platform);
+    ASSERT_TRUE(advanceUntil([this] { return isOpen<LoginScene>(); }));
+  }
+
+  bool isTicked(const NodeKey& key) { return static_cast<CheckBox*>(widget(key))->getSelectedState(); }
+};
+
+class WholeRoad : public Road, public WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(WholeRoad, ANewPlayerReachesTheTownAndFindsItAgain) {
+  const auto [width, height] = GetParam();
+  const std::string picture = "road-" + std::to_string(width) + "-";
+  serveServers({3, 2, 1, 0, 1, 1, 2});
+  openTitle({width, height});
+  EXPECT_EQ(textOf("Label_8"), "Server 4");
+  shot(picture + "1-title");
+
+  tap("Button_fuwuqi");
+  shot(picture + "2-servers");
+  tap("Image_xinxi_2");
+  pressStart();
+  EXPECT_EQ(lastSent<login::CLogin>(CLogin)->server_id(), 300);
+  shot(picture + "3-role");
+
+  const std::string name = textOf(kNameField);
+  forgetSent();
+  server().ignore(CFinal);
+  tap(kConfirmRole);
+  EXPECT_THAT(sent(), ElementsAre(CCreatePlayer, CGetMonthCardDay, CPetPack, CPetChipList, CEquipList, CEquipChipList, CPropList,
+                                  CPropChipList, CMailList, CGetSignInfo, CMissionList, CGetChatNum, CGetLoginWorldMessage,
+                                  CGetLoginGuildMessage, CUpdateVersion, CTrainerInfo, CPetPropShopTimes, CFinal));
+  EXPECT_EQ(textOf("Label_status"), "Loading the food shop…");
+  shot(picture + "4-loading");
+
+  server().behave();
+  server().push(SFinal, "");
+  ASSERT_TRUE(reachesTown());
+  advance(1);
+  shot(picture + "5-town");
+  EXPECT_EQ(profile().szNickName, name);
+  for (const TeamMember& member : TeamManager::getInstence()->members) EXPECT_TRUE(member.pet);
+  EXPECT_THAT(javaCall("onRegister"), HasSubstr(kAccount));
+  EXPECT_EQ(javaCall("onLogin"), "");
+
+  expectFreshLoginAgrees();
+  EXPECT_EQ(Config::getInstence()->getServerName(), "Server 3");
+  EXPECT_THAT(javaCall("onLogin"), HasSubstr(kAccount));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WholeRoad, Values(std::pair(960, 640), std::pair(1280, 720), std::pair(1024, 768)));
+
+TEST_F(Road, TheNoticeClosesAndTheCompatibilityBoxIsRemembered) {
+  openTitle();
+  shot("login-title");
+  EXPECT_EQ(GlobalSDK::GetInstance()->strCdnPath, server().contentUrl());
+  tap("ScrollView_gg");
+  EXPECT_FALSE(widget("Image_gonggao"));
+
+  const bool wasTicked = isTicked("CheckBox_jianrong");
+  tap("CheckBox_jianrong");
+  EXPECT_EQ(profile().isUseSpecialMode, !wasTicked);
+  EXPECT_EQ(settings().getInt("isUseSpecialMode", -1), wasTicked);
+  openTitle();
+  EXPECT_EQ(isTicked("CheckBox_jianrong"), !wasTicked);
+}
+
+TEST_F(Road, EachRefusalIsExplainedAndStartWorksAfterwards) {
+  createRole(newcomer());
+  openTitle();
+  for (const auto& [result, key] : {std::pair(11, "passward_err"), {12, "name_err"}, {15, "account_forbiden"}, {13, "binding_err"}}) {
+    server().refuse(CLogin, result);
+    pressStart();
+    dismiss(key);
+    EXPECT_EQ(Config::getInstence()->isBinding(), result == 13);
+  }
+  server().refuse(CLogin, 99);
+  pressStart();
+  EXPECT_EQ(dialogText(), "");
+
+  server().push(SCloseClient, login::SCloseClient());
+  dismiss("connect_err");
+  EXPECT_FALSE(MsgPool::getInstence()->isConnected());
+  server().behave();
+  logIn();
+}
+
+TEST_F(Road, StartAsksTheChannelAgainAfterARefusedVerification) {
+  java().setAccount("");
+  launch();
+  ASSERT_TRUE(advanceUntil([this] { return !dialogText().empty(); }));
+  dismiss("SVerify_err");
+  java().setAccount(kAccount);
+  pressStart();
+  EXPECT_EQ(GlobalSDK::GetInstance()->nLoginState, kSdkVerified);
+  EXPECT_THAT(sent(), Not(Contains(CLogin)));
+}
+
+TEST_F(Road, OnlyASoundNameIsSent) {
+  openRoleCreation();
+  constexpr int kHint = 52;
+  for (const auto& [name, hint] : {std::pair("", "MZUI_zi2"), {"Abcdefghijklmnopq", "MZUI_zi1"}}) {
+    fillIn(kNameField, name);
+    tap(kConfirmRole);
+    EXPECT_THAT(static_cast<ImageView*>(widget(kHint))->getTexturePath(), HasSubstr(hint));
+  }
+  shot("login-name-too-long");
+  for (const char* name : {"a b", "a_b", "a🦊"}) {
+    fillIn(kNameField, name);
+    tap(kConfirmRole);
+    dismiss("role_name_err");
+  }
+  EXPECT_THAT(sent(), IsEmpty());
+
+  createRole(newcomer(), "Taken");
+  fillIn(kNameField, "Taken");
+  tap(kConfirmRole);
+  dismiss("name_err");
+  fillIn(kNameField, "Abcdefghijklmnop");
+  tap(kConfirmRole);
+  EXPECT_TRUE(reachesTown());
+}
+
+TEST_F(Road, TheDieProposesAnotherNameAndExactlyOneLookIsChosen) {
+  openRoleCreation();
+  const std::string first = textOf(kNameField);
+  skipTime(1);
+  tap(34);
+  EXPECT_NE(textOf(kNameField), first);
+  for (const auto& [tapped, chosen] : {std::pair(13, 13), {13, 12}, {12, 13}, {12, 12}}) {
+    tap(tapped);
+    EXPECT_EQ(isTicked(12), chosen == 12);
+    EXPECT_EQ(isTicked(13), chosen == 13);
+  }
+}
+
+TEST_F(Road, RepliesDuringRoleCreationDoNotMissTheServerPanel) {
+  openRoleCreation();
+  server().refuse(CCreatePlayer, err_msg::CREATE_PLAYER);
+  tap(kConfirmRole);
+  server().refuse(CCreatePlayer, 13);
+  tap(kConfirmRole);
+  dismiss("binding_err");
+  EXPECT_TRUE(canTap("Button_kaishi"));
+
+  tap("Image_gonggao");
+  shot("login-account");
+  tap(21);
+  dismiss("acc_or_pwd_cannot_null");
+}
+
+TEST_F(Road, BindingNeedsBothFieldsAndNeverLogsThePassword) {
+  constexpr int kBind = 28;
+  createRole(newcomer());
+  openTitle();
+  tap("Image_gonggao");
+  server().ignore(CFinal);
+  pressStart();
+  server().behave();
+  MsgPool::getInstence()->abandonRequests();
+  window<LoginScene>()->setPanelMode(LoginScene::kBindingMode);
+
+  fillIn(25, "robin");
+  tap(kBind);
+  dismiss("acc_or_pwd_cannot_null");
+  fillIn(27, "swordfish");
+  shot("login-binding");
+  server().refuse(CBindAccount, 1);
+  tap(kBind);
+  dismiss("binding_failed");
+  EXPECT_FALSE(Config::getInstence()->isBinding());
+
+  server().behave();
+  tap(kBind);
+  EXPECT_TRUE(reachesTown());
+  EXPECT_TRUE(Config::getInstence()->isBinding());
+  EXPECT_THAT(logText(), Not(HasSubstr("swordfish")));
+}
+
+TEST_F(Road, ADamagedPetListIsUsedAsFarAsItGoesAndReplacesTheEarlierOne) {
+  createRole(newcomer());
+  openTitle();
+  server().ignore(CFinal);
+  pressStart();
+
+  pro_pet::SPetPack pack;
+  for (const int id : {71, 72}) {
+    pro_pet::PetInfo& pet = *pack.add_pets() = server().player(kAccount).pets(0);
+    pet.set_pet_id(id);
+    pet.set_grid(3);
+  }
+  server().push(SPetPack, pack.SerializePartialAsString() + "\xff");
+  frame();
+  EXPECT_THAT(PetManager::getInstence()->my_pets, ElementsAre(Key(71), Key(72)));
+  EXPECT_EQ(TeamManager::getInstence()->members[3].pet->pet_id, 72);
+  EXPECT_FALSE(TeamManager::getInstence()->members[0].pet);
+}
+
+TEST_F(Road, AShortAbsenceReconnectsAndALongOneLeadsBackToTheTitle) {
+  start(veteran());
+  for (const int seconds : {60, 900}) {
+    goToBackground();
+    skipTime(seconds);
+    returnToForeground();
+    EXPECT_EQ(isOpen<LoginScene>(), seconds == 900);
+    EXPECT_EQ(MsgPool::getInstence()->isConnected(), seconds == 60);
+  }
+  logIn();
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Road, AnotherAccountInheritsNothing) {
+  createRole(newcomer(), "Wren");
+  start(veteran());
+  java().setAccount("Wren");
+  SDKCenter_ReLogin();
+  ASSERT_TRUE(advanceUntil([this] { return isOpen<LoginScene>(); }));
+  EXPECT_EQ(profile().nLevel, 0);
+  EXPECT_THAT(PetManager::getInstence()->my_pets, IsEmpty());
+  EXPECT_THAT(CGlobalPropInfo::GetInstance()->tagProp, IsEmpty());
+
+  logIn();
+  EXPECT_STREQ(profile().szNickName, "Wren");
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Road, MostChannelsShowPicturesAndTheVideoBeforeTheirLogin) {
+  bool hasPlayed = false;
+  for (const auto& [platform, seconds] : {std::pair(8, 8), {18, 4}, {38, 8}, {5, 4}}) {
+    launchOnChannel(platform);
+    advance(seconds - 1.5);
+    shot("login-splash-" + std::to_string(platform));
+    tapAt(centerOf(widget("Button_fuwuqi")));
+    EXPECT_FALSE(widget("Panel_fuwuqliebiao"));
+    advance(1);
+    EXPECT_TRUE(isOpen<CCSplashScreenLayer>());
+    EXPECT_EQ(GlobalSDK::GetInstance()->nLoginState, kSdkLoggedOut);
+
+    ASSERT_TRUE(advanceUntil([this] { return !isOpen<CCSplashScreenLayer>(); }, 0.5));
+    EXPECT_FALSE(settings().getBool("BackgroundMusicplaying"));
+    EXPECT_THAT(javaCall("setFinishLimitState"), HasSubstr(std::exchange(hasPlayed, true) ? "true" : "false"));
+    advance(kSettleSeconds);
+    EXPECT_TRUE(settings().getBool("BackgroundMusicplaying"));
+    EXPECT_FALSE(isOpen<LayerColor>());
+    EXPECT_EQ(GlobalSDK::GetInstance()->nLoginState, kSdkVerified);
+  }
+}
+
+}  // namespace
