@@ -107,13 +107,16 @@ bool LoginServerLayer::init() {
   buildNotice();
   showNotice("Loading......");
   find<Label>("Label_8")->setText("Loading...        ");
+  return true;
+}
 
+void LoginServerLayer::onEnter() {
+  QorLayer::onEnter();
   QorAssetManager* assets = QorAssetManager::getInstence();
   assets->loadLoginInfo();
   QorEventCenter::getInstence()->registerQorEvent(EVENT_SERVER_LIST_LOADED, this, &LoginServerLayer::loadData);
   assets->loadServerList();
   assets->checkUrl();
-  return true;
 }
 
 void LoginServerLayer::onExit() {

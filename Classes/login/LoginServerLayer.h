@@ -15,12 +15,14 @@ class Label;
 /// creation takes its place.
 class LoginServerLayer : public QorLayer {
 public:
-  /// Starts the downloads of the account server's address, the server list and the content path.
   static LoginServerLayer* create() { return engine::create<LoginServerLayer>(); }
   /// The running scene's, or null.
   static LoginServerLayer* current();
 
   bool init() override;
+  /// Starts the downloads of the account server's address, the server list and the content path. Their dialogs need the scene
+  /// to be running.
+  void onEnter() override;
   void onExit() override;
 
   /// Connects to the current server and asks to log in.

@@ -174,7 +174,7 @@ TEST_F(Road, RepliesDuringRoleCreationDoNotMissTheServerPanel) {
   dismiss("binding_err");
   EXPECT_TRUE(canTap("Button_kaishi"));
 
-  tap("Image_gonggao");
+  tap("ScrollView_gg");
   shot("login-account");
   tap(21);
   dismiss("acc_or_pwd_cannot_null");
@@ -184,7 +184,7 @@ TEST_F(Road, BindingNeedsBothFieldsAndNeverLogsThePassword) {
   constexpr int kBind = 28;
   createRole(newcomer());
   openTitle();
-  tap("Image_gonggao");
+  tap("ScrollView_gg");
   server().ignore(CFinal);
   pressStart();
   server().behave();

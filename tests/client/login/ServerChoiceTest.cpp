@@ -58,6 +58,7 @@ TEST_F(ServerChoice, WithoutAListTheChooserClosesAndStartFetchesItAgain) {
   server().failPath("/server_list.json");
   openTitle();
   dismiss("server_list_file_cannot_download");
+  EXPECT_EQ(dialogText(), lang("server_list_file_cannot_download")) << "confirming tries again";
   cancel();
   tap("Button_fuwuqi");
   tap("Button_close");

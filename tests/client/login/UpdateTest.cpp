@@ -55,9 +55,11 @@ protected:
   /// From the title to the first frame of the update screen.
   void beginUpdate() {
     pressStart();
-    press(centerOf(widget("Button_sure")));
+    const WeakPtr<Widget> button = widget("Button_sure");
+    ASSERT_TRUE(button);
+    press(centerOf(button));
     release();
-    ASSERT_TRUE(advanceUntil([this] { return isOpen<CCUpdateLayer>(); }, 1));
+    ASSERT_TRUE(advanceUntil([&] { return !button; }, 1));
   }
   void runUpdate() {
     beginUpdate();
