@@ -5,6 +5,15 @@
 
 using namespace engine;
 
+namespace {
+
+void extendBtnTouch() { log("extend btn"); }
+void loginBtnTouch() { log("login btn"); }
+void registerBtnTouch() { log("register btn"); }
+void fastEnterBtnTouch() { log("fast login !"); }
+
+}  // namespace
+
 bool LoginLayer::init() {
   if (!QorLayer::init()) return false;
   for (QorLayer*& view : m_views) addChild(view = QorLayer::create());
@@ -14,10 +23,9 @@ bool LoginLayer::init() {
   form->setPosition(visibleSize().center() - root->getSize().center() + form->getPosition());
   m_views[kLoginView]->addWidget(form);
 
-  const auto logTaps = [&](const char* button, const char* line) { form->child(button)->onTap(this, [line] { log("%s", line); }); };
-  logTaps("Button_zhankai", "extend btn");
-  logTaps("Button_denglu", "login btn");
-  logTaps("Button_zuce", "register btn");
-  logTaps("Button_youke", "fast login !");
+  form->child("Button_zhankai")->onTap(this, extendBtnTouch);
+  form->child("Button_denglu")->onTap(this, loginBtnTouch);
+  form->child("Button_zuce")->onTap(this, registerBtnTouch);
+  form->child("Button_youke")->onTap(this, fastEnterBtnTouch);
   return true;
 }

@@ -41,7 +41,7 @@ void ServerListLayer::loadCells(const std::vector<serverData>& servers) {
     LoginServerCell* cell = LoginServerCell::create();
     cell->setData(servers[index]);
     cell->setPosition(kFirstCell + Vec2{slot % kColumns * kCellStep.x, slot / kColumns * kCellStep.y});
-    cell->onTap(this, [this, cell] { choose(cell->getData()); });
+    cell->onTap(this, &ServerListLayer::cellOnTouch);
     m_pages->getPage(m_pages->getPageCount() - 1)->addChild(cell);
   }
   m_page = m_pages->getPageCount();
@@ -71,6 +71,8 @@ void ServerListLayer::setPageState() {
   setUsable(find("Button_you"), m_page < m_pages->getPageCount());
   find<Label>("Label_page")->setText(std::to_string(m_page) + '/' + std::to_string(m_pages->getPageCount()));
 }
+
+void ServerListLayer::cellOnTouch(Widget* cell) { choose(static_cast<LoginServerCell*>(cell)->getData()); }
 
 void ServerListLayer::lastTouch() {
   if (m_lastChosen) choose(*m_lastChosen);

@@ -24,6 +24,7 @@ private:
   void rightTouch() { turnTo(m_page + 1); }
   void onPageTurn(engine::PageView*, engine::PageEvent);
   void setPageState();
+  void cellOnTouch(engine::Widget* cell);
   void lastTouch();
   void choose(const serverData& server);
 

@@ -1,20 +1,7 @@
 #include "login/TempScene.h"
 
-#include "battle/BattleInterface.h"
-#include "battle/IEvent.h"
 #include "data/Config.h"
 #include "data/EquipCFGManager.h"
-#include "data/GlobalChat.h"
-#include "data/GlobalEquipInfo.h"
-#include "data/GlobalPetMap.h"
-#include "data/GlobalPropInfo.h"
-#include "data/GlobalSDK.h"
-#include "data/GlobalUserInfo.h"
-#include "data/GlodalOCC.h"
-#include "data/GlodalPVP.h"
-#include "data/GlodalTollgate.h"
-#include "data/GlodalTower.h"
-#include "data/GolbalMailList.h"
 #include "data/GuildManger.h"
 #include "data/PetAdvanceManager.h"
 #include "data/PetEvolveManger.h"
@@ -22,15 +9,14 @@
 #include "data/PetManager.h"
 #include "data/PetSpecialManager.h"
 #include "data/PropManger.h"
-#include "data/SignInManager.h"
 #include "data/SkillManager.h"
 #include "data/TaskManager.h"
 #include "data/TeamManager.h"
 #include "data/TimeSyn.h"
-#include "data/TrainerManager.h"
 #include "engine/armature/Armature.h"
 #include "login/LoginScene.h"
 #include "net/MsgPool.h"
+#include "shell/PlayerStores.h"
 
 using namespace engine;
 
@@ -39,21 +25,7 @@ namespace {
 void forgetPlayer() {
   TimeSyn::reset();
   TeamManager::getInstence()->clearTeamData();
-  BattleInterface::purge();
-  PetManager::Purge();
-  CGlodalTollgate::purge();
-  CGlobalEquipInfo::purge();
-  CCGlobalPetMap::purge();
-  CGlobalUserInfo::purge();
-  CGlodalPVP::purge();
-  GlobalSDK::purge();
-  CGlodalOCC::purge();
-  CGlobalPropInfo::purge();
-  CGlodalTower::purge();
-  GlobalChat::purge();
-  GolbalMailList::purge();
-  TrainerManager::Purge();
-  IEvent::Release();
+  purgePlayerStores();
 }
 
 /// The next login may bring an update, so it reads them all again.
@@ -69,7 +41,6 @@ void forgetTables() {
   PetGroupManager::getInstence()->clearMap();
   PetAdvanceManager::getInstence()->clearMap();
   PropManger::getInstence()->clearMaps();
-  SignInManager::Purge();
   TaskManager::getInstence()->clearMaps();
 }
 

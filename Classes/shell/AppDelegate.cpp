@@ -1,23 +1,8 @@
 #include "shell/AppDelegate.h"
 
 #include "activity/LuaLayer.h"
-#include "battle/BattleInterface.h"
-#include "battle/IEvent.h"
 #include "data/Config.h"
-#include "data/GlobalChat.h"
-#include "data/GlobalEquipInfo.h"
-#include "data/GlobalPetMap.h"
-#include "data/GlobalPropInfo.h"
 #include "data/GlobalSDK.h"
-#include "data/GlobalUserInfo.h"
-#include "data/GlodalOCC.h"
-#include "data/GlodalPVP.h"
-#include "data/GlodalTollgate.h"
-#include "data/GlodalTower.h"
-#include "data/GolbalMailList.h"
-#include "data/PetManager.h"
-#include "data/SignInManager.h"
-#include "data/TrainerManager.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
@@ -30,6 +15,7 @@
 #include "net/MsgPool.h"
 #include "net/msg/Schema.h"
 #include "shell/AppInitScene.h"
+#include "shell/PlayerStores.h"
 #include "shell/QorScene.h"
 #include "shell/Sound.h"
 #include "shell/WaitingLayer.h"
@@ -70,22 +56,7 @@ AppDelegate::~AppDelegate() {
   WaitingLayer::purge();
   engine::http::cancelAll();
 
-  BattleInterface::purge();
-  PetManager::Purge();
-  CGlodalTollgate::purge();
-  CGlobalEquipInfo::purge();
-  CCGlobalPetMap::purge();
-  CGlobalUserInfo::purge();
-  CGlodalPVP::purge();
-  GlobalSDK::purge();
-  CGlodalOCC::purge();
-  CGlobalPropInfo::purge();
-  CGlodalTower::purge();
-  GlobalChat::purge();
-  GolbalMailList::purge();
-  TrainerManager::Purge();
-  SignInManager::Purge();
-  IEvent::Release();
+  purgePlayerStores();
   LuaLayer::Purge();
 }
 

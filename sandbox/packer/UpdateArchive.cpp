@@ -40,7 +40,8 @@ bool writeZip(const std::string& path, const Entries& entries) {
   info.tmz_date.tm_mday = 1;
   const bool isWritten = std::ranges::all_of(entries, [&](const auto& entry) {
     const auto& [name, bytes] = entry;
-    return zipOpenNewFileInZip(archive, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_COMPRESSION) == ZIP_OK &&
+    return zipOpenNewFileInZip(archive, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_COMPRESSION) ==
+               ZIP_OK &&
            zipWriteInFileInZip(archive, bytes.data(), bytes.size()) == ZIP_OK && zipCloseFileInZip(archive) == ZIP_OK;
   });
   return zipClose(archive, nullptr) == ZIP_OK && isWritten;
@@ -48,7 +49,8 @@ bool writeZip(const std::string& path, const Entries& entries) {
 
 }  // namespace
 
-std::optional<int> writeUpdateArchive(const std::string& oldPackage, const std::string& newPackage, const std::string& archivePath) {
+std::optional<int> writeUpdateArchive(const std::string& oldPackage, const std::string& newPackage,
+                                      const std::string& archivePath) {
   const auto entries = changedEntries(oldPackage, newPackage);
   if (!entries || !writeFile(archivePath, "") || !writeZip(archivePath, *entries)) return std::nullopt;
   return std::ranges::count_if(*entries, [](const auto& entry) { return !entry.first.ends_with('/'); });

@@ -8,8 +8,9 @@
 namespace {
 
 constexpr int kExitUsage = 2;
-constexpr const char* kUsage = "usage: tessan-pack CONTENT_FOLDER PACKAGE_FOLDER [--depfile FILE]\n"
- "       tessan-pack --update OLD_PACKAGE_FOLDER NEW_PACKAGE_FOLDER ARCHIVE\n";
+constexpr const char* kUsage =
+    "usage: tessan-pack CONTENT_FOLDER PACKAGE_FOLDER [--depfile FILE]\n"
+    "       tessan-pack --update OLD_PACKAGE_FOLDER NEW_PACKAGE_FOLDER ARCHIVE\n";
 
 std::string escapedForMake(const std::string& path) {
   std::string escaped;

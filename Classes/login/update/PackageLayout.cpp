@@ -23,7 +23,8 @@ std::optional<std::string> harmlessPath(const std::string& name) {
                             name.find('\\') == name.npos && name.find('\0') == name.npos;
   const fs::path path(name);
   if (!isWellFormed || std::count(path.begin(), path.end(), "..") > 0) return std::nullopt;
-  if (std::any_of(path.begin(), path.end(), [](const fs::path& part) { return part.native().size() > NAME_MAX; })) return std::nullopt;
+  if (std::any_of(path.begin(), path.end(), [](const fs::path& part) { return part.native().size() > NAME_MAX; }))
+    return std::nullopt;
 
   std::string plain = path.lexically_normal();
   if (plain.ends_with('/')) plain.pop_back();

@@ -99,7 +99,8 @@ bool extract(unzFile archive, const Entry& entry, const std::string& path, const
 
 bool moveIntoPlace(const Entry& entry, const std::string& staged) {
   if (entry.isFolder) return makePrivateFolder(entry.destination) || fail("can not create directory %s", entry.destination);
-  return std::rename(staged.c_str(), entry.destination.c_str()) == 0 || fail("can not open destination file %s", entry.destination);
+  return std::rename(staged.c_str(), entry.destination.c_str()) == 0 ||
+         fail("can not open destination file %s", entry.destination);
 }
 
 }  // namespace

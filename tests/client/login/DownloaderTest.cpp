@@ -76,7 +76,8 @@ TEST(AddressPolicy, AllowsHttpsAnywhereAndPlainHttpOnlyToThisMachine) {
     EXPECT_FALSE(AddressPolicy().allows(url)) << url;
     EXPECT_TRUE(AddressPolicy{true}.allows(url)) << url;
   }
-  for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/a", "127.0.0.1/a", ""}) EXPECT_FALSE(AddressPolicy{true}.allows(url)) << url;
+  for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/a", "127.0.0.1/a", ""})
+    EXPECT_FALSE(AddressPolicy{true}.allows(url)) << url;
 }
 
 TEST_F(Downloader, ADownloadedSettingsFileCannotAllowPlainHttp) {
@@ -89,7 +90,8 @@ TEST_F(Downloader, RedirectsAreFollowedOnlyWhereThePolicyAllows) {
   const AwkwardServer site;
   const auto fetch = [&](const std::string& path, bool allowsPlainHttp = false) {
     std::string body;
-    const auto result = Transfer{site.url(path), {allowsPlainHttp}}.perform([&](std::string_view bytes) { return body += bytes, true; });
+    const auto result =
+        Transfer{site.url(path), {allowsPlainHttp}}.perform([&](std::string_view bytes) { return body += bytes, true; });
     return result.hasArrived() ? body : "refused";
   };
   // This address reaches the same server, but is no loopback address.

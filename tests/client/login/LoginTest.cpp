@@ -20,7 +20,9 @@ void LoginTest::serveServers(const std::vector<int>& states) {
                         id > 1 ? "," : "", id, server().gamePort(), state);
     ++id;
   }
-  server().content().write("server_list.json", R"({"notice": "Two new servers have opened!\nServer 1 is closed for maintenance today.", "server": [)" + rows + "]}");
+  server().content().write(
+      "server_list.json",
+      R"({"notice": "Two new servers have opened!\nServer 1 is closed for maintenance today.", "server": [)" + rows + "]}");
 }
 
 void LoginTest::fillIn(int fieldTag, std::string_view text) {

@@ -99,7 +99,8 @@ TEST_F(Road, TheNoticeClosesAndTheCompatibilityBoxIsRemembered) {
 TEST_F(Road, EachRefusalIsExplainedAndStartWorksAfterwards) {
   createRole(newcomer());
   openTitle();
-  for (const auto& [result, key] : {std::pair(11, "passward_err"), {12, "name_err"}, {15, "account_forbiden"}, {13, "binding_err"}}) {
+  for (const auto& [result, key] :
+       {std::pair(11, "passward_err"), {12, "name_err"}, {15, "account_forbiden"}, {13, "binding_err"}}) {
     server().refuse(CLogin, result);
     pressStart();
     dismiss(key);

@@ -14,8 +14,10 @@ TEST_F(SpareParts, TheOwnAccountPanelAnswersItsButtons) {
   openTitle({1280, 720});
   scene()->addChild(create<LoginLayer>(), 11);
   shot("login-own-account");
-  for (const auto& [button, line] : {std::pair("Button_zhankai", "extend btn"), {"Button_denglu", "login btn"},
-                                     {"Button_zuce", "register btn"}, {"Button_youke", "fast login !"}}) {
+  for (const auto& [button, line] : {std::pair("Button_zhankai", "extend btn"),
+                                     {"Button_denglu", "login btn"},
+                                     {"Button_zuce", "register btn"},
+                                     {"Button_youke", "fast login !"}}) {
     tap(button);
     EXPECT_THAT(logText(), HasSubstr(line));
   }

@@ -22,16 +22,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string entry(const std::string& key, const std::string& value) { return fmt::format("<key>{}</key><string>{}</string>", key, value); }
+std::string entry(const std::string& key, const std::string& value) {
+  return fmt::format("<key>{}</key><string>{}</string>", key, value);
+}
 
 std::string folder(int version, int kilobytes = 1) {
-  return entry(std::to_string(version), fmt::format("v{}", version)) + entry(fmt::format("size_{}", version), std::to_string(kilobytes));
+  return entry(std::to_string(version), fmt::format("v{}", version)) +
+         entry(fmt::format("size_{}", version), std::to_string(kilobytes));
 }
 
 std::string extras(const std::vector<int>& versions, const std::string& url) {
   std::string list;
   for (const int version : versions)
-    list += "<dict>" + entry("version_id", std::to_string(version)) + entry("url", url) + entry("size", std::to_string(version)) + "</dict>";
+    list += "<dict>" + entry("version_id", std::to_string(version)) + entry("url", url) + entry("size", std::to_string(version)) +
+            "</dict>";
   return "<key>updates</key><array>" + list + "</array>";
 }
 
@@ -48,9 +52,12 @@ std::string replaced(std::string text, std::string_view what, std::string_view w
 class Update : public LoginTest {
 protected:
   void announce(const std::string& entries) {
-    server().content().write("version.xml", "<plist><dict>" + entry("assets_url", server().contentUrl()) + entries + "</dict></plist>");
+    server().content().write("version.xml",
+                             "<plist><dict>" + entry("assets_url", server().contentUrl()) + entries + "</dict></plist>");
   }
-  void serve(int version, const std::string& archive) { server().content().write(fmt::format("v{}/vtest.zip", version), archive); }
+  void serve(int version, const std::string& archive) {
+    server().content().write(fmt::format("v{}/vtest.zip", version), archive);
+  }
 
   /// From the title to the first frame of the update screen.
   void beginUpdate() {
@@ -164,10 +171,11 @@ TEST_F(Update, AHostileOrDamagedArchiveChangesNothing) {
 
   const auto with = [](const std::string& name) { return zipOf({{"kept.txt", "new"}, {"fresh/", ""}, {name, "payload"}}); };
   const std::string sound = with("last.txt");
-  std::vector<std::pair<std::string, std::string>> archives = {{"a wrong checksum", replaced(sound, "payload", "paylode")},
-                                                               {"a damaged header", std::string(sound).replace(sound.rfind("PK\3\4"), 2, "XX")},
-                                                               {"a missing end", sound.substr(0, sound.size() - 30)},
-                                                               {"no bytes", ""}};
+  std::vector<std::pair<std::string, std::string>> archives = {
+      {"a wrong checksum", replaced(sound, "payload", "paylode")},
+      {"a damaged header", std::string(sound).replace(sound.rfind("PK\3\4"), 2, "XX")},
+      {"a missing end", sound.substr(0, sound.size() - 30)},
+      {"no bytes", ""}};
   for (const std::string& name :
        {escape, outside.path() + "victim", "fresh/../../x"s, "fresh\\x"s, std::string(512, 'n'), "fresh/" + std::string(300, 'n'),
         "UserDefault.xml\0x"s, "UserDefault.xml"s, ".//login_info.json"s, std::string(kTempPackageFile), "door/victim"s, "door/"s,
@@ -181,7 +189,8 @@ TEST_F(Update, AHostileOrDamagedArchiveChangesNothing) {
     SCOPED_TRACE(fault);
     serve(2, archive);
     runUpdate();
-    EXPECT_THAT(dialogText(), AllOf(StartsWith(lang("download_err_uncompress")), EndsWith(CMD5Checksum::GetMD5OfString(archive))));
+    EXPECT_THAT(dialogText(),
+                AllOf(StartsWith(lang("download_err_uncompress")), EndsWith(CMD5Checksum::GetMD5OfString(archive))));
     EXPECT_EQ(resources(), before);
     EXPECT_THAT(contentsOf(outside.path()), ElementsAre(Pair("victim", "safe")));
     EXPECT_EQ(gameVersion(), 0);
@@ -224,7 +233,8 @@ TEST_F(Update, AnEmptyPackageCountsAndAnErrorPageShowsItsDigest) {
 
 TEST_F(Update, ADownloadThatCannotStartIsReported) {
   const std::string local = home().write("local.zip", zipOf({{"x", "x"}}));
-  for (const std::string& url : {"file://" + local, "http://example.invalid/a.zip"s, server().contentUrl() + "a.rar", "http://127.0.0.1:1/a.zip"s}) {
+  for (const std::string& url :
+       {"file://" + local, "http://example.invalid/a.zip"s, server().contentUrl() + "a.rar", "http://127.0.0.1:1/a.zip"s}) {
     announce(extras({2}, url));
     openTitle();
     runUpdate();
@@ -266,14 +276,17 @@ TEST_F(Update, ANewerInstallationClearsTheDownloadsAndTheirVersionOnce) {
   const TemporaryFolder outside;
   outside.write("victim", "safe");
   fs::create_directory_symlink(outside.path(), stored("door"));
-  for (const char* name : {"AllData/x.nosj", "mixed/x.png", "mixed/version.xml", "Activitys/a.lua", "other.zip", kTempPackageFile}) store(name, "x");
+  for (const char* name :
+       {"AllData/x.nosj", "mixed/x.png", "mixed/version.xml", "Activitys/a.lua", "other.zip", kTempPackageFile})
+    store(name, "x");
   store("info.xml", "<plist><dict>" + entry("game_version", "0") + "</dict></plist>");
   settings().setInt("zv_assets_version", 0);
   settings().setInt(kGameVersionKey, 7);
   settings().setString(kMainCodeKeys.downloaded, "v8");
 
   launch();
-  EXPECT_THAT(resources(), ElementsAre(Key("Activitys"), Key("Activitys/a.lua"), Key("mixed"), Key("mixed/version.xml"), Key("other.zip")));
+  EXPECT_THAT(resources(),
+              ElementsAre(Key("Activitys"), Key("Activitys/a.lua"), Key("mixed"), Key("mixed/version.xml"), Key("other.zip")));
   EXPECT_FALSE(fs::exists(stored(kTempPackageFile)));
   EXPECT_THAT(contentsOf(outside.path()), SizeIs(1));
   EXPECT_EQ(gameVersion(), 0);
