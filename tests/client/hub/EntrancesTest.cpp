@@ -38,7 +38,9 @@ protected:
     return guide ? guide->getHole().center() : Vec2{};
   }
 
-  bool hasRedPoint(const char* button) const { return window<FastButtonLayer>()->find(button)->getChildByTag<Sprite>(1)->isVisible(); }
+  bool hasRedPoint(const char* button) const {
+    return window<FastButtonLayer>()->find(button)->getChildByTag<Sprite>(1)->isVisible();
+  }
 };
 
 TEST_F(Entrances, EveryBuildingAndButtonAnswers) {
@@ -48,13 +50,15 @@ TEST_F(Entrances, EveryBuildingAndButtonAnswers) {
     EXPECT_FALSE(canTap("Button_FastOpen")) << "nothing opened for " << name;
     backToTown();
   };
-  for (const char* building : {"Panel_cwqh", "Panel_yx", "Panel_kbs", "Panel_hhyl", "Panel_sd", "Panel_mx", "Panel_ndj", "Panel_gh",
-                               "Panel_zbqh", "Panel_jjc", "Panel_cwsd", "Panel_bqt", "Panel_qf", "Panel_mega", "Panel_gate", "Panel_kelvadra"}) {
+  for (const char* building :
+       {"Panel_cwqh", "Panel_yx", "Panel_kbs", "Panel_hhyl", "Panel_sd", "Panel_mx", "Panel_ndj", "Panel_gh", "Panel_zbqh",
+        "Panel_jjc", "Panel_cwsd", "Panel_bqt", "Panel_qf", "Panel_mega", "Panel_gate", "Panel_kelvadra"}) {
     tapBuilding(building);
     expectAnswer(building);
   }
-  for (const char* button : {"Button_MoneyAdd", "Button_DiamondAdd", "Button_EnergyAdd", "Button_chongzhi", "ImageView_touxiang",
-                             "Button_huodong", "Button_doctor", "Button_qiandao", "Button_dali", "Button_liaotian", "Button_vipshop"}) {
+  for (const char* button :
+       {"Button_MoneyAdd", "Button_DiamondAdd", "Button_EnergyAdd", "Button_chongzhi", "ImageView_touxiang", "Button_huodong",
+        "Button_doctor", "Button_qiandao", "Button_dali", "Button_liaotian", "Button_vipshop"}) {
     tap(button);
     expectAnswer(button);
   }
