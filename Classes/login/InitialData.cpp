@@ -1,22 +1,14 @@
 #include "login/InitialData.h"
 
 #include "data/BattleInfoTable.h"
-#include "data/Config.h"
-#include "data/EquipCFGManager.h"
 #include "data/GlobalEquipInfo.h"
 #include "data/GlobalPropInfo.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalSOC.h"
 #include "data/GolbalMailList.h"
-#include "data/GuildManger.h"
-#include "data/PetAdvanceManager.h"
-#include "data/PetEvolveManger.h"
-#include "data/PetGroupManager.h"
 #include "data/PetManager.h"
-#include "data/PetSpecialManager.h"
-#include "data/PropManger.h"
 #include "data/SignInManager.h"
-#include "data/SkillManager.h"
+#include "data/StoreTables.h"
 #include "data/TaskManager.h"
 #include "data/TeamManager.h"
 #include "data/TrainerManager.h"
@@ -139,17 +131,7 @@ void askFor(std::initializer_list<game_cmd::GameCmd> requests) {
 }  // namespace
 
 void loadDataTables() {
-  Config::getInstence()->loadJsonFile();
-  EquipCFGManager::getInstence()->loadConfigJsons();
-  GuildManger::getInstence()->loadJsonFile();
-  PetManager::getInstence()->loadJsonFiles();
-  SkillManager::getInstence()->loadJsonFile();
-  PetSpecialManager::getInstence()->loadJsonFile();
-  PetEvolveManger::getInstence()->loadJsonFile();
-  PetGroupManager::getInstence()->loadJsonFile();
-  PetAdvanceManager::getInstence()->loadJsonFile();
-  PropManger::getInstence()->loadJsonFiles();
-  TaskManager::getInstence()->loadJsonFiles();
+  loadStoreTables();
   BattleInfoTable().Init();
 }
 

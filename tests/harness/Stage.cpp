@@ -171,6 +171,10 @@ Window& Stage::display() {
 void Stage::shot(std::string_view name) {
   expectAllFits(name);
   std::filesystem::create_directories(TESSAN_SCREENS);
+#ifdef __SANITIZE_ADDRESS__
+  // The driver sets up more when it first draws.
+  const __lsan::ScopedDisabler driversOwn;
+#endif
   EXPECT_TRUE(display().saveScreenshot(TESSAN_SCREENS "/" + std::string(name) + ".png")) << name;
 }
 

@@ -3,15 +3,7 @@
 #include <google/protobuf/util/message_differencer.h>
 #include <utf8cpp/utf8.h>
 
-#include "data/Config.h"
-#include "data/EquipCFGManager.h"
-#include "data/PetAdvanceManager.h"
-#include "data/PetEvolveManger.h"
-#include "data/PetGroupManager.h"
-#include "data/PetManager.h"
-#include "data/PetSpecialManager.h"
-#include "data/PropManger.h"
-#include "data/SkillManager.h"
+#include "data/StoreTables.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "sandbox/server/game/Ledger.h"
@@ -25,20 +17,6 @@ namespace {
 constexpr std::size_t kLongestId = 128;
 constexpr int kDiamondsPerUnitPaid = 10;
 constexpr int kHighestPrice = 100'000;
-
-void loadTables() {
-  Config::getInstence()->loadJsonFile();
-  EquipCFGManager::getInstence()->loadConfigJsons();
-  PetManager::getInstence()->loadJsonFiles();
-  SkillManager::getInstence()->loadJsonFile();
-  PetSpecialManager::getInstence()->loadJsonFile();
-  PetEvolveManger::getInstence()->loadJsonFile();
-  PetGroupManager::getInstence()->loadJsonFile();
-  PetAdvanceManager::getInstence()->loadJsonFile();
-  PropManger::getInstence()->loadJsonFiles();
-  TaskManager::getInstence()->loadJsonFiles();
-  loadBattleTables();
-}
 
 int now() { return static_cast<int>(engine::clock::wallTime()); }
 
@@ -67,7 +45,8 @@ void refuseLogin(Client& client, err_msg::Result ret) { client.send(frameOf(answ
 
 Game::Game(std::unique_ptr<Database> database, Preset newRoles, unsigned seed)
     : m_database(std::move(database)), m_newRoles(newRoles), m_routes(allRoutes()), m_dice(seed) {
-  loadTables();
+  loadStoreTables();
+  loadBattleTables();
 }
 
 void Game::onAccountFrame(Client& client, const Frame& frame) {

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Has every store read its data tables. The battle's own are `BattleInfoTable`'s.
+void loadStoreTables();
