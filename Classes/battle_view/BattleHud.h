@@ -1,10 +1,22 @@
 #pragma once
 
-#include "engine/ui/ImageView.h"
+#include <cstdint>
 
+#include "engine/ui/TouchGroup.h"
+
+namespace engine {
+class AtlasLabel;
+class ImageView;
+class Label;
+}  // namespace engine
 class CCGamePKLayer;
+class CCPetLayer;
 
-/// The battle's layout: the background, the counters, the switches and the row of fighter cards. The battle screen owns it.
+/// Where drops fly to be counted.
+inline constexpr engine::Vec2 kDropCounterPosition{400, 610};
+
+/// The battle's layout: the background, the counters, the switches and the row of fighter cards. The battle screen owns it,
+/// and its widgets.
 class BattleHud {
 public:
   explicit BattleHud(CCGamePKLayer& battle);
@@ -12,11 +24,41 @@ public:
   /// The root of "BattleUI_1.json".
   engine::Widget* root() const { return m_root; }
   engine::ImageView* background() const { return m_background; }
+  /// Lies over all fighters and effects.
+  engine::TouchGroup* topLayer() const { return m_topLayer; }
+
+  /// Gives each of our fighters its card, the foremost fighter's on the right.
+  void dealCards();
+  void showBackground(int number);
+  void showClock(int frame);
+  void showGold(std::int64_t gold);
+  void showWave(int wave);
+  void showArrow(bool shown);
   /// The drop counter grows by `count`.
   void OnRewardIncrease(int count);
 
+  void pointAtSpeedOnFirstStage();
+  void removeGuideFinger();
+
 private:
+  void bindCards();
+  void bindAutoSwitch();
+  void bindSpeedSwitch();
+  void bindTopBar();
+  void showWaveCount();
+  void addArrow();
+  void dealCard(int soleId, CCPetLayer& view, float rowStart);
+
   CCGamePKLayer& m_battle;
   engine::Widget* m_root;
   engine::ImageView* m_background;
+  engine::ImageView* m_cardRow;
+  engine::AtlasLabel* m_waveLabel;
+  engine::TouchGroup* m_topLayer;
+  engine::ImageView* m_arrow = nullptr;
+  engine::Label* m_goldLabel = nullptr;
+  engine::Label* m_itemLabel = nullptr;
+  engine::Label* m_timeLabel = nullptr;
+  engine::WeakPtr<engine::Node> m_guideArmature;
+  std::int64_t m_pickedCount = 0;
 };

@@ -25,6 +25,7 @@ struct BattleSetup {
   bool versus = false;  ///< The second music, and no gold to count.
   int logicMode = BattleLogic::kNormalMode;
   int bossMode = BattleLogic::kNoBoss;
+  bool logsFighters = true;
 };
 
 /// The opening battle, or the tower's introduction once the tower store exists. The former sets the public cooldown.

@@ -15,13 +15,17 @@ class BattleDrops;
 class BattleHud;
 class BattleShow;
 class CCPetLayer;
+class FighterViews;
 struct BattleSetup;
 struct tagPVPUserInfo;
+
+/// Where a canvas of 1200 by 640 goes within the battle screen, to be centred on the field.
+inline constexpr engine::Vec2 kCanvasOnField{-120, 0};
 
 /// The battle screen: it ticks the simulation, leads through the waves and reports the end. The running scene owns it, under
 /// `TAG_BATTLE_LAYER`, from `enterBattle` until the player leaves. Its own space is the field of 960 by 640.
 ///
-/// It owns the `BattleHud` (layout, counters, icons), the `BattleShow` (what the events look like) and the `BattleDrops`.
+/// It owns the `BattleHud` (layout, counters, cards), the `BattleShow` (what the events look like) and the `BattleDrops`.
 class CCGamePKLayer : public engine::TouchGroup {
 public:
   /// Each gives null when the battle cannot be fought: a table row is missing, or a camp has more than five fighters.
@@ -43,6 +47,7 @@ public:
 
   ~CCGamePKLayer() override;
   void onEnter() override;
+  void onExit() override;
 
   bool isWin() const { return m_result == kBattleWon; }
   /// Null for a sole id that the camp does not have.
@@ -55,14 +60,31 @@ public:
   BattleDrops& drops() { return *m_drops; }
 
   // The tick and the waves: BattleWaves.cpp
+
+  /// Starts the walk to the next wave, if one is waiting.
   void OnMoveAllPet();
 
+  // The player's hand: BattleInput.cpp
+
+  void OnClickPetTX(int soleId);
+  void OnAutoPK();
+  void OnSpeed();
+  void OnButtonStop();
+
   // The end and its reports: BattleReports.cpp. The reply handlers call these to open the result screen.
+
   void SetGameOver();
   void SetGameOverTower();
   void SetGameOverGuildBoss(std::int64_t damage, int scoreGain, bool reachedMax);
+  /// No bag is left on the field: a battle that has finished is reported a moment later.
+  void onFieldCleared();
 
-  // Leaving, catching and stories
+  // Leaving, catching and stories: BattleExtras.cpp
+
+  void OnExitPK(bool sendLeave, int destination);
+  /// The ball that fetches a pet which an enemy has dropped here.
+  void OnPlayCatchPet(float x, float y);
+  void OnPlayCatchPetOver(bool success);
 
   EnumPKStart m_startType = PKSTART_DEFAULT;
   BattleLogic m_logic;
@@ -71,6 +93,9 @@ public:
   bool m_finished = false;  ///< The last wave is won, or the battle lost.
   int m_bgId = 0;
   int m_wave = 0;
+  int m_waveCount = kStageWaves;
+  bool m_auto = false;
+  bool m_mode = false;  ///< Player against player: the second music, and no gold to count.
   int m_aliveCount = 0;
 
   /// The views by sole id; they are children of this layer.
@@ -90,8 +115,47 @@ public:
   bool m_catchPlaying = false;
 
 private:
-  CCGamePKLayer();
+  explicit CCGamePKLayer(const BattleSetup& setup);
+  static CCGamePKLayer* create(const BattleSetup& setup);
+  bool startSimulation(const BattleSetup& setup);
+  void makeViews(const BattleSetup& setup);
+  void OnLoadArmature();
 
+  void OnStartPK();
+  void updataStart(float);
+  void startTicking();
+  void updateRun(float seconds);
+  void winWave();
+  void loseBattle();
+  void OnPlayWin();
+  void OnMoveOver();
+  void OnNextPlan();
+  void OnRemoveAllArmature();
+
+  void setSpeed(bool doubled);
+
+  void SendGameOver(float);
+  void sendStageReport();
+  void SendGameOverTower();
+  void SendGameOverBoss();
+  void SetGameOverPVP();
+
+  void loadExtraArmatures();
+  void addCatchOverlay();
+  void updateCatchCooldown();
+  void addStoryOverlay();
+  /// Also brings up the lines whose moment has come.
+  bool storyHoldsTick();
+
+  PKStageInfo m_stageInfo;
+  int m_star = 0;
+  bool m_waitNextWave = false;  ///< A wave is won, and the walk to the next has not begun.
+  int m_movedCount = 0;
+  /// Ticks and real seconds of this wave, for the log.
+  float m_tickCount = 0;
+  float m_elapsed = 0;
+
+  std::unique_ptr<FighterViews> m_views;
   std::unique_ptr<BattleHud> m_hud;
   std::unique_ptr<BattleShow> m_show;
   std::unique_ptr<BattleDrops> m_drops;

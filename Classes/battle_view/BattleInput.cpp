@@ -1,0 +1,45 @@
+// What the player can do during a battle. Only a super skill changes its course; speed and pause merely time the ticks.
+
+#include "Public/PlayerData.h"
+#include "battle_view/BattleHud.h"
+#include "battle_view/BattleShow.h"
+#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/CCPKStopLayer.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr int kPauseDialogZOrder = 999999;
+constexpr int kDrawnFramesPerTick = 2;
+
+}  // namespace
+
+void CCGamePKLayer::OnClickPetTX(int soleId) {
+  if (m_startType != PKSTART_ARENA && !m_auto) m_show->fireSuperSkill(soleId);
+}
+
+void CCGamePKLayer::OnAutoPK() {
+  m_auto = !m_auto;
+  if (m_auto) OnMoveAllPet();
+  if (m_auto && m_result == kBattleRunning) m_show->OnAllBigSkill();
+  m_logic.SetAutoFight(m_auto);
+}
+
+void CCGamePKLayer::OnSpeed() {
+  m_hud->removeGuideFinger();
+  const bool doubled = m_logicFps == battle::kFramesPerSecond;
+  setSpeed(doubled);
+  setDoubleSpeed(doubled);
+  m_show->setAllSpeedScale(m_speedScale);
+  startTicking();
+}
+
+void CCGamePKLayer::setSpeed(bool doubled) {
+  const int factor = doubled ? 2 : 1;
+  m_logicFps = battle::kFramesPerSecond * factor;
+  m_tickRate = static_cast<float>(m_logicFps);
+  m_speedScale = static_cast<float>(factor);
+  engine::director().setAnimationInterval(1.0 / (m_logicFps * kDrawnFramesPerTick));
+}
+
+void CCGamePKLayer::OnButtonStop() { addChild(CCPKStopLayer::create(), kPauseDialogZOrder); }

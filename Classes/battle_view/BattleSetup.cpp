@@ -1,0 +1,121 @@
+#include "battle_view/BattleSetup.h"
+
+#include "data/GlobalUserInfo.h"
+#include "data/GlodalTollgate.h"
+#include "data/TeamManager.h"
+
+namespace {
+
+constexpr int kArenaBackground = 89999;
+constexpr int kTowerBackground = 89998;
+constexpr int kWildsBackground = 80102;
+
+/// Monster groups: our side, then the enemy's.
+constexpr int kOpeningGroups[] = {9998, 9999};
+constexpr int kTowerIntroductionGroups[] = {9995, 9996};
+/// The stories are timed to the one fight that this seed gives.
+constexpr int kStorySeed = 1;
+constexpr int kOpeningPublicCooldown = 4000;
+
+BattleSetup withPlayersTeam(EnumPKStart kind, int background) {
+  BattleSetup setup;
+  setup.kind = kind;
+  setup.background = background;
+  if (isTowerBattle(kind)) {
+    setup.ours = towerFighters(CGlodalTower::GetInstance()->GetGlobalMyPet());
+  } else {
+    setup.ours.fighters = teamFighters(*TeamManager::getInstence());
+  }
+  return setup;
+}
+
+void setMonsters(BattleSetup& setup, const PKStageInfo& stage, int wave = 0) {
+  setup.stage = stage;
+  setup.monsterWave = wave;
+  setup.theirs.fighters = monsterFighters(stage, wave);
+}
+
+/// A battle that the server has decided already: both sides fight by themselves.
+BattleSetup decidedBattle(EnumPKStart kind, int seed) {
+  BattleSetup setup;
+  setup.kind = kind;
+  setup.background = kArenaBackground;
+  setup.seed = seed;
+  setup.autoFight = true;
+  setup.versus = true;
+  setup.logicMode = BattleLogic::kVersusMode;
+  return setup;
+}
+
+}  // namespace
+
+BattleSetup storyBattle() {
+  const bool isOpening = CGlodalTower::isNull();
+  if (isOpening) IEvent::GetInstance()->SetPublicCD(kOpeningPublicCooldown);
+  const auto& [ourGroup, theirGroup] = isOpening ? kOpeningGroups : kTowerIntroductionGroups;
+
+  BattleSetup setup;
+  setup.kind = PKSTART_DEFAULT;
+  setup.background = isOpening ? kArenaBackground : kTowerBackground;
+  setup.seed = kStorySeed;
+  setup.autoFight = !isOpening;
+  setup.versus = !isOpening;
+  setup.logicMode = isOpening ? BattleLogic::kVersusMode : BattleLogic::kNormalMode;
+  setup.logsFighters = false;
+  setMonsters(setup, StageTables().groups({ourGroup, theirGroup}), 1);
+  setup.ours.fighters = monsterFighters(setup.stage, 0);
+  return setup;
+}
+
+BattleSetup stageBattle(bool versus, bool autoFight, int tollgateId, std::vector<PKRewardInfo> drops) {
+  BattleSetup setup = withPlayersTeam(versus ? PKSTART_ARENA : PKSTART_STAGE, CGlodalTollgate::GetInstance()->GetData(Enum_icon_id));
+  setMonsters(setup, StageTables().stage(tollgateId));
+  setup.drops = std::move(drops);
+  setup.waveCount = kStageWaves;
+  setup.autoFight = autoFight;
+  setup.versus = versus;
+  setup.logicMode = versus ? BattleLogic::kVersusMode : BattleLogic::kNormalMode;
+  return setup;
+}
+
+BattleSetup arenaBattle(int seed, std::vector<PetData> ours, std::vector<PetData> theirs, bool live) {
+  BattleSetup setup = decidedBattle(live ? PKSTART_ARENA : PKSTART_REPLAY, seed);
+  setup.ours.fighters = numberedFighters(std::move(ours));
+  setup.theirs.fighters = numberedFighters(std::move(theirs));
+  setup.logsFighters = false;
+  return setup;
+}
+
+BattleSetup woundedReplay(int seed, const std::vector<TowerPetC>& ours, const std::vector<TowerPetC>& theirs) {
+  BattleSetup setup = decidedBattle(PKSTART_REPLAY, seed);
+  setup.ours = towerFighters(ours);
+  setup.theirs = towerFighters(theirs);
+  return setup;
+}
+
+BattleSetup towerFloorBattle(int tollgateId) {
+  BattleSetup setup = withPlayersTeam(PKSTART_TOWER, CGlodalTollgate::GetInstance()->GetData(Enum_icon_id, tollgateId));
+  setMonsters(setup, StageTables().towerFloor(tollgateId));
+  return setup;
+}
+
+BattleSetup towerTrainerBattle(std::vector<PetData> trainersPets) {
+  BattleSetup setup = withPlayersTeam(PKSTART_TOWER_TRAINER, kTowerBackground);
+  setup.theirs.fighters = numberedFighters(std::move(trainersPets));
+  return setup;
+}
+
+BattleSetup catchBattle(CatchTarget target) {
+  BattleSetup setup = withPlayersTeam(PKSTART_CATCH, kWildsBackground);
+  setup.theirs.fighters = {wildFighter(target.petId, target.strive, profile().nLevel)};
+  setup.catchTarget = target;
+  return setup;
+}
+
+BattleSetup guildBossBattle(int bossGroup) {
+  BattleSetup setup = withPlayersTeam(PKSTART_GUILD_BOSS, kWildsBackground);
+  setMonsters(setup, StageTables().groups({bossGroup}));
+  setup.logicMode = BattleLogic::kReplayMode;
+  setup.bossMode = BattleLogic::kBoss;
+  return setup;
+}

@@ -1,0 +1,172 @@
+#include "battle_view/CCGamePKLayer.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+#include "Public/PlayerData.h"
+#include "Public/TimeText.h"
+#include "battle_view/BattleDrops.h"
+#include "battle_view/BattleHud.h"
+#include "battle_view/BattleSetup.h"
+#include "battle_view/BattleShow.h"
+#include "battle_view/CCPetLayer.h"
+#include "battle_view/FighterViews.h"
+#include "data/FighterRecords.h"
+#include "data/StageRules.h"
+#include "data/TeamManager.h"
+#include "shell/Sound.h"
+#include "ui/UIDialogLayer.h"
+#include "ui/Window.h"
+#include "ui/WindowTags.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBattleZOrder = 999;
+constexpr double kTownFrameSeconds = 1.0 / 60;
+constexpr int kSoleIdsPerWave = 100;
+
+/// The story battles lend the player a team that looks fully grown.
+constexpr int kShowAdvance = 7;
+constexpr int kShowStars = 5;
+
+constexpr const char* kCommonEffects[] = {"TX_tongyongmingzhong", "TX_dazhao", "TX_shifapan_2", "TX_doudong", "TX_nengliangnan", "TX_diaoluo", "TX_boss", "TX_shenfa", "TX_shenyou"};
+
+int seedFromClock() {
+  srand48(static_cast<long>(getNowTime()));
+  return static_cast<int>(lrand48());
+}
+
+}  // namespace
+
+CCGamePKLayer* CCGamePKLayer::create() { return create(storyBattle()); }
+
+CCGamePKLayer* CCGamePKLayer::create(bool mode, bool autoFight, int tollgateId, std::vector<PKRewardInfo> drops) {
+  return create(stageBattle(mode, autoFight, tollgateId, std::move(drops)));
+}
+
+CCGamePKLayer* CCGamePKLayer::create(int seed, std::vector<PetData> ours, std::vector<PetData> theirs, bool live) {
+  return create(arenaBattle(seed, std::move(ours), std::move(theirs), live));
+}
+
+CCGamePKLayer* CCGamePKLayer::create(int seed, const std::vector<TowerPetC>& ours, const std::vector<TowerPetC>& theirs) {
+  return create(woundedReplay(seed, ours, theirs));
+}
+
+CCGamePKLayer* CCGamePKLayer::create(int tollgateId) { return create(towerFloorBattle(tollgateId)); }
+
+CCGamePKLayer* CCGamePKLayer::create(const tagPVPUserInfo& trainer) { return create(towerTrainerBattle(trainer.pets)); }
+
+CCGamePKLayer* CCGamePKLayer::create(int petId, int strive, int roll, int rate) {
+  return create(catchBattle({petId, strive, roll, rate}));
+}
+
+CCGamePKLayer* CCGamePKLayer::create(int bossId, bool) { return create(guildBossBattle(bossId)); }
+
+CCGamePKLayer* CCGamePKLayer::create(const BattleSetup& setup) {
+  auto* battle = new CCGamePKLayer(setup);
+  battle->autorelease();
+  if (!battle->startSimulation(setup)) return nullptr;
+
+  battle->makeViews(setup);
+  battle->m_show = std::make_unique<BattleShow>(*battle);
+  battle->OnLoadArmature();
+  battle->setSpeed(setup.kind != PKSTART_DEFAULT && isDoubleSpeed());
+  battle->m_hud = std::make_unique<BattleHud>(*battle);
+  battle->m_drops = std::make_unique<BattleDrops>(*battle, setup.drops);
+  if (setup.kind == PKSTART_CATCH) battle->addCatchOverlay();
+  return battle;
+}
+
+CCGamePKLayer::CCGamePKLayer(const BattleSetup& setup)
+    : m_startType(setup.kind),
+      m_seed(setup.seed ? *setup.seed : seedFromClock()),
+      m_bgId(setup.background),
+      m_waveCount(setup.waveCount),
+      m_auto(setup.autoFight),
+      m_mode(setup.versus),
+      m_catchTarget(setup.catchTarget),
+      m_stageInfo(setup.stage),
+      m_views(std::make_unique<FighterViews>()) {}
+
+CCGamePKLayer::~CCGamePKLayer() = default;
+
+bool CCGamePKLayer::startSimulation(const BattleSetup& setup) {
+  const std::vector<PetData>& ours = setup.ours.fighters;
+  const std::vector<PetData>& theirs = setup.theirs.fighters;
+  if (setup.logsFighters) {
+    logFighters(ours);
+    logFighters(theirs);
+  }
+  if (std::ssize(ours) > kTeamSize || std::ssize(theirs) > kTeamSize) return false;
+  if (!m_logic.InitBattle(ours, theirs, m_seed, m_auto, setup.logicMode, setup.bossMode)) return false;
+  m_logic.SetCurHPAnger(setup.ours.wounds, battle::kOurCamp);
+  m_logic.SetCurHPAnger(setup.theirs.wounds, battle::kPeerCamp);
+
+  if (m_startType == PKSTART_DEFAULT) return true;
+  m_pkPetData[0] = ours;
+  if (m_startType != PKSTART_TOWER_TRAINER) m_pkPetData[1] = theirs;
+  return true;
+}
+
+void CCGamePKLayer::makeViews(const BattleSetup& setup) {
+  if (m_startType != PKSTART_DEFAULT) m_views->OnInItMegaDoc();
+  m_ourPets = m_views->ourCamp(setup.ours);
+  m_enemyPets = setup.monsterWave ? m_views->monsterCamp(setup.theirs.fighters, m_stageInfo, *setup.monsterWave)
+                                  : m_views->enemyCamp(setup.theirs);
+  m_aliveCount = static_cast<int>(m_ourPets.size());
+
+  if (m_startType == PKSTART_DEFAULT) {
+    m_aliveCount = kTeamSize;
+    for (CCPetLayer* view : m_ourPets) {
+      view->m_advance = kShowAdvance;
+      view->m_star = kShowStars;
+    }
+  } else if (m_startType == PKSTART_CATCH) {
+    m_enemyPets.front()->m_power = 0;
+    m_enemyPets.front()->m_isBoss = true;
+  }
+}
+
+void CCGamePKLayer::OnLoadArmature() {
+  for (const char* effect : kCommonEffects) preloadArmature(effect);
+  loadExtraArmatures();
+  for (int element = battle::kFire; element <= battle::kGround; ++element) preloadArmature(fmt::format("TX_tianqi{}", element));
+  for (CCPetLayer* view : m_ourPets) m_show->loadArmatures(*view);
+  for (CCPetLayer* view : m_enemyPets) m_show->loadArmatures(*view);
+}
+
+void CCGamePKLayer::onEnter() {
+  TouchGroup::onEnter();
+  m_hud->pointAtSpeedOnFirstStage();
+  addStoryOverlay();
+  OnStartPK();
+  ZV_PlayBackMusic(m_mode || m_startType == PKSTART_DEFAULT ? "Music/Music_battle2.mp3" : "Music/Music_battle1.mp3", true);
+}
+
+void CCGamePKLayer::onExit() {
+  TouchGroup::onExit();
+  // However the battle goes, a lost connection included, what follows runs at the full frame rate.
+  director().setAnimationInterval(kTownFrameSeconds);
+}
+
+CCPetLayer* CCGamePKLayer::GetPetLayer(int soleId, int camp) const {
+  const auto& views = camp == battle::kOurCamp ? m_ourPets : m_enemyPets;
+  const int index = soleId % kSoleIdsPerWave;
+  return index >= 0 && index < std::ssize(views) ? views[index].get() : nullptr;
+}
+
+int CCGamePKLayer::GetXingShu() const { return starsFor(static_cast<int>(m_ourPets.size()), m_logic.GetPetNum()); }
+
+CCGamePKLayer* runningBattle() { return findWindow<CCGamePKLayer>(TAG_BATTLE_LAYER); }
+
+bool enterBattle(CCGamePKLayer* battle) {
+  if (!battle) {
+    showMessage("battle_refused");
+    return false;
+  }
+  runningScene()->addChild(battle, kBattleZOrder, TAG_BATTLE_LAYER);
+  return true;
+}
