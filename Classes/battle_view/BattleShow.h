@@ -52,13 +52,20 @@ private:
     int camp;
   };
 
+  static engine::Vec2 pointAt(const FightPack& event, int word) {
+    return {event.payload[word].asFloat(), event.payload[word + 1].asFloat()};
+  }
+
   void presentOn(Fighter fighter, const FightPack& event);
   void OnMovePet(CCPetLayer& view, engine::Vec2 place, bool walking);
   void OnChangeStatePet(CCPetLayer& view, int state, bool interrupted);
   void OnPlaySkillInterrupt(const CCPetLayer& view);
+  void changeHp(Fighter fighter, int change, bool critical);
   void OnSetBlood(Fighter fighter, int change);
+  void changeAnger(Fighter fighter, int change, bool earned);
   void showDamageNote(CCPetLayer& view, int note);
   void OnAddBuff(CCPetLayer& view, int buffId);
+  void OnEvolution(Fighter fighter, bool mega);
   void OnDeathPet(Fighter fighter);
   void OnChangeWeather(bool changed, int element);
   void addEffect(engine::Armature* effect, engine::Vec2 point, int zOrder);
@@ -75,6 +82,7 @@ private:
   void OnEntityAttackPet(Fighter caster, const FightPack& launch);
   void OnHit(engine::Armature& entity, int skillId);
   bool OnPlaySoraSkill(int skillId, int camp, engine::Vec2 end, engine::Vec2 start);
+  void OnPlayFullScreenEffect(engine::Vec2 point, int skillId, int camp);
   bool playImpacts(int skillId, engine::Vec2 point, float scaleX);
   void PlayVibrationArmature();
   void onSkillAtk(Fighter target, int skillId);
@@ -85,4 +93,5 @@ private:
   EffectList m_weathers;
   ReadyEffects m_readyEffects;
   int m_superSkillCount = 0;  ///< Cut-ins that are showing.
+  bool m_shaking = false;
 };

@@ -37,8 +37,8 @@ public:
 
   /// Builds the figure of `m_modelId`, for each wave anew.
   void SetPetArmature(bool ours, float speed);
-  /// Without a figure, and while it changes form, the poses do nothing.
-  bool isCanPlay() const { return m_armature && !m_swapping; }
+  /// Without a figure the poses do nothing.
+  bool isCanPlay() const { return m_armature != nullptr; }
   bool isPlaying(std::string_view movement) const { return m_armature && m_armature->getCurrentMovement() == movement; }
   bool isInSuperSkillPose() const;
   engine::Armature* figure() const { return m_armature; }
@@ -46,9 +46,10 @@ public:
 
   // Getting about. The first place of a wave is taken at once, whatever `seconds` is.
   void glideTo(engine::Vec2 place, float seconds);
-  void knockBackTo(engine::Vec2 place);
-  /// Nothing unless the figure is still in its dash.
-  void endDashAt(engine::Vec2 place);
+  /// A knock-back.
+  void OnRepel(engine::Vec2 place);
+  /// The end of a dash; nothing unless the figure is still in it.
+  void OnMovePetEx(engine::Vec2 place);
   /// Lower fighters are drawn in front.
   void sortByHeight();
 
@@ -147,7 +148,6 @@ private:
   void OnPowerTime(float);
 
   engine::RefPtr<engine::Armature> m_armature;
-  bool m_swapping = false;
   int m_dashOffset = 0;
   engine::Vec2 m_destination;  ///< Where it stands once every glide, shudder and toss has ended.
   int m_hurtTint = 0;          ///< Frames left.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/Rules.h"
 #include "engine/armature/Armature.h"
 
 /// What the tables write in place of the name of an armature, a movement or a sound.
@@ -14,6 +15,10 @@ inline bool isNamed(std::string_view name) { return !name.empty() && name != kNo
 /// The tint of whatever waits behind a cut-in or a thrown ball.
 inline constexpr engine::Color kDarkened{100, 100, 100};
 
+/// The z-order of whatever stands at this height of the field: the lower, the further in front.
+inline int depthAt(float y) { return static_cast<int>(battle::kFieldHeight - y); }
+inline std::string castingCircle(int number) { return "TX_shifapan_" + std::to_string(number); }
+
 /// Reads an armature's file ahead of its first use; nothing for `kNoName`.
 void preloadArmature(std::string_view name);
 
@@ -21,6 +26,7 @@ void preloadArmature(std::string_view name);
 void AnimationEventHuoqiu(engine::Armature* effect, engine::MovementEvent event, const std::string& movement);
 /// An effect that has started `movement` and removes itself after it. The caller adds it to a parent.
 engine::Armature* playOnce(std::string_view name, std::string_view movement, float speed);
+engine::Armature* playOnce(engine::Armature* effect, std::string_view movement, float speed);
 
 void freeze(engine::Armature& armature);
 void thaw(engine::Armature& armature);
