@@ -12,6 +12,7 @@ using namespace engine;
 namespace {
 
 constexpr Size kGlyph{35, 50};
+constexpr int kNumberTag = -2;  ///< Entities carry their ids as tags, from 0 up.
 constexpr char kFirstGlyph = '+';
 constexpr float kOrdinaryScale = 0.5f;
 constexpr float kCriticalScale = 1;
@@ -27,13 +28,27 @@ void addBeside(const CCPetLayer& view, Node* text, Vec2 start, ActionPtr flight)
   view.getParent()->addChild(text, view.getZOrder());
 }
 
+/// Lifts a new number, a line at a time, off those that have just appeared in the same place.
+Vec2 freePlace(const Node& field, Vec2 place) {
+  constexpr float kLine = kGlyph.height * kOrdinaryScale;
+  constexpr int kMostLines = 3;
+  const auto isInTheWay = [&place](const Node* other) {
+    const Vec2 gap = other->getPosition() - place;
+    return other->getTag() == kNumberTag && std::abs(gap.x) < kGlyph.width && std::abs(gap.y) < kLine;
+  };
+  for (int line = 0; line < kMostLines && std::ranges::any_of(field.getChildren(), isInTheWay); ++line) place.y += kLine;
+  return place;
+}
+
 void floatNumber(const CCPetLayer& view, Vec2 base, int amount, std::string_view sheet, float scale) {
   constexpr float kAppear = 0.2f, kHold = 0.2f, kLeave = 0.5f;
   AtlasLabel* label = AtlasLabel::create((amount < 0 ? "" : "+") + std::to_string(amount), sheet, kGlyph, kFirstGlyph);
   label->setScale(scale);
   label->setOpacity(0);
+  label->setTag(kNumberTag);
   const ActionPtr leave = act::spawn({act::moveBy(kLeave, {0, kFlightEnd - kNumberStart}), act::fadeOut(kLeave)});
-  addBeside(view, label, base + Vec2{0, kNumberStart}, act::sequence({act::fadeIn(kAppear), act::delay(kHold), leave}));
+  const Vec2 start = freePlace(*view.getParent(), base + Vec2{0, kNumberStart});
+  addBeside(view, label, start, act::sequence({act::fadeIn(kAppear), act::delay(kHold), leave}));
 }
 
 void floatPicture(const CCPetLayer& view, std::string_view path) {

@@ -229,6 +229,17 @@ TEST_F(FighterView, TheMegaFormComesAndGoesWithItsAuraAndSuperSkill) {
   EXPECT_THAT(effectsOn(view), IsEmpty());
 }
 
+TEST_F(FighterView, NumbersOfOneMomentStackUp) {
+  const CCPetLayer* view = enter(true);
+  OnDropBlood(*view, -123, true);
+  OnDropBlood(*view, 0, false);
+  const std::vector<AtlasLabel*> numbers = all<AtlasLabel>();
+  ASSERT_THAT(texts(), ElementsAre("-123", "+0"));
+  EXPECT_EQ(numbers[0]->getScale(), 2 * numbers[1]->getScale());
+  EXPECT_NEAR(numbers[0]->getPositionY(), view->head().y + 20, 1);
+  EXPECT_NEAR(numbers[1]->getPositionY(), view->head().y + 45, 1);
+}
+
 TEST_F(FighterView, OnlyAngerWorthMentioningFloats) {
   const struct {
     int amount;
