@@ -48,7 +48,8 @@ void BattleDrops::dropBag(const PKRewardInfo& reward, Vec2 from, int bagsBefore)
   bag->setName("Image_bag");
   bag->setTag(reward.dropPos * kBagTagsPerEnemy + bagsBefore);
   bag->setTouchEnabled(true);
-  bag->onTap(&m_battle, [this, &lying] { OnPickUpArmature(lying, GetIconAddress(lying.reward.rewardType, lying.reward.itemId)); });
+  bag->onTap(&m_battle,
+             [this, &lying] { OnPickUpArmature(lying, GetIconAddress(lying.reward.rewardType, lying.reward.itemId)); });
   sparkle->setTag(reward.dropPos * kSparkleTagsPerEnemy + bagsBefore);
   sparkle->playByIndex(0);
 

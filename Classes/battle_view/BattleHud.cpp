@@ -61,7 +61,9 @@ bool mayPause(EnumPKStart kind) {
 }
 
 /// How far up the tower the player's level lets a run go.
-int highestFloorOffered() { return std::min(profile().nLevel + kFloorsAboveLevel, Config::getInstence()->getConstDataInt("player_max_level")); }
+int highestFloorOffered() {
+  return std::min(profile().nLevel + kFloorsAboveLevel, Config::getInstence()->getConstDataInt("player_max_level"));
+}
 
 float percentOf(int part, int whole) { return whole > 0 ? static_cast<float>(std::int64_t{part} * 100 / whole) : 0; }
 

@@ -79,7 +79,8 @@ void recordStageWin(int stageId, int stars) {
   CGlodalTollgate& stages = *CGlodalTollgate::GetInstance();
   if (stars > stages.GetData(Enum_max_star)) stages.SetData(Enum_max_star, stars);
   stages.SetData(Enum_play_times, stages.GetData(Enum_play_times) + 1);
-  if (stageId >= kFirstGymStage && stageId <= kLastGymStage) TaskManager::getInstence()->taskProcessChange(Enum_Task_Stage50k, 1, 0);
+  if (stageId >= kFirstGymStage && stageId <= kLastGymStage)
+    TaskManager::getInstence()->taskProcessChange(Enum_Task_Stage50k, 1, 0);
 }
 
 /// The team's pets, which gain experience, in the order of their cards.

@@ -68,7 +68,8 @@ BattleSetup storyBattle() {
 }
 
 BattleSetup stageBattle(bool versus, bool autoFight, int tollgateId, std::vector<PKRewardInfo> drops) {
-  BattleSetup setup = withPlayersTeam(versus ? PKSTART_ARENA : PKSTART_STAGE, CGlodalTollgate::GetInstance()->GetData(Enum_icon_id));
+  BattleSetup setup =
+      withPlayersTeam(versus ? PKSTART_ARENA : PKSTART_STAGE, CGlodalTollgate::GetInstance()->GetData(Enum_icon_id));
   setMonsters(setup, StageTables().stage(tollgateId));
   setup.drops = std::move(drops);
   setup.waveCount = kStageWaves;

@@ -32,7 +32,8 @@ constexpr int kSoleIdsPerWave = 100;
 constexpr int kShowAdvance = 7;
 constexpr int kShowStars = 5;
 
-constexpr const char* kCommonEffects[] = {"TX_tongyongmingzhong", "TX_dazhao", "TX_shifapan_2", "TX_doudong", "TX_nengliangnan", "TX_diaoluo", "TX_boss", "TX_shenfa", "TX_shenyou"};
+constexpr const char* kCommonEffects[] = {"TX_tongyongmingzhong", "TX_dazhao", "TX_shifapan_2", "TX_doudong", "TX_nengliangnan",
+                                          "TX_diaoluo",           "TX_boss",   "TX_shenfa",     "TX_shenyou"};
 
 int seedFromClock() {
   srand48(static_cast<long>(getNowTime()));
