@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+class Stage;
+
+/// Taps the card of one of our fighters, without waiting afterwards.
+void tapCard(Stage& stage, int soleId);
+
+/// Plays the running battle as an eager player does: every super skill as soon as it is ready, and the arrow after each wave.
+/// It returns when the battle is decided; the report follows two seconds after the last drop has landed.
+/// `meanwhile` runs every few frames.
+void playBattle(Stage& stage, const std::function<void()>& meanwhile = {});
+/// The same without a super skill.
+void watchBattle(Stage& stage, const std::function<void()>& meanwhile = {});
