@@ -18,7 +18,8 @@ struct Outcome {
 /// Runs a shell script in which the command `tessan` is the program with a home of its own, `$home`.
 Outcome runScript(const TemporaryFolder& home, const std::string& script) {
   const std::string command = "exec 2>&1; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; export SDL_AUDIODRIVER=dummy; home='" +
-                              home.path() + "'; tessan() { exec '" TESSAN_PROGRAM "' --home \"$home\" \"$@\"; }; " + script;
+                              home.path() + "'; tessan() { exec timeout 60 '" TESSAN_PROGRAM "' --home \"$home\" \"$@\"; }; " +
+                              script;
   std::FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   for (int byte; (byte = std::fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
