@@ -25,6 +25,13 @@ constexpr int kDragSteps = 10;
 constexpr std::size_t kLogShownOnFailure = 6000;
 constexpr std::size_t kLogKept = 4 << 20;
 
+/// The graphics driver never frees what it sets up as it opens and first draws. While one of these stands, that is no leak.
+#ifdef __SANITIZE_ADDRESS__
+using DriverAtWork = __lsan::ScopedDisabler;
+#else
+struct DriverAtWork {};
+#endif
+
 }  // namespace
 
 struct Stage::Log {
@@ -155,10 +162,7 @@ bool Stage::isShown(const Node* node) {
 }
 
 Window& Stage::display() {
-#ifdef __SANITIZE_ADDRESS__
-  // The graphics driver never frees what it sets up.
-  const __lsan::ScopedDisabler driversOwn;
-#endif
+  [[maybe_unused]] const DriverAtWork driver;
   std::string error;
   if (!m_display) m_display = Window::open({.title = "Tessan", .size = director().getFrameSize(), .offscreen = true}, error);
   if (!m_display) {
@@ -171,14 +175,14 @@ Window& Stage::display() {
 void Stage::shot(std::string_view name) {
   expectAllFits(name);
   std::filesystem::create_directories(TESSAN_SCREENS);
-#ifdef __SANITIZE_ADDRESS__
-  // The driver sets up more when it first draws.
-  const __lsan::ScopedDisabler driversOwn;
-#endif
+  [[maybe_unused]] const DriverAtWork driver;
   EXPECT_TRUE(display().saveScreenshot(TESSAN_SCREENS "/" + std::string(name) + ".png")) << name;
 }
 
-Color Stage::colorAt(Vec2 point) { return display().colorAt(point); }
+Color Stage::colorAt(Vec2 point) {
+  [[maybe_unused]] const DriverAtWork driver;
+  return display().colorAt(point);
+}
 
 std::string Stage::logText() const {
   const std::lock_guard lock(m_log->mutex);
