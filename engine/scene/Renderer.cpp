@@ -10,10 +10,17 @@
 
 namespace engine {
 
-struct Renderer::Batch {
+struct Renderer::Frame {
+  /// Neighbouring quads with one texture and one clip.
+  struct Batch {
+    SDL_Texture* texture;
+    Rect clip;
+    int vertexCount;
+  };
+
   GlyphAtlas glyphs;
-  SDL_Texture* texture = nullptr;
-  std::vector<SDL_Vertex> vertices;
+  std::vector<Batch> batches = {};
+  std::vector<SDL_Vertex> vertices = {};
 };
 
 namespace {
@@ -24,26 +31,41 @@ std::array<float, 4> sliceEdges(float start, float length, float first, float la
   return {start, start + first * fit, start + length - last * fit, start + length};
 }
 
+SDL_Rect wholePixels(const Rect& area) {
+  const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+  return {pixel(area.minX()), pixel(area.minY()), std::max(1, pixel(area.maxX()) - pixel(area.minX())),
+          std::max(1, pixel(area.maxY()) - pixel(area.minY()))};
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* device) : m_device(device), m_batch(new Batch{GlyphAtlas(device), nullptr, {}}) {}
+Renderer::Renderer(SDL_Renderer* device) : m_device(device), m_frame(new Frame{GlyphAtlas(device)}) {}
 
 Renderer::~Renderer() { Texture::unloadAll(); }
 
 void Renderer::beginFrame(Size visible, const Transform& toPixels) {
   m_toPixels = toPixels;
-  m_batch->glyphs.forgetIfCrowded();
+  m_frame->glyphs.forgetIfCrowded();
+  m_frame->batches.clear();
+  m_frame->vertices.clear();
+  m_clips = {toPixels.apply(Rect{{}, visible})};
+}
+
+void Renderer::endFrame() {
   SDL_RenderSetClipRect(m_device, nullptr);
   SDL_SetRenderDrawColor(m_device, 0, 0, 0, 255);
   SDL_RenderClear(m_device);
-  m_clips = {toPixels.apply(Rect{{}, visible})};
-  applyClip();
+  const SDL_Vertex* next = m_frame->vertices.data();
+  for (const Frame::Batch& batch : m_frame->batches) {
+    const SDL_Rect clip = wholePixels(batch.clip);
+    SDL_RenderSetClipRect(m_device, &clip);
+    SDL_RenderGeometry(m_device, batch.texture, next, batch.vertexCount, nullptr, 0);
+    next += batch.vertexCount;
+  }
 }
 
-void Renderer::endFrame() { flush(); }
-
 void Renderer::reloadTextures() {
-  m_batch->glyphs.forget();
+  m_frame->glyphs.forget();
   Texture::unloadAll();
 }
 
@@ -69,13 +91,13 @@ void Renderer::drawNineSlice(const Picture& picture, Insets margins, Rect place,
 
 void Renderer::fillRect(Rect place, Color color, const DrawState& state) {
   color = color * state.color;
-  addQuad(m_batch->glyphs.solid(), place, m_toPixels * state.transform, state.grey ? greyed(color) : color, false);
+  addQuad(m_frame->glyphs.solid(), place, m_toPixels * state.transform, state.grey ? greyed(color) : color, false);
 }
 
 void Renderer::drawGlyph(char32_t character, GlyphStyle style, Vec2 pen, const DrawState& state) {
   // Glyphs are rastered for the window's scale, not the node's, so that a window that pops in rasters nothing new.
   const float pixelsPerPoint = m_toPixels.a;
-  const Glyph& glyph = m_batch->glyphs.glyph(character, {style.size * pixelsPerPoint, style.outline * pixelsPerPoint});
+  const Glyph& glyph = m_frame->glyphs.glyph(character, {style.size * pixelsPerPoint, style.outline * pixelsPerPoint});
   if (!glyph.picture) return;
 
   Transform toPixels = m_toPixels * state.transform * Transform::of(pen, {1 / pixelsPerPoint, 1 / pixelsPerPoint});
@@ -89,8 +111,11 @@ void Renderer::addQuad(const Picture& picture, Rect place, const Transform& toPi
   if (color.a == 0 || toPixels.apply(upright).intersection(m_clips.back()).isEmpty()) return;
   SDL_Texture* texture = picture.texture->handle(m_device, grey);
   if (!texture) return;
-  if (texture != m_batch->texture) flush();
-  m_batch->texture = texture;
+  auto& batches = m_frame->batches;
+  if (batches.empty() || batches.back().texture != texture || batches.back().clip != m_clips.back()) {
+    batches.push_back({texture, m_clips.back(), 0});
+  }
+  batches.back().vertexCount += 6;
 
   color = color * Color{color.a, color.a, color.a, 255};
   const Size whole = picture.texture->size();
@@ -105,34 +130,11 @@ void Renderer::addQuad(const Picture& picture, Rect place, const Transform& toPi
   const SDL_Vertex topRight = corner(place.maxX(), place.maxY(), area.maxX(), area.minY());
   const SDL_Vertex bottomLeft = corner(place.minX(), place.minY(), area.minX(), area.maxY());
   const SDL_Vertex bottomRight = corner(place.maxX(), place.minY(), area.maxX(), area.maxY());
-  m_batch->vertices.insert(m_batch->vertices.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
+  m_frame->vertices.insert(m_frame->vertices.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
 }
 
-void Renderer::pushClip(Rect area) {
-  m_clips.push_back(m_toPixels.apply(area).intersection(m_clips.back()));
-  applyClip();
-}
+void Renderer::pushClip(Rect area) { m_clips.push_back(m_toPixels.apply(area).intersection(m_clips.back())); }
 
-void Renderer::popClip() {
-  m_clips.pop_back();
-  applyClip();
-}
-
-void Renderer::applyClip() {
-  flush();
-  const Rect& clip = m_clips.back();
-  if (clip.isEmpty()) return;
-  const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
-  const SDL_Rect pixels{pixel(clip.minX()), pixel(clip.minY()), std::max(1, pixel(clip.maxX()) - pixel(clip.minX())),
-                        std::max(1, pixel(clip.maxY()) - pixel(clip.minY()))};
-  SDL_RenderSetClipRect(m_device, &pixels);
-}
-
-void Renderer::flush() {
-  auto& vertices = m_batch->vertices;
-  if (!vertices.empty())
-    SDL_RenderGeometry(m_device, m_batch->texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
-  vertices.clear();
-}
+void Renderer::popClip() { m_clips.pop_back(); }
 
 }  // namespace engine

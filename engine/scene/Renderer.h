@@ -18,7 +18,8 @@ constexpr Color greyed(Color color) {
   return {grey, grey, grey, color.a};
 }
 
-/// Draws what the nodes ask for, joining neighbours with the same texture into one call. The window owns it.
+/// Collects what the nodes ask for and draws it all when the frame ends, so that uploading a new picture or glyph never waits
+/// for drawing that is under way. Neighbours with the same texture make one call. The window owns it.
 /// Every `place` is in the space of the `DrawState`; a negative width or height mirrors the picture.
 class Renderer {
 public:
@@ -43,16 +44,14 @@ public:
   void reloadTextures();
 
 private:
-  struct Batch;
+  struct Frame;
 
   void addQuad(const Picture& picture, Rect place, const Transform& toPixels, Color color, bool grey);
-  void applyClip();
-  void flush();
 
   SDL_Renderer* m_device;
   Transform m_toPixels;
   std::vector<Rect> m_clips;  ///< In pixels.
-  std::unique_ptr<Batch> m_batch;
+  std::unique_ptr<Frame> m_frame;
 };
 
 }  // namespace engine

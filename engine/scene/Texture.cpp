@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr Uint32 kLongestSide = 8192;
+constexpr float kLongestSide = 8192;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -27,32 +27,45 @@ Surface decode(const std::string& bytes) {
   return {IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE), SDL_FreeSurface};
 }
 
-/// A PNG says its size in its header; any other kind has to be decoded.
-std::optional<Size> measure(const std::string& bytes) {
-  constexpr std::size_t kWidthOffset = 16;
-  Uint32 sides[2] = {};
-  if (bytes.starts_with("\x89PNG") && bytes.size() > kWidthOffset + sizeof sides) {
-    SDL_memcpy(sides, bytes.data() + kWidthOffset, sizeof sides);
-    for (Uint32& side : sides) side = SDL_SwapBE32(side);
-  } else if (const Surface surface = bytes.empty() ? Surface(nullptr, nullptr) : decode(bytes)) {
-    sides[0] = surface->w;
-    sides[1] = surface->h;
-  }
-  const auto isSound = [](Uint32 side) { return side > 0 && side <= kLongestSide; };
-  return isSound(sides[0]) && isSound(sides[1]) ? std::optional(Size{sides[0], sides[1]}) : std::nullopt;
+/// A big-endian number; 0 beyond the end.
+Uint32 numberAt(std::string_view bytes, std::size_t offset, std::size_t length) {
+  Uint32 number = 0;
+  if (offset + length > bytes.size()) return 0;
+  for (const unsigned char byte : bytes.substr(offset, length)) number = number << 8 | byte;
+  return number;
 }
 
+/// A JPEG is a chain of segments, each a marker and a length; the one that starts the frame has the size.
+Size jpegSize(std::string_view bytes) {
+  constexpr Uint32 kBaselineFrame = 0xffc0;
+  constexpr Uint32 kProgressiveFrame = 0xffc2;
+  for (std::size_t at = 2; at < bytes.size(); at += 2 + numberAt(bytes, at + 2, 2)) {
+    const Uint32 marker = numberAt(bytes, at, 2);
+    if (marker >= kBaselineFrame && marker <= kProgressiveFrame) return {numberAt(bytes, at + 7, 2), numberAt(bytes, at + 5, 2)};
+  }
+  return {};
+}
+
+/// Reads only the header.
+std::optional<Size> measure(std::string_view bytes) {
+  Size size;
+  if (bytes.starts_with("\x89PNG")) size = {numberAt(bytes, 16, 4), numberAt(bytes, 20, 4)};
+  if (bytes.starts_with("\xff\xd8")) size = jpegSize(bytes);
+  const auto isSound = [](float side) { return side > 0 && side <= kLongestSide; };
+  return isSound(size.width) && isSound(size.height) ? std::optional(size) : std::nullopt;
+}
+
+Surface asRgba(SDL_Surface* source) { return {SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface}; }
+
 /// Premultiplied alpha keeps the edges of a scaled picture free of dark fringes.
-Surface premultiplied(SDL_Surface* source, bool grey) {
-  Surface surface(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  for (int y = 0; surface && y < surface->h; ++y) {
-    auto* pixel = reinterpret_cast<Color*>(static_cast<char*>(surface->pixels) + y * surface->pitch);
-    for (const Color* end = pixel + surface->w; pixel != end; ++pixel) {
+void premultiply(SDL_Surface& rgba, bool grey) {
+  for (int y = 0; y < rgba.h; ++y) {
+    auto* pixel = reinterpret_cast<Color*>(static_cast<char*>(rgba.pixels) + y * rgba.pitch);
+    for (const Color* end = pixel + rgba.w; pixel != end; ++pixel) {
       if (grey) *pixel = greyed(*pixel);
-      if (pixel->a != 255) *pixel = *pixel * Color{pixel->a, pixel->a, pixel->a, 255};
+      if (pixel->a != 255) *pixel = pixel->a == 0 ? Color{0, 0, 0, 0} : *pixel * Color{pixel->a, pixel->a, pixel->a, 255};
     }
   }
-  return surface;
 }
 
 }  // namespace
@@ -91,7 +104,8 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, bool grey) {
   Surface pixels = m_encoded.empty()
                        ? Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface)
                        : decode(m_encoded);
-  if (pixels && !m_encoded.empty()) pixels = premultiplied(pixels.get(), grey);
+  if (pixels && pixels->format->format != SDL_PIXELFORMAT_RGBA32) pixels = asRgba(pixels.get());
+  if (pixels && !m_encoded.empty()) premultiply(*pixels, grey);
   SDL_Texture* texture =
       pixels ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h) : nullptr;
   if (!texture) return nullptr;
@@ -105,9 +119,10 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, bool grey) {
 }
 
 void Texture::write(SDL_Renderer* renderer, SDL_Surface* pixels, int x, int y) {
-  const Surface ready = premultiplied(pixels, false);
+  const Surface ready = asRgba(pixels);
   SDL_Texture* texture = handle(renderer, false);
   if (!ready || !texture) return;
+  premultiply(*ready, false);
   const SDL_Rect place{x, y, ready->w, ready->h};
   SDL_UpdateTexture(texture, &place, ready->pixels, ready->pitch);
 }

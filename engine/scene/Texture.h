@@ -18,7 +18,7 @@ namespace engine {
 /// lost graphics context needs no file that may have gone since.
 class Texture {
 public:
-  /// Null when the bytes are not a picture.
+  /// Null when the bytes are neither a PNG nor a JPEG.
   static std::shared_ptr<Texture> fromEncoded(std::string name, std::string bytes);
   /// A clear one, to `write` into.
   explicit Texture(Size size);

@@ -12,6 +12,11 @@
 #include "engine/scene/Keyboard.h"
 #include "engine/scene/Renderer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Nothing is unloaded, because what an unloaded graphics driver kept in its globals would count as leaked.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace engine {
 namespace {
 
@@ -87,8 +92,10 @@ void Window::run() {
 
 void Window::drawFrame() {
   director().draw(*m_renderer);
-  SDL_RenderPresent(m_device);
+  present();
 }
+
+void Window::present() { SDL_RenderPresent(m_device); }
 
 bool Window::saveScreenshot(const std::string& path) {
   director().draw(*m_renderer);

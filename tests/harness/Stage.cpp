@@ -1,7 +1,6 @@
 #include "tests/harness/Stage.h"
 
 #include <gtest/gtest.h>
-#include <sanitizer/lsan_interface.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,13 +23,6 @@ constexpr Size kDesignSize{960, 640};
 constexpr int kDragSteps = 10;
 constexpr std::size_t kLogShownOnFailure = 6000;
 constexpr std::size_t kLogKept = 4 << 20;
-
-/// The graphics driver never frees what it sets up as it opens and first draws. While one of these stands, that is no leak.
-#ifdef __SANITIZE_ADDRESS__
-using DriverAtWork = __lsan::ScopedDisabler;
-#else
-struct DriverAtWork {};
-#endif
 
 }  // namespace
 
@@ -162,7 +154,6 @@ bool Stage::isShown(const Node* node) {
 }
 
 Window& Stage::display() {
-  [[maybe_unused]] const DriverAtWork driver;
   std::string error;
   if (!m_display) m_display = Window::open({.title = "Tessan", .size = director().getFrameSize(), .offscreen = true}, error);
   if (!m_display) {
@@ -175,18 +166,19 @@ Window& Stage::display() {
 void Stage::shot(std::string_view name) {
   expectAllFits(name);
   std::filesystem::create_directories(TESSAN_SCREENS);
-  [[maybe_unused]] const DriverAtWork driver;
   EXPECT_TRUE(display().saveScreenshot(TESSAN_SCREENS "/" + std::string(name) + ".png")) << name;
 }
 
-Color Stage::colorAt(Vec2 point) {
-  [[maybe_unused]] const DriverAtWork driver;
-  return display().colorAt(point);
-}
+Color Stage::colorAt(Vec2 point) { return display().colorAt(point); }
 
 std::string Stage::logText() const {
   const std::lock_guard lock(m_log->mutex);
   return m_log->text;
+}
+
+void Stage::forgetLog() {
+  const std::lock_guard lock(m_log->mutex);
+  std::string().swap(m_log->text);
 }
 
 void Stage::noteMissing(std::string_view kind, std::string_view name) {

@@ -93,6 +93,7 @@ public:
 
   /// Every line that was logged since the stage was made. The end of it is printed when a test fails.
   std::string logText() const;
+  void forgetLog();
   /// Lets a missing resource whose name contains `part` pass.
   void allowMissing(std::string part) { m_allowedMissing.push_back(std::move(part)); }
   /// The reports that were let pass, as "kind: name".

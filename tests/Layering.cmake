@@ -1,0 +1,32 @@
+# Fails on an include that the table in docs/architecture.md forbids. Run with -DROOT=<checkout> -P.
+
+# rule(FILES ALLOWED): the quoted includes of the files that match the first pattern must match the second.
+function(rule files_pattern allowed)
+  file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/Classes/* ${ROOT}/engine/* ${ROOT}/desktop/* ${ROOT}/sandbox/server/* ${ROOT}/sandbox/packer/*)
+  list(FILTER files INCLUDE REGEX "\\.(h|cpp)$")
+  list(FILTER files INCLUDE REGEX "^(${files_pattern})")
+  if(NOT files)
+    message(SEND_ERROR "no file matches ${files_pattern}")
+  endif()
+  foreach(file IN LISTS files)
+    file(STRINGS ${ROOT}/${file} includes REGEX "^#include \"")
+    list(FILTER includes EXCLUDE REGEX "\"(${allowed})")
+    if(includes)
+      message(SEND_ERROR "${file} may not ${includes}")
+    endif()
+  endforeach()
+endfunction()
+
+set(data "data/|Public/[^/]*\"|battle/|net/msg/|engine/core/")
+file(GLOB client RELATIVE ${ROOT}/Classes ${ROOT}/Classes/*)
+list(JOIN client "/|" client)
+
+rule("Classes/net/msg/" "net/msg/")
+rule("Classes/battle/" "battle/")
+rule("engine/core/" "engine/core/")
+rule("engine/" "engine/")
+rule("Classes/data/|Classes/Public/[^/]*$" "${data}")
+rule("Classes/" "${client}/|engine/")
+rule("desktop/" "${client}/|engine/|desktop/")
+rule("sandbox/server/" "${data}|sandbox/server/|sandbox\\.pb\\.h")
+rule("sandbox/packer/" "sandbox/packer/")
