@@ -148,8 +148,8 @@ TEST_F(BattleScreen, AStageGoesThroughThreeWavesAndCountsItsDrops) {
                            {reward_type_prop, kStaminaPotion, 1, 0},
                            {reward_type_prop, kStaminaPotion, 4, 20}});
   EXPECT_FALSE(canTap("CheckBox_AutoBattle"));
-  advance(5.2);
-  EXPECT_EQ(textOf("Label_time"), "01:25");
+  advance(3.4);
+  EXPECT_EQ(textOf("Label_time"), "01:27");
   shot("battle-first-wave");
 
   ASSERT_TRUE(advanceUntil([&] { return canTap("Image_arrow"); }, 90));
