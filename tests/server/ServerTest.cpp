@@ -1,7 +1,4 @@
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "engine/core/Http.h"
 #include "net/msg/error_message.pb.h"
@@ -11,64 +8,19 @@
 #include "net/msg/verify.pb.h"
 #include "sandbox/server/net/Framing.h"
 #include "tests/harness/StageTest.h"
-#include "tests/harness/game/SandboxServer.h"
+#include "tests/harness/game/Caller.h"
 
 using namespace testing;
 using namespace err_msg;
 
 namespace {
 
-/// A client that is nothing but a socket.
-class Caller {
-public:
-  Caller(SandboxServer& server, int port) : m_server(server) {
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
-    EXPECT_EQ(::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  }
-  ~Caller() { ::close(m_socket); }
-
-  void sendBytes(const std::string& bytes) const { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-  /// All that has come since the last look.
-  std::vector<sandbox::Frame> frames() {
-    m_server.settle();
-    char chunk[4096];
-    for (ssize_t count; (count = ::recv(m_socket, chunk, sizeof chunk, MSG_DONTWAIT)) > 0;) m_bytes.append(chunk, count);
-    std::vector<sandbox::Frame> frames;
-    for (sandbox::Frame frame; sandbox::decodeFrame(m_bytes, frame) == sandbox::Decoded::Whole;) frames.push_back(frame);
-    return frames;
-  }
-  /// The last frame that the request brings, with a `ret` of -1 if there is none.
-  template <class Reply>
-  Reply ask(game_cmd::GameCmd command, const google::protobuf::Message& request) {
-    sendBytes(sandbox::encodeFrame(command, request.SerializePartialAsString()));
-    const auto answers = frames();
-    Reply reply;
-    reply.set_ret(-1);
-    if (!answers.empty()) reply.ParsePartialFromString(answers.back().body());
-    return reply;
-  }
-
-private:
-  SandboxServer& m_server;
-  int m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  std::string m_bytes;
-};
-
 class Server : public StageTest {
 protected:
   Caller call() { return {server, server.gamePort()}; }
 
-  login::CLogin verified(const std::string& account) {
-    pro_verify::CVerify request;
-    request.set_pf_key("session");
-    request.set_user_id(account);
-    login::CLogin login;
-    login.set_user_id(account);
-    login.set_pass_code(Caller(server, server.accountPort()).ask<pro_verify::SVerify>(game_cmd::CVerifyCmd, request).pass_code());
-    return login;
-  }
   login::SLogin logIn(Caller& caller, const std::string& account) {
-    return caller.ask<login::SLogin>(game_cmd::CLogin, verified(account));
+    return caller.ask<login::SLogin>(game_cmd::CLogin, verified(server, account));
   }
   static int buyEnergy(Caller& caller, int boughtBefore) {
     pro_player::CBuyEnergy request;
@@ -87,7 +39,7 @@ protected:
 
 TEST_F(Server, NothingIsDoneWithoutTheRightPassCode) {
   Caller caller = call();
-  login::CLogin login = verified("ann");
+  login::CLogin login = verified(server, "ann");
   login.set_pass_code(login.pass_code() - 1);
   EXPECT_EQ(caller.ask<login::SLogin>(game_cmd::CLogin, login).ret(), ACCOUNT_PASSWD_ERROR);
   login.set_user_id("never verified");

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+
+#include "tests/harness/game/Game.h"
+#include "tests/monkey/Dice.h"
+#include "tests/monkey/Screen.h"
+
+/// A player without a plan. It finds what can be touched by looking at the scene, so a new screen needs no word here. The same
+/// seed takes the same steps, and what it finds wrong is a failure of the running test. The game must outlive it.
+class Monkey {
+public:
+  Monkey(Game& game, unsigned seed) : m_game(game), m_dice(seed) {}
+
+  /// Plays from wherever the game is, and stops at the first failure. Returns the steps taken, which may be a few more than
+  /// asked for: it goes on until the player can be compared with a fresh login.
+  int play(int steps);
+  /// Only touches, and expects nothing: for a game that has been lied to.
+  void fiddle(int steps);
+
+  const Screen& windowsSeen() const { return m_windowsSeen; }
+
+private:
+  struct Move {
+    int weight;
+    void (Monkey::*make)();
+  };
+
+  void step();
+  void note(const std::string& what) const;
+  void restart();
+
+  void tapWidget();
+  void tapTwoAtOnce();
+  void tapAnywhere();
+  void dragWidget();
+  void dragAnywhere();
+  void visitBuilding();
+  void typeSomething();
+  void wait();
+  void pressBack();
+  void leaveAndReturn();
+  void cutConnection();
+
+  /// The middle of a widget that can be touched, more often one that has been tried least on this screen.
+  engine::Vec2 chooseTarget(const char* verb);
+  engine::Vec2 anyPoint();
+  engine::Vec2 anyOffset();
+
+  void look();
+  void expectSpinnerEnds();
+  void expectWayOut();
+  bool isInTown() const;
+  bool isAtRest() const;
+
+  Game& m_game;
+  Dice m_dice;
+  int m_step = 0;
+  int m_stepsOnScreen = 0;
+  Screen m_screen;
+  Screen m_windowsSeen;
+  std::map<Screen, std::map<std::string, int>> m_tries;
+};

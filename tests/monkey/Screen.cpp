@@ -1,0 +1,42 @@
+#include "tests/monkey/Screen.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "shell/WaitingLayer.h"
+#include "tests/harness/Stage.h"
+#include "ui/UIDialogLayer.h"
+
+using namespace engine;
+
+namespace {
+
+std::string classOf(const Node& node) {
+  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr),
+                                                    std::free);
+  return name.get();
+}
+
+void collect(const Node& node, Screen& screen) {
+  if (!node.isDrawn()) return;
+  if (dynamic_cast<const Layer*>(&node) || !node.getParent()) {
+    if (dynamic_cast<const UIDialogLayer*>(&node) || dynamic_cast<const WaitingLayer*>(&node)) return;
+    if (std::string name = classOf(node); !name.starts_with("engine::")) screen.insert(std::move(name));
+  }
+  for (const Node* child : node.getChildren()) collect(*child, screen);
+}
+
+}  // namespace
+
+Screen currentScreen(const Stage& stage) {
+  Screen screen;
+  if (stage.scene()) collect(*stage.scene(), screen);
+  return screen;
+}
+
+std::string describe(const Screen& screen) {
+  std::string text;
+  for (const std::string& name : screen) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}

@@ -1,0 +1,107 @@
+#include <google/protobuf/stubs/logging.h>
+
+#include <algorithm>
+
+#include "battle_view/CCGamePKLayer.h"
+#include "data/GlodalTollgate.h"
+#include "hub/MainLayer.h"
+#include "tests/harness/game/GameTest.h"
+#include "tests/monkey/HostileBodies.h"
+#include "tests/monkey/Monkey.h"
+#include "tests/monkey/Trail.h"
+#include "ui/UIDialogLayer.h"
+
+namespace {
+
+constexpr int kLongStage = 10048;
+constexpr int kTapsAfterwards = 12;
+
+/// Somewhere in the game, and the way there from the first frame.
+struct Place {
+  const char* name;
+  void (*reach)(Game&);
+};
+
+void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
+
+void awaitUnanswered(Game& game, int command) {
+  ASSERT_TRUE(game.advanceUntil([&] { return std::ranges::count(game.sent(), command) > 0; }));
+}
+
+const Place kPlaces[] = {
+    {"Verification",
+     [](Game& game) {
+       game.server().ignore(game_cmd::CVerifyCmd);
+       awaitUnanswered(game, game_cmd::CVerifyCmd);
+     }},
+    {"Login",
+     [](Game& game) {
+       game.server().ignore(game_cmd::CLogin);
+       awaitUnanswered(game, game_cmd::CVerifyCmd);
+       game.advance(1);
+       game.tap("Button_kaishi");
+       awaitUnanswered(game, game_cmd::CLogin);
+     }},
+    {"Hub", [](Game& game) { game.logIn(); }},
+    {"Battle",
+     [](Game& game) {
+       game.logIn();
+       CGlodalTollgate::GetInstance()->SetTollgateId(kLongStage);
+       RemoveMainLayer();
+       ASSERT_TRUE(enterBattle(CCGamePKLayer::create(false, false, kLongStage, std::vector<PKRewardInfo>())));
+     }},
+};
+
+/// Nothing is expected of a game that is lied to, but that it neither crashes nor gives the sanitizers cause.
+class HostileServer : public GameTest, public testing::WithParamInterface<Place> {
+protected:
+  void goToPlace() {
+    trail::add(std::string("go to ") + GetParam().name);
+    quit();
+    server().behave();
+    forgetSent();
+    launch();
+    GetParam().reach(*this);
+    m_place = currentScreen(*this);
+  }
+
+  void tell(int command, Malice malice) {
+    trail::add(game_cmd::GameCmd_Name(command) + ", " + nameOf(malice));
+    server().push(command, hostileBody(command, malice, m_dice));
+    frame();
+    for (UIDialogLayer* dialog : all<UIDialogLayer>()) dialog->removeFromParent();
+  }
+
+  bool hasLeftPlace() const { return engine::director().hasEnded() || !std::ranges::includes(currentScreen(*this), m_place); }
+
+  /// What was believed does its harm when it is shown or used.
+  void liveWithTheLies() {
+    advance(1);
+    m_monkey.fiddle(kTapsAfterwards);
+  }
+
+private:
+  const google::protobuf::LogSilencer m_noWordOnInvalidTexts;
+  Dice m_dice{hostileSeed()};
+  Monkey m_monkey{*this, hostileSeed()};
+  Screen m_place;
+};
+
+TEST_P(HostileServer, CannotCrashTheGame) {
+  allowMissing("");
+  createRole(veteran());
+  for (const Malice malice : kEveryMalice) {
+    ASSERT_NO_FATAL_FAILURE(goToPlace());
+    for (const int command : serverCommands()) {
+      tell(command, malice);
+      if (!hasLeftPlace()) continue;
+      advance(1);
+      ASSERT_NO_FATAL_FAILURE(goToPlace());
+    }
+    if (malice >= Malice::Negative) liveWithTheLies();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileServer, testing::ValuesIn(kPlaces), testing::PrintToStringParamName());
+
+}  // namespace
