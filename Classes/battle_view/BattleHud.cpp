@@ -11,6 +11,7 @@
 #include "data/PetManager.h"
 #include "data/StageRules.h"
 #include "data/TeamManager.h"
+#include "data/TowerRules.h"
 #include "engine/armature/Armature.h"
 #include "engine/scene/Actions.h"
 #include "engine/ui/Widgets.h"
@@ -42,7 +43,6 @@ constexpr Vec2 kGuideFingerPosition{50, 50};
 constexpr int kFirstStage = kNormalStageBase + 1;
 constexpr int kVipWithAutoFight = 10;
 constexpr int kFloorOfTowerIntroduction = 80;
-constexpr int kFloorsAboveLevel = 20;
 /// The tutorial's two battles, which cannot be left.
 constexpr Enum_NewbieGuide kGuideInFirstStage = 121;
 constexpr Enum_NewbieGuide kGuideInSecondStage = 217;
@@ -58,11 +58,6 @@ bool mayPause(EnumPKStart kind) {
   const Enum_NewbieGuide step = profile().Enum_NewbieGuideIndex;
   if (step == kGuideInFirstStage || step == kGuideInSecondStage) return false;
   return kind == PKSTART_STAGE || kind == PKSTART_REPLAY || kind == PKSTART_CATCH || kind == PKSTART_GUILD_BOSS;
-}
-
-/// How far up the tower the player's level lets a run go.
-int highestFloorOffered() {
-  return std::min(profile().nLevel + kFloorsAboveLevel, Config::getInstence()->getConstDataInt("player_max_level"));
 }
 
 float percentOf(int part, int whole) { return whole > 0 ? static_cast<float>(std::int64_t{part} * 100 / whole) : 0; }
@@ -140,7 +135,7 @@ void BattleHud::showWaveCount() {
   int last = m_battle.m_waveCount;
   if (isTowerBattle(m_battle.m_startType)) {
     current = CGlodalTower::GetInstance()->GetTowerData()->nCurFloor;
-    last = highestFloorOffered();
+    last = tower::highestFloorOffered(profile().nLevel);
   } else if (m_battle.m_startType == PKSTART_DEFAULT && !CGlodalTower::isNull()) {
     current = last = kFloorOfTowerIntroduction;
   }

@@ -15,6 +15,7 @@
 #include "data/StageRules.h"
 #include "data/TaskManager.h"
 #include "data/TeamManager.h"
+#include "data/TowerRules.h"
 #include "engine/core/Log.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
@@ -28,9 +29,6 @@ namespace {
 using Views = std::vector<engine::RefPtr<CCPetLayer>>;
 
 constexpr float kSecondsBeforeReport = 2;
-constexpr int kTrainerFought = 1;
-constexpr int kTowerStageBase = 40000;
-constexpr int kFloorsPerFeather = 10;
 constexpr int kFirstGymStage = 50001;
 constexpr int kLastGymStage = 50054;
 
@@ -59,13 +57,7 @@ void keepWounds(TowerPetC& pet, const Views& views, bool mayRest) {
   if (view == views.end()) return;
   pet.cur_hp = std::max((*view)->m_hp, 0);
   pet.cur_anger = (*view)->m_power;
-  if (pet.cur_hp == 0 || !mayRest) return;
-
-  const auto rested = [](int now, const char* percent, int recovery, int most) {
-    return std::min(saturated(now + std::int64_t{constant(percent)} * recovery / 100), most);
-  };
-  pet.cur_hp = rested(pet.cur_hp, "tower_hp", pet.heal_blood, pet.hp);
-  pet.cur_anger = rested(pet.cur_anger, "tower_anger", pet.heal_anger, battle::kFullAnger);
+  if (mayRest) tower::rest(pet);
 }
 
 void recordStageWin(int stageId, int stars) {
@@ -134,13 +126,11 @@ std::vector<OverRewardInfo> rewardLines(const std::vector<PKRewardInfo>& drops) 
 void creditTowerRun(EnumPKStart kind) {
   tagTowerData& run = *CGlodalTower::GetInstance()->GetTowerData();
   if (kind == PKSTART_TOWER_TRAINER) {
-    run.nGold = saturated(std::int64_t{run.nGold} * constant("tower_gold") / 100);
+    run.nGold = tower::withTrainerBonus(run.nGold);
     return;
   }
-  const std::int64_t floor = run.nCurFloor;
-  const int floorGold = CGlodalTollgate::GetInstance()->GetData(Enum_gold_coin, saturated(kTowerStageBase + floor));
-  run.nFeather = saturated(run.nFeather + (floor + kFloorsPerFeather - 1) / kFloorsPerFeather);
-  run.nGold = saturated(std::int64_t{run.nGold} + floorGold);
+  run.nFeather = tower::sum(run.nFeather, tower::feathersFor(run.nCurFloor));
+  run.nGold = tower::sum(run.nGold, CGlodalTollgate::GetInstance()->GetData(Enum_gold_coin, tower::stageOf(run.nCurFloor)));
 }
 
 }  // namespace
@@ -181,7 +171,7 @@ void CCGamePKLayer::SendGameOverTower() {
 
   if (isTrainer) {
     pro_tower::CDareTrainer report;
-    report.set_result(kTrainerFought);
+    report.set_result(tower::kFight);
     report.set_seed(m_seed);
     writeReleases(*report.mutable_release_sskill());
     return GAME_SEND(game_cmd::CDareTrainer, &report, true);

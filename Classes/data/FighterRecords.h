@@ -30,6 +30,9 @@ struct tagPVPUserInfo {
 /// A fighter as the server describes it. The wire carries neither `model_id` nor `sole_id`.
 PetData FillPetData(const pro_pvp::PetData& wire);
 TowerPetC FillPetData(const pro_tower::PetData& wire);
+/// The other way, into a blank record.
+void writePetData(const PetData& pet, pro_pvp::PetData& wire);
+void writePetData(const TowerPetC& pet, pro_tower::PetData& wire);
 
 /// `FillPetData` for each fighter of a repeated field, in order.
 template <class WireTeam>

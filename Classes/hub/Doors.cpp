@@ -1,10 +1,10 @@
 #include "hub/Doors.h"
 
 #include "data/GlodalTower.h"
-#include "engine/core/Log.h"
 #include "hub/ClosedDoor.h"
 #include "hub/MainUIScene.h"
 #include "net/msg/game_cmd.pb.h"
+#include "stages/tower/CCTowerLayer.h"
 
 void openWelfareHall(WelfareTab) { showClosedDoor("the welfare hall"); }
 
@@ -14,7 +14,5 @@ void enterTower() {
   CGlodalTower* tower = CGlodalTower::GetInstance();
   MainUIScene* hub = MainUIScene::running();
   if (hub && tower->GetTowerData()->nCurFloor == 0 && !tower->isAlldeath()) hub->OnTeamInfoTower();
-  showClosedDoor("the tower");
+  CCTowerLayer::show();
 }
-
-void MainUIScene::OnTeamInfoTower() { engine::notBuiltYet("the tower's pets"); }

@@ -35,9 +35,20 @@ public:
 
   // Stages: stages/
 
-  // The tower: stages/
+  // The tower: stages/tower/
   /// Makes the team the tower's pets.
   void OnTeamInfoTower();
+  void OnSGetTowerInfo(const char* data, int len);
+  void OnSNextTowerFight(const char* data, int len);
+  void OnSGetResult(const char* data, int len);
+  void OnSDareTrainer(const char* data, int len);
+  void OnSRefreshTower(const char* data, int len);
+  void OnSGetSelfPetInfo(const char* data, int len);
+  void OnSRevivePet(const char* data, int len);
+  void OnSTowerMopUp(const char* data, int len);
+  void OnSGetTowerReward(const char* data, int len);
+  void OnSGetTowerNum(const char* data, int len);
+  void OnPetAttrCallback(const char* data, int len);
 
   // The opening battle: battle_view/
 

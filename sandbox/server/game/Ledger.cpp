@@ -209,6 +209,7 @@ void growEnergy(Turn& turn) {
 void beginDay(Player& player, std::int64_t now) {
   if (player.day() == localDay(now)) return;
   player.set_day(localDay(now));
+  player.mutable_tower()->clear_resets();
 
   PlayerInfo& info = *player.mutable_info();
   info.set_energy_buy_times(0);

@@ -16,7 +16,6 @@ void addClosedDoorRoutes(Routes& routes) {
   using namespace game_cmd;
   routes.on(CRaiderTollgate, emptyReply<SRaiderTollgate>);
   routes.on(CDoKawnTollgate, emptyReply<SDoKawnTollgate>);
-  routes.on(CGetTowerInfo, emptyReply<SGetTowerInfo>);
   routes.on(CGetShopItems, emptyReply<SGetShopItems>);
   routes.on(CPVPInfo, emptyReply<SPVPInfo>);
   routes.on(CGuildInfo, emptyReply<SGuildInfo>);

@@ -9,6 +9,7 @@ void addClosedDoorRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addPurchaseRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
+void addTowerRoutes(Routes& routes);
 
 inline Routes allRoutes() {
   Routes routes;
@@ -16,6 +17,7 @@ inline Routes allRoutes() {
   addEntryRoutes(routes);
   addPurchaseRoutes(routes);
   addStageRoutes(routes);
+  addTowerRoutes(routes);
   return routes;
 }
 
