@@ -1,0 +1,28 @@
+#pragma once
+
+// What every screen that enters or sweeps a stage checks first. A check that fails tells the player, or offers the purchase that
+// would help; such an offer lapses with its `owner`.
+
+namespace engine {
+class Ref;
+}
+
+inline constexpr int kEliteAttemptsADay = 3;
+
+/// From 0 to `kEliteAttemptsADay`.
+int eliteAttemptsLeft(int stage);
+bool isEliteExhausted(int stage);
+void offerEliteAttempt(engine::Ref* owner, int stage);
+bool ensureEnergy(engine::Ref* owner, int needed);
+
+/// The rounds of a repeated sweep: ten, or an elite stage's remaining attempts.
+int repeatedSweepCount(int stage);
+/// Repeated sweeps are for VIPs.
+bool maySweepRepeatedly();
+/// Checks attempts, bags, energy and tickets, and asks for the sweep. The reply to a purchase of tickets asks in its stead, so
+/// the caller keeps `count` for it.
+void trySweep(engine::Ref* owner, int stage, int count);
+
+/// These two check nothing.
+void sendBeginStage(int stage);
+void sendSweep(int stage, int count);

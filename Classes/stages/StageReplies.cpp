@@ -1,0 +1,150 @@
+// The server's answers on the way through a stage. A refusal shows nothing, unless it is of a battle's result.
+
+#include "activity/LuaLayer.h"
+#include "battle_view/CCGamePKLayer.h"
+#include "data/GlobalUserInfo.h"
+#include "data/GlodalTollgate.h"
+#include "data/TaskManager.h"
+#include "hub/MainLayer.h"
+#include "hub/MainUIScene.h"
+#include "net/GameSend.h"
+#include "net/msg/Reply.h"
+#include "net/msg/game_cmd.pb.h"
+#include "net/msg/tollgate.pb.h"
+#include "shell/TalkingData.h"
+#include "stages/CCFBLayer.h"
+#include "ui/UIDialogLayer.h"
+#include "ui/WindowTags.h"
+
+using namespace pro_tollgate;
+
+namespace {
+
+CGlodalTollgate& stages() { return *CGlodalTollgate::GetInstance(); }
+
+/// The screen from which stages of this type are entered, if it is open.
+engine::Node* screenOf(FBType type) {
+  switch (type) {
+    case kFBNormal:
+    case kFBElite: return stageHub();
+    case kFBDaily: return findWindow<engine::Node>(TAG_DAILY_DUNGEON);
+    case kFBGym: return findWindow<engine::Node>(TAG_GYM_DUNGEON);
+    default: return nullptr;
+  }
+}
+
+void startBattle(const SBeginTollgate& reply) {
+  std::vector<PKRewardInfo> drops;
+  for (const auto& drop : reply.rewards()) drops.push_back({drop.reward_type(), drop.item_id(), drop.number(), drop.drop_pos()});
+  const int stage = stages().GetTollgateId();
+  if (!enterBattle(CCGamePKLayer::create(false, false, stage, std::move(drops)))) return;
+
+  RemoveMainLayer();
+  if (engine::Node* screen = screenOf(stages().GetFBType())) screen->setVisible(false);
+  TalkingData::MissionBegin("FB:" + std::to_string(stage));
+}
+
+void countWinForTasks() {
+  const auto count = [](TaskChangeType kind) { TaskManager::getInstence()->taskProcessChange(kind, 1, stages().GetTollgateId()); };
+  switch (stages().GetFBType()) {
+    case kFBNormal: return count(Enum_Task_NormalFB);
+    case kFBElite: return count(Enum_Task_EliteFB);
+    case kFBDaily: return count(Enum_Task_RaiderFB);
+    default: return;
+  }
+}
+
+void describe(const PetData& pet, PetDataInfo& info) {
+  info.set_level(pet.level);
+  info.set_hp(pet.hp);
+  info.set_atk(pet.atk);
+  info.set_def(pet.def);
+  info.set_fire_enhance(pet.fire_enhance);
+  info.set_water_enhance(pet.water_enhance);
+  info.set_grass_enhance(pet.grass_enhance);
+  info.set_wind_enhance(pet.wind_enhance);
+  info.set_elect_enhance(pet.elect_enhance);
+  info.set_ground_enhance(pet.ground_enhance);
+  info.set_cure_enhance(pet.cure_enhance);
+  info.set_anger(static_cast<int>(pet.anger));
+  info.set_residual_anger(pet.residual_anger);
+  info.set_heal_blood(pet.heal_blood);
+  info.set_heal_anger(pet.heal_anger);
+  info.set_speed(pet.speed);
+  info.set_cirt(pet.cirt);
+  info.set_cirtical_damage(pet.cirtical_damage);
+  info.set_total_avoidence(pet.total_avoidence);
+  info.set_element_attributes(pet.element_attributes);
+  info.set_element_strength(pet.element_strength);
+  info.set_normal_skill(pet.normal_skill.skill_id);
+  info.set_s_skill(pet.s_skill.skill_id);
+}
+
+void sendFighters(const CCGamePKLayer& battle) {
+  CPetDataList list;
+  list.set_tollgate_id(stages().GetTollgateId());
+  const std::array camps{list.mutable_our_pets(), list.mutable_scene1_pets(), list.mutable_scene2_pets(), list.mutable_scene3_pets()};
+  for (std::size_t i = 0; i < camps.size(); ++i) {
+    for (const PetData& pet : battle.m_pkPetData[i]) describe(pet, *camps[i]->Add());
+  }
+  GAME_SEND(game_cmd::CPetDataList, &list, false);
+}
+
+}  // namespace
+
+void MainUIScene::OnSTollgateList(const char* data, int len) {
+  const auto reply = parseReply<STollgateList>(data, len);
+  if (!reply) return;
+  tagGlobalUserData& player = profile();
+  player.nSweep = reply->sweep_times();
+  for (const TollgateInfo& info : reply->tollgate_infos()) {
+    const int stage = info.tollgate_id();
+    stages().SetTollgate(stage, info.play_times(), info.max_star());
+    stages().SetData(Enum_nBuyNumber, info.buy_times(), stage);
+    if (stages().GetFBType(stage) == kFBNormal) player.nGuanKaId = stage;
+    if (stages().GetFBType(stage) == kFBElite) player.nGuanKaIdElite = stage;
+  }
+  for (const int chapter : reply->chapter_elite_rewards()) stages().SetRewardState(true, chapter, true);
+  for (const int chapter : reply->chapter_normal_rewards()) stages().SetRewardState(false, chapter, true);
+  if (player.nGuanKaId == 0) player.nGuanKaId = kNormalStageBase;
+  if (player.nGuanKaIdElite == 0) player.nGuanKaIdElite = kEliteStageBase;
+}
+
+void MainUIScene::OnSBeginTollgate(const char* data, int len) {
+  const auto reply = parseReply<SBeginTollgate>(data, len);
+  if (reply && reply->ret() == 0) startBattle(*reply);
+  LuaLayer::getInstence()->OncloseWaiting();
+}
+
+void MainUIScene::OnSFinishTollgate(const char* data, int len) {
+  const auto reply = parseReply<SFinishTollgate>(data, len);
+  if (!reply) return;
+  CCGamePKLayer* battle = runningBattle();
+  if (reply->ret() != 0) {
+    if (battle) sendFighters(*battle);
+    UIDialogLayer::initDialog(this, &MainUIScene::OnCloseGame, lang("title"), lang("close_game"), MB_ONE_BUTTON);
+  } else if (battle) {
+    const bool won = battle->isWin();
+    battle->SetGameOver();
+    if (won) countWinForTasks();
+    updateTop();
+  }
+}
+
+void MainUIScene::OnSGetChapterReward(const char* data, int len) {
+  const auto reply = parseReply<SGetChapterReward>(data, len);
+  if (reply && reply->ret() == 0 && stageHub()) stageHub()->OnGetSucceed();
+}
+
+void MainUIScene::OnSBuyEliteTollgate(const char* data, int len) {
+  const auto reply = parseReply<SBuyEliteTollgate>(data, len);
+  if (!reply || reply->ret() != 0) return;
+  if (reply->has_diamond()) {
+    TalkingData::Purchase("elite count", 1, static_cast<double>(profile().nRMBCoin) - reply->diamond());
+    profile().nRMBCoin = reply->diamond();
+  }
+  const int stage = reply->tollgate_id();
+  stages().SetData(Enum_nBuyNumber, stages().GetData(Enum_nBuyNumber, stage) + 1, stage);
+  stages().SetData(Enum_play_times, 0, stage);
+  if (CCFBLayer* hub = stageHub()) hub->OnUpdateFBMessage();
+}
