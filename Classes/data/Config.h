@@ -32,6 +32,7 @@ enum Open_Function_Type : int {
 
 /// What st_consume prices, by the number of the day's purchase.
 enum ConsumeType : int {
+  kConsumeEliteAttempt = 101,
   kConsumeEnergy = 103,
   kConsumeArenaAttempt = 104,
   kConsumeFirstDailyDungeon = 105,

@@ -38,13 +38,13 @@ const Route kRoutes[] = {
     {SGuildID, &Hub::OnSGuildID, kRefresh},
 
     // Stages and dungeons
-    {STollgateList, unbuilt("the stages")},
-    {SBeginTollgate, unbuilt("the stages")},
-    {SFinishTollgate, unbuilt("the stages")},
+    {STollgateList, &Hub::OnSTollgateList},
+    {SBeginTollgate, &Hub::OnSBeginTollgate},
+    {SFinishTollgate, &Hub::OnSFinishTollgate},
     {SSweepTollgate, unbuilt("the stages")},
-    {SGetChapterReward, unbuilt("the stages")},
+    {SGetChapterReward, &Hub::OnSGetChapterReward},
     {SBuySweepTimes, unbuilt("the stages"), kRefresh},
-    {SBuyEliteTollgate, unbuilt("the stages"), kRefresh},
+    {SBuyEliteTollgate, &Hub::OnSBuyEliteTollgate, kRefresh},
     {SRaiderTollgate, closedDoor("the dungeons")},
     {SDoKawnTollgate, closedDoor("the dungeons")},
     {SBuyRaiderTimes, unbuilt("the dungeons"), kRefresh},

@@ -34,6 +34,11 @@ public:
   void OnSTargetReach(const char* data, int len);
 
   // Stages: stages/
+  void OnSTollgateList(const char* data, int len);
+  void OnSBeginTollgate(const char* data, int len);
+  void OnSFinishTollgate(const char* data, int len);
+  void OnSGetChapterReward(const char* data, int len);
+  void OnSBuyEliteTollgate(const char* data, int len);
 
   // The tower: stages/tower/
   /// Makes the team the tower's pets.

@@ -17,6 +17,8 @@
 #include "net/msg/rascal.pb.h"
 #include "net/msg/shop.pb.h"
 #include "shell/SDKCenter.h"
+#include "stages/CCFBLayer.h"
+#include "stages/StageGuide.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/WindowTags.h"
@@ -33,22 +35,13 @@ constexpr int kEnergyPerPurchase = 100;
 enum GuideStep : Enum_NewbieGuide {
   kGuideToLottery = 102,
   kGuideInLottery,
-  kGuideToFirstStage = 118,
-  kGuideInFirstStage,
   kGuideToFirstReward = 203,
   kGuideInFirstReward,
-  kGuideToSecondStage = 214,
-  kGuideInSecondStage,
   kGuideToSecondReward = 219,
   kGuideInSecondReward,
   kGuideToGrowth = 223,
   kGuideInGrowth,
 };
-
-/// The touch that the overlay lets through goes on to the building, which must not open a second time.
-bool isGuideAt(std::initializer_list<Enum_NewbieGuide> steps) {
-  return std::ranges::count(steps, profile().Enum_NewbieGuideIndex) > 0;
-}
 
 bool isSwitchedOn(std::string_view constant) { return Config::getInstence()->getConstDataInt(constant) == 1; }
 
@@ -92,15 +85,15 @@ void RollBackgroundLayer::craftBtnTouch() {
     profile().Enum_NewbieGuideIndex = kGuideFinished;
     if (findWindow<Node>(TAG_STAGE_HUB)) return;
   }
-  showClosedDoor("the stages");
+  OpenFB(0, 0);
 }
 
 void RollBackgroundLayer::OnClickPvE() {
   constexpr engine::Vec2 kFirstStage{349, 409};
   constexpr engine::Vec2 kSecondStage{199, 381};
-  showClosedDoor("the stages");
-  if (isGuideAt({kGuideToSecondStage})) guideTo(kGuideInSecondStage, kSecondStage);
-  if (isGuideAt({kGuideToFirstStage})) guideTo(kGuideInFirstStage, kFirstStage);
+  CCFBLayer* hub = addStageHub();
+  if (isGuideAt({kGuideToSecondStage})) guideTo(kGuideInSecondStage, kSecondStage, hub, &CCFBLayer::OnNewOpen1);
+  if (isGuideAt({kGuideToFirstStage})) guideTo(kGuideInFirstStage, kFirstStage, hub, &CCFBLayer::OnNewOpen1);
 }
 
 void RollBackgroundLayer::niudanTouch() {

@@ -9,6 +9,7 @@
 #include "data/PropManger.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
+#include "stages/CCFBLayer.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
 #include "ui/WindowTags.h"
@@ -136,7 +137,7 @@ void DiaoLuoLayer::goTo(int stage) {
     showMessage("tollgate_not_pass");
     return;
   }
-  notBuiltYet("the stage hub");
+  OpenFB(stage, 0);
   removeFromParent();
   for (const int tag : kOpenerTags) runningScene()->removeChildByTag(tag);
 }
