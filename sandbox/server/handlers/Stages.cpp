@@ -3,7 +3,7 @@
 #include "data/Config.h"
 #include "data/GlodalTollgate.h"
 #include "data/PetManager.h"
-#include "data/StageRules.h"
+#include "data/StageNumbers.h"
 #include "sandbox/server/game/Ledger.h"
 #include "sandbox/server/game/Refight.h"
 #include "sandbox/server/handlers/Features.h"
@@ -38,11 +38,21 @@ bool followsPassedStage(const Player& player, int stageId, int base) {
   return stageId == base + 1 || progressOn(player, stageId - 1).max_star() > 0;
 }
 
+err_msg::Result mayEnterNormal(const Player& player, int stageId) {
+  static const DataTable chapters("AllData/st_chapter.json");
+  if (!followsPassedStage(player, stageId, kNormalStageBase)) return err_msg::PRE_GATE_NOT_FINISH;
+  if (player.info().level() < chapters[chapterOf(stageId) - 1].integer("level")) return err_msg::PLAYER_LEVEL_NOT_ENOUGH;
+  const bool isSpent = !stageRows().isCritical(stageId) && progressOn(player, stageId).max_star() > 0;
+  return isSpent ? err_msg::ERROR_TOLLGATE_ID : err_msg::SUCCESS;
+}
+
+bool hasCompleted(const Player& player, int chapter) { return progressOn(player, keyStagesOf(false, chapter).back()).max_star() > 0; }
+
 err_msg::Result mayEnter(const Player& player, int stageId) {
   switch (stageRows().GetFBType(stageId)) {
-    case kFBNormal:
-      return followsPassedStage(player, stageId, kNormalStageBase) ? err_msg::SUCCESS : err_msg::PRE_GATE_NOT_FINISH;
+    case kFBNormal: return mayEnterNormal(player, stageId);
     case kFBElite:
+      if (!hasCompleted(player, chapterOf(stageId))) return err_msg::ELITE_NOT_OPEN;
       if (!followsPassedStage(player, stageId, kEliteStageBase)) return err_msg::PRE_GATE_NOT_FINISH;
       return progressOn(player, stageId).play_times() < kEliteAttempts ? err_msg::SUCCESS : err_msg::NO_ELITE_TIMES;
     default: return err_msg::ERROR_TOLLGATE_ID;
@@ -128,6 +138,47 @@ SFinishTollgate finishStage(Turn& turn, const CFinishTollgate& report) {
   return answer<SFinishTollgate>(err_msg::SUCCESS);
 }
 
+SGetChapterReward openStarBox(Turn& turn, const CGetChapterReward& request) {
+  static const DataTable chapters("AllData/st_chapter.json");
+  const int chapter = request.chapter_id();
+  const bool elite = request.gate_type() == kFBElite;
+  if (chapter < 1 || chapter > chapters.size() || (!elite && request.gate_type() != kFBNormal))
+    return answer<SGetChapterReward>(err_msg::ERROR_CHAPTER_ID);
+
+  STollgateList& progress = *turn.player.mutable_progress();
+  auto& claimed = elite ? *progress.mutable_chapter_elite_rewards() : *progress.mutable_chapter_normal_rewards();
+  if (std::ranges::count(claimed, chapter) > 0) return answer<SGetChapterReward>(err_msg::REWARD_BE_GOT);
+  const auto isPerfect = [&](int stageId) { return progressOn(turn.player, stageId).max_star() == kMostStars; };
+  if (!std::ranges::all_of(keyStagesOf(elite, chapter), isPerfect)) return answer<SGetChapterReward>(err_msg::CHAPTER_NOT_FINISH);
+
+  claimed.Add(chapter);
+  const int rewardId = chapters[chapter - 1].integer(elite ? "elite_full_reward" : "normal_full_reward");
+  for (const pro_common::RewardInfo& reward : rollRewards(turn, rewardId)) grant(turn, reward);
+  return answer<SGetChapterReward>(err_msg::SUCCESS);
+}
+
+/// One purchase gives back all of the day's attempts.
+SBuyEliteTollgate buyEliteAttempts(Turn& turn, const CBuyEliteTollgate& request) {
+  const Config& config = *Config::getInstence();
+  const int stageId = request.tollgate_id();
+  if (!isInEliteRange(stageId)) return answer<SBuyEliteTollgate>(err_msg::NOT_ELITE_TOLLGATE);
+  if (progressOn(turn.player, stageId).play_times() < kEliteAttempts) return answer<SBuyEliteTollgate>(err_msg::HAVE_ELITE_TIMES);
+
+  TollgateInfo& record = recordFor(turn.player, stageId);
+  const int purchase = record.buy_times() + 1;
+  if (request.buy_times() != purchase || purchase > config.getVipCfg(turn.info().vip_level())->buy_elite_raid_times)
+    return answer<SBuyEliteTollgate>(err_msg::NO_ELITE_TIMES);
+  if (!spend(turn.player, MONEY_DIAMOND, config.getConsumeByType(kConsumeEliteAttempt, purchase)))
+    return answer<SBuyEliteTollgate>(err_msg::LACK_OF_DIAMOND);
+
+  record.set_buy_times(purchase);
+  record.set_play_times(0);
+  auto reply = answer<SBuyEliteTollgate>(err_msg::SUCCESS);
+  reply.set_tollgate_id(stageId);
+  reply.set_diamond(balance(turn.player, MONEY_DIAMOND));
+  return reply;
+}
+
 void leaveStage(Turn& turn) { turn.player.clear_battle(); }
 
 /// The fighters of a refused battle are for a developer to compare; they have no reply.
@@ -138,6 +189,8 @@ void noteRefusedFighters(Turn&) {}
 void addStageRoutes(Routes& routes) {
   routes.on(game_cmd::CBeginTollgate, beginStage);
   routes.on(game_cmd::CFinishTollgate, finishStage);
+  routes.on(game_cmd::CGetChapterReward, openStarBox);
+  routes.on(game_cmd::CBuyEliteTollgate, buyEliteAttempts);
   routes.on(game_cmd::CExitTollgate, leaveStage);
   routes.on(game_cmd::CPetDataList, noteRefusedFighters);
 }

@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include "battle_view/CCGamePKLayer.h"
+#include "data/GlobalUserInfo.h"
+#include "data/StageNumbers.h"
+#include "engine/ui/Widgets.h"
+#include "net/msg/game_cmd.pb.h"
+#include "net/msg/tollgate.pb.h"
+#include "stages/CCEliteLayer.h"
+#include "stages/CCFBLayer.h"
+#include "stages/CCFBMessageLayer.h"
+#include "stages/CCFBRewardLayer.h"
+#include "stages/StageGuide.h"
+#include "hub/MainLayer.h"
+#include "hub/RollBackgroundLayer.h"
+#include "tests/harness/game/Battles.h"
+#include "tests/harness/game/GameTest.h"
+#include "ui/CCNewbieGuideLayer.h"
+#include "ui/CCUseTLLayer.h"
+#include "ui/RewardAlert.h"
+#include "ui/VIPAndDiamondAlert.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+PlayerSetup withEliteSpent(const PlayerSetup& player) {
+  return player.withStagesPassed(10001, 10016).with([](sandbox::Player& saved) {
+    pro_tollgate::TollgateInfo* elite = saved.mutable_progress()->add_tollgate_infos();
+    elite->set_tollgate_id(20001);
+    elite->set_max_star(3);
+    elite->set_play_times(3);
+  });
+}
+
+class Stages : public GameTest {
+protected:
+  void openMap(const PlayerSetup& player, Size screen = {960, 640}) {
+    start(player, screen);
+    tapBuilding("Panel_mx");
+    forgetSent();
+  }
+
+  void openStage(const PlayerSetup& player, int stage) {
+    start(player);
+    ASSERT_EQ(OpenFB(stage, 0), 1);
+    frame();
+    forgetSent();
+  }
+
+  Widget* place(int index) const { return widget("ImageView_ditu_2")->child(101 + index); }
+
+  std::vector<int> playablePlaces() const {
+    std::vector<int> places;
+    for (int index = 0; index < kNormalStagesPerChapter; ++index) {
+      if (canTap(place(index))) places.push_back(index);
+    }
+    return places;
+  }
+
+  void turn(const char* arrow) {
+    tap(arrow);
+    advance(0.3);
+  }
+};
+
+TEST_F(Stages, ANewcomerHasOneStageAndNothingElse) {
+  openMap(newcomer());
+  shot("map-newcomer");
+  EXPECT_THAT(playablePlaces(), ElementsAre(0));
+  EXPECT_FALSE(canTap("ImageView_zuo") || canTap("ImageView_you"));
+  tap("Button_jingying");
+  EXPECT_EQ(dialogText(), lang("no_open_Elite"));
+  confirm();
+  EXPECT_EQ(OpenFB(10001, 0), 0);
+  advance(kSettleSeconds);
+  confirm();
+
+  tap(place(0));
+  shot("stage-detail-new");
+  EXPECT_FALSE(canTap("Button_shaodang") || canTap("Button_3"));
+  tap("Button_111");
+  OpenFB(0, 0);
+  EXPECT_THAT(all<CCFBLayer>(), SizeIs(1));
+  tap("Button_tuichu1");
+  EXPECT_EQ(stageHub(), nullptr);
+}
+
+TEST_F(Stages, PagesTurnOneAtATimeAndKeepPassedKeyStagesOpen) {
+  openMap(veteran().withStagesPassed(10001, 10039, 2), {1280, 720});
+  shot("map-chapter3");
+  EXPECT_THAT(playablePlaces(), ElementsAre(0, 3, 6, 7));
+  tap("ImageView_zuo");
+  turn("ImageView_zuo");
+  EXPECT_EQ(textOf("LabelAtlas_dangqianGK"), "2");
+  EXPECT_EQ(textOf("Label_6"), "12/18");
+  EXPECT_THAT(playablePlaces(), ElementsAre(0, 3, 6, 9, 12, 15));
+  shot("map-chapter2");
+
+  tap("Button_jingying");
+  shot("map-elite");
+  EXPECT_THAT(playablePlaces(), ElementsAre(0));
+  tap(place(0));
+  EXPECT_EQ(CGlodalTollgate::GetInstance()->GetTollgateId(), 20001);
+}
+
+TEST_F(Stages, TheNextChapterWaitsForItsLevel) {
+  openMap(newcomer().withLevel(7).withStagesPassed(10001, 10016));
+  turn("ImageView_you");
+  EXPECT_EQ(dialogText(), lang("chapter_lv", 8));
+  EXPECT_EQ(textOf("LabelAtlas_dangqianGK"), "1");
+}
+
+TEST_F(Stages, TheStarBoxOpensOnceForAllStars) {
+  openMap(newcomer().withStagesPassed(10001, 10016));
+  shot("map-chapter1");
+  const int diamonds = profile().nRMBCoin;
+  tap("Image_bg_0");
+  shot("star-box");
+  tap("Button_lingqu");
+  EXPECT_TRUE(isOpen<RewardAlert>());
+  EXPECT_FALSE(isOpen<CCFBRewardLayer>());
+  EXPECT_EQ(widget("Image_guang"), nullptr);
+  EXPECT_EQ(profile().nRMBCoin, diamonds + 100);
+
+  expectFreshLoginAgrees();
+  tapBuilding("Panel_mx");
+  tap("Image_bg_0");
+  shot("star-box-claimed");
+  EXPECT_FALSE(canTap("Button_lingqu"));
+}
+
+TEST_F(Stages, AnEliteAttemptIsBought) {
+  openStage(withEliteSpent(veteran().withVip(5)), 20001);
+  shot("stage-detail-elite-spent");
+  const int diamonds = profile().nRMBCoin;
+  tap("Button_jingruzhandou");
+  confirm();
+  shot("stage-detail-elite");
+  EXPECT_EQ(profile().nRMBCoin, diamonds - stageHub()->eliteAttemptPrice(1));
+  EXPECT_LT(profile().nRMBCoin, diamonds);
+  EXPECT_FALSE(canTap("Button_goumai"));
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Stages, EachRefusalOfTheDetailSendsNothing) {
+  openStage(veteran().withVip(0).withEnergy(5).withItem(kStaminaPotion, 0).withDiamonds(0), 10047);
+  shot("stage-detail");
+  EXPECT_FALSE(canTap("Button_shaodang")) << "not a key stage";
+  OpenFB(10004, 0);
+  const auto expectRefusal = [&](const char* button, const std::string& text) {
+    tap(button);
+    EXPECT_EQ(dialogText(), text);
+    confirm();
+  };
+  expectRefusal("Button_LXshaodang", lang("VIP1_sweep"));
+  profile().nTLBuyTimes = Config::getInstence()->getVipCfg(0)->buy_energy_times;
+  expectRefusal("Button_jingruzhandou", lang("no_TL"));
+  profile().nTL = 60;
+  profile().nSweep = 0;
+  expectRefusal("Button_shaodang", lang("buy_Sweep"));
+  ASSERT_TRUE(isOpen<VIPAndDiamondAlert>());
+  window<VIPAndDiamondAlert>()->removeFromParent();
+
+  CGlodalTollgate::GetInstance()->SetTollgate(20001, 4, 3);
+  CGlodalTollgate::GetInstance()->SetData(Enum_nBuyNumber, 99, 20001);
+  profile().nGuanKaIdElite = 20001;
+  OpenFB(20001, 0);
+  tap("Button_shaodang");
+  confirm();
+  EXPECT_EQ(dialogText(), lang("buy_use_over"));
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(Stages, MissingEnergyOffersThePotionOrElseAPurchase) {
+  openStage(veteran().withEnergy(5).withItem(kStaminaPotion, 0), 10001);
+  tap("Button_jingruzhandou");
+  confirm();
+  EXPECT_THAT(sent(), ElementsAre(game_cmd::CBuyEnergy));
+  EXPECT_EQ(profile().nTL, 105);
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Stages, APotionComesBeforeThePurchase) {
+  openStage(veteran().withEnergy(5).withItem(kStaminaPotion, 1), 10001);
+  tap("Button_shaodang");
+  EXPECT_TRUE(isOpen<CCUseTLLayer>());
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(Stages, TheTutorialEntersTheFirstStageOnce) {
+  start(newcomer());
+  profile().Enum_NewbieGuideIndex = kGuideToFirstStage;
+  mainLayer()->OnClickPvE();
+  advance(1);
+  EXPECT_TRUE(place(0)->hitTest(window<CCNewbieGuideLayer>()->getHole().center()));
+  tapAt(centerOf(place(0)));
+  tapAt(centerOf(widget("Button_jingruzhandou")));
+  EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFightFirstStage);
+  EXPECT_THAT(sent(), Contains(game_cmd::CBeginTollgate).Times(1));
+  EXPECT_NE(runningBattle(), nullptr);
+  EXPECT_FALSE(isOpen<CCFBLayer>());
+}
+
+TEST_F(Stages, ARefusedResultSendsTheFightersAndEndsTheGame) {
+  openStage(veteran(), 10001);
+  server().refuse(game_cmd::CFinishTollgate, 1);
+  tap("Button_jingruzhandou");
+  playBattle(*this);
+  ASSERT_TRUE(advanceUntil([&] { return dialogText() == lang("close_game"); }));
+  frame(2);
+  const auto fighters = lastSent<pro_tollgate::CPetDataList>(game_cmd::CPetDataList);
+  ASSERT_TRUE(fighters);
+  EXPECT_EQ(fighters->our_pets_size(), 5);
+  EXPECT_EQ(fighters->scene3_pets_size(), 3);
+}
+
+}  // namespace
