@@ -11,7 +11,8 @@ int CCEliteLayer::GetCanUseTollgate() {
   const tagGlobalUserData& player = profile();
   if (player.nGuanKaId <= kNormalStageBase) return kEliteStageBase;
   const int next = std::min(player.nGuanKaIdElite, lastEliteStage() - 1) + 1;
-  const bool isOpen = chapterOf(next) < chapterOf(CCOrdinaryLayer::GetCanUseTollgateEx()) || player.nGuanKaId == lastNormalStage();
+  const bool isOpen =
+      chapterOf(next) < chapterOf(CCOrdinaryLayer::GetCanUseTollgateEx()) || player.nGuanKaId == lastNormalStage();
   return isOpen ? next : player.nGuanKaIdElite;
 }
 

@@ -2,9 +2,9 @@
 
 #include "data/GlobalUserInfo.h"
 #include "data/StageNumbers.h"
+#include "hub/ClosedDoor.h"
 #include "hub/MainLayer.h"
 #include "hub/MainUIScene.h"
-#include "stages/CCCollectLayer.h"
 #include "stages/CCEliteLayer.h"
 #include "stages/CCFBMessageLayer.h"
 #include "stages/CCFBRewardLayer.h"
@@ -57,7 +57,8 @@ int OpenFB(int stage, int zOrder) {
 }
 
 bool CCFBLayer::init() {
-  m_eliteLimits.add(DataTable("AllData/st_vip.json"), "vip_level", [](const JsonRow& row) { return row.integer("buy_elite_raid_times"); });
+  m_eliteLimits.add(DataTable("AllData/st_vip.json"), "vip_level",
+                    [](const JsonRow& row) { return row.integer("buy_elite_raid_times"); });
   for (const JsonRow& row : DataTable("AllData/st_consume.json")) {
     if (row.integer("consume_type") == kConsumeEliteAttempt) m_elitePrices.set(row.integer("buy_times"), row.integer("diamond"));
   }
@@ -121,7 +122,7 @@ void CCFBLayer::OnButtonExit() {
   SetMainLayerEnabled(true);
 }
 
-void CCFBLayer::OnButtonOpenCollect() { CCCollectLayer::Show(); }
+void CCFBLayer::OnButtonOpenCollect() { showClosedDoor("the favourites"); }
 
 void CCFBLayer::setMapTouchEnabled(int mode, bool enabled) {
   if (mode == kOrdinaryMode) m_ordinaryMap->setTouchEnabled(enabled);
@@ -151,7 +152,6 @@ void CCFBLayer::OnCloseFBMessage(int mode) {
 
 void CCFBLayer::OnUpdateFBMessage() {
   if (m_detail) m_detail->OnUpDateFBMessage();
-  if (auto* favourites = findWindow<CCCollectLayer>(TAG_STAGE_FAVOURITES)) favourites->OnUpdateUI();
 }
 
 int CCFBLayer::GetSweepNumber() const { return m_detail ? m_detail->pendingSweeps() : 0; }

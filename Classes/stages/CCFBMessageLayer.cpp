@@ -6,7 +6,6 @@
 #include "engine/ui/Widgets.h"
 #include "hub/ClosedDoor.h"
 #include "shell/SDKReports.h"
-#include "stages/CCCollectLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/StageChecks.h"
 #include "stages/StageGuide.h"
@@ -118,7 +117,7 @@ void CCFBMessageLayer::showFavourite() {
   Widget* button = m_body->find("Button_3");
   const bool isOffered = starsOn(m_stage) == kMostStars;
   button->setVisible(isOffered);
-  setUsable(button, isOffered && !CCCollectLayer::isHaveCollect(m_stage));
+  setUsable(button, isOffered);
 }
 
 void CCFBMessageLayer::OnUpDateFBMessage() {
@@ -134,7 +133,8 @@ void CCFBMessageLayer::showAttempts() {
   m_body->find("Panel_putongcishu")->setVisible(!m_elite);
   Widget* attempts = m_body->find("Panel_jingyingcishu");
   attempts->setVisible(m_elite);
-  for (int i = 0; i < kEliteAttemptsADay; ++i) attempts->child(kFirstAttemptTag + i)->setVisible(m_elite && i < eliteAttemptsLeft(m_stage));
+  for (int i = 0; i < kEliteAttemptsADay; ++i)
+    attempts->child(kFirstAttemptTag + i)->setVisible(m_elite && i < eliteAttemptsLeft(m_stage));
 
   Widget* buy = attempts->child("Button_goumai");
   buy->setVisible(isEliteExhausted(m_stage));
@@ -171,7 +171,7 @@ void CCFBMessageLayer::sweep(int count) {
 void CCFBMessageLayer::OnButtonBuy() { offerEliteAttempt(this, m_stage); }
 
 void CCFBMessageLayer::OnAddCollect() {
-  CCCollectLayer::AddCollect(m_stage);
+  showClosedDoor("the favourites");
   showFavourite();
 }
 

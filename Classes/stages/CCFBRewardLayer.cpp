@@ -13,7 +13,8 @@
 
 using namespace engine;
 
-CCFBRewardLayer::CCFBRewardLayer(CCFBLayer& hub, bool elite, int chapter) : m_hub(hub), m_chapter(std::max(chapter, 1)), m_elite(elite) {}
+CCFBRewardLayer::CCFBRewardLayer(CCFBLayer& hub, bool elite, int chapter)
+    : m_hub(hub), m_chapter(std::max(chapter, 1)), m_elite(elite) {}
 
 bool CCFBRewardLayer::init() {
   const StarBoxState state = CCFBLayer::getGetStart(m_elite, m_chapter);

@@ -7,7 +7,9 @@ class CCFBLayer;
 /// A chapter's star box: the rewards for three stars on every key stage. The stage hub owns it and closes it.
 class CCFBRewardLayer : public engine::TouchGroup {
 public:
-  static CCFBRewardLayer* create(CCFBLayer& hub, bool elite, int chapter) { return engine::create<CCFBRewardLayer>(hub, elite, chapter); }
+  static CCFBRewardLayer* create(CCFBLayer& hub, bool elite, int chapter) {
+    return engine::create<CCFBRewardLayer>(hub, elite, chapter);
+  }
   CCFBRewardLayer(CCFBLayer& hub, bool elite, int chapter);
   bool init() override;
 

@@ -6,7 +6,9 @@
 #include "stages/StageGuide.h"
 #include "ui/UIDialogLayer.h"
 
-int CCOrdinaryLayer::GetCanUseTollgateEx() { return std::min(std::max(profile().nGuanKaId, kNormalStageBase), lastNormalStage() - 1) + 1; }
+int CCOrdinaryLayer::GetCanUseTollgateEx() {
+  return std::min(std::max(profile().nGuanKaId, kNormalStageBase), lastNormalStage() - 1) + 1;
+}
 
 int CCOrdinaryLayer::GetCanUseTollgate() const { return GetCanUseTollgateEx() - (profile().nLevel < requiredLevel() ? 1 : 0); }
 

@@ -108,7 +108,9 @@ void ChapterMap::showPage() {
   const bool holdsFrontier = m_shownChapter == m_accessibleChapter;
   const int frontierPlace = holdsFrontier ? placeOfStage(m_elite, next) : kNormalStagesPerChapter;
   for (int place = 0; place < kNormalStagesPerChapter; ++place) {
-    const Progress progress = place < frontierPlace ? Progress::Passed : place == frontierPlace ? Progress::Frontier : Progress::Ahead;
+    const Progress progress = place < frontierPlace    ? Progress::Passed
+                              : place == frontierPlace ? Progress::Frontier
+                                                       : Progress::Ahead;
     if (place % kKeyStageSpacing == 0) {
       showKeyStage(stageButton(place), stageAtPlace(m_elite, m_shownChapter, place), progress);
     } else {

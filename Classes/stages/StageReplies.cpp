@@ -45,7 +45,9 @@ void startBattle(const SBeginTollgate& reply) {
 }
 
 void countWinForTasks() {
-  const auto count = [](TaskChangeType kind) { TaskManager::getInstence()->taskProcessChange(kind, 1, stages().GetTollgateId()); };
+  const auto count = [](TaskChangeType kind) {
+    TaskManager::getInstence()->taskProcessChange(kind, 1, stages().GetTollgateId());
+  };
   switch (stages().GetFBType()) {
     case kFBNormal: return count(Enum_Task_NormalFB);
     case kFBElite: return count(Enum_Task_EliteFB);
@@ -83,7 +85,8 @@ void describe(const PetData& pet, PetDataInfo& info) {
 void sendFighters(const CCGamePKLayer& battle) {
   CPetDataList list;
   list.set_tollgate_id(stages().GetTollgateId());
-  const std::array camps{list.mutable_our_pets(), list.mutable_scene1_pets(), list.mutable_scene2_pets(), list.mutable_scene3_pets()};
+  const std::array camps{list.mutable_our_pets(), list.mutable_scene1_pets(), list.mutable_scene2_pets(),
+                         list.mutable_scene3_pets()};
   for (std::size_t i = 0; i < camps.size(); ++i) {
     for (const PetData& pet : battle.m_pkPetData[i]) describe(pet, *camps[i]->Add());
   }

@@ -46,7 +46,9 @@ err_msg::Result mayEnterNormal(const Player& player, int stageId) {
   return isSpent ? err_msg::ERROR_TOLLGATE_ID : err_msg::SUCCESS;
 }
 
-bool hasCompleted(const Player& player, int chapter) { return progressOn(player, keyStagesOf(false, chapter).back()).max_star() > 0; }
+bool hasCompleted(const Player& player, int chapter) {
+  return progressOn(player, keyStagesOf(false, chapter).back()).max_star() > 0;
+}
 
 err_msg::Result mayEnter(const Player& player, int stageId) {
   switch (stageRows().GetFBType(stageId)) {
