@@ -118,6 +118,7 @@ TEST_F(BattleScreen, TheServerChargesForAStageThatThePlayerHasReached) {
   for (const int stageId : {10002, 20002, 777, kFirstStage}) {
     pro_tollgate::CBeginTollgate request;
     request.set_tollgate_id(stageId);
+    CGlodalTollgate::GetInstance()->SetTollgateId(stageId);
     GAME_SEND(game_cmd::CBeginTollgate, &request, true);
     frame(2);
     EXPECT_EQ(server().player(kAccount).has_battle(), stageId == kFirstStage) << stageId;
