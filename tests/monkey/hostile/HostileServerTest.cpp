@@ -95,7 +95,7 @@ TEST_P(HostileServer, CannotCrashTheGame) {
     for (const int command : serverCommands()) {
       tell(command, malice);
       if (!hasLeftPlace()) continue;
-      advance(1);
+      liveWithTheLies();
       ASSERT_NO_FATAL_FAILURE(goToPlace());
     }
     if (malice >= Malice::Negative) liveWithTheLies();
