@@ -4,6 +4,7 @@
 
 #include "battle_view/CCGamePKLayer.h"
 #include "data/GlodalTollgate.h"
+#include "hub/Doors.h"
 #include "hub/MainLayer.h"
 #include "tests/harness/game/GameTest.h"
 #include "tests/monkey/HostileBodies.h"
@@ -16,9 +17,10 @@ namespace {
 constexpr int kLongStage = 10048;
 constexpr int kTapsAfterwards = 12;
 
-/// Somewhere in the game, and the way there from the first frame.
+/// Somewhere in the game, the window by which it is known, and the way there from the first frame.
 struct Place {
   const char* name;
+  const char* window;
   void (*reach)(Game&);
 };
 
@@ -29,12 +31,12 @@ void awaitUnanswered(Game& game, int command) {
 }
 
 const Place kPlaces[] = {
-    {"Verification",
+    {"Verification", "LoginScene",
      [](Game& game) {
        game.server().ignore(game_cmd::CVerifyCmd);
        awaitUnanswered(game, game_cmd::CVerifyCmd);
      }},
-    {"Login",
+    {"Login", "LoginScene",
      [](Game& game) {
        game.server().ignore(game_cmd::CLogin);
        awaitUnanswered(game, game_cmd::CVerifyCmd);
@@ -42,8 +44,13 @@ const Place kPlaces[] = {
        game.tap("Button_kaishi");
        awaitUnanswered(game, game_cmd::CLogin);
      }},
-    {"Hub", [](Game& game) { game.logIn(); }},
-    {"Battle",
+    {"Hub", "RollBackgroundLayer", [](Game& game) { game.logIn(); }},
+    {"Tower", "CCTowerLayer",
+     [](Game& game) {
+       game.logIn();
+       enterTower();
+     }},
+    {"Battle", "CCGamePKLayer",
      [](Game& game) {
        game.logIn();
        CGlodalTollgate::GetInstance()->SetTollgateId(kLongStage);
@@ -62,7 +69,7 @@ protected:
     forgetSent();
     launch();
     GetParam().reach(*this);
-    m_place = currentScreen(*this);
+    ASSERT_TRUE(advanceUntil([this] { return !hasLeftPlace(); })) << "came to " << describe(currentScreen(*this));
   }
 
   void tell(int command, Malice malice) {
@@ -72,7 +79,7 @@ protected:
     for (UIDialogLayer* dialog : all<UIDialogLayer>()) dialog->removeFromParent();
   }
 
-  bool hasLeftPlace() const { return engine::director().hasEnded() || !std::ranges::includes(currentScreen(*this), m_place); }
+  bool hasLeftPlace() const { return engine::director().hasEnded() || !currentScreen(*this).contains(GetParam().window); }
 
   /// What was believed does its harm when it is shown or used.
   void liveWithTheLies() {
@@ -84,7 +91,6 @@ private:
   const google::protobuf::LogSilencer m_noWordOnInvalidTexts;
   Dice m_dice{hostileSeed()};
   Monkey m_monkey{*this, hostileSeed()};
-  Screen m_place;
 };
 
 TEST_P(HostileServer, CannotCrashTheGame) {
