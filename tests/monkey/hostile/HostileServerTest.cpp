@@ -1,11 +1,13 @@
 #include <google/protobuf/stubs/logging.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "battle_view/CCGamePKLayer.h"
 #include "data/GlodalTollgate.h"
 #include "hub/Doors.h"
 #include "hub/MainLayer.h"
+#include "stages/CCFBLayer.h"
 #include "tests/harness/game/GameTest.h"
 #include "tests/monkey/HostileBodies.h"
 #include "tests/monkey/Monkey.h"
@@ -45,6 +47,16 @@ const Place kPlaces[] = {
        awaitUnanswered(game, game_cmd::CLogin);
      }},
     {"Hub", "RollBackgroundLayer", [](Game& game) { game.logIn(); }},
+    {"ChapterMap", "CCOrdinaryLayer",
+     [](Game& game) {
+       game.logIn();
+       game.tapBuilding("Panel_mx");
+     }},
+    {"StageDetail", "CCFBMessageLayer",
+     [](Game& game) {
+       game.logIn();
+       OpenFB(kLongStage, 0);
+     }},
     {"Tower", "CCTowerLayer",
      [](Game& game) {
        game.logIn();
@@ -62,6 +74,10 @@ const Place kPlaces[] = {
 /// Nothing is expected of a game that is lied to, but that it neither crashes nor gives the sanitizers cause.
 class HostileServer : public GameTest, public testing::WithParamInterface<Place> {
 protected:
+  /// One reply is written to a file in the working directory.
+  HostileServer() { std::filesystem::current_path(home().path()); }
+  ~HostileServer() override { std::filesystem::current_path(m_startedIn); }
+
   void goToPlace() {
     trail::add(std::string("go to ") + GetParam().name);
     quit();
@@ -88,6 +104,7 @@ protected:
   }
 
 private:
+  const std::filesystem::path m_startedIn = std::filesystem::current_path();
   const google::protobuf::LogSilencer m_noWordOnInvalidTexts;
   Dice m_dice{hostileSeed()};
   Monkey m_monkey{*this, hostileSeed()};
