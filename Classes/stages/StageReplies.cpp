@@ -1,5 +1,7 @@
 // The server's answers on the way through a stage. A refusal shows nothing, unless it is of a battle's result.
 
+#include <climits>
+
 #include "activity/LuaLayer.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "data/GlobalUserInfo.h"
@@ -147,7 +149,8 @@ void MainUIScene::OnSBuyEliteTollgate(const char* data, int len) {
     profile().nRMBCoin = reply->diamond();
   }
   const int stage = reply->tollgate_id();
-  stages().SetData(Enum_nBuyNumber, stages().GetData(Enum_nBuyNumber, stage) + 1, stage);
+  const int bought = stages().GetData(Enum_nBuyNumber, stage);
+  if (bought < INT_MAX) stages().SetData(Enum_nBuyNumber, bought + 1, stage);
   stages().SetData(Enum_play_times, 0, stage);
   if (CCFBLayer* hub = stageHub()) hub->OnUpdateFBMessage();
 }
