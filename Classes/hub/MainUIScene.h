@@ -40,6 +40,15 @@ public:
   void OnSGetChapterReward(const char* data, int len);
   void OnSBuyEliteTollgate(const char* data, int len);
 
+  // Sweeps and dungeons: stages/SweepReplies.cpp and stages/DungeonReplies.cpp
+  void OnSSweepTollgate(const char* data, int len);
+  void OnSBuySweepTimes(const char* data, int len);
+  void OnSRaiderTollgate(const char* data, int len);
+  void OnSDoKawnTollgate(const char* data, int len);
+  void OnSBuyRaiderTimes(const char* data, int len);
+  void OnSBuyWaterTimes(const char* data, int len);
+  void OnSBuyDokawnTimes(const char* data, int len);
+
   // The tower: stages/tower/
   /// Makes the team the tower's pets.
   void OnTeamInfoTower();

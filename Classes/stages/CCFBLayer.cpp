@@ -2,9 +2,9 @@
 
 #include "data/GlobalUserInfo.h"
 #include "data/StageNumbers.h"
-#include "hub/ClosedDoor.h"
 #include "hub/MainLayer.h"
 #include "hub/MainUIScene.h"
+#include "stages/CCCollectLayer.h"
 #include "stages/CCEliteLayer.h"
 #include "stages/CCFBMessageLayer.h"
 #include "stages/CCFBRewardLayer.h"
@@ -122,7 +122,7 @@ void CCFBLayer::OnButtonExit() {
   SetMainLayerEnabled(true);
 }
 
-void CCFBLayer::OnButtonOpenCollect() { showClosedDoor("the favourites"); }
+void CCFBLayer::OnButtonOpenCollect() { CCCollectLayer::Show(); }
 
 void CCFBLayer::setMapTouchEnabled(int mode, bool enabled) {
   if (mode == kOrdinaryMode) m_ordinaryMap->setTouchEnabled(enabled);
@@ -152,6 +152,7 @@ void CCFBLayer::OnCloseFBMessage(int mode) {
 
 void CCFBLayer::OnUpdateFBMessage() {
   if (m_detail) m_detail->OnUpDateFBMessage();
+  if (auto* favourites = findWindow<CCCollectLayer>(TAG_STAGE_FAVOURITES)) favourites->OnUpdateUI();
 }
 
 int CCFBLayer::GetSweepNumber() const { return m_detail ? m_detail->pendingSweeps() : 0; }

@@ -6,6 +6,7 @@
 #include "engine/ui/Widgets.h"
 #include "hub/ClosedDoor.h"
 #include "shell/SDKReports.h"
+#include "stages/CCCollectLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/StageChecks.h"
 #include "stages/StageGuide.h"
@@ -171,7 +172,7 @@ void CCFBMessageLayer::sweep(int count) {
 void CCFBMessageLayer::OnButtonBuy() { offerEliteAttempt(this, m_stage); }
 
 void CCFBMessageLayer::OnAddCollect() {
-  showClosedDoor("the favourites");
+  CCCollectLayer::AddCollect(m_stage);
   showFavourite();
 }
 

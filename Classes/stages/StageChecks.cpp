@@ -51,10 +51,7 @@ void buyEnergy() {
 
 /// A ticket costs one diamond.
 void buyTickets(int count) {
-  if (!ensureDiamonds(count)) return;
-  pro_tollgate::CBuySweepTimes request;
-  request.set_buy_number(count);
-  GAME_SEND(game_cmd::CBuySweepTimes, &request, true);
+  if (ensureDiamonds(count)) sendBuyTickets(count);
 }
 
 }  // namespace
@@ -93,9 +90,16 @@ bool maySweepRepeatedly() {
   return profile().nVIP != 0;
 }
 
+bool ensureFitToSweep(engine::Ref* owner, int stage, int count) {
+  if (isEliteExhausted(stage)) {
+    offerEliteAttempt(owner, stage);
+    return false;
+  }
+  return !isFullPackage(kAnyBag) && ensureEnergy(owner, count * stages().GetData(Enum_use_energy, stage));
+}
+
 void trySweep(engine::Ref* owner, int stage, int count) {
-  if (isEliteExhausted(stage)) return offerEliteAttempt(owner, stage);
-  if (isFullPackage(kAnyBag) || !ensureEnergy(owner, count * stages().GetData(Enum_use_energy, stage))) return;
+  if (!ensureFitToSweep(owner, stage, count)) return;
   if (profile().nSweep >= count) return sendSweep(stage, count);
   askToConfirm(owner, lang("buy_Sweep"), [count] { buyTickets(count); });
 }
@@ -104,6 +108,12 @@ void sendBeginStage(int stage) {
   pro_tollgate::CBeginTollgate request;
   request.set_tollgate_id(stage);
   GAME_SEND(game_cmd::CBeginTollgate, &request, true);
+}
+
+void sendBuyTickets(int count) {
+  pro_tollgate::CBuySweepTimes request;
+  request.set_buy_number(count);
+  GAME_SEND(game_cmd::CBuySweepTimes, &request, true);
 }
 
 void sendSweep(int stage, int count) {

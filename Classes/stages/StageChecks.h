@@ -19,10 +19,13 @@ bool ensureEnergy(engine::Ref* owner, int needed);
 int repeatedSweepCount(int stage);
 /// Repeated sweeps are for VIPs.
 bool maySweepRepeatedly();
-/// Checks attempts, bags, energy and tickets, and asks for the sweep. The reply to a purchase of tickets asks in its stead, so
+/// Checks attempts, bags and energy.
+bool ensureFitToSweep(engine::Ref* owner, int stage, int count);
+/// Checks those and the tickets, and asks for the sweep. The reply to a purchase of tickets asks in its stead, so
 /// the caller keeps `count` for it.
 void trySweep(engine::Ref* owner, int stage, int count);
 
-/// These two check nothing.
+/// These three check nothing.
 void sendBeginStage(int stage);
+void sendBuyTickets(int count);
 void sendSweep(int stage, int count);

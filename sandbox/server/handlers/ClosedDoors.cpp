@@ -14,8 +14,6 @@ void emptyReply(Turn& turn) {
 
 void addClosedDoorRoutes(Routes& routes) {
   using namespace game_cmd;
-  routes.on(CRaiderTollgate, emptyReply<SRaiderTollgate>);
-  routes.on(CDoKawnTollgate, emptyReply<SDoKawnTollgate>);
   routes.on(CGetShopItems, emptyReply<SGetShopItems>);
   routes.on(CPVPInfo, emptyReply<SPVPInfo>);
   routes.on(CGuildInfo, emptyReply<SGuildInfo>);

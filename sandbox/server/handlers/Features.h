@@ -6,17 +6,21 @@
 namespace sandbox {
 
 void addClosedDoorRoutes(Routes& routes);
+void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addPurchaseRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
+void addSweepRoutes(Routes& routes);
 void addTowerRoutes(Routes& routes);
 
 inline Routes allRoutes() {
   Routes routes;
   addClosedDoorRoutes(routes);  // First, so that a real handler replaces them.
+  addDungeonRoutes(routes);
   addEntryRoutes(routes);
   addPurchaseRoutes(routes);
   addStageRoutes(routes);
+  addSweepRoutes(routes);
   addTowerRoutes(routes);
   return routes;
 }

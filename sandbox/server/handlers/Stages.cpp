@@ -6,6 +6,8 @@
 #include "data/StageNumbers.h"
 #include "sandbox/server/game/Ledger.h"
 #include "sandbox/server/game/Refight.h"
+#include "sandbox/server/game/StageProgress.h"
+#include "sandbox/server/handlers/Dungeons.h"
 #include "sandbox/server/handlers/Features.h"
 
 namespace sandbox {
@@ -13,26 +15,7 @@ namespace {
 
 using namespace pro_tollgate;
 
-constexpr int kEliteAttempts = 3;
-
 CGlodalTollgate& stageRows() { return *CGlodalTollgate::GetInstance(); }
-
-/// Blank for a stage that the player has never won.
-const TollgateInfo& progressOn(const Player& player, int stageId) {
-  const auto& stages = player.progress().tollgate_infos();
-  const auto found = std::ranges::find(stages, stageId, &TollgateInfo::tollgate_id);
-  return found == stages.end() ? TollgateInfo::default_instance() : *found;
-}
-
-/// The client takes the last stage of each kind in the list for the furthest, so the list is kept in order.
-TollgateInfo& recordFor(Player& player, int stageId) {
-  auto& stages = *player.mutable_progress()->mutable_tollgate_infos();
-  if (!progressOn(player, stageId).has_tollgate_id()) {
-    stages.Add()->set_tollgate_id(stageId);
-    std::sort(stages.begin(), stages.end(), [](const auto& a, const auto& b) { return a.tollgate_id() < b.tollgate_id(); });
-  }
-  return *std::ranges::find(stages, stageId, &TollgateInfo::tollgate_id);
-}
 
 bool followsPassedStage(const Player& player, int stageId, int base) {
   return stageId == base + 1 || progressOn(player, stageId - 1).max_star() > 0;
@@ -50,13 +33,16 @@ bool hasCompleted(const Player& player, int chapter) {
   return progressOn(player, keyStagesOf(false, chapter).back()).max_star() > 0;
 }
 
-err_msg::Result mayEnter(const Player& player, int stageId) {
+err_msg::Result mayEnter(const Turn& turn, int stageId) {
+  const Player& player = turn.player;
   switch (stageRows().GetFBType(stageId)) {
     case kFBNormal: return mayEnterNormal(player, stageId);
     case kFBElite:
       if (!hasCompleted(player, chapterOf(stageId))) return err_msg::ELITE_NOT_OPEN;
       if (!followsPassedStage(player, stageId, kEliteStageBase)) return err_msg::PRE_GATE_NOT_FINISH;
       return progressOn(player, stageId).play_times() < kEliteAttempts ? err_msg::SUCCESS : err_msg::NO_ELITE_TIMES;
+    case kFBDaily:
+    case kFBGym: return mayEnterDungeon(turn, stageId);
     default: return err_msg::ERROR_TOLLGATE_ID;
   }
 }
@@ -72,7 +58,7 @@ void placeDrop(Turn& turn, const PKStageInfo& stage, pro_common::RewardInfo& dro
 SBeginTollgate beginStage(Turn& turn, const CBeginTollgate& request) {
   const PKStageInfo stage = stageTables().stage(request.tollgate_id());
   if (stage.tollgateId == 0) return answer<SBeginTollgate>(err_msg::ERROR_TOLLGATE_ID);
-  if (const err_msg::Result refusal = mayEnter(turn.player, stage.tollgateId)) return answer<SBeginTollgate>(refusal);
+  if (const err_msg::Result refusal = mayEnter(turn, stage.tollgateId)) return answer<SBeginTollgate>(refusal);
   if (!spend(turn.player, MONEY_ENERGY, stage.useEnergy)) return answer<SBeginTollgate>(err_msg::LACK_OF_ENERGY);
   pushBalance(turn, MONEY_ENERGY);
 
@@ -119,7 +105,12 @@ void recordWin(Player& player, int stageId, int stars) {
   TollgateInfo& record = recordFor(player, stageId);
   record.set_max_star(std::max(record.max_star(), stars));
   record.set_play_times(record.play_times() + 1);
-  advanceTasks(player, stageRows().isElite(stageId) ? Enum_Task_EliteFB : Enum_Task_NormalFB, 1, stageId);
+  switch (stageRows().GetFBType(stageId)) {
+    case kFBNormal: return advanceTasks(player, Enum_Task_NormalFB, 1, stageId);
+    case kFBElite: return advanceTasks(player, Enum_Task_EliteFB, 1, stageId);
+    case kFBDaily: return advanceTasks(player, Enum_Task_RaiderFB, 1, stageId);
+    default: return;
+  }
 }
 
 /// A reported loss is taken on trust: it earns nothing.
