@@ -54,6 +54,7 @@ void CCCollectImage::addSweepButton() {
   const bool elite = stages().isElite(m_stage);
   Widget* button = addAt(this, Button::create("fubeng/XZDUI_anniu3.png", "fubeng/XZDUI_anniu4.png"), {300, -24});
   button->setName("Button_sweep");
+  button->setScale(0.75f);
   button->onTap(this, &CCCollectImage::OnSweep);
   addPicture(this, elite ? "fanyi/fubeng/KJUI_zi2.png" : "fanyi/fubeng/KJUI_zi1.png", {302, 32});
   if (!elite) return;

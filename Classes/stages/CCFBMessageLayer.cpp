@@ -118,7 +118,7 @@ void CCFBMessageLayer::showFavourite() {
   Widget* button = m_body->find("Button_3");
   const bool isOffered = starsOn(m_stage) == kMostStars;
   button->setVisible(isOffered);
-  setUsable(button, isOffered);
+  setUsable(button, isOffered && !CCCollectLayer::isHaveCollect(m_stage));
 }
 
 void CCFBMessageLayer::OnUpDateFBMessage() {

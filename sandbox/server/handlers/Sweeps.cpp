@@ -1,6 +1,7 @@
 // Sweeps of stages won with three stars, and the tickets that they cost.
 
 #include "data/GlodalTollgate.h"
+#include "data/PetItem.h"
 #include "data/StageRules.h"
 #include "data/SweepRound.h"
 #include "sandbox/server/game/Ledger.h"
