@@ -29,7 +29,8 @@ int SweepRound::Earner::finalExp() const {
 }
 
 SweepRound::SweepRound(const LevelTables& tables, int playerLevel, int playerExp, int energy)
-    : m_tables(&tables), m_player{.level = playerLevel, .exp = playerExp, .need = needAt(tables.player, playerLevel)},
+    : m_tables(&tables),
+      m_player{.level = playerLevel, .exp = playerExp, .need = needAt(tables.player, playerLevel)},
       m_endLevel(playerLevel) {
   m_player.gain = std::int64_t{playerExpFor(energy, 1)} * playerLevel;
   if (m_player.exp + m_player.gain >= m_player.need && playerLevel < tables.player.size()) ++m_endLevel;

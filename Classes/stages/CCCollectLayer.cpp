@@ -106,7 +106,8 @@ void CCCollectLayer::resizeList(int cellCount) {
 
 Vec2 CCCollectLayer::placeOf(int index) const {
   const Size view = m_list->getSize();
-  return {view.width / 2, m_list->getInnerContainerSize().height - (static_cast<float>(index) + 0.5f) * view.height / kCellsInView};
+  return {view.width / 2,
+          m_list->getInnerContainerSize().height - (static_cast<float>(index) + 0.5f) * view.height / kCellsInView};
 }
 
 void CCCollectLayer::SetButton(bool normal) {

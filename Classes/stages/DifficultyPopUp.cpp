@@ -100,7 +100,8 @@ void DifficultyPopUp::OnButtonbuyTimes() {
 }
 
 void CCMessageDayFBLayer::requestAttempt() const {
-  if (m_kind == kRaiderDungeon) return sendPurchase<pro_tollgate::CBuyRaiderTimes>(game_cmd::CBuyRaiderTimes, dungeon().purchases);
+  if (m_kind == kRaiderDungeon)
+    return sendPurchase<pro_tollgate::CBuyRaiderTimes>(game_cmd::CBuyRaiderTimes, dungeon().purchases);
   sendPurchase<pro_tollgate::CBuyWaterTimes>(game_cmd::CBuyWaterTimes, dungeon().purchases);
 }
 

@@ -25,7 +25,8 @@ Widget* frameFor(const PKRewardInfo& reward) {
   Widget* frame = ImageView::create("gonggong/chongwushiyong2.png");
   frame->addChild(RewardCell::create(reward.rewardType, reward.itemId));
   if (isCounted(reward))
-    addAt(frame, AtlasLabel::create(std::to_string(std::max(reward.number, 0)), "gonggong/whitenum.png", {21, 30}, '0'), {20, -20});
+    addAt(frame, AtlasLabel::create(std::to_string(std::max(reward.number, 0)), "gonggong/whitenum.png", {21, 30}, '0'),
+          {20, -20});
   showTipWhilePressed(frame, {reward.rewardType, reward.itemId, reward.number});
   frame->setTouchEnabled(false);
   return frame;
@@ -61,7 +62,8 @@ void SweepPage::AddItems() {
 void SweepPage::startRow() {
   m_list->setInnerContainerSize({kRowSize.width, m_list->getInnerContainerSize().height + kRowSize.height});
   m_list->jumpToBottom();
-  m_container->runAction(act::sequence({act::moveBy(kStepSeconds, {0, kRowSize.height}), act::call(this, &SweepPage::popInReward)}));
+  m_container->runAction(
+      act::sequence({act::moveBy(kStepSeconds, {0, kRowSize.height}), act::call(this, &SweepPage::popInReward)}));
 }
 
 void SweepPage::popInReward() {

@@ -20,12 +20,14 @@ CGlodalTollgate& stages() { return *CGlodalTollgate::GetInstance(); }
 
 TagSweepInfo roundOf(const pro_tollgate::SweepReward& drops) {
   TagSweepInfo round;
-  for (const auto& drop : drops.rewards()) round.add({.rewardType = drop.reward_type(), .itemId = drop.item_id(), .number = drop.number()});
+  for (const auto& drop : drops.rewards())
+    round.add({.rewardType = drop.reward_type(), .itemId = drop.item_id(), .number = drop.number()});
   return round;
 }
 
 void countRounds(int rounds) {
-  stages().SetData(Enum_play_times, std::min(stages().GetData(Enum_play_times), std::numeric_limits<int>::max() - rounds) + rounds);
+  stages().SetData(Enum_play_times,
+                   std::min(stages().GetData(Enum_play_times), std::numeric_limits<int>::max() - rounds) + rounds);
   profile().nSweep = std::max(profile().nSweep, rounds) - rounds;
 }
 

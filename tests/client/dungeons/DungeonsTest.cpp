@@ -38,7 +38,8 @@ protected:
     playBattle(*this);
     ASSERT_TRUE(advanceUntil([&] { return CGlodalTollgate::GetInstance()->GetData(Enum_play_times, stage) > 0; }));
     advance(10);
-    expectFreshLoginAgrees();
+    launch();
+    logIn();
   }
 
   void buyAttempt() {

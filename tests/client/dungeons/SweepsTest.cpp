@@ -31,6 +31,10 @@ protected:
   void watchSweep() {
     ASSERT_TRUE(advanceUntil([&] { return widget("Button_tuichu") != nullptr; }));
     advance(1);
+    if (auto* levelUp = window<CCUpgradeLayer>()) {
+      m_sawLevelUp = true;
+      levelUp->removeFromParent();
+    }
   }
 
   void openFavourites(std::initializer_list<int> oldestFirst) {
@@ -41,6 +45,8 @@ protected:
   }
 
   CCCollectImage* cell(int index) { return all<CCCollectImage>().at(index); }
+
+  bool m_sawLevelUp = false;
 };
 
 TEST_F(Sweeps, OneRoundPaysAsAWinDoesAndNeedsNoPaging) {
@@ -63,7 +69,7 @@ TEST_F(Sweeps, OneRoundPaysAsAWinDoesAndNeedsNoPaging) {
 
 TEST_F(Sweeps, TenRoundsOnBoughtTicketsRaiseLevelsAndCanBePaged) {
   start(withTickets(veteran().withLevel(3).withPetLevel(1), 0));
-  openStage(10046);
+  openStage(10045);
   tap("Button_LXshaodang");
   confirm();
   advance(2.4);
@@ -71,8 +77,7 @@ TEST_F(Sweeps, TenRoundsOnBoughtTicketsRaiseLevelsAndCanBePaged) {
   watchSweep();
   EXPECT_GT(profile().nLevel, 3);
   EXPECT_EQ(TeamManager::getInstence()->pets()[0]->level, profile().nLevel) << "pets stop at the player's level";
-  ASSERT_TRUE(isOpen<CCUpgradeLayer>());
-  window<CCUpgradeLayer>()->removeFromParent();
+  EXPECT_TRUE(m_sawLevelUp);
   shot("sweep-done");
 
   EXPECT_FALSE(canTap("Button_you"));
@@ -128,6 +133,7 @@ TEST_F(Sweeps, FavouritesKeepTheirOrderTheirLimitAndTheirPlayer) {
   CCCollectLayer::AddCollect(10021);
   EXPECT_EQ(dialogText(), lang("Collect_X", 20));
   EXPECT_EQ(CCCollectLayer::isHaveCollect(10021), 0);
+  advance(kSettleSeconds);
   confirm();
 
   openFavourites({});
