@@ -44,6 +44,7 @@ JavaStandIn::JavaStandIn(std::string account, std::string contentUrl)
 }
 
 java::Reply JavaStandIn::answer(const java::Call& call) {
+  if (m_calls.size() == kCallsKept) m_calls.erase(m_calls.begin());
   m_calls.push_back(call);
   logCall(call);
 

@@ -17,12 +17,14 @@ public:
 
   /// For the next login.
   void setAccount(std::string account) { m_account = std::move(account); }
-  /// Every call so far, oldest first.
+  /// The latest calls, oldest first.
   const std::vector<engine::java::Call>& calls() const { return m_calls; }
 
   engine::java::Reply answer(const engine::java::Call& call) override;
 
 private:
+  static constexpr std::size_t kCallsKept = 200;
+
   void logInWhenReady(float);
   void logOut(float);
   void finishVideo(float);

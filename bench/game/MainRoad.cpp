@@ -19,6 +19,8 @@
 namespace {
 
 constexpr engine::Size kScreen{1136, 640};
+/// The tag of a chapter's first stage.
+constexpr int kFirstPlaceOnMap = 101;
 
 double heapMegabytes() {
   const auto heap = ::mallinfo2();
@@ -45,7 +47,7 @@ void launchToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     if (std::system(TESSAN_PROGRAM " --help >/dev/null") != 0) state.SkipWithError("the program does not start");
     game.launch(kScreen);
-    game.display().drawFrame();
+    game.colorAt({1, 1});
   }
 }
 
@@ -89,6 +91,56 @@ void framesOfFiveAgainstFiveAtDoubleSpeed(benchmark::State& state) {
   }
 }
 
+/// The longest frame as each window opens for the first time.
+void openingWindows(benchmark::State& state) {
+  TimedGame game;
+  game.start(veteran(), kScreen);
+  const auto open = [&](const char* name, const std::function<void()>& gesture) {
+    state.counters[name] = game.timeFrames(gesture).percentile(1);
+  };
+  for (auto _ : state) {
+    open("dialog_ms", [&] { game.tap("Button_EnergyAdd"); });
+    game.cancel();
+    game.turnTownTo("Panel_mx");
+    open("map_ms", [&] { game.tapBuilding("Panel_mx"); });
+    open("detail_ms", [&] { game.tap(kFirstPlaceOnMap); });
+    open("battle_ms", [&] { game.tap("Button_jingruzhandou"); });
+  }
+}
+
+/// Each is entered from the map, played, reported, and left through the result screen.
+void growthOverBattles(benchmark::State& state) {
+  Game game;
+  setDoubleSpeed(true);
+  game.start(veteran().withLevel(80).withEnergy(5000).with([](sandbox::Player& player) {
+    player.set_pet_capacity(1000);
+    player.set_equip_capacity(1000);
+  }),
+             kScreen);
+  game.tapBuilding("Panel_mx");
+  const auto fight = [&](int times) {
+    for (int i = 0; i < times; ++i) {
+      game.tap(kFirstPlaceOnMap);
+      game.tap("Button_jingruzhandou");
+      if (!runningBattle()) return 0.0;
+      game.colorAt({1, 1});
+      playBattle(game);
+      if (!game.advanceUntil([&] { return game.canTap("Button_TuiChu"); })) return 0.0;
+      game.advance(6);
+      game.colorAt({1, 1});
+      game.tap("Button_TuiChu");
+      game.colorAt({1, 1});
+      game.forgetLog();
+      game.forgetSent();
+    }
+    return heapMegabytes();
+  };
+  for (auto _ : state) {
+    state.counters["before_MB"] = fight(5);
+    state.counters["after_200_MB"] = fight(200);
+  }
+}
+
 void growthOverRelogins(benchmark::State& state) {
   Game game;
   game.start(veteran(), kScreen);
@@ -97,7 +149,7 @@ void growthOverRelogins(benchmark::State& state) {
       QorScene::reLogin();
       game.frame(2);
       game.logIn();
-      game.display().drawFrame();
+      game.colorAt({1, 1});
       game.forgetLog();
     }
     return heapMegabytes();
@@ -114,6 +166,8 @@ PLAY_ONCE(launchToFirstFrame);
 PLAY_ONCE(startToTouchableHub);
 PLAY_ONCE(framesInTheHub);
 PLAY_ONCE(framesOfFiveAgainstFiveAtDoubleSpeed);
+PLAY_ONCE(openingWindows);
+PLAY_ONCE(growthOverBattles);
 PLAY_ONCE(growthOverRelogins);
 
 }  // namespace

@@ -25,7 +25,7 @@ double FrameTimes::percentile(double fraction) const {
 }
 
 FrameTimes TimedGame::timeFrames(const std::function<void()>& play) {
-  display().drawFrame();
+  colorAt({1, 1});
   FrameTimes times;
   m_times = &times;
   m_frameStart = threadMilliseconds();
@@ -39,7 +39,8 @@ void TimedGame::awaitOutsideWorld() {
   if (m_times) {
     engine::director().draw(display().renderer());
     m_times->frames.push_back(threadMilliseconds() - m_frameStart);
-    display().present();
+    // Reading a pixel has the rasteriser finish now, and not inside the next frame's uploads.
+    colorAt({1, 1});
   }
   Game::awaitOutsideWorld();
   m_frameStart = threadMilliseconds();

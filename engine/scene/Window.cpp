@@ -92,10 +92,8 @@ void Window::run() {
 
 void Window::drawFrame() {
   director().draw(*m_renderer);
-  present();
+  SDL_RenderPresent(m_device);
 }
-
-void Window::present() { SDL_RenderPresent(m_device); }
 
 bool Window::saveScreenshot(const std::string& path) {
   director().draw(*m_renderer);

@@ -35,8 +35,6 @@ public:
   void run();
   void handleEvents();
   void drawFrame();
-  /// The second half of `drawFrame`: hands what the director has drawn to the driver, and shows it.
-  void present();
   /// Draws the scene into a PNG file.
   bool saveScreenshot(const std::string& path);
   /// Draws the scene and reads the colour at a point given in design points.
