@@ -34,3 +34,5 @@ struct CatchTarget {
   int roll = 0;
   int rate = 0;
 };
+
+enum class ThrowOutcome { Escaped = 1, Caught, CaughtBySpecialBall };

@@ -14,8 +14,10 @@
 class BattleDrops;
 class BattleHud;
 class BattleShow;
+class CCCatchPetPKLayer;
 class CCPetLayer;
 class FighterViews;
+class StoryOverlay;
 struct BattleSetup;
 struct tagPVPUserInfo;
 
@@ -79,12 +81,17 @@ public:
   /// No bag is left on the field: a battle that has finished is reported a moment later.
   void onFieldCleared();
 
-  // Leaving, catching and stories: BattleExtras.cpp
+  // Leaving, catching and stories: BattleExit.cpp, BattleCatching.cpp and BattleStories.cpp
 
+  /// `destination` is an `ExitDestination`.
   void OnExitPK(bool sendLeave, int destination);
+  void OnExitPKEx();
+  /// Holds the battle, and shows a throw at the wild pet.
+  void OnPlayCatchPet(ThrowOutcome outcome);
   /// The ball that fetches a pet which an enemy has dropped here.
   void OnPlayCatchPet(float x, float y);
   void OnPlayCatchPetOver(bool success);
+  void OnCloseStory();
 
   EnumPKStart m_startType = PKSTART_DEFAULT;
   BattleLogic m_logic;
@@ -154,6 +161,10 @@ private:
   /// Ticks and real seconds of this wave, for the log.
   float m_tickCount = 0;
   float m_elapsed = 0;
+
+  StoryOverlay* m_story = nullptr;
+  CCCatchPetPKLayer* m_catchLayer = nullptr;
+  int m_catchClock = 0;  ///< How long a catch battle has run, in ticks of double speed.
 
   std::unique_ptr<FighterViews> m_views;
   std::unique_ptr<BattleHud> m_hud;

@@ -65,7 +65,7 @@ const Route kRoutes[] = {
     {SFightPetAttr, &Hub::OnPetAttrCallback, kRefresh},
 
     // The opening battle
-    {SGetFirstPet, unbuilt("the opening battle")},
+    {SGetFirstPet, &Hub::OnSGetFirstPet},
 
     // The bag
     {SUseProp, unbuilt("the bag"), kRefresh},
@@ -86,7 +86,7 @@ const Route kRoutes[] = {
     {SGetPetGird, closedDoor("the catching contest")},
     {SGetHoldPetTop, unbuilt("the catching contest")},
     {SEnterHoldPet, unbuilt("the catching contest")},
-    {SFinshHoldPet, unbuilt("the catching contest")},
+    {SFinshHoldPet, &Hub::OnSFinshHoldPet, kRefresh},
     {SGetReward, unbuilt("the catching contest")},
     {SBuyHoldNum, unbuilt("the catching contest"), kRefresh},
 

@@ -1,5 +1,6 @@
 #include "hub/MainUIScene.h"
 
+#include "battle_view/CCGamePKLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "data/PetManager.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,9 @@ namespace {
 bool isBrandNewPlayer() { return PetManager::getInstence()->my_pets.empty() && profile().nLevel == 1; }
 
 /// Its end opens the town.
-void startOpeningBattle() { engine::notBuiltYet("the opening battle"); }
+void startOpeningBattle() {
+  if (!enterBattle(CCGamePKLayer::create())) OpenMainLayer(true);
+}
 
 }  // namespace
 

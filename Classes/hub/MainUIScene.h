@@ -64,7 +64,11 @@ public:
   void OnSGetTowerNum(const char* data, int len);
   void OnPetAttrCallback(const char* data, int len);
 
-  // The opening battle: battle_view/
+  // The opening battle and catching: battle_view/
+  void OnSGetFirstPet(const char* data, int len);
+  void OnSFinshHoldPet(const char* data, int len);
+  /// The diamonds paid for a special ball, which come back if the server refuses the catch.
+  int m_unconfirmedBallPrice = 0;
 
   /// The town. Null before it is first opened, and while compatibility mode has removed it.
   RollBackgroundLayer* m_mainui_layer = nullptr;

@@ -5,6 +5,7 @@
 #include "battle_view/BattleHud.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPetLayer.h"
+#include "battle_view/StoryOverlay.h"
 #include "engine/core/Clock.h"
 #include "tests/harness/Stage.h"
 
@@ -23,11 +24,20 @@ void tapCard(Stage& stage, int soleId) {
   stage.release();
 }
 
+void tapStory(Stage& stage) {
+  stage.press(engine::director().getVisibleSize().center());
+  stage.release();
+}
+
 void watchBattle(Stage& stage, const std::function<void()>& meanwhile) {
   ASSERT_TRUE(runningBattle()) << "no battle is running";
   const double limit = engine::clock::now() + kLongestBattleSeconds;
   while (isBeingFought()) {
     ASSERT_LT(engine::clock::now(), limit) << "the battle is stuck in wave " << runningBattle()->m_wave;
+    if (stage.isOpen<StoryOverlay>()) {
+      tapStory(stage);
+      continue;
+    }
     if (meanwhile) meanwhile();
     if (isBeingFought() && runningBattle()->isWin() && stage.canTap("Image_arrow")) stage.tap("Image_arrow");
     stage.frame(kFramesBetweenLooks);

@@ -7,6 +7,9 @@ class Stage;
 /// Taps the card of one of our fighters, without waiting afterwards.
 void tapCard(Stage& stage, int soleId);
 
+/// Moves a story on by one line. `playBattle` and `watchBattle` do so by themselves.
+void tapStory(Stage& stage);
+
 /// Plays the running battle as an eager player does: every super skill as soon as it is ready, and the arrow after each wave.
 /// It returns when the battle is decided; the report follows two seconds after the last drop has landed.
 /// `meanwhile` runs every few frames.

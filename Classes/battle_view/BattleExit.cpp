@@ -1,0 +1,141 @@
+#include "battle_view/BattleExit.h"
+
+#include "battle_view/CCGamePKLayer.h"
+#include "data/GlodalTollgate.h"
+#include "engine/armature/ArmatureCache.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Picture.h"
+#include "engine/ui/LayoutReader.h"
+#include "hub/ClosedDoor.h"
+#include "hub/MainLayer.h"
+#include "hub/RollBackgroundLayer.h"
+#include "net/GameSend.h"
+#include "net/msg/game_cmd.pb.h"
+#include "net/msg/guild.pb.h"
+#include "shell/SDKReports.h"
+#include "shell/Sound.h"
+#include "ui/CCNewbieGuideLayer.h"
+#include "ui/WindowTags.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Enum_NewbieGuide kGuideLeftFirstStage = 202;
+constexpr Enum_NewbieGuide kGuideLeftSecondStage = 218;
+constexpr Vec2 kWelfareBuilding{588, 400};
+constexpr float kWelfareAngle = -35;
+
+std::vector<int> stageScreenTags() {
+  switch (CGlodalTollgate::GetInstance()->GetFBType()) {
+    case kFBNormal:
+    case kFBElite: return {TAG_STAGE_HUB};
+    case kFBDaily: return {TAG_DAILY_DUNGEON};
+    case kFBGym: return {TAG_GYM_DUNGEON};
+    case kFBLegendary: return {TAG_LEGEND_EVENT_SCREEN};
+    default: return {};
+  }
+}
+
+std::vector<int> callerTags(EnumPKStart kind) {
+  switch (kind) {
+    case PKSTART_DEFAULT: return {TAG_TOWER_SCREEN};
+    case PKSTART_ARENA:
+    case PKSTART_REPLAY: return {PVP_LAYER_TAG, TAG_OCCUPATION_SCREEN, TAG_TEAM_BATTLE_SCREEN};
+    case PKSTART_STAGE: return stageScreenTags();
+    case PKSTART_TOWER:
+    case PKSTART_TOWER_TRAINER: return {TAG_TOWER_SCREEN};
+    case PKSTART_CATCH: return {TAG_CATCH_CONTEST};
+    case PKSTART_GUILD_BOSS: return {TAG_GUILD_WINDOW};
+  }
+  return {};
+}
+
+std::vector<RefPtr<Node>> callingScreens(EnumPKStart kind) {
+  std::vector<RefPtr<Node>> screens;
+  for (const int tag : callerTags(kind)) {
+    if (Node* screen = findWindow<Node>(tag)) screens.emplace_back(screen);
+  }
+  return screens;
+}
+
+/// Lets the calling screen catch up with what the battle has changed.
+void refreshCaller(EnumPKStart kind) {
+  if (kind == PKSTART_ARENA) notBuiltYet("the arena");
+  if (kind == PKSTART_CATCH) notBuiltYet("the catching contest");
+  if (kind == PKSTART_STAGE && findWindow<Node>(TAG_LEGEND_EVENT_SCREEN)) notBuiltYet("the legendary event");
+}
+
+/// A screen that stays over the town switches the town's touches on when it closes.
+void returnToTown(bool covered) {
+  restoreMainLayer(!covered);
+  if (!covered) SetMainLayerEnabled(true);
+  ZV_PlayBackMusic("Music/Music_main.mp3", true);
+}
+
+void openDestination(int destination) {
+  if (destination == kExitToPetGrowth) showClosedDoor("pet growth");
+  if (destination == kExitToForge) showClosedDoor("the forge");
+  if (destination == kExitToTopUp) showClosedDoor("top-up");
+}
+
+void guideToWelfare() {
+  const Enum_NewbieGuide step = profile().Enum_NewbieGuideIndex;
+  RollBackgroundLayer* town = mainLayer();
+  if (!town || (step != kGuideLeftFirstStage && step != kGuideLeftSecondStage)) return;
+  removeWindow<Node>(TAG_STAGE_HUB);
+  town->setEnabled(true);
+  town->m_earth->setRotation(kWelfareAngle);
+  guideTo(step + 1, kWelfareBuilding, town, &RollBackgroundLayer::OnClickReward);
+}
+
+}  // namespace
+
+bool isChapterBattle(EnumPKStart kind) {
+  if (kind != PKSTART_STAGE) return false;
+  const FBType type = CGlodalTollgate::GetInstance()->GetFBType();
+  return type == kFBNormal || type == kFBElite;
+}
+
+void releaseBattleResources() {
+  purgeLayouts();
+  purgeArmatureData();
+  purgeSpriteFrames();
+  purgeTextures();
+}
+
+void returnToCaller(EnumPKStart kind) {
+  const auto screens = callingScreens(kind);
+  for (Node* screen : screens) screen->setVisible(true);
+  returnToTown(!screens.empty());
+  refreshCaller(kind);
+}
+
+void leaveBattleFor(EnumPKStart kind, int destination) {
+  if (isChapterBattle(kind)) SDK_finishLevel(CGlodalTollgate::GetInstance()->GetTollgateName());
+  releaseBattleResources();
+  if (destination == kExitToCaller) {
+    returnToCaller(kind);
+  } else {
+    for (Node* screen : callingScreens(kind)) screen->removeFromParent();
+    returnToTown(false);
+    openDestination(destination);
+  }
+  guideToWelfare();
+}
+
+void CCGamePKLayer::OnExitPK(bool sendLeave, int destination) {
+  if (sendLeave && m_startType == PKSTART_GUILD_BOSS) {
+    pro_guild::CFinishFightBoss report;
+    report.set_seed(m_seed);
+    report.set_is_exit(true);
+    GAME_SEND(game_cmd::CFinishFightBoss, &report, false);
+  } else if (sendLeave && isLeaveReported(m_startType)) {
+    GAME_SEND(game_cmd::CExitTollgate, nullptr, false);
+  }
+  const EnumPKStart kind = m_startType;
+  removeFromParent();
+  leaveBattleFor(kind, destination);
+}
+
+void CCGamePKLayer::OnExitPKEx() { OnExitPK(false, kExitToCaller); }

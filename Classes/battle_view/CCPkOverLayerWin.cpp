@@ -1,0 +1,248 @@
+// The win board: the banner, the counters and experience bars, the rewards one by one, and then the buttons.
+
+#include <fmt/core.h>
+
+#include "battle_view/BattleExit.h"
+#include "battle_view/CCPkOverLayer.h"
+#include "data/Config.h"
+#include "data/DataTable.h"
+#include "data/GlodalTollgate.h"
+#include "data/PetManager.h"
+#include "data/StageRules.h"
+#include "data/TeamManager.h"
+#include "engine/armature/Armature.h"
+#include "engine/scene/Actions.h"
+#include "engine/ui/Widgets.h"
+#include "shell/Sound.h"
+#include "stages/CCCollectLayer.h"
+#include "ui/CCNewbieGuideLayer.h"
+#include "ui/cells/RewardCell.h"
+#include "ui/icons/PetIconPK.h"
+#include "ui/tips/QorTip.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSlideSeconds = 1;
+constexpr float kSlidePeriod = 0.8f;
+constexpr float kRaysTurnSeconds = 3;
+
+constexpr const char* kCellPicture = "gonggong/chongwushiyong2.png";
+constexpr int kFirstCellTag = 1001;
+constexpr int kCellsPerRow = 5;
+constexpr Vec2 kFirstCell{90, 55};
+constexpr float kCellGap = 3;
+constexpr float kRowOverlap = 10;
+constexpr float kRowSeconds = 0.5f;
+constexpr float kCellSeconds = 0.2f;
+constexpr float kCellSeedScale = 0.1f;
+constexpr float kCellScale = 0.8f;
+constexpr Vec2 kCountOnCell{27, -9};
+constexpr float kCountFontSize = 22;
+
+constexpr Enum_NewbieGuide kGuideInFirstBattle = 121;
+constexpr Enum_NewbieGuide kGuideLeftFirstStage = 202;
+constexpr Enum_NewbieGuide kGuideInSecondBattle = 217;
+constexpr Enum_NewbieGuide kGuideLeftSecondStage = 218;
+constexpr Vec2 kExitButton{213, 140};
+
+ActionPtr slideLeft() { return act::easeElasticInOut(act::moveBy(kSlideSeconds, {-visibleSize().width, 0}), kSlidePeriod); }
+
+void PlayUp(Widget* widget) {
+  widget->stopAllActions();
+  widget->setVisible(true);
+  widget->runAction(act::sequence({act::scaleTo(0.12f, 1.5f), act::scaleTo(0.19f, 0.8f), act::scaleTo(0.24f, 1)}));
+}
+
+std::string GetStarName(int stars) { return fmt::format("fubeng/JSUI_paizi{}.png", std::clamp(stars, 1, kMostStars)); }
+
+int expToPass(int petLevel) { return PetManager::getInstence()->getPetExpByLevel(petLevel); }
+
+Widget* levelUpMark(Widget* panel, int index) { return panel->find(fmt::format("Image_lvup{}", index + 1)); }
+
+void showExp(Widget* panel, int index, std::int64_t exp, int needed) {
+  const std::int64_t percent = needed < 1 ? 100 : exp * 100 / needed;
+  panel->find<LoadingBar>(fmt::format("LoadingBar_Pet_JingYanTiao{}", index + 1))->setPercent(static_cast<float>(percent));
+}
+
+Widget* createRewardCell(const OverRewardInfo& reward) {
+  ImageView* cell = ImageView::create(kCellPicture);
+  cell->addChild(RewardCell::create(reward.rewardType, reward.itemId));
+  if (reward.rewardType >= reward_type_equipchip && reward.rewardType <= reward_type_propchip) {
+    Label* count = Label::create(std::to_string(reward.number), kCountFontSize);
+    count->setOutline({0, 0, 0}, 2);
+    count->setPosition(kCountOnCell);
+    cell->addChild(count);
+  }
+  return cell;
+}
+
+}  // namespace
+
+void CCPkOverLayer::PlayGameOver(BattleWinnings winnings) {
+  setOverBK();
+  m_winnings = std::move(winnings);
+  for (PetInfoOver& pet : m_winnings.pets) pet.expNeed = expToPass(pet.level);
+  const int level = profile().nLevel;
+  const int topLevel = DataTable("AllData/st_player_level_config.json").size();
+  const bool rises = std::int64_t{profile().nLevelExp} + m_winnings.playerExp >= Config::getInstence()->getExpByLevel(level);
+  m_levelCap = level >= topLevel ? topLevel : level + (rises ? 1 : 0);
+  m_isPlayerAtTheTop = level == topLevel;
+
+  m_board = addLayout(this, "BattleUI_jiesuan.json")->find("Image_8");
+  m_board->setPosition(m_board->getPosition() + Vec2{visibleSize().width, 0});
+  m_board->find("Panel_2")->setEnabled(false);
+
+  ZV_PlayEffectMusic("Music/Effect_shengli.mp3");
+  Armature* banner = Armature::load("TX_jiesuan");
+  banner->setPosition({visibleSize().width / 2, kCanvasSize.center().y});
+  banner->playByIndex(0, Armature::Loop::Once);
+  banner->setMovementListener([this](Armature* self, MovementEvent event, const std::string&) {
+    if (event != MovementEvent::Complete) return;
+    self->runAction(slideLeft());
+    OnMoveUI();
+  });
+  addChild(banner);
+}
+
+void CCPkOverLayer::OnMoveUI() {
+  Widget* back = m_board->find("ImageView_DiBan");
+  back->find("Image_tx")->setVisible(m_winnings.stars == kMostStars);
+  back->find("Image_zi")->setVisible(m_winnings.rewards.empty());
+  back->find<ImageView>("ImageView_284")->loadTexture(GetStarName(m_winnings.stars));
+  Widget* rewardScroll = back->find("ScrollView_huadongqu");
+  rewardScroll->setTouchEnabled(false);
+  m_rewardPanel = rewardScroll->find("Panel_1");
+  m_statsPanel = back->child("Panel_1");
+  m_statsPanel->setVisible(false);
+
+  for (int index = 0; index < kTeamSize; ++index) {
+    Widget* frame = m_statsPanel->find(fmt::format("ImageView_Pet_{}", index + 1));
+    levelUpMark(m_statsPanel, index)->setVisible(false);
+    frame->setVisible(index < std::ssize(m_winnings.pets));
+    if (!frame->isVisible()) continue;
+    const PetInfoOver& pet = m_winnings.pets[index];
+    PetIconPK* icon = m_petIcons.emplace_back(PetIconPK::create());
+    icon->setData(pet.iconId, pet.advance, pet.star, pet.form != 0, pet.level);
+    frame->addChild(icon, -1);
+    showExp(m_statsPanel, index, pet.exp, pet.expNeed);
+  }
+  m_board->runAction(act::sequence({slideLeft(), act::call(this, &CCPkOverLayer::startCounters)}));
+}
+
+void CCPkOverLayer::startCounters() {
+  m_statsPanel->setVisible(true);
+  auto* playerExp = m_statsPanel->find<AtlasLabel>("LabelAtlas_lvNum");
+  playerExp->setText(std::to_string(m_winnings.playerExp));
+  PlayUp(playerExp);
+  m_board->find("Image_tx")->runAction(act::repeatForever(act::rotateBy(kRaysTurnSeconds, 360)));
+  countUp([this](int tick) { OnPlayAnimation(tick); });
+}
+
+void CCPkOverLayer::OnPlayAnimation(int tick) {
+  const auto counted = [tick](std::int64_t total) { return std::to_string(total * tick / kCountingFrames); };
+  m_statsPanel->find<AtlasLabel>("LabelAtlas_CWHNum")->setText(counted(m_winnings.petSoul));
+  m_statsPanel->find<AtlasLabel>("LabelAtlas_GOLDNum")->setText(counted(m_winnings.gold));
+  for (int index = 0; index < std::ssize(m_petIcons); ++index) advancePetLine(index, tick);
+  if (tick == kCountingFrames) ShowItems();
+}
+
+void CCPkOverLayer::advancePetLine(int index, int tick) {
+  PetInfoOver& pet = m_winnings.pets[index];
+  const auto shownExp = [&] { return pet.exp + std::int64_t{pet.expGain} * tick / kCountingFrames; };
+  while (shownExp() >= pet.expNeed) {
+    if (pet.level >= m_levelCap) {
+      pet.level = m_levelCap;
+      pet.expGain = 0;
+      pet.expNeed = expToPass(pet.level);
+      pet.exp = m_isPlayerAtTheTop ? pet.expNeed : pet.expNeed - 1;
+      break;
+    }
+    pet.expGain -= pet.expNeed - pet.exp;
+    pet.exp = 0;
+    pet.expNeed = expToPass(++pet.level);
+    ZV_PlayEffectMusic("Music/Effect_Lvup.mp3");
+    PlayUp(levelUpMark(m_statsPanel, index));
+    m_petIcons[index]->setLv(pet.level);
+  }
+  showExp(m_statsPanel, index, shownExp(), pet.expNeed);
+}
+
+void CCPkOverLayer::ShowItems() {
+  if (m_shownRewards == std::ssize(m_winnings.rewards)) return OnAnimationOver();
+  if (m_shownRewards == 0 || m_shownRewards % kCellsPerRow != 0) return AddItems();
+
+  const float rise = Picture::load(kCellPicture).size().height - kRowOverlap;
+  auto* scroll = m_board->find<ScrollView>("ScrollView_huadongqu");
+  const Size inner = scroll->getInnerContainerSize();
+  scroll->setInnerContainerSize({inner.width, inner.height + rise});
+  scroll->jumpToBottom();
+  m_rewardPanel->runAction(act::sequence({act::moveBy(kRowSeconds, {0, rise}), act::call(this, &CCPkOverLayer::AddItems)}));
+}
+
+void CCPkOverLayer::AddItems() {
+  const int index = m_shownRewards++;
+  const auto column = static_cast<float>(index % kCellsPerRow);
+  const auto row = static_cast<float>(index / kCellsPerRow);
+  Widget* cell = createRewardCell(m_winnings.rewards[index]);
+  const Size size = cell->getSize();
+  cell->setTag(kFirstCellTag + index);
+  cell->setPosition(kFirstCell + Vec2{column * (size.width + kCellGap), -row * size.height});
+  cell->setScale(kCellSeedScale);
+  m_rewardPanel->addChild(cell);
+  cell->runAction(act::sequence({act::scaleTo(kCellSeconds, kCellScale), act::call(this, &CCPkOverLayer::ShowItems)}));
+}
+
+void CCPkOverLayer::OnAnimationOver() {
+  if (m_isWin && m_winnings.grantExp) grantExperience();
+
+  m_board->find("Panel_2")->setEnabled(true);
+  m_board->find("ScrollView_huadongqu")->setTouchEnabled(true);
+  int tag = kFirstCellTag;
+  for (const OverRewardInfo& reward : m_winnings.rewards) {
+    showTipWhilePressed(m_rewardPanel->child(tag++), {reward.rewardType, reward.itemId, reward.number});
+  }
+
+  Enum_NewbieGuide& step = profile().Enum_NewbieGuideIndex;
+  if (step == kGuideInFirstBattle || step == kGuideInSecondBattle) {
+    CCNewbieGuideLayer::show(kExitButton.x, kExitButton.y, {}, this, &CCPkOverLayer::OnExitPKEx);
+    step = step == kGuideInFirstBattle ? kGuideLeftFirstStage : kGuideLeftSecondStage;
+  }
+  m_board->find("Button_TuiChu")->onTap(this, &CCPkOverLayer::OnButtonExit);
+  offerStageButtons();
+}
+
+void CCPkOverLayer::grantExperience() {
+  profile().addExp(m_winnings.playerExp, true);
+  for (const PetInfoOver& line : m_winnings.pets) {
+    PetItem* pet = TeamManager::getInstence()->members[line.teamSlot].pet;
+    if (!pet) continue;
+    pet->level = line.level;
+    pet->exp = line.exp + line.expGain;
+  }
+}
+
+void CCPkOverLayer::offerStageButtons() {
+  CGlodalTollgate& stages = *CGlodalTollgate::GetInstance();
+  const bool isRepeatable = isChapterBattle(m_startType) && stages.isCritical();
+  const bool isTutorialDone = profile().Enum_NewbieGuideIndex == kGuideFinished;
+
+  Widget* again = m_board->find("Button_TuiChu_ZaiLaiyici");
+  again->setEnabled(isRepeatable);
+  if (isTutorialDone) again->onTap(this, &CCPkOverLayer::OnButtonAgain);
+
+  Widget* favourite = m_board->find("Button_2");
+  favourite->setEnabled(isRepeatable && isTutorialDone && stages.GetData(Enum_max_star) == kMostStars);
+  if (!favourite->isEnabled()) return;
+  const bool isNew = !CCCollectLayer::isHaveCollect(stages.GetTollgateId());
+  favourite->setBright(isNew);
+  favourite->setTouchEnabled(isNew);
+  favourite->onTap(this, &CCPkOverLayer::OnAddCollect);
+}
+
+void CCPkOverLayer::OnAddCollect(Widget* button) {
+  button->setTouchEnabled(false);
+  button->setBright(false);
+  CCCollectLayer::AddCollect(CGlodalTollgate::GetInstance()->GetTollgateId());
+}
