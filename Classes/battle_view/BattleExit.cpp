@@ -14,6 +14,8 @@
 #include "net/msg/guild.pb.h"
 #include "shell/SDKReports.h"
 #include "shell/Sound.h"
+#include "stages/CCFBLayer.h"
+#include "stages/tower/CCTowerLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/WindowTags.h"
 
@@ -61,6 +63,8 @@ std::vector<RefPtr<Node>> callingScreens(EnumPKStart kind) {
 
 /// Lets the calling screen catch up with what the battle has changed.
 void refreshCaller(EnumPKStart kind) {
+  if (auto* hub = findWindow<CCFBLayer>(TAG_STAGE_HUB); hub && isChapterBattle(kind)) hub->UpdateFB();
+  if (auto* tower = findWindow<CCTowerLayer>(TAG_TOWER_SCREEN); tower && isTowerBattle(kind)) tower->OnPKOver();
   if (kind == PKSTART_ARENA) notBuiltYet("the arena");
   if (kind == PKSTART_CATCH) notBuiltYet("the catching contest");
   if (kind == PKSTART_STAGE && findWindow<Node>(TAG_LEGEND_EVENT_SCREEN)) notBuiltYet("the legendary event");

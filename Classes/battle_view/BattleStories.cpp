@@ -61,6 +61,6 @@ void MainUIScene::OnSGetFirstPet(const char* data, int len) {
   profile().Enum_NewbieGuideIndex = kGuideFinished;
   std::vector<RewardItem> pets;
   for (const auto& [id, pet] : PetManager::getInstence()->my_pets) pets.push_back({reward_type_pet, pet.config_id, pet.strive});
-  RewardAlert::show(pets);
+  RewardAlert::initWithData(pets);
   updateTop();
 }

@@ -8,6 +8,7 @@ namespace sandbox {
 void addClosedDoorRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
+void addFirstPetRoutes(Routes& routes);
 void addPurchaseRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
 void addSweepRoutes(Routes& routes);
@@ -18,6 +19,7 @@ inline Routes allRoutes() {
   addClosedDoorRoutes(routes);  // First, so that a real handler replaces them.
   addDungeonRoutes(routes);
   addEntryRoutes(routes);
+  addFirstPetRoutes(routes);
   addPurchaseRoutes(routes);
   addStageRoutes(routes);
   addSweepRoutes(routes);
