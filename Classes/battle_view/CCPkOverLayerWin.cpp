@@ -14,7 +14,7 @@
 #include "engine/scene/Actions.h"
 #include "engine/ui/Widgets.h"
 #include "shell/Sound.h"
-#include "engine/core/Log.h"
+#include "stages/CCCollectLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/cells/RewardCell.h"
 #include "ui/icons/PetIconPK.h"
@@ -234,11 +234,15 @@ void CCPkOverLayer::offerStageButtons() {
 
   Widget* favourite = m_board->find("Button_2");
   favourite->setEnabled(isRepeatable && isTutorialDone && stages.GetData(Enum_max_star) == kMostStars);
+  if (!favourite->isEnabled()) return;
+  const bool isNew = !CCCollectLayer::isHaveCollect(stages.GetTollgateId());
+  favourite->setBright(isNew);
+  favourite->setTouchEnabled(isNew);
   favourite->onTap(this, &CCPkOverLayer::OnAddCollect);
 }
 
 void CCPkOverLayer::OnAddCollect(Widget* button) {
   button->setTouchEnabled(false);
   button->setBright(false);
-  notBuiltYet("the favourites");
+  CCCollectLayer::AddCollect(CGlodalTollgate::GetInstance()->GetTollgateId());
 }
