@@ -50,7 +50,7 @@ TEST_F(BattleEnd, AWonStagePaysWhatTheServerPays) {
   frame(3);
   playBattle(*this);
   ASSERT_TRUE(advanceUntil([&] { return canTap("Button_TuiChu"); }));
-  shot("battle-won");
+  shot("battle-win-board");
   expectFreshLoginAgrees();
 }
 
@@ -66,7 +66,7 @@ TEST_F(BattleEnd, TheBossBoardCountsToTheWholeDamageAndALossLeadsHome) {
 
   enter(CCGamePKLayer::create(9999, true));
   openLossPanel(*runningBattle());
-  shot("battle-lost");
+  shot("battle-loss-panel");
   tap("Button_2");
   expectTown();
 }
