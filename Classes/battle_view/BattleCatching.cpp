@@ -72,7 +72,7 @@ void CCGamePKLayer::OnPlayCatchPetOver(bool success) {
 
 void CCGamePKLayer::OnPlayCatchPet(float x, float y) {
   playThen(*this, kBall, "buzhuo", {x, y}, [this](Armature* ball) {
-    ball->runAction(act::sequence(
-        {act::moveTo(kFlightSeconds, kDropCounterPosition), act::call([this] { m_hud->OnRewardIncrease(1); }), act::removeSelf()}));
+    ball->runAction(act::sequence({act::moveTo(kFlightSeconds, kDropCounterPosition),
+                                   act::call([this] { m_hud->OnRewardIncrease(1); }), act::removeSelf()}));
   });
 }

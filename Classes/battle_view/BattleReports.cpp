@@ -201,7 +201,7 @@ void CCGamePKLayer::SetGameOver() {
   TalkingData::MissionCompleted(mission, stages.GetData(Enum_max_star) == 0);
   recordStageWin(stages.GetTollgateId(), m_star);
   SetUserData(MONEY_GOLD, m_stageInfo.goldCoin);
-  SetUserData(MONEY_PET_EXP_POOL, m_stageInfo.petSoul);
+  profile().nPetExp = saturated(std::int64_t{profile().nPetExp} + m_stageInfo.petSoul);
 
   openWinBoard(*this, {.petSoul = m_stageInfo.petSoul,
                        .gold = m_stageInfo.goldCoin,

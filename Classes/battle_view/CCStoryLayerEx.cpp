@@ -54,7 +54,8 @@ void CCStoryLayerEx::Next() {
 void CCStoryLayerEx::endGroup() {
   if (m_isOverTown) {
     m_touchAdvance = false;
-    find("ImageView_blackbg")->runAction(act::sequence({act::fadeOut(kFadeSeconds), act::call(this, &CCStoryLayerEx::OnFadeOutOver)}));
+    find("ImageView_blackbg")
+        ->runAction(act::sequence({act::fadeOut(kFadeSeconds), act::call(this, &CCStoryLayerEx::OnFadeOutOver)}));
     return;
   }
   present(false);
@@ -86,7 +87,8 @@ void CCStoryLayerEx::fadeToBlack() {
   m_touchAdvance = false;
   setVisible(true);
   for (const char* part : {"ImageView_StoryBoard", "ImageView_HeadLeft", "ImageView_HeadRight"}) find(part)->setVisible(false);
-  find("ImageView_blackbg")->runAction(act::sequence({act::fadeIn(kFadeSeconds), act::call(this, &CCStoryLayerEx::OnFadeInOver)}));
+  find("ImageView_blackbg")
+      ->runAction(act::sequence({act::fadeIn(kFadeSeconds), act::call(this, &CCStoryLayerEx::OnFadeInOver)}));
 }
 
 void CCStoryLayerEx::OnFadeInOver() {

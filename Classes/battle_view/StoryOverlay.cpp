@@ -39,7 +39,9 @@ void StoryOverlay::UpdateInfo() {
   auto* head = find<ImageView>("ImageView_Head" + side);
   head->loadTexture("head/big/" + std::to_string(line().head_id) + ".png");
   head->setScaleX(line().calm == 1 ? -1 : 1);
-  find("ImageView_NameBoard" + side)->find<Label>("Label_Name")->setText(line().name == kNoName ? profile().szNickName : line().name);
+  find("ImageView_NameBoard" + side)
+      ->find<Label>("Label_Name")
+      ->setText(line().name == kNoName ? profile().szNickName : line().name);
   find<Label>("Label_StoryText")->setText(line().dialog);
 }
 
