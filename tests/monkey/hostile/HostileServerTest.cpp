@@ -57,6 +57,12 @@ const Place kPlaces[] = {
        game.logIn();
        OpenFB(kLongStage, 0);
      }},
+    {"Dungeons", "CCDayFBLayer",
+     [](Game& game) {
+       game.logIn();
+       game.tapBuilding("Panel_hhyl");
+       game.tap("Button_50", game.widget("Image_youlun"));
+     }},
     {"Tower", "CCTowerLayer",
      [](Game& game) {
        game.logIn();
