@@ -6,16 +6,20 @@
 #include "engine/ui/Widgets.h"
 #include "hub/MainLayer.h"
 #include "hub/RollBackgroundLayer.h"
+#include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/tollgate.pb.h"
 #include "stages/CCEliteLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/CCFBMessageLayer.h"
 #include "stages/CCFBRewardLayer.h"
+#include "stages/StageChecks.h"
 #include "stages/StageGuide.h"
 #include "tests/harness/game/Battles.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/CCNewbieGuideLayer.h"
+#include "ui/CCPromptLayer.h"
+#include "ui/CCUpgradeLayer.h"
 #include "ui/CCUseTLLayer.h"
 #include "ui/RewardAlert.h"
 #include "ui/VIPAndDiamondAlert.h"
@@ -57,6 +61,19 @@ protected:
       if (canTap(place(index))) places.push_back(index);
     }
     return places;
+  }
+
+  /// From the map, through the detail, the battle and its result, and back.
+  void winStageAt(int index) {
+    tap(place(index));
+    tap("Button_jingruzhandou");
+    ASSERT_NE(runningBattle(), nullptr);
+    playBattle(*this);
+    ASSERT_TRUE(advanceUntil([&] { return widget("Button_TuiChu") != nullptr; }));
+    advance(6);
+    if (auto* levelUp = window<CCUpgradeLayer>()) levelUp->removeFromParent();
+    tap("Button_TuiChu");
+    ASSERT_TRUE(isOpen<CCFBLayer>());
   }
 
   void turn(const char* arrow) {
@@ -110,6 +127,57 @@ TEST_F(Stages, TheNextChapterWaitsForItsLevel) {
   turn("ImageView_you");
   EXPECT_EQ(dialogText(), lang("chapter_lv", 8));
   EXPECT_EQ(textOf("LabelAtlas_dangqianGK"), "1");
+}
+
+TEST_F(Stages, AChapterIsPlayedToItsStarBox) {
+  openMap(newcomer().withLevel(7).withPetLevel(30).withEnergy(200));
+  for (int index = 0; index < kNormalStagesPerChapter; ++index) ASSERT_NO_FATAL_FAILURE(winStageAt(index)) << index;
+  EXPECT_GT(profile().nLevel, 7);
+  advance(1);
+  ASSERT_TRUE(isOpen<CCPromptLayer>());
+  shot("chapter-passed");
+  tapAt({480, 100});
+  EXPECT_EQ(textOf("LabelAtlas_dangqianGK"), "2");
+
+  turn("ImageView_zuo");
+  tap("Image_bg_0");
+  tap("Button_lingqu");
+  EXPECT_TRUE(isOpen<RewardAlert>());
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Stages, AnEliteWinOpensTheNextAndUsesAnAttempt) {
+  openMap(veteran().withStagesPassed(10001, 10016));
+  tap("Button_jingying");
+  ASSERT_NO_FATAL_FAILURE(winStageAt(0));
+  EXPECT_THAT(playablePlaces(), ElementsAre(0, 3));
+  EXPECT_EQ(CGlodalTollgate::GetInstance()->GetData(Enum_play_times, 20001), 1);
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Stages, ALossCostsItsEnergyAndCountsForNoTask) {
+  openStage(veteran().withPetLevel(1), 10048);
+  tap("Button_jingruzhandou");
+  watchBattle(*this);
+  ASSERT_FALSE(runningBattle()->isWin());
+  ASSERT_TRUE(advanceUntil([&] { return lastSent<pro_tollgate::CFinishTollgate>(game_cmd::CFinishTollgate).has_value(); }));
+  advance(1);
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Stages, TheServerRefusesWhatTheMapWouldNotOffer) {
+  start(newcomer().withLevel(7).withStagesPassed(10001, 10016, 2));
+  for (const int stage : {10002, 10017, 20002}) {
+    sendBeginStage(stage);
+    frame(2);
+    EXPECT_FALSE(server().player(kAccount).has_battle()) << stage;
+  }
+  pro_tollgate::CGetChapterReward request;
+  request.set_chapter_id(1);
+  request.set_gate_type(kFBNormal);
+  GAME_SEND(game_cmd::CGetChapterReward, &request, true);
+  frame(2);
+  EXPECT_THAT(server().player(kAccount).progress().chapter_normal_rewards(), IsEmpty());
 }
 
 TEST_F(Stages, TheStarBoxOpensOnceForAllStars) {
