@@ -1,0 +1,301 @@
+#include <filesystem>
+#include <fstream>
+
+#include "battle_view/CCGamePKLayer.h"
+#include "data/TeamManager.h"
+#include "data/TowerRules.h"
+#include "engine/core/Settings.h"
+#include "hub/CCCollectionLayer.h"
+#include "net/msg/pet.pb.h"
+#include "stages/tower/CCTowerLayer.h"
+#include "stages/tower/CCTowerUserLayer.h"
+#include "stages/tower/TowerParts.h"
+#include "tests/harness/game/Battles.h"
+#include "tests/harness/game/GameTest.h"
+#include "tests/harness/game/Holdings.h"
+#include "ui/HelpBook.h"
+#include "ui/RewardAlert.h"
+#include "ui/icons/PetIconPK.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr engine::Vec2 kArrow{210, 120};
+
+PlayerSetup onFloor(const PlayerSetup& player, int floor, int bestFloor, int gold = 0) {
+  return player.with([=](sandbox::Player& stored) {
+    stored.mutable_tower()->set_floor(floor);
+    stored.mutable_tower()->set_best_floor(bestFloor);
+    stored.mutable_tower()->set_gold(gold);
+  });
+}
+
+class Tower : public GameTest {
+protected:
+  void tapTowerCard() { tap("Button_50", widget("Image_belqunta")); }
+
+  void enter() {
+    engine::settings().setInt("Tower_Fisrt_" + std::to_string(profile().nUserId), 1);
+    tapBuilding("Panel_hhyl");
+    tapTowerCard();
+    ASSERT_TRUE(isOpen<CCTowerLayer>());
+    forgetSent();
+  }
+
+  void reopen() {
+    tap("Button_close");
+    ASSERT_TRUE(isOpen<CCCollectionLayer>());
+    tapTowerCard();
+  }
+
+  /// Until the climb needs the player again.
+  void climb() {
+    tapAt(kArrow);
+    ASSERT_TRUE(advanceUntil([] { return !CCTowerLayer::running()->isUpstairsing(); }));
+    advance(kSettleSeconds);
+  }
+
+  /// Plays the battle that is running, and comes back to the tower.
+  void fight() {
+    playBattle(*this);
+    const char* exit = runningBattle()->isWin() ? "Button_TuiChu" : "Button_2";
+    ASSERT_TRUE(advanceUntil([&] { return canTap(exit); })) << dialogText();
+    advance(2);
+    tap(exit);
+    advance(1);
+    ASSERT_TRUE(isOpen<CCTowerLayer>());
+  }
+
+  void closeRewards() {
+    ASSERT_TRUE(isOpen<RewardAlert>());
+    window<RewardAlert>()->removeFromParent();
+  }
+
+  void collect() {
+    tap("Button_lingqu");
+    confirm();
+    closeRewards();
+  }
+
+  static Holdings heldRun() {
+    const tagTowerData& run = towerRun();
+    Holdings held = {{"floor", run.bFloorCleared ? run.nCurFloor : run.nCurFloor - 1},
+                     {"best", run.nHisFloor},
+                     {"gold", run.nGold},
+                     {"feathers", run.nFeather},
+                     {"revives", run.nReviveNum},
+                     {"resets", run.nRefreshNum},
+                     {"open", run.bRewardPending}};
+    for (const TowerPetC& pet : towerPets()) {
+      held["health of " + std::to_string(pet.uu_id)] = pet.cur_hp;
+      held["anger of " + std::to_string(pet.uu_id)] = pet.cur_hp > 0 ? pet.cur_anger : 0;
+    }
+    return held;
+  }
+
+  /// The run is loaded only at the tower's door, so the fresh login goes there.
+  void expectFreshLoginShowsTheRun() {
+    const Holdings held = heldRun();
+    expectFreshLoginAgrees();
+    enter();
+    EXPECT_EQ(differences(held, heldRun()), "");
+  }
+};
+
+TEST_F(Tower, ARunIsFoughtCollectedResetAndMoppedUp) {
+  start(onFloor(veteran(), 3, 0, 500));
+  enter();
+  for (int floor = 4; floor <= 6; ++floor) {
+    climb();
+    fight();
+    EXPECT_EQ(textOf("LabelAtlas_cengshunow"), std::to_string(floor));
+  }
+  shot("tower-floor-won");
+  EXPECT_EQ(textOf("Label_gold"), std::to_string(towerRun().nGold));
+  expectFreshLoginShowsTheRun();
+
+  const int expectedGold = profile().nGameCoin + towerRun().nGold;
+  collect();
+  EXPECT_EQ(profile().nGameCoin, expectedGold);
+  EXPECT_EQ(profile().nPlume, 6);
+  tap("Button_chongxin");
+  EXPECT_EQ(textOf("LabelAtlas_shengyucishu"), "1");
+  EXPECT_EQ(textOf("Label_gold"), "0");
+  EXPECT_THAT(all<PetIconPK>(window<CCTowerLayer>()), SizeIs(5));
+  shot("tower-foot");
+
+  climb();
+  ASSERT_TRUE(isOpen<CCTowerUserLayer>());
+  EXPECT_EQ(towerRun().nCurFloor, 5);
+  shot("tower-trainer");
+  const int gold = towerRun().nGold;
+  tap("Button_yes");
+  fight();
+  closeRewards();
+  EXPECT_EQ(towerRun().nGold, gold * 120 / 100);
+
+  climb();
+  EXPECT_EQ(towerRun().nCurFloor, 7);
+  fight();
+  expectFreshLoginShowsTheRun();
+}
+
+TEST_F(Tower, ALostFloorIsFoughtAgainAfterARevive) {
+  start(onFloor(newcomer().withLevel(40), 49, 0, 25000));
+  enter();
+  climb();
+  fight();
+  forgetSent();
+  climb();
+  EXPECT_EQ(dialogText(), lang("All_Death"));
+  EXPECT_THAT(sent(), IsEmpty());
+  confirm();
+
+  tap(10003);
+  EXPECT_EQ(dialogText(), lang("tower_pet_resurgence", 10000));
+  confirm();
+  EXPECT_EQ(towerPets()[2].cur_hp, towerPets()[2].hp);
+  EXPECT_EQ(textOf("Label_gold"), "15000");
+  shot("tower-revived");
+  tap(10001);
+  EXPECT_EQ(dialogText(), lang("no_GameCoin", 20000));
+  confirm();
+
+  climb();
+  EXPECT_EQ(towerRun().nCurFloor, 50);
+  fight();
+  collect();
+  EXPECT_FALSE(canTap(10001));
+  tap("Button_chongxin");
+  EXPECT_EQ(towerRun().nHisFloor, 49);
+  expectFreshLoginShowsTheRun();
+}
+
+TEST_F(Tower, ATrainerWaitsOverALoginAndIsSkippedOrLetGo) {
+  start(onFloor(veteran().withVip(1), 4, 11, 20000));
+  enter();
+  shot("tower-below-trainer");
+  climb();
+  expectFreshLoginShowsTheRun();
+  const int gold = towerRun().nGold;
+  tap("Button_no");
+  closeRewards();
+  EXPECT_EQ(towerRun().nGold, gold * 120 / 100);
+
+  climb();
+  tap("Button_no");
+  EXPECT_EQ(dialogText(), lang("Tower_Yes2", 2));
+  confirm();
+  tap("Button_close", window<CCTowerUserLayer>());
+  ASSERT_TRUE(advanceUntil([] { return runningBattle() != nullptr; }));
+  EXPECT_EQ(towerRun().nCurFloor, 12);
+  fight();
+  expectFreshLoginShowsTheRun();
+}
+
+TEST_F(Tower, TheFloorAboveTheLimitIsNeitherFoughtNorRecorded) {
+  start(onFloor(newcomer().withLevel(16), 36, 0, 900));
+  enter();
+  climb();
+  EXPECT_EQ(dialogText(), lang("all_pass_tower"));
+  EXPECT_THAT(sent(), IsEmpty());
+  confirm();
+  closeRewards();
+  tap("Button_chongxin");
+  EXPECT_EQ(towerRun().nHisFloor, 36);
+  expectFreshLoginShowsTheRun();
+}
+
+TEST_F(Tower, TheTopFloorHasNoTrainerAndEndsTheRun) {
+  start(onFloor(veteran(), 78, 80), {1200, 640});
+  enter();
+  tapAt(kArrow + engine::Vec2{120, 0});
+  ASSERT_TRUE(advanceUntil([&] { return !dialogText().empty(); }));
+  EXPECT_EQ(dialogText(), lang("all_pass_tower_80"));
+  advance(2);
+  confirm();
+  closeRewards();
+  shot("tower-top");
+  EXPECT_EQ(profile().nPlume, 360);
+}
+
+TEST_F(Tower, ARefusedCollectCanBeTriedAgainAndResetsRunOut) {
+  start(onFloor(veteran().withVip(3), 2, 0, 700).with([](sandbox::Player& player) { player.mutable_tower()->set_resets(1); }));
+  enter();
+  server().refuse(game_cmd::CGetTowerReward, tower::kRefused);
+  tap("Button_lingqu");
+  confirm();
+  EXPECT_EQ(dialogText(), "SGetTowerReward error!");
+  confirm();
+  EXPECT_FALSE(canTap("Button_chongxin"));
+  server().behave();
+  collect();
+
+  tap("Button_chongxin");
+  EXPECT_THAT(sent(), Contains(game_cmd::CRefreshTower));
+  EXPECT_EQ(dialogText(), lang("tower_number_over"));
+  confirm();
+  towerRun().nRefreshNum = 2;
+  tap("Button_chongxin");
+  EXPECT_EQ(dialogText(), lang("tower_vip8"));
+  cancel();
+
+  reopen();
+  EXPECT_EQ(textOf("LabelAtlas_shengyucishu"), "0");
+  tap("Button_bangzhu");
+  EXPECT_TRUE(isOpen<HelpBook>());
+}
+
+TEST_F(Tower, ARefusedFloorEndsTheGame) {
+  for (const auto& [best, request] : {std::pair{0, game_cmd::CNextTowerFight}, {3, game_cmd::CTowerMopUp}}) {
+    start(onFloor(veteran(), 0, best));
+    enter();
+    server().refuse(request, tower::kRefused);
+    tapAt(kArrow);
+    ASSERT_TRUE(advanceUntil([&] { return !dialogText().empty(); }));
+    EXPECT_EQ(dialogText(), lang("close_game"));
+  }
+}
+
+TEST_F(Tower, OnlyTheFirstVisitPlaysTheIntroduction) {
+  start(veteran());
+  for (const bool isFirst : {true, false}) {
+    tapBuilding("Panel_hhyl");
+    tapTowerCard();
+    EXPECT_EQ(runningBattle() != nullptr, isFirst);
+    if (isFirst) watchBattle(*this);
+    ASSERT_TRUE(advanceUntil([&] {
+      if (runningBattle()) tapStory(*this);
+      return !runningBattle();
+    }));
+    EXPECT_TRUE(canTap("Button_shop"));
+    launch();
+    logIn();
+  }
+}
+
+TEST_F(Tower, TheAttributeReportNamesWhatDiffers) {
+  start(newcomer());
+  const PetItem& pet = *TeamManager::getInstence()->members[0].pet;
+  pro_pet::SFightPetAttr report;
+  report.add_pet_attrs()->set_pet_id(-1);
+  pro_pet::PetAttr& theirs = *report.add_pet_attrs();
+  theirs.set_pet_id(server().player(kAccount).pets(0).pet_id());
+  theirs.set_normal_skill(pet.normal_skill.id);
+  theirs.set_final_skill(7);
+  theirs.add_attr_infos()->set_attr_type(9999);
+  theirs.mutable_attr_infos(0)->set_attr_value(3);
+
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(home().path());
+  server().push(game_cmd::SFightPetAttr, report);
+  frame(2);
+  std::string text;
+  std::getline(std::ifstream("pet_attr.attr"), text, '\0');
+  std::filesystem::current_path(before);
+  EXPECT_THAT(text, AllOf(HasSubstr("grid :1\t"), HasSubstr("\terr>>>:type:9999\tclient value:0\tserver value:3\n"),
+                          HasSubstr("final skill err>>>"), Not(HasSubstr("normal skill")), Not(HasSubstr("grid :0"))));
+}
+
+}  // namespace
