@@ -109,6 +109,7 @@ void recordWin(Player& player, int stageId, int stars) {
     case kFBNormal: return advanceTasks(player, Enum_Task_NormalFB, 1, stageId);
     case kFBElite: return advanceTasks(player, Enum_Task_EliteFB, 1, stageId);
     case kFBDaily: return advanceTasks(player, Enum_Task_RaiderFB, 1, stageId);
+    case kFBGym: return advanceTasks(player, Enum_Task_Stage50k, 1);
     default: return;
   }
 }
