@@ -38,8 +38,7 @@ protected:
     playBattle(*this);
     ASSERT_TRUE(advanceUntil([&] { return CGlodalTollgate::GetInstance()->GetData(Enum_play_times, stage) > 0; }));
     advance(10);
-    launch();
-    logIn();
+    expectFreshLoginAgrees();
   }
 
   void buyAttempt() {
