@@ -1,12 +1,17 @@
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPkOverLayer.h"
 #include "battle_view/StoryOverlay.h"
+#include "data/FighterBuilding.h"
+#include "data/FighterRecords.h"
 #include "data/GlodalTollgate.h"
 #include "data/TeamManager.h"
+#include "engine/core/Settings.h"
 #include "hub/MainLayer.h"
 #include "hub/RollBackgroundLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/tollgate.pb.h"
+#include "stages/CCCollectLayer.h"
+#include "stages/CCFBLayer.h"
 #include "tests/harness/game/Battles.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/CCNewbieGuideLayer.h"
@@ -69,6 +74,91 @@ TEST_F(BattleEnd, TheBossBoardCountsToTheWholeDamageAndALossLeadsHome) {
   shot("battle-loss-panel");
   tap("Button_2");
   expectTown();
+}
+
+/// In compatibility mode, where a battle destroys the town, and outside it, where the town is only hidden.
+class WaysOut : public BattleEnd, public testing::WithParamInterface<bool> {
+protected:
+  WaysOut() { engine::settings().setInt("isUseSpecialMode", !GetParam()); }
+
+  void enterStage(int stage) {
+    ASSERT_EQ(OpenFB(stage, 0), 1);
+    frame();
+    tap("Button_jingruzhandou");
+    ASSERT_TRUE(runningBattle());
+  }
+  void winAndWaitForTheButtons() {
+    playBattle(*this);
+    ASSERT_TRUE(advanceUntil([&] { return canTap("Button_TuiChu_ZaiLaiyici"); }));
+  }
+  void expectMapAndThenTown() {
+    EXPECT_EQ(engine::director().getAnimationInterval(), 1.0 / 60);
+    tap("Button_tuichu1");
+    expectTown();
+  }
+};
+
+TEST_P(WaysOut, AStageIsPlayedAgainAndARefusalLeavesThePlayerOnTheMap) {
+  start(veteran());
+  enterStage(10001);
+  winAndWaitForTheButtons();
+  tap("Button_2", window<CCPkOverLayer>());
+  EXPECT_TRUE(CCCollectLayer::isHaveCollect(10001));
+  tap("Button_TuiChu_ZaiLaiyici");
+  ASSERT_TRUE(runningBattle());
+
+  winAndWaitForTheButtons();
+  server().refuse(game_cmd::CBeginTollgate, err_msg::FAILUE);
+  tap("Button_TuiChu_ZaiLaiyici");
+  if (!dialogText().empty()) confirm();
+  expectMapAndThenTown();
+  expectFreshLoginAgrees();
+}
+
+TEST_P(WaysOut, ThePauseDialogLeadsBackToTheMap) {
+  start(veteran());
+  enterStage(10048);
+  advance(1);
+  tap("Button_Pause");
+  tap("Button_tuichu");
+  EXPECT_THAT(sent(), testing::Contains(game_cmd::CExitTollgate));
+  expectMapAndThenTown();
+  expectFreshLoginAgrees();
+}
+
+TEST_P(WaysOut, EachShortcutOfTheLossPanelEndsInTheTown) {
+  start(veteran().withPetLevel(1).withVip(0).with([](sandbox::Player& player) { player.clear_equips(); }));
+  for (const char* shortcut : {"Button_pet", "Button_equip", "Button_chongzhi"}) {
+    enterStage(10048);
+    watchBattle(*this);
+    ASSERT_TRUE(advanceUntil([&] { return canTap(shortcut, window<CCPkOverLayer>()); }));
+    tap(shortcut);
+    confirm();
+    expectTown();
+  }
+  expectFreshLoginAgrees();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, WaysOut, testing::Bool());
+
+TEST_F(BattleEnd, TheOtherKindsEndInTheTownWhenTheirOpenersAreAbsent) {
+  start(veteran());
+  const std::vector<PetData> team = teamFighters(*TeamManager::getInstence());
+  for (const bool live : {true, false}) {
+    enter(CCGamePKLayer::create(1, team, {team.front()}, live));
+    watchBattle(*this);
+    ASSERT_TRUE(advanceUntil([&] { return canTap("Button_TuiChu"); }));
+    tap("Button_TuiChu");
+    expectTown();
+  }
+  for (const int leave : {game_cmd::CFinishFightBoss, game_cmd::CExitTollgate}) {
+    enter(leave == game_cmd::CFinishFightBoss ? CCGamePKLayer::create(9999, true) : CCGamePKLayer::create(6004, 0, 50, 60));
+    advance(0.5);
+    tap("Button_Pause");
+    tap("Button_tuichu");
+    EXPECT_THAT(sent(), testing::Contains(leave));
+    expectTown();
+  }
 }
 
 TEST_F(BattleEnd, ARefusedSpecialBallCostsNothing) {
