@@ -121,6 +121,7 @@ void leaveBattleFor(EnumPKStart kind, int destination) {
   if (destination == kExitToCaller) {
     returnToCaller(kind);
   } else {
+    if (isTowerBattle(kind)) CCTowerLayer::countFightForTasks();
     for (Node* screen : callingScreens(kind)) screen->removeFromParent();
     returnToTown(false);
     openDestination(destination);

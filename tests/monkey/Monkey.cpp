@@ -6,11 +6,13 @@
 #include <algorithm>
 
 #include "battle_view/CCGamePKLayer.h"
+#include "battle_view/CCPkOverLayer.h"
 #include "engine/ui/Widget.h"
 #include "hub/MainLayer.h"
 #include "hub/MainUIScene.h"
 #include "hub/RollBackgroundLayer.h"
 #include "net/MsgPool.h"
+#include "stages/CCFBSweepLayer.h"
 #include "tests/monkey/Trail.h"
 #include "ui/UIDialogLayer.h"
 
@@ -222,5 +224,8 @@ bool Monkey::isInTown() const {
                              [this](const Widget* widget) { return widget->isTouchEnabled() && m_game.canTap(widget); });
 }
 
-/// A battle hands out its winnings bit by bit, and a client without a connection hears of nothing.
-bool Monkey::isAtRest() const { return MainUIScene::running() && !runningBattle() && isConnected() && !m_game.isWaiting(); }
+/// A battle, its result screen and a sweep hand out the winnings bit by bit, and a client without a connection hears of nothing.
+bool Monkey::isAtRest() const {
+  const bool isHandingOut = runningBattle() || m_game.isOpen<CCPkOverLayer>() || m_game.isOpen<CCFBSweepLayer>();
+  return MainUIScene::running() && !isHandingOut && isConnected() && !m_game.isWaiting();
+}

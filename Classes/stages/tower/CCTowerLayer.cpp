@@ -118,9 +118,14 @@ void CCTowerLayer::OnGiveUp() {
   if (!m_climbing && towerRun().bRewardPending) OnUpstairs();
 }
 
-void CCTowerLayer::OnPKOver() {
+void CCTowerLayer::countFightForTasks() {
   const tagTowerData& run = towerRun();
   TaskManager::getInstence()->taskProcessChange(Enum_Task_Tower, 1, run.bFloorCleared ? run.nCurFloor : run.nCurFloor - 1);
+}
+
+void CCTowerLayer::OnPKOver() {
+  countFightForTasks();
+  const tagTowerData& run = towerRun();
   m_panel->OnUpdatePet();
   m_panel->SetGet(true);
   if (!run.bFloorCleared) return;

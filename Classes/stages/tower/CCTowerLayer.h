@@ -40,6 +40,8 @@ public:
   void OnGiveUp();
   /// A battle is over, or a trainer was skipped.
   void OnPKOver();
+  /// The part of `OnPKOver` that also holds when the player leaves the battle for elsewhere.
+  static void countFightForTasks();
   /// Starts the run's record and the picture over.
   void OnReset();
   /// The list of pets is new.

@@ -1,6 +1,7 @@
 #include "data/Config.h"
 #include "data/GlodalTollgate.h"
 #include "data/PetManager.h"
+#include "data/TaskManager.h"
 #include "data/TeamManager.h"
 #include "engine/ui/Widgets.h"
 #include "net/msg/tollgate.pb.h"
@@ -65,6 +66,16 @@ TEST_F(Sweeps, OneRoundPaysAsAWinDoesAndNeedsNoPaging) {
   tap("Button_tuichu");
   EXPECT_TRUE(canTap("Button_shaodang"));
   expectFreshLoginAgrees();
+}
+
+TEST_F(Sweeps, ALevelGainedUnlocksItsTasksAtOnce) {
+  constexpr int kDailyRounds = 1001;
+  start(newcomer().withLevel(2, 90).withStagesPassed(10001, 10001));
+  openStage(10001);
+  tap("Button_shaodang");
+  watchSweep();
+  ASSERT_EQ(profile().nLevel, 3);
+  EXPECT_EQ(TaskManager::getInstence()->findTaskInfo(kDailyRounds)->status, kTaskInProgress);
 }
 
 TEST_F(Sweeps, TenRoundsOnBoughtTicketsRaiseLevelsAndCanBePaged) {
