@@ -154,7 +154,8 @@ void CCFBSweepLayer::showFigures() {
 
 void CCFBSweepLayer::storeFigures() {
   // Tasks unlock by the stored level, which the report of the rise came too early for.
-  if (std::exchange(profile().nLevel, m_figures->player().level) != m_figures->player().level) TaskManager::getInstence()->freshTaskState();
+  if (std::exchange(profile().nLevel, m_figures->player().level) != m_figures->player().level)
+    TaskManager::getInstence()->freshTaskState();
   profile().nLevelExp = m_figures->player().finalExp();
   profile().nPetExp = saturatedSum(profile().nPetExp, m_soulPerRound);
   SetUserData(MONEY_GOLD, m_goldPerRound);
