@@ -73,7 +73,6 @@ void refreshCaller(EnumPKStart kind) {
 /// A screen that stays over the town switches the town's touches on when it closes.
 void returnToTown(bool covered) {
   restoreMainLayer(!covered);
-  if (!covered) SetMainLayerEnabled(true);
   ZV_PlayBackMusic("Music/Music_main.mp3", true);
 }
 

@@ -37,6 +37,7 @@ void OpenMainLayer(bool enabled) {
 void restoreMainLayer(bool enabled) {
   RollBackgroundLayer* town = mainLayer();
   if (!town) return OpenMainLayer(enabled);
+  if (enabled) town->setEnabled(true);
   town->setVisible(true);
   town->updateTop();
 }

@@ -11,7 +11,7 @@ RollBackgroundLayer* mainLayer();
 void RemoveMainLayer();
 /// Builds the town if it is absent, with its touches on or off. A hidden one stays hidden.
 void OpenMainLayer(bool enabled);
-/// Undoes `RemoveMainLayer` in either mode. `enabled` concerns only a town that has to be rebuilt.
+/// Undoes `RemoveMainLayer` in either mode. Without `enabled`, a town that has to be rebuilt starts with its touches off.
 void restoreMainLayer(bool enabled = true);
 /// Switches the touches of the town and its quick menu.
 void SetMainLayerEnabled(bool enabled);

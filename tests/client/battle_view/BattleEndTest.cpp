@@ -5,6 +5,7 @@
 #include "data/FighterRecords.h"
 #include "data/GlodalTollgate.h"
 #include "data/TeamManager.h"
+#include "data/Upcalls.h"
 #include "engine/core/Settings.h"
 #include "hub/MainLayer.h"
 #include "hub/RollBackgroundLayer.h"
@@ -124,6 +125,16 @@ TEST_P(WaysOut, ThePauseDialogLeadsBackToTheMap) {
   EXPECT_THAT(sent(), testing::Contains(game_cmd::CExitTollgate));
   expectMapAndThenTown();
   expectFreshLoginAgrees();
+}
+
+TEST_P(WaysOut, ALevelUpThatClosesTheMapLeavesTheTownTouchable) {
+  start(veteran());
+  enterStage(10048);
+  runningBattle()->OnExitPK(true, 0);
+  upcalls().showLevelUp(3, 4);
+  advance(3);
+  tap("Button_go");
+  expectTown();
 }
 
 TEST_P(WaysOut, EachShortcutOfTheLossPanelEndsInTheTown) {
