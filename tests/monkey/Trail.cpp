@@ -5,7 +5,9 @@
 #include <deque>
 
 // A sanitizer that aborts, rather than exits, lets the signal handler have its say.
-extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
+// The last option is the test preset's too: GCC 12's leak checker sometimes misjudges the size of the graphics driver's
+// thread-local storage, and crashes as it scans it.
+extern "C" const char* __asan_default_options() { return "abort_on_error=1:intercept_tls_get_addr=0"; }
 extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
 
 namespace trail {
