@@ -10,7 +10,6 @@
 #include "stages/tower/CCTowerLayerEx.h"
 #include "stages/tower/CCTowerUserLayer.h"
 #include "stages/tower/TowerParts.h"
-#include "ui/RewardAlert.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
 #include "ui/WindowTags.h"
@@ -125,16 +124,16 @@ void CCTowerLayer::countFightForTasks() {
 
 void CCTowerLayer::OnPKOver() {
   countFightForTasks();
-  const tagTowerData& run = towerRun();
+  const bool isCleared = towerRun().bFloorCleared;
+  if (isCleared) {
+    OnAllPass();
+    m_panel->UpdataTier();
+    m_panel->OnPlayNumberArmature();
+    m_panel->OnPlayReward();
+  }
   m_panel->OnUpdatePet();
   m_panel->SetGet(true);
-  if (!run.bFloorCleared) return;
-
-  OnAllPass();
-  m_panel->UpdataTier();
-  m_panel->OnPlayNumberArmature();
-  if (!m_trainerRewards.empty()) RewardAlert::initWithData(std::exchange(m_trainerRewards, {}));
-  isUserTier(m_floor) ? removeTrainerPortrait() : removeMonster(m_floor);
+  if (isCleared) isUserTier(m_floor) ? removeTrainerPortrait() : removeMonster(m_floor);
 }
 
 bool CCTowerLayer::isAlldeath() {

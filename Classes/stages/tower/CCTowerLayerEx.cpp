@@ -14,6 +14,7 @@
 #include "stages/tower/CCTowerLayer.h"
 #include "stages/tower/TowerParts.h"
 #include "ui/HelpBook.h"
+#include "ui/RewardAlert.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/icons/PetIconPK.h"
 
@@ -134,6 +135,11 @@ void CCTowerLayerEx::OnPlayNumberArmature() {
 void CCTowerLayerEx::ShowTime(float) {
   if (m_tick == kCountUpFrames) return showEarnings();
   showGold(tower::sum(m_goldShown, (std::int64_t{m_goldGoal} - m_goldShown) * m_tick++ / kCountUpFrames));
+}
+
+void CCTowerLayerEx::OnPlayReward() {
+  std::vector<RewardItem> rewards = std::exchange(m_climb.m_trainerRewards, {});
+  if (!rewards.empty()) RewardAlert::initWithData(std::move(rewards));
 }
 
 void CCTowerLayerEx::UpDatePet() {

@@ -21,6 +21,8 @@ public:
   void UpdataRefresh_num();
   /// Counts the gold up to the run's.
   void OnPlayNumberArmature();
+  /// Shows what the last trainer gave, once.
+  void OnPlayReward();
   void OnSweepCurTierUpdate();
   void OnResurgenceSucceed();
   void GetSucceed();

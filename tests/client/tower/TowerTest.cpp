@@ -194,6 +194,61 @@ TEST_F(Tower, ATrainerWaitsOverALoginAndIsSkippedOrLetGo) {
   expectFreshLoginShowsTheRun();
 }
 
+TEST_F(Tower, ALostTrainerBattleLeavesTheFloorClearedAndPaysNothing) {
+  start(onFloor(newcomer().withLevel(40), 49, 50, 25000));
+  enter();
+  climb();
+  ASSERT_TRUE(isOpen<CCTowerUserLayer>());
+  const int gold = towerRun().nGold;
+  tap("Button_yes");
+  fight();
+  EXPECT_FALSE(isOpen<RewardAlert>());
+  EXPECT_EQ(towerRun().nGold, gold);
+  EXPECT_TRUE(towerRun().bFloorCleared);
+  EXPECT_EQ(textOf("Label_gold"), std::to_string(gold));
+  EXPECT_EQ(textOf("LabelAtlas_cengshunow"), "50");
+  shot("tower-trainer-lost");
+  expectFreshLoginShowsTheRun();
+  EXPECT_FALSE(isOpen<CCTowerUserLayer>());
+
+  // The trainer's blows stay: nobody stands, and the arrow only says so.
+  ASSERT_TRUE(CGlodalTower::GetInstance()->isAlldeath());
+  forgetSent();
+  tapAt(kArrow);
+  ASSERT_TRUE(advanceUntil([&] { return !dialogText().empty(); }));
+  EXPECT_EQ(dialogText(), lang("All_Death"));
+  EXPECT_THAT(sent(), IsEmpty());
+  advance(kSettleSeconds);
+  confirm();
+  expectFreshLoginShowsTheRun();
+}
+
+TEST_F(Tower, ResetsComeBackWithTheNextDay) {
+  constexpr std::int64_t kDay = 24 * 60 * 60;
+  start(onFloor(veteran().withVip(9), 5, 5).with([](sandbox::Player& player) {
+    player.mutable_tower()->set_is_collected(true);
+    player.mutable_tower()->set_resets(2);
+  }));
+  enter();
+  EXPECT_EQ(textOf("LabelAtlas_shengyucishu"), "0");
+  tap("Button_chongxin");
+  EXPECT_EQ(dialogText(), lang("tower_number_over"));
+  EXPECT_THAT(sent(), Not(Contains(game_cmd::CRefreshTower)));
+  confirm();
+
+  launch();
+  skipTime(kDay);
+  logIn();
+  enter();
+  EXPECT_EQ(textOf("LabelAtlas_shengyucishu"), "2");
+  tap("Button_chongxin");
+  EXPECT_EQ(textOf("LabelAtlas_shengyucishu"), "1");
+  EXPECT_EQ(textOf("LabelAtlas_cengshunow"), "0");
+  EXPECT_TRUE(canTap("Button_shop"));
+  EXPECT_EQ(towerRun().nHisFloor, 5);
+  expectFreshLoginShowsTheRun();
+}
+
 TEST_F(Tower, TheFloorAboveTheLimitIsNeitherFoughtNorRecorded) {
   start(onFloor(newcomer().withLevel(16), 36, 0, 900));
   enter();
