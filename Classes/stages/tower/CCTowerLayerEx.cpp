@@ -167,14 +167,18 @@ void CCTowerLayerEx::OnUpdatePet() {
   }
 }
 
-void CCTowerLayerEx::OnSweepCurTierUpdate() {
+void CCTowerLayerEx::OnUpdatePetSweep() {
   for (TowerPetC& pet : towerPets()) {
     if (pet.cur_hp <= 0) continue;
     pet.cur_anger = std::min(pet.cur_anger, battle::kFullAnger);
     pet.cur_hp = std::min(pet.cur_hp, pet.hp);
   }
-  SetGet(true);
   OnUpdatePet();
+}
+
+void CCTowerLayerEx::OnSweepCurTierUpdate() {
+  SetGet(true);
+  OnUpdatePetSweep();
   OnPlayNumberArmature();
 }
 

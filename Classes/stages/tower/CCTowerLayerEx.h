@@ -30,6 +30,8 @@ public:
   /// The list of pets is new; the second only redraws their wounds.
   void UpDatePet();
   void OnUpdatePet();
+  /// After a mop-up: the server's wounds, within bounds.
+  void OnUpdatePetSweep();
 
 private:
   void addArrow();

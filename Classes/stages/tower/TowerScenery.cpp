@@ -23,7 +23,15 @@ constexpr Vec2 kFootOfStairs{355, 50};
 constexpr float kSecondsToStairs = 0.3f;
 constexpr float kSecondsPerFloor = 2;
 
+/// The creatures' common rig is drawn for the battle field; on a floor, a leader and the monster it faces would touch.
+constexpr float kFigureScale = 0.85f;
+
 bool isOdd(int floor) { return floor % 2 != 0; }
+
+void face(Node* figure, bool mirrored) {
+  figure->setScaleX(mirrored ? -kFigureScale : kFigureScale);
+  figure->setScaleY(kFigureScale);
+}
 
 /// Where the stairs that start on this floor end.
 Vec2 GetUpstairsPoint(int floor) { return {isOdd(floor) ? 355.0f : 550.0f, kLeaderHeight}; }
@@ -69,7 +77,7 @@ void CCTowerLayer::AddPet(int floor, int floorsUp) {
   Armature* monster = OnCreatePet(m_tables.towerFloor(tower::stageOf(floor)).monsterRows.front().back().petId);
   if (!monster) return;
   monster->setPosition(position);
-  monster->setScaleX(facing);
+  face(monster, !isOdd(floor));
   m_root->addChild(monster);
   m_monsters[floor] = monster;
 }
@@ -99,7 +107,7 @@ void CCTowerLayer::standLeader() {
   m_leader->stopAllActions();
   m_leader->play("stand");
   m_leader->setPosition(m_floor == 0 ? kEntrance : GetUpstairsPoint(m_floor - 1));
-  m_leader->setScaleX(isOdd(m_floor) ? -1 : 1);
+  face(m_leader, isOdd(m_floor));
 }
 
 float CCTowerLayer::walkUp() {
