@@ -137,6 +137,8 @@ void CCTowerLayer::recycleLowestCell() {
 void CCTowerLayer::OnPlayPetDrop() {
   constexpr Vec2 kHitOffset{0, 50};
   constexpr float kDegreesPerSecond = 720;
+  // A trainer's floor that the server mopped up without one has nobody to fall; the portrait only leaves.
+  if (isUserTier(m_floor)) return removeTrainerPortrait();
   if (!m_monsters.contains(m_floor)) return;
   Armature* monster = m_monsters[m_floor];
 

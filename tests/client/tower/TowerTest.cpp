@@ -7,6 +7,7 @@
 #include "engine/core/Settings.h"
 #include "hub/CCCollectionLayer.h"
 #include "net/msg/pet.pb.h"
+#include "net/msg/tower.pb.h"
 #include "stages/tower/CCTowerLayer.h"
 #include "stages/tower/CCTowerUserLayer.h"
 #include "stages/tower/TowerParts.h"
@@ -247,6 +248,27 @@ TEST_F(Tower, ResetsComeBackWithTheNextDay) {
   EXPECT_TRUE(canTap("Button_shop"));
   EXPECT_EQ(towerRun().nHisFloor, 5);
   expectFreshLoginShowsTheRun();
+}
+
+TEST_F(Tower, ATrainersFloorMoppedUpWithoutHimLosesThePortrait) {
+  const auto portraits = [this] {
+    return std::ranges::count(all<engine::ImageView>(window<CCTowerLayer>()), std::string("belqunta/xunlianshi.png"),
+                              &engine::ImageView::getTexturePath);
+  };
+  start(onFloor(veteran(), 4, 11));
+  enter();
+  EXPECT_EQ(portraits(), 1);
+  server().ignore(game_cmd::CTowerMopUp);
+  tapAt(kArrow);
+  ASSERT_TRUE(advanceUntil([&] { return sent() == std::vector<int>{game_cmd::CTowerMopUp}; }));
+  pro_tower::STowerMopUp empty;
+  empty.set_result(tower::kDone);
+  empty.set_cur_floor(5);
+  server().push(game_cmd::STowerMopUp, empty);
+  frame(2);
+  EXPECT_FALSE(isOpen<CCTowerUserLayer>());
+  EXPECT_EQ(portraits(), 0);
+  EXPECT_TRUE(CCTowerLayer::running()->isUpstairsing());
 }
 
 TEST_F(Tower, TheFloorAboveTheLimitIsNeitherFoughtNorRecorded) {
