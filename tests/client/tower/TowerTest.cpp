@@ -187,6 +187,8 @@ TEST_F(Tower, ATrainerWaitsOverALoginAndIsSkippedOrLetGo) {
   climb();
   tap("Button_no");
   EXPECT_EQ(dialogText(), lang("Tower_Yes2", 2));
+  advance(kSettleSeconds);
+  shot("tower-skip-refused");
   confirm();
   tap("Button_close", window<CCTowerUserLayer>());
   ASSERT_TRUE(advanceUntil([] { return runningBattle() != nullptr; }));
@@ -220,6 +222,7 @@ TEST_F(Tower, ALostTrainerBattleLeavesTheFloorClearedAndPaysNothing) {
   EXPECT_EQ(dialogText(), lang("All_Death"));
   EXPECT_THAT(sent(), IsEmpty());
   advance(kSettleSeconds);
+  shot("tower-all-down");
   confirm();
   expectFreshLoginShowsTheRun();
 }
@@ -322,6 +325,8 @@ TEST_F(Tower, ARefusedCollectCanBeTriedAgainAndResetsRunOut) {
   EXPECT_EQ(textOf("LabelAtlas_shengyucishu"), "0");
   tap("Button_bangzhu");
   EXPECT_TRUE(isOpen<HelpBook>());
+  advance(kSettleSeconds);
+  shot("tower-help");
 }
 
 TEST_F(Tower, ARefusedFloorEndsTheGame) {
