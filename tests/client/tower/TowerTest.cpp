@@ -274,6 +274,26 @@ TEST_F(Tower, ATrainersFloorMoppedUpWithoutHimLosesThePortrait) {
   EXPECT_TRUE(CCTowerLayer::running()->isUpstairsing());
 }
 
+TEST_F(Tower, TheGoldCountsUpOverThirtyFrames) {
+  constexpr int kOldGold = 20000;
+  start(onFloor(veteran(), 4, 11, kOldGold));
+  enter();
+  tapAt(kArrow);
+  ASSERT_TRUE(advanceUntil([&] { return isOpen<CCTowerUserLayer>(); }));
+  std::vector<int> shown;
+  for (int i = 0; i < 40; ++i, frame()) shown.push_back(std::stoi(textOf("Label_gold")));
+
+  // One step a frame from the old gold, and then it stays.
+  const int gain = towerRun().nGold - kOldGold;
+  ASSERT_GT(gain, 30);
+  std::vector<int> expected{kOldGold};
+  for (int tick = 1; tick <= 30; ++tick) expected.push_back(kOldGold + gain * tick / 30);
+  const auto firstStep = std::ranges::find_if(shown, [&](int gold) { return gold != kOldGold; });
+  ASSERT_NE(firstStep, shown.begin());
+  expected.resize(shown.end() - firstStep + 1, towerRun().nGold);
+  EXPECT_THAT(std::vector(firstStep - 1, shown.end()), ElementsAreArray(expected));
+}
+
 TEST_F(Tower, TheFloorAboveTheLimitIsNeitherFoughtNorRecorded) {
   start(onFloor(newcomer().withLevel(16), 36, 0, 900));
   enter();
