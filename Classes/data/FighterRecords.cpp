@@ -46,35 +46,13 @@ PetData readFighter(const Wire& wire) {
 
 template <class Wire>
 void writeFighter(const PetData& pet, Wire& wire) {
-  wire.set_level(pet.level);
-  wire.set_hp(pet.hp);
-  wire.set_atk(pet.atk);
-  wire.set_def(pet.def);
-  wire.set_fire_enhance(pet.fire_enhance);
-  wire.set_water_enhance(pet.water_enhance);
-  wire.set_grass_enhance(pet.grass_enhance);
-  wire.set_wind_enhance(pet.wind_enhance);
-  wire.set_elect_enhance(pet.elect_enhance);
-  wire.set_ground_enhance(pet.ground_enhance);
-  wire.set_cure_enhance(pet.cure_enhance);
-  wire.set_residual_anger(pet.residual_anger);
-  wire.set_heal_blood(pet.heal_blood);
-  wire.set_heal_anger(pet.heal_anger);
-  wire.set_speed(pet.speed);
-  wire.set_cirt(pet.cirt);
-  wire.set_cirtical_damage(pet.cirtical_damage);
-  wire.set_total_avoidence(pet.total_avoidence);
-  wire.set_element_attributes(pet.element_attributes);
-  wire.set_element_strength(pet.element_strength);
+  writeFighterFigures(pet, wire);
   wire.set_uu_id(pet.uu_id);
   wire.set_star(pet.star);
   wire.set_advance(pet.advance);
   wire.set_strive(pet.strive);
   wire.set_add_dmg(pet.add_dmg);
-  wire.set_anger(static_cast<int>(pet.anger));
-  wire.set_normal_skill(pet.normal_skill.skill_id);
   wire.set_normal_skill_level(pet.normal_skill.skill_level);
-  wire.set_s_skill(pet.s_skill.skill_id);
   wire.set_s_skill_level(pet.s_skill.skill_level);
   for (const PetSkillInfo& skill : pet.skill_data) {
     pro_pvp::SkillData& entry = *wire.add_skill_data();

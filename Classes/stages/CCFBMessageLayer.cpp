@@ -1,5 +1,7 @@
 #include "stages/CCFBMessageLayer.h"
 
+#include <algorithm>
+
 #include "Public/PlayerData.h"
 #include "data/PetManager.h"
 #include "data/StageNumbers.h"
@@ -29,11 +31,14 @@ void setUsable(Widget* button, bool usable) {
   button->setTouchEnabled(usable);
 }
 
-Vec2 placeOfEnemy(int index, int count) {
+/// Enemy `index` of `count`, in the body's space. The rule moves a row of one or two so far left that it would cover the row's
+/// caption; no row starts left of the first drop beneath it, `leftmost`.
+Vec2 placeOfEnemy(int index, int count, float leftmost) {
   constexpr Vec2 kOrigin{-498, 7};
   constexpr int kPitch = 96;
   constexpr int kShiftPerEnemy = 48;
-  return kOrigin + Vec2{static_cast<float>(kPitch * index + kShiftPerEnemy * (count - 1)), 0};
+  const float first = std::max(kOrigin.x + static_cast<float>(kShiftPerEnemy * (count - 1)), leftmost);
+  return {first + static_cast<float>(kPitch * index), kOrigin.y};
 }
 
 void showMonsterTip(const tagMonsterInfo& monster, Vec2 point) {
@@ -97,9 +102,11 @@ void CCFBMessageLayer::bindButtons() {
 void CCFBMessageLayer::showEnemies() {
   const std::vector<tagMonsterInfo> monsters = stages().getMonsterInfo(m_stage);
   const int count = static_cast<int>(monsters.size());
+  const Widget* firstDrop = m_body->find("ImageView_wuping1");
+  const float leftmost = m_body->convertToNodeSpace(firstDrop->getParent()->convertToWorldSpace(firstDrop->getPosition())).x;
   for (int i = 0; i < count; ++i) {
     Widget* enemy = createEnemy(monsters[i]);
-    enemy->setPosition(placeOfEnemy(i, count));
+    enemy->setPosition(placeOfEnemy(i, count, leftmost));
     m_body->addChild(enemy, kEnemyZ, i);
   }
 }

@@ -15,6 +15,7 @@
 #include "stages/CCFBLayer.h"
 #include "stages/SweepPage.h"
 #include "ui/CCUpgradeLayer.h"
+#include "ui/QorEventCenter.h"
 #include "ui/icons/PetIconPK.h"
 
 using namespace engine;
@@ -159,6 +160,8 @@ void CCFBSweepLayer::storeFigures() {
   profile().nLevelExp = m_figures->player().finalExp();
   profile().nPetExp = saturatedSum(profile().nPetExp, m_soulPerRound);
   SetUserData(MONEY_GOLD, m_goldPerRound);
+  // The currency bars under this window show the gold of each round as it is paid.
+  QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
 
   const std::vector<PetItem*> pets = TeamManager::getInstence()->pets();
   for (std::size_t i = 0; i < std::min(pets.size(), m_figures->pets().size()); ++i) {

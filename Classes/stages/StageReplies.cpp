@@ -4,6 +4,7 @@
 
 #include "activity/LuaLayer.h"
 #include "battle_view/CCGamePKLayer.h"
+#include "data/FighterRecords.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalTollgate.h"
 #include "data/TaskManager.h"
@@ -58,39 +59,13 @@ void countWinForTasks() {
   }
 }
 
-void describe(const PetData& pet, PetDataInfo& info) {
-  info.set_level(pet.level);
-  info.set_hp(pet.hp);
-  info.set_atk(pet.atk);
-  info.set_def(pet.def);
-  info.set_fire_enhance(pet.fire_enhance);
-  info.set_water_enhance(pet.water_enhance);
-  info.set_grass_enhance(pet.grass_enhance);
-  info.set_wind_enhance(pet.wind_enhance);
-  info.set_elect_enhance(pet.elect_enhance);
-  info.set_ground_enhance(pet.ground_enhance);
-  info.set_cure_enhance(pet.cure_enhance);
-  info.set_anger(static_cast<int>(pet.anger));
-  info.set_residual_anger(pet.residual_anger);
-  info.set_heal_blood(pet.heal_blood);
-  info.set_heal_anger(pet.heal_anger);
-  info.set_speed(pet.speed);
-  info.set_cirt(pet.cirt);
-  info.set_cirtical_damage(pet.cirtical_damage);
-  info.set_total_avoidence(pet.total_avoidence);
-  info.set_element_attributes(pet.element_attributes);
-  info.set_element_strength(pet.element_strength);
-  info.set_normal_skill(pet.normal_skill.skill_id);
-  info.set_s_skill(pet.s_skill.skill_id);
-}
-
 void sendFighters(const CCGamePKLayer& battle) {
   CPetDataList list;
   list.set_tollgate_id(stages().GetTollgateId());
   const std::array camps{list.mutable_our_pets(), list.mutable_scene1_pets(), list.mutable_scene2_pets(),
                          list.mutable_scene3_pets()};
   for (std::size_t i = 0; i < camps.size(); ++i) {
-    for (const PetData& pet : battle.m_pkPetData[i]) describe(pet, *camps[i]->Add());
+    for (const PetData& pet : battle.m_pkPetData[i]) writeFighterFigures(pet, *camps[i]->Add());
   }
   GAME_SEND(game_cmd::CPetDataList, &list, false);
 }

@@ -85,6 +85,10 @@ TEST_F(Sweeps, TenRoundsOnBoughtTicketsRaiseLevelsAndCanBePaged) {
   confirm();
   advance(2.4);
   shot("sweep-running");
+  for (const engine::Label* bar : all<engine::Label>()) {
+    if (bar->getName() != "Label_gold") continue;
+    EXPECT_EQ(bar->getStringValue(), std::to_string(profile().nGameCoin)) << "the bar shows each round as it is paid";
+  }
   watchSweep();
   EXPECT_GT(profile().nLevel, 3);
   EXPECT_EQ(TeamManager::getInstence()->pets()[0]->level, profile().nLevel) << "pets stop at the player's level";

@@ -241,6 +241,27 @@ TEST_F(Stages, EachRefusalOfTheDetailSendsNothing) {
   EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_F(Stages, AFullBagRefusesTheFightAndBothSweepsBeforeEnergyOrTickets) {
+  openStage(veteran().withVip(1).withEnergy(60).with([](sandbox::Player& saved) {
+    saved.set_pet_capacity(saved.pets_size());
+  }), 10004);
+  tap("Button_jingruzhandou");
+  EXPECT_EQ(dialogText(), lang("full_Pet_noPK"));
+  confirm();
+  EXPECT_TRUE(isOpen<CCFBMessageLayer>());
+
+  profile().nTL = 0;
+  profile().nSweep = 0;
+  for (const char* sweep : {"Button_shaodang", "Button_LXshaodang"}) {
+    tap(sweep);
+    EXPECT_EQ(dialogText(), lang("full_Pet_noPK")) << sweep;
+    shot("stage-detail-full-bag");
+    confirm();
+  }
+  EXPECT_FALSE(isOpen<CCUseTLLayer>());
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
 TEST_F(Stages, MissingEnergyOffersThePotionOrElseAPurchase) {
   openStage(veteran().withEnergy(5).withItem(kStaminaPotion, 0), 10001);
   tap("Button_jingruzhandou");
