@@ -57,18 +57,6 @@ std::optional<Size> measure(std::string_view bytes) {
 
 Surface asRgba(SDL_Surface* source) { return {SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface}; }
 
-/// What a JPEG decodes to. SDL's general converter takes several times longer over these than this loop does.
-Surface opaqueAsRgba(const SDL_Surface& rgb) {
-  Surface rgba(SDL_CreateRGBSurfaceWithFormat(0, rgb.w, rgb.h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
-  if (!rgba) return rgba;
-  for (int y = 0; y < rgb.h; ++y) {
-    const auto* from = static_cast<const Uint8*>(rgb.pixels) + y * rgb.pitch;
-    auto* to = reinterpret_cast<Color*>(static_cast<char*>(rgba->pixels) + y * rgba->pitch);
-    for (int x = 0; x < rgb.w; ++x, from += 3) to[x] = {from[0], from[1], from[2], 255};
-  }
-  return rgba;
-}
-
 /// Premultiplied alpha keeps the edges of a scaled picture free of dark fringes.
 void premultiply(SDL_Surface& rgba, bool grey) {
   for (int y = 0; y < rgba.h; ++y) {
@@ -85,13 +73,10 @@ void premultiply(SDL_Surface& rgba, bool grey) {
 Surface decode(const std::string& bytes, bool grey) {
   Surface pixels(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE), SDL_FreeSurface);
   if (!pixels) return pixels;
-  if (pixels->format->format == SDL_PIXELFORMAT_RGB24) {
-    pixels = opaqueAsRgba(*pixels);
-    if (pixels && grey) premultiply(*pixels, grey);
-    return pixels;
-  }
+  // What a JPEG decodes to has no alpha to multiply by.
+  const bool isOpaque = pixels->format->format == SDL_PIXELFORMAT_RGB24;
   if (pixels->format->format != SDL_PIXELFORMAT_RGBA32) pixels = asRgba(pixels.get());
-  if (pixels) premultiply(*pixels, grey);
+  if (pixels && (grey || !isOpaque)) premultiply(*pixels, grey);
   return pixels;
 }
 

@@ -127,7 +127,7 @@ TEST_F(Scenes, LiveNodesSurviveAPurgeAndALostContext) {
 }
 
 TEST_F(Scenes, PicturesDecodedAheadLookAsTheOthers) {
-  // A JPEG has no alpha and a way of its own to the graphics card; a PNG's edges are premultiplied.
+  // A JPEG has no alpha to premultiply; a PNG's edges are premultiplied.
   for (const char* path : {"map/land1.jpg", "skin/button_red.png"}) {
     SCOPED_TRACE(path);
     Sprite* sprite = addSprite(scene(), {480, 320}, path);
