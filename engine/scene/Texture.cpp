@@ -80,6 +80,34 @@ Surface decode(const std::string& bytes, bool grey) {
   return pixels;
 }
 
+}  // namespace
+
+/// The colour form of a prepared texture. Exactly one of the decoder and the frame claims it; the frame takes the pixels if
+/// the decoder has finished them.
+struct PendingPixels {
+  explicit PendingPixels(std::shared_ptr<const std::string> bytes) : bytes(std::move(bytes)) {}
+
+  /// False if the other side had claimed it first.
+  bool claim() {
+    const std::lock_guard lock(mutex);
+    return !std::exchange(claimed, true);
+  }
+
+  /// The decoder's result; null if the decoder has not finished, or found no picture.
+  Surface take() {
+    const std::lock_guard lock(mutex);
+    claimed = true;
+    return std::move(pixels);
+  }
+
+  const std::shared_ptr<const std::string> bytes;
+  std::mutex mutex;
+  bool claimed = false;
+  Surface pixels{nullptr, SDL_FreeSurface};
+};
+
+namespace {
+
 /// One thread that decodes prepared pictures in the order in which they were prepared. It sleeps when there are none, and
 /// lives as long as the process.
 class Decoder {
@@ -109,61 +137,31 @@ private:
     std::thread([this] { run(); }).detach();
   }
 
-  void run();
+  void run() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+      m_busy = false;
+      m_wake.notify_all();
+      m_wake.wait(lock, [this] { return !m_queue.empty(); });
+      const std::shared_ptr<PendingPixels> next = m_queue.front().lock();
+      m_queue.pop_front();
+      if (!next) continue;
+      m_busy = true;
+      lock.unlock();
+      if (next->claim()) {
+        Surface pixels = decode(*next->bytes, false);
+        const std::lock_guard finished(next->mutex);
+        next->pixels = std::move(pixels);
+      }
+      lock.lock();
+    }
+  }
 
   std::mutex m_mutex;
   std::condition_variable m_wake;
   std::deque<std::weak_ptr<PendingPixels>> m_queue;
   bool m_busy = false;
 };
-
-}  // namespace
-
-/// The colour form of a prepared texture. Exactly one of the decoder and the frame claims it; the frame takes the pixels if
-/// the decoder has finished them.
-struct PendingPixels {
-  explicit PendingPixels(std::shared_ptr<const std::string> bytes) : bytes(std::move(bytes)) {}
-
-  /// False if the other side had claimed it first.
-  bool claim() {
-    const std::lock_guard lock(mutex);
-    return !std::exchange(claimed, true);
-  }
-
-  /// The decoder's result; null if the decoder has not finished, or found no picture.
-  Surface take() {
-    const std::lock_guard lock(mutex);
-    claimed = true;
-    return std::move(pixels);
-  }
-
-  const std::shared_ptr<const std::string> bytes;
-  std::mutex mutex;
-  bool claimed = false;
-  Surface pixels{nullptr, SDL_FreeSurface};
-};
-
-namespace {
-
-void Decoder::run() {
-  std::unique_lock lock(m_mutex);
-  for (;;) {
-    m_busy = false;
-    m_wake.notify_all();
-    m_wake.wait(lock, [this] { return !m_queue.empty(); });
-    const std::shared_ptr<PendingPixels> next = m_queue.front().lock();
-    m_queue.pop_front();
-    if (!next) continue;
-    m_busy = true;
-    lock.unlock();
-    if (next->claim()) {
-      Surface pixels = decode(*next->bytes, false);
-      const std::lock_guard finished(next->mutex);
-      next->pixels = std::move(pixels);
-    }
-    lock.lock();
-  }
-}
 
 }  // namespace
 
