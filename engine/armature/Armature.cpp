@@ -24,7 +24,7 @@ std::shared_ptr<const ArmatureData> dataNamed(std::string_view name) {
 
 Armature* Armature::load(std::string_view name, std::string_view folder) {
   const std::string step = '/' + std::string(name);
-  addArmatureFile(std::string(folder) + step + step + ".ExportJson");
+  addArmatureFile(std::string(folder) + step + step + ".ExportJson", Decoding::WhenDrawn);
   return create(name);
 }
 

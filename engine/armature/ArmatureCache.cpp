@@ -5,6 +5,7 @@
 
 #include "engine/armature/ArmatureReader.h"
 #include "engine/core/Files.h"
+#include "engine/scene/Texture.h"
 
 namespace engine {
 namespace {
@@ -15,12 +16,15 @@ std::map<std::string, std::shared_ptr<const ArmatureData>, std::less<>> armature
 
 }  // namespace
 
-void addArmatureFile(std::string_view path) {
+void addArmatureFile(std::string_view path, Decoding decoding) {
   std::string fullPath = files::fullPath(path);
   if (addedFiles.contains(fullPath)) return;
   std::optional<ArmatureData> data = readArmatureFile(path);
   if (!data) return;
   const auto shared = std::make_shared<const ArmatureData>(std::move(*data));
+  for (const ArmatureData::Part& part : shared->parts) {
+    if (part.picture && decoding == Decoding::Ahead) part.picture.texture->prepare();
+  }
   armatures[shared->name] = shared;
   addedFiles.insert(std::move(fullPath));
 }

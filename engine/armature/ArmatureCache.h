@@ -7,8 +7,12 @@ namespace engine {
 
 struct ArmatureData;
 
+/// When an armature's pictures are decoded: ahead, on a background thread, for one that is added before it is played; or where
+/// they are first drawn, for one that is drawn at once.
+enum class Decoding { Ahead, WhenDrawn };
+
 /// Makes the file's armature known by its name. A file that is already in the cache is not read again.
-void addArmatureFile(std::string_view path);
+void addArmatureFile(std::string_view path, Decoding decoding = Decoding::Ahead);
 
 /// Null when no file that was added holds it.
 std::shared_ptr<const ArmatureData> findArmatureData(std::string_view name);

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 
@@ -21,10 +25,6 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 std::unordered_set<Texture*>& uploaded() {
   static auto& textures = *new std::unordered_set<Texture*>;
   return textures;
-}
-
-Surface decode(const std::string& bytes) {
-  return {IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE), SDL_FreeSurface};
 }
 
 /// A big-endian number; 0 beyond the end.
@@ -68,6 +68,101 @@ void premultiply(SDL_Surface& rgba, bool grey) {
   }
 }
 
+/// Premultiplied RGBA, ready to upload; null when the bytes do not decode. It touches nothing but its arguments, so any thread
+/// may call it.
+Surface decode(const std::string& bytes, bool grey) {
+  Surface pixels(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE), SDL_FreeSurface);
+  if (!pixels) return pixels;
+  // What a JPEG decodes to has no alpha to multiply by.
+  const bool isOpaque = pixels->format->format == SDL_PIXELFORMAT_RGB24;
+  if (pixels->format->format != SDL_PIXELFORMAT_RGBA32) pixels = asRgba(pixels.get());
+  if (pixels && (grey || !isOpaque)) premultiply(*pixels, grey);
+  return pixels;
+}
+
+}  // namespace
+
+/// The colour form of a prepared texture. Exactly one of the decoder and the frame claims it; the frame takes the pixels if
+/// the decoder has finished them.
+struct PendingPixels {
+  explicit PendingPixels(std::shared_ptr<const std::string> bytes) : bytes(std::move(bytes)) {}
+
+  /// False if the other side had claimed it first.
+  bool claim() {
+    const std::lock_guard lock(mutex);
+    return !std::exchange(claimed, true);
+  }
+
+  /// The decoder's result; null if the decoder has not finished, or found no picture.
+  Surface take() {
+    const std::lock_guard lock(mutex);
+    claimed = true;
+    return std::move(pixels);
+  }
+
+  const std::shared_ptr<const std::string> bytes;
+  std::mutex mutex;
+  bool claimed = false;
+  Surface pixels{nullptr, SDL_FreeSurface};
+};
+
+namespace {
+
+/// One thread that decodes prepared pictures in the order in which they were prepared. It sleeps when there are none, and
+/// lives as long as the process.
+class Decoder {
+public:
+  static Decoder& instance() {
+    static auto& decoder = *new Decoder;
+    return decoder;
+  }
+
+  void add(std::weak_ptr<PendingPixels> pending) {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_queue.push_back(std::move(pending));
+    }
+    m_wake.notify_all();
+  }
+
+  void awaitEmpty() {
+    std::unique_lock lock(m_mutex);
+    m_wake.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+  }
+
+private:
+  Decoder() {
+    // The decoders' first use sets up globals; the thread finds them ready.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    std::thread([this] { run(); }).detach();
+  }
+
+  void run() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+      m_busy = false;
+      m_wake.notify_all();
+      m_wake.wait(lock, [this] { return !m_queue.empty(); });
+      const std::shared_ptr<PendingPixels> next = m_queue.front().lock();
+      m_queue.pop_front();
+      if (!next) continue;
+      m_busy = true;
+      lock.unlock();
+      if (next->claim()) {
+        Surface pixels = decode(*next->bytes, false);
+        const std::lock_guard finished(next->mutex);
+        next->pixels = std::move(pixels);
+      }
+      lock.lock();
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::deque<std::weak_ptr<PendingPixels>> m_queue;
+  bool m_busy = false;
+};
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::fromEncoded(std::string name, std::string bytes) {
@@ -75,7 +170,7 @@ std::shared_ptr<Texture> Texture::fromEncoded(std::string name, std::string byte
   if (!size) return nullptr;
   auto texture = std::make_shared<Texture>(*size);
   texture->m_name = std::move(name);
-  texture->m_encoded = std::move(bytes);
+  texture->m_encoded = std::make_shared<const std::string>(std::move(bytes));
   return texture;
 }
 
@@ -87,7 +182,7 @@ Texture::~Texture() {
 }
 
 SDL_Texture* Texture::handle(SDL_Renderer* renderer, bool grey) {
-  grey &= !m_encoded.empty();
+  grey &= m_encoded != nullptr;
   SDL_Texture*& slot = m_handles[grey];
   if (slot || m_broken) return slot;
 
@@ -98,14 +193,21 @@ SDL_Texture* Texture::handle(SDL_Renderer* renderer, bool grey) {
   return slot;
 }
 
+void Texture::prepare() {
+  if (!m_encoded || m_prepared || m_handles[0] || m_broken) return;
+  m_prepared = std::make_shared<PendingPixels>(m_encoded);
+  Decoder::instance().add(m_prepared);
+}
+
+void Texture::awaitPrepared() { Decoder::instance().awaitEmpty(); }
+
 SDL_Texture* Texture::upload(SDL_Renderer* renderer, bool grey) {
   const int width = static_cast<int>(m_size.width);
   const int height = static_cast<int>(m_size.height);
-  Surface pixels = m_encoded.empty()
-                       ? Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface)
-                       : decode(m_encoded);
-  if (pixels && pixels->format->format != SDL_PIXELFORMAT_RGBA32) pixels = asRgba(pixels.get());
-  if (pixels && !m_encoded.empty()) premultiply(*pixels, grey);
+  Surface pixels(nullptr, SDL_FreeSurface);
+  if (!m_encoded) pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  else if (!grey && m_prepared) pixels = std::exchange(m_prepared, nullptr)->take();
+  if (!pixels && m_encoded) pixels = decode(*m_encoded, grey);
   SDL_Texture* texture =
       pixels ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h) : nullptr;
   if (!texture) return nullptr;

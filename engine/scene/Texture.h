@@ -12,10 +12,13 @@ struct SDL_Texture;
 
 namespace engine {
 
+struct PendingPixels;
+
 /// Pixels on the graphics card. Pictures and the cache share its ownership.
 ///
 /// It keeps the file's bytes and decodes them when it is first drawn. So what is never seen costs next to nothing, and a
-/// lost graphics context needs no file that may have gone since.
+/// lost graphics context needs no file that may have gone since. What is loaded ahead of its use can be `prepare`d, and is then
+/// decoded away from the frames.
 class Texture {
 public:
   /// Null when the bytes are neither a PNG nor a JPEG.
@@ -30,6 +33,11 @@ public:
   /// The uploaded form, in colour or in greys, with premultiplied alpha. Null when it cannot be made.
   SDL_Texture* handle(SDL_Renderer* renderer, bool grey);
   void write(SDL_Renderer* renderer, SDL_Surface* pixels, int x, int y);
+  /// Has a background thread decode the colour form, so that drawing it for the first time only uploads it. Frames never
+  /// wait for that thread: a picture that is drawn before it is done is decoded where it is drawn, as if never prepared.
+  void prepare();
+  /// Waits until the background thread has decoded all that was prepared so far.
+  static void awaitPrepared();
 
   /// Drops the uploaded form of every texture; each is uploaded again when it is next drawn.
   static void unloadAll();
@@ -40,7 +48,8 @@ private:
 
   Size m_size;
   std::string m_name;
-  std::string m_encoded;
+  std::shared_ptr<const std::string> m_encoded;  ///< Null for a texture that is written into.
+  std::shared_ptr<PendingPixels> m_prepared;
   std::array<SDL_Texture*, 2> m_handles{};
   bool m_broken = false;
 };

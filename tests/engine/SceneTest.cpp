@@ -1,9 +1,11 @@
 #include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Text.h"
+#include "engine/scene/Texture.h"
 #include "engine/scene/Window.h"
 #include "tests/harness/StageTest.h"
 
@@ -122,6 +124,45 @@ TEST_F(Scenes, LiveNodesSurviveAPurgeAndALostContext) {
   purgeTextures();
   display().renderer().reloadTextures();
   EXPECT_EQ(colorAt({200, 200}), before);
+}
+
+TEST_F(Scenes, PicturesDecodedAheadLookAsTheOthers) {
+  // A JPEG has no alpha to premultiply; a PNG's edges are premultiplied.
+  for (const char* path : {"map/land1.jpg", "skin/button_red.png"}) {
+    SCOPED_TRACE(path);
+    Sprite* sprite = addSprite(scene(), {480, 320}, path);
+    const Size size = sprite->getContentSize();
+    const auto look = [&] {
+      std::vector<Color> colors;
+      for (const Vec2 point : {Vec2{480, 320}, Vec2{480 - size.width / 2 + 1, 320}, Vec2{480, 320 + size.height / 2 - 1}}) {
+        colors.push_back(colorAt(point));
+      }
+      return colors;
+    };
+    const std::vector<Color> decodedWhenDrawn = look();
+    sprite->setShaderProgram(kGreyProgram);
+    const std::vector<Color> greyWhenDrawn = look();
+
+    for (const bool grey : {false, true}) {
+      display().renderer().reloadTextures();
+      Picture::load(path).texture->prepare();
+      Texture::awaitPrepared();
+      sprite->setShaderProgram(grey ? kGreyProgram : kColorProgram);
+      EXPECT_EQ(look(), grey ? greyWhenDrawn : decodedWhenDrawn);
+    }
+    sprite->removeFromParent();
+  }
+}
+
+TEST_F(Scenes, APictureThatGoesBeforeItsDecodingIsHarmless) {
+  for (int i = 0; i < 20; ++i) {
+    const auto texture = Texture::fromEncoded("map/land2.jpg", files::read(files::fullPath("map/land2.jpg")).value_or(""));
+    ASSERT_TRUE(texture);
+    texture->prepare();
+  }
+  Texture::awaitPrepared();
+  addSprite(scene(), {480, 320}, "map/land2.jpg");
+  EXPECT_NE(colorAt({480, 320}), kBlack);
 }
 
 TEST_F(Scenes, WhatIsMissingIsReportedOnceAndHarmless) {
