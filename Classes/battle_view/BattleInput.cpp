@@ -6,6 +6,7 @@
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPKStopLayer.h"
 #include "engine/scene/Director.h"
+#include "shell/WaitingLayer.h"
 
 namespace {
 
@@ -42,4 +43,9 @@ void CCGamePKLayer::setSpeed(bool doubled) {
   engine::director().setAnimationInterval(1.0 / (m_logicFps * kDrawnFramesPerTick));
 }
 
-void CCGamePKLayer::OnButtonStop() { addChild(CCPKStopLayer::create(), kPauseDialogZOrder); }
+/// A finger that was down before the spinner came can still lift on the button. A paused engine hears no reply, and the
+/// spinner would hold the pause dialog under it for ever.
+void CCGamePKLayer::OnButtonStop() {
+  if (WaitingLayer::isShown()) return;
+  addChild(CCPKStopLayer::create(), kPauseDialogZOrder);
+}

@@ -23,6 +23,7 @@ public:
   static void hide();
   /// Ends the spinner, whatever its count.
   static void purge();
+  static bool isShown() { return bool(waiting); }
   /// Writes across the spinner, if there is one.
   static void setTextLoad(const std::string& text);
   /// Gives up waiting, with a blank dialog.

@@ -197,6 +197,18 @@ TEST_F(BattleScreen, PausingFreezesTheBattleAndLeavingThawsTheGame) {
   EXPECT_DOUBLE_EQ(director().getAnimationInterval(), 1.0 / 60);
 }
 
+TEST_F(BattleScreen, AFingerOnPauseAsTheBattleEndsDoesNotHoldTheReport) {
+  start(veteran());
+  enterStage(kFirstStage);
+  watchBattle(*this);
+  press(centerOf(widget("Button_Pause")));
+  ASSERT_TRUE(advanceUntil([&] { return isWaiting(); }, 10));
+  release();
+  EXPECT_FALSE(director().isPaused());
+  EXPECT_TRUE(advanceUntil([&] { return !isWaiting(); }, 5));
+  EXPECT_EQ(winsOnServer(kFirstStage), 1);
+}
+
 TEST_F(BattleScreen, EachKindOffersItsOwnSwitches) {
   start(veteran());
   const auto expectSwitches = [&](const char* kind, CCGamePKLayer* next, bool autoFight, bool speed, bool pause) {
