@@ -167,4 +167,23 @@ TEST_F(Dungeons, AGymThatDoesNotExistLeadsBackToTheMenu) {
   }
 }
 
+TEST_F(Dungeons, TheContestsClosedDoorAfterAGymBattleLeavesTheTownTouchable) {
+  start(veteran());
+  openGym();
+  tap("Button_tiaozhan");
+  tap(50001);
+  ASSERT_TRUE(advanceUntil([] { return runningBattle() != nullptr; }));
+  advance(1);
+  tap("Button_Pause");
+  tap("Button_tuichu");
+  ASSERT_TRUE(advanceUntil([&] { return isOpen<CCPavilionLayer>(); }));
+  tap("Button_close");
+  tap("Button_50", widget("Image_zhuochong"));
+  EXPECT_EQ(dialogText(), lang("not_available_yet"));
+  confirm();
+  ASSERT_TRUE(isOpen<CCCollectionLayer>());
+  tap("Button_close");
+  EXPECT_TRUE(canTap("Panel_mx"));
+}
+
 }  // namespace
