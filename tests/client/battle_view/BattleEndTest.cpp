@@ -13,10 +13,13 @@
 #include "net/msg/tollgate.pb.h"
 #include "stages/CCCollectLayer.h"
 #include "stages/CCFBLayer.h"
+#include "stages/StageGuide.h"
 #include "tests/harness/game/Battles.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/RewardAlert.h"
+#include "ui/UIDialogLayer.h"
+#include "ui/WindowTags.h"
 
 namespace {
 
@@ -75,6 +78,50 @@ TEST_F(BattleEnd, TheBossBoardCountsToTheWholeDamageAndALossLeadsHome) {
   shot("battle-loss-panel");
   tap("Button_2");
   expectTown();
+}
+
+/// The tutorial's two stages: the finger leads into each, out of its win board, and on to the welfare building.
+TEST_F(BattleEnd, TheFingerLeadsOutOfATutorialStageToTheWelfareBuilding) {
+  struct Case {
+    PlayerSetup player;
+    Enum_NewbieGuide toStage, fighting, leaving, toWelfare;
+  };
+  for (const Case& each : {Case{newcomer(), kGuideToFirstStage, kGuideFightFirstStage, 202, 203},
+                           Case{newcomer().withStagesPassed(10001, 10001), kGuideToSecondStage, kGuideFightSecondStage, 218, 219}}) {
+    SCOPED_TRACE(each.toStage);
+    start(each.player);
+    profile().Enum_NewbieGuideIndex = each.toStage;
+    mainLayer()->OnClickPvE();
+    advance(1);
+    for (int finger = 0; finger < 2; ++finger) tapAt(window<CCNewbieGuideLayer>()->getHole().center());
+    frame(3);
+    ASSERT_TRUE(runningBattle());
+    EXPECT_EQ(profile().Enum_NewbieGuideIndex, each.fighting);
+
+    playBattle(*this);
+    ASSERT_TRUE(advanceUntil([&] { return isOpen<CCPkOverLayer>() && isOpen<CCNewbieGuideLayer>(); }));
+    ASSERT_EQ(profile().Enum_NewbieGuideIndex, each.leaving);
+    const engine::Rect hole = window<CCNewbieGuideLayer>()->getHole();
+    EXPECT_TRUE(hole.contains(centerOf(widget("Button_TuiChu"))));
+    if (each.toStage == kGuideToFirstStage) shot("battle-guided-exit");
+    // Only the finger leads out.
+    tapAt(visibleSize().center());
+    ASSERT_TRUE(isOpen<CCPkOverLayer>());
+
+    tapAt(hole.center());
+    EXPECT_FALSE(runningBattle() || isOpen<CCPkOverLayer>() || findWindow<engine::Node>(TAG_STAGE_HUB));
+    EXPECT_EQ(profile().Enum_NewbieGuideIndex, each.toWelfare);
+    ASSERT_TRUE(isOpen<CCNewbieGuideLayer>());
+    ASSERT_TRUE(widget("Panel_kbs"));
+    EXPECT_TRUE(window<CCNewbieGuideLayer>()->getHole().contains(centerOf(widget("Panel_kbs"))));
+    if (each.toStage == kGuideToFirstStage) shot("town-guided-to-welfare");
+    // The welfare hall is not built, and the tutorial ends at its door.
+    tapAt(window<CCNewbieGuideLayer>()->getHole().center());
+    EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
+    confirm();
+    expectTown();
+    expectFreshLoginAgrees();
+  }
 }
 
 /// In compatibility mode, where a battle destroys the town, and outside it, where the town is only hidden.
