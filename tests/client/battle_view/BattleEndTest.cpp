@@ -13,10 +13,13 @@
 #include "net/msg/tollgate.pb.h"
 #include "stages/CCCollectLayer.h"
 #include "stages/CCFBLayer.h"
+#include "stages/StageGuide.h"
 #include "tests/harness/game/Battles.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/RewardAlert.h"
+#include "ui/UIDialogLayer.h"
+#include "ui/WindowTags.h"
 
 namespace {
 
@@ -36,15 +39,69 @@ TEST_F(BattleEnd, TheOpeningBattleEndsWithTheFirstPetInTheTeam) {
   start(emptyRole());
   ASSERT_TRUE(advanceUntil([&] { return isOpen<StoryOverlay>(); }));
   shot("battle-story");
+  // The speaker on the right faces the middle; the player speaks from the left under the nickname.
+  EXPECT_EQ(widget("ImageView_HeadRight")->getScaleX(), -1);
+  EXPECT_FALSE(isShown(widget("ImageView_NameBoardLeft")));
+  tapStory(*this);
+  EXPECT_EQ(textOf("Label_Name", widget("ImageView_NameBoardLeft")), profile().szNickName);
+  EXPECT_FALSE(isShown(widget("ImageView_HeadRight")));
+
+  std::vector<std::string> lines;
+  std::vector<float> fingers;
   for (int look = 0; look < 2000 && !isOpen<RewardAlert>(); ++look) {
-    if (auto* guide = window<CCNewbieGuideLayer>()) tapAt(guide->getHole().center());
-    if (isOpen<StoryOverlay>()) tapStory(*this);
+    if (auto* guide = window<CCNewbieGuideLayer>()) {
+      fingers.push_back(guide->getHole().center().x);
+      tapAt(guide->getHole().center());
+    }
+    if (isOpen<StoryOverlay>()) {
+      const bool isBoardShown = widget("Label_StoryText") != nullptr;
+      if (isBoardShown && (lines.empty() || lines.back() != textOf("Label_StoryText"))) {
+        lines.push_back(textOf("Label_StoryText"));
+        if (lines.size() == 8) shot("story-on-black");
+      }
+      // A touch that ends after a fade moves on at once, and the line behind it would pass unread.
+      const engine::Widget* black = window<StoryOverlay>()->find("ImageView_blackbg");
+      if (black->numberOfRunningActions() == 0) tapStory(*this);
+    }
     frame(2);
   }
   ASSERT_TRUE(isOpen<RewardAlert>());
+  EXPECT_EQ(fingers, (std::vector<float>{192, 442, 692, 317, 317}));
+  // From the second line on, and over the town from the ninth.
+  EXPECT_EQ(lines.size(), 12u) << testing::PrintToString(lines);
+  EXPECT_THAT(lines.at(7), testing::StartsWith("Wake up."));
+  EXPECT_THAT(lines.at(9), testing::StartsWith("A dream"));
   EXPECT_TRUE(TeamManager::getInstence()->members[0].pet);
   expectTown();
   expectFreshLoginAgrees();
+}
+
+/// The stage's first line comes 2400 ms into the first wave, its second as far into the third.
+TEST_F(BattleEnd, AStagesStoryComesAtItsMomentOfItsWaveAndHoldsTheBattle) {
+  start(newcomer());
+  CGlodalTollgate::GetInstance()->SetTollgateId(10001);
+  pro_tollgate::CBeginTollgate request;
+  request.set_tollgate_id(10001);
+  GAME_SEND(game_cmd::CBeginTollgate, &request, true);
+  frame(3);
+  std::vector<std::pair<int, int>> moments;
+  for (int group = 0; group < 2; ++group) {
+    ASSERT_TRUE(advanceUntil([&] {
+      if (runningBattle()->isWin() && canTap("Image_arrow")) tap("Image_arrow");
+      return isOpen<StoryOverlay>();
+    }, 120));
+    const int frame = runningBattle()->m_logic.GetFrame();
+    moments.emplace_back(runningBattle()->m_wave + 1, frame);
+    if (group == 0) shot("battle-stage-story");
+    advance(2);
+    EXPECT_EQ(runningBattle()->m_logic.GetFrame(), frame) << "the story does not hold the battle";
+    tapStory(*this);
+    EXPECT_FALSE(isOpen<StoryOverlay>());
+  }
+  EXPECT_EQ(moments, (std::vector<std::pair<int, int>>{{1, 36}, {3, 36}}));
+  EXPECT_FALSE(all<StoryOverlay>().size()) << "the last line removes the story";
+  playBattle(*this);
+  EXPECT_TRUE(runningBattle()->isWin());
 }
 
 TEST_F(BattleEnd, AWonStagePaysWhatTheServerPays) {
@@ -75,6 +132,50 @@ TEST_F(BattleEnd, TheBossBoardCountsToTheWholeDamageAndALossLeadsHome) {
   shot("battle-loss-panel");
   tap("Button_2");
   expectTown();
+}
+
+/// The tutorial's two stages: the finger leads into each, out of its win board, and on to the welfare building.
+TEST_F(BattleEnd, TheFingerLeadsOutOfATutorialStageToTheWelfareBuilding) {
+  struct Case {
+    PlayerSetup player;
+    Enum_NewbieGuide toStage, fighting, leaving, toWelfare;
+  };
+  for (const Case& each : {Case{newcomer(), kGuideToFirstStage, kGuideFightFirstStage, 202, 203},
+                           Case{newcomer().withStagesPassed(10001, 10001), kGuideToSecondStage, kGuideFightSecondStage, 218, 219}}) {
+    SCOPED_TRACE(each.toStage);
+    start(each.player);
+    profile().Enum_NewbieGuideIndex = each.toStage;
+    mainLayer()->OnClickPvE();
+    advance(1);
+    for (int finger = 0; finger < 2; ++finger) tapAt(window<CCNewbieGuideLayer>()->getHole().center());
+    frame(3);
+    ASSERT_TRUE(runningBattle());
+    EXPECT_EQ(profile().Enum_NewbieGuideIndex, each.fighting);
+
+    playBattle(*this);
+    ASSERT_TRUE(advanceUntil([&] { return isOpen<CCPkOverLayer>() && isOpen<CCNewbieGuideLayer>(); }));
+    ASSERT_EQ(profile().Enum_NewbieGuideIndex, each.leaving);
+    const engine::Rect hole = window<CCNewbieGuideLayer>()->getHole();
+    EXPECT_TRUE(hole.contains(centerOf(widget("Button_TuiChu"))));
+    if (each.toStage == kGuideToFirstStage) shot("battle-guided-exit");
+    // Only the finger leads out.
+    tapAt(visibleSize().center());
+    ASSERT_TRUE(isOpen<CCPkOverLayer>());
+
+    tapAt(hole.center());
+    EXPECT_FALSE(runningBattle() || isOpen<CCPkOverLayer>() || findWindow<engine::Node>(TAG_STAGE_HUB));
+    EXPECT_EQ(profile().Enum_NewbieGuideIndex, each.toWelfare);
+    ASSERT_TRUE(isOpen<CCNewbieGuideLayer>());
+    ASSERT_TRUE(widget("Panel_kbs"));
+    EXPECT_TRUE(window<CCNewbieGuideLayer>()->getHole().contains(centerOf(widget("Panel_kbs"))));
+    if (each.toStage == kGuideToFirstStage) shot("town-guided-to-welfare");
+    // The welfare hall is not built, and the tutorial ends at its door.
+    tapAt(window<CCNewbieGuideLayer>()->getHole().center());
+    EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
+    confirm();
+    expectTown();
+    expectFreshLoginAgrees();
+  }
 }
 
 /// In compatibility mode, where a battle destroys the town, and outside it, where the town is only hidden.

@@ -169,12 +169,13 @@ TEST_F(Entrances, TheTutorialsFingerFindsItsBuildings) {
     Vec2 point;
     const char* building;
     void (RollBackgroundLayer::*callback)();
+    Enum_NewbieGuide next;  ///< The tutorial ends at a door that is closed.
   };
   const Stop stops[] = {
-      {102, -50, {500, 260}, "Panel_ndj", &RollBackgroundLayer::OnClickniuDan},
-      {118, -1, {610, 113}, "Panel_mx", &RollBackgroundLayer::OnClickPvE},
-      {203, -35, {588, 400}, "Panel_kbs", &RollBackgroundLayer::OnClickReward},
-      {223, -1, {225, 92}, "Panel_cwqh", &RollBackgroundLayer::OpenQianghua},
+      {102, -50, {500, 260}, "Panel_ndj", &RollBackgroundLayer::OnClickniuDan, kGuideFinished},
+      {118, -1, {610, 113}, "Panel_mx", &RollBackgroundLayer::OnClickPvE, 119},
+      {203, -35, {588, 400}, "Panel_kbs", &RollBackgroundLayer::OnClickReward, kGuideFinished},
+      {223, -1, {225, 92}, "Panel_cwqh", &RollBackgroundLayer::OpenQianghua, kGuideFinished},
   };
   start(newcomer(), {1280, 720});
   for (const Stop& stop : stops) {
@@ -187,7 +188,8 @@ TEST_F(Entrances, TheTutorialsFingerFindsItsBuildings) {
     guideTo(stop.step, stop.point, mainLayer(), stop.callback);
     EXPECT_EQ(mainLayer()->widgetAt(hole()), widget(stop.building));
     tapAt(hole());
-    EXPECT_EQ(profile().Enum_NewbieGuideIndex, stop.step + 1);
+    EXPECT_EQ(profile().Enum_NewbieGuideIndex, stop.next);
+    EXPECT_EQ(isOpen<CCNewbieGuideLayer>(), stop.next != kGuideFinished) << "a finger points into a closed door";
     backToTown();
   }
 }
@@ -232,9 +234,10 @@ TEST_F(Entrances, TheTutorialLeadsThroughTheQuickMenu) {
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, 110);
   EXPECT_EQ(window<FastButtonLayer>()->widgetAt(hole()), widget("Button_team"));
 
+  // The team screen is not built, and the tutorial ends at its door.
   tapAt(hole());
   advance(kSlideSeconds);
-  EXPECT_EQ(profile().Enum_NewbieGuideIndex, 111);
+  EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
   EXPECT_EQ(widget("Button_team")->getPositionY(), -61);
 }
 
