@@ -8,8 +8,11 @@
 
 void showClosedDoor(const char* feature) {
   engine::notBuiltYet(feature);
-  // The tutorial cannot go on behind the door. Its finger would point into nothing, and keep every touch from the dialog.
-  removeWindow<CCNewbieGuideLayer>(TAG_NEWBIE_GUIDE);
-  profile().Enum_NewbieGuideIndex = kGuideFinished;
+  // A tutorial that led here cannot go on behind the door. Its finger would point into nothing, and keep every touch from the
+  // dialog.
+  if (auto* guide = findWindow<CCNewbieGuideLayer>(TAG_NEWBIE_GUIDE)) {
+    guide->removeFromParent();
+    profile().Enum_NewbieGuideIndex = kGuideFinished;
+  }
   showMessage("not_available_yet");
 }
