@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "hub/CCCollectionLayer.h"
 #include "hub/ClosedDoor.h"
 #include "hub/MainUIScene.h"
 #include "net/msg/game_cmd.pb.h"
@@ -27,15 +26,6 @@ Handler unbuilt(const char* feature) {
 /// For the reply that would open the feature, which the player is waiting for.
 Handler closedDoor(const char* feature) {
   return [feature](auto...) { showClosedDoor(feature); };
-}
-
-/// The contest would lead back to the adventure menu when it closes, and only that menu switches on the town's touches again
-/// after a battle from the gym or the dungeons.
-Handler closedContest() {
-  return [](auto...) {
-    CCCollectionLayer::show();
-    showClosedDoor("the catching contest");
-  };
 }
 
 /// A handler is a member of the scene, defined in its feature's folder.
@@ -93,7 +83,7 @@ const Route kRoutes[] = {
     {STargetReach, &Hub::OnSTargetReach},
     {SFinshMission, unbuilt("mega evolution")},
     {SPetRowei, unbuilt("the catching contest")},
-    {SGetPetGird, closedContest()},
+    {SGetPetGird, closedDoor("the catching contest")},
     {SGetHoldPetTop, unbuilt("the catching contest")},
     {SEnterHoldPet, unbuilt("the catching contest")},
     {SFinshHoldPet, &Hub::OnSFinshHoldPet, kRefresh},

@@ -181,8 +181,6 @@ TEST_F(Dungeons, TheContestsClosedDoorAfterAGymBattleLeavesTheTownTouchable) {
   tap("Button_50", widget("Image_zhuochong"));
   EXPECT_EQ(dialogText(), lang("not_available_yet"));
   confirm();
-  ASSERT_TRUE(isOpen<CCCollectionLayer>());
-  tap("Button_close");
   EXPECT_TRUE(canTap("Panel_mx"));
 }
 

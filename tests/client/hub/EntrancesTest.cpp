@@ -71,9 +71,7 @@ TEST_F(Entrances, EachGateOpensAtItsLevel) {
       tapBuilding("Panel_hhyl");
       EXPECT_EQ(widget(card)->child("Image_zhezhao")->isVisible(), !Value(profile().nLevel, AnyOf(10, 16, 18, 32)));
       tap("Button_50", widget(card));
-      // The contest is not built, and its closed door leads back to the menu as the contest's own exit would.
-      const bool isBackInMenu = sent().empty() || dialogText() == lang("not_available_yet");
-      EXPECT_EQ(isOpen<CCCollectionLayer>(), isBackInMenu) << "only a refusal or a closed door leaves the menu open";
+      EXPECT_EQ(isOpen<CCCollectionLayer>(), sent().empty()) << "only a refusal leaves the menu open";
     };
   };
   const auto arena = [this] {
