@@ -7,6 +7,7 @@
 
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPkOverLayer.h"
+#include "data/Language.h"
 #include "engine/ui/Widget.h"
 #include "hub/MainLayer.h"
 #include "hub/MainUIScene.h"
@@ -14,7 +15,6 @@
 #include "net/MsgPool.h"
 #include "stages/CCFBSweepLayer.h"
 #include "tests/monkey/Trail.h"
-#include "data/Language.h"
 #include "ui/UIDialogLayer.h"
 
 using namespace engine;
@@ -278,6 +278,7 @@ void Monkey::expectWayOut() {
 // The back key only ever leaves the game, so it is left alone.
 void Monkey::findTheWayOut() {
   note("look in earnest for the way back to the town");
+  ++m_searches;
   m_isInEarnest = true;
   for (int tries = 0; tries < kMostStepsToFindTheWayOut && !isInTown() && !hasFailed(); ++tries, ++m_step) {
     look();

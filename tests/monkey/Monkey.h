@@ -24,6 +24,8 @@ public:
   const Screen& windowsSeen() const { return m_windowsSeen; }
   /// How often the connection was cut while the client waited for a reply.
   int repliesLost() const { return m_repliesLost; }
+  /// How often chance kept it from the town so long that it looked for the way in earnest.
+  int searches() const { return m_searches; }
 
 private:
   struct Move {
@@ -69,6 +71,7 @@ private:
   bool m_isBehind = false;
   bool m_isInEarnest = false;
   int m_repliesLost = 0;
+  int m_searches = 0;
   Screen m_screen;
   Screen m_windowsSeen;
   Screen m_windowsSinceTown;

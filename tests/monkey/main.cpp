@@ -16,6 +16,7 @@ const std::map<std::string, PlayerSetup> kPlayers = {{"new", emptyRole()}, {"new
 struct Tally {
   int steps = 0;
   int repliesLost = 0;
+  int searches = 0;
   Screen windowsSeen;
 };
 
@@ -25,6 +26,7 @@ void liveOneLife(const std::string& player, unsigned seed, int steps, Tally& tal
   Monkey monkey(game, seed);
   tally.steps += monkey.play(steps);
   tally.repliesLost += monkey.repliesLost();
+  tally.searches += monkey.searches();
   tally.windowsSeen.insert(monkey.windowsSeen().begin(), monkey.windowsSeen().end());
 }
 
@@ -54,7 +56,8 @@ int main(int argc, char** argv) {
 
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
   if (testing::Test::HasFailure()) trail::print();
-  std::printf("Windows seen: %s\n%d steps, %.0f a second; %d replies lost on the way\n", describe(tally.windowsSeen).c_str(),
-              tally.steps, tally.steps / spent.count(), tally.repliesLost);
+  std::printf("Windows seen: %s\n", describe(tally.windowsSeen).c_str());
+  std::printf("%d steps, %.0f a second; %d replies lost on the way; %d searches for the town\n", tally.steps,
+              tally.steps / spent.count(), tally.repliesLost, tally.searches);
   return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
