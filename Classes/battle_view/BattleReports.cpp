@@ -70,7 +70,7 @@ void recordStageWin(int stageId, int stars) {
 
   CGlodalTollgate& stages = *CGlodalTollgate::GetInstance();
   if (stars > stages.GetData(Enum_max_star)) stages.SetData(Enum_max_star, stars);
-  stages.SetData(Enum_play_times, stages.GetData(Enum_play_times) + 1);
+  stages.SetData(Enum_play_times, saturated(std::int64_t{stages.GetData(Enum_play_times)} + 1));
   if (stageId >= kFirstGymStage && stageId <= kLastGymStage)
     TaskManager::getInstence()->taskProcessChange(Enum_Task_Stage50k, 1, 0);
 }

@@ -55,18 +55,18 @@ void CCChampionRoadLayer::OnButtonXiuXing(Widget*, TouchEvent event) {
 }
 
 void CCChampionRoadLayer::leaveForPractice() {
-  removeFromParent();
+  leave();
   // The tutorial would go on in the practice screen; without that screen it has to end here.
   profile().Enum_NewbieGuideIndex = kGuideFinished;
   showClosedDoor("trainer practice");
 }
 
 void CCChampionRoadLayer::OnButtonLiLian() {
-  removeFromParent();
+  leave();
   LuaLayer::getInstence()->openLiLian();
 }
 
 void CCChampionRoadLayer::OnButtonTaoZhuang() {
-  removeFromParent();
+  leave();
   LuaLayer::getInstence()->openWeiZhang();
 }

@@ -55,11 +55,11 @@ void CCCollectionLayer::OnButtonCatchPet() {
 
 void CCCollectionLayer::OnButtonBelqunta() {
   if (!passesGate(towerLevel(), "belqunta_lv_limit", towerLevel())) return;
-  removeFromParent();
+  leave();
   enterTower();
 }
 
 void CCCollectionLayer::leaveFor(game_cmd::GameCmd request) {
-  removeFromParent();
+  leave();
   GAME_SEND(request, nullptr, true);
 }

@@ -26,7 +26,7 @@ bool CCCollectionPvpLayer::init() {
 }
 
 void CCCollectionPvpLayer::OnButtonPvp() {
-  removeFromParent();
+  leave();
   if (isArenaLocked()) {
     showMessage("jingji_lv_limit");
   } else {
@@ -35,11 +35,11 @@ void CCCollectionPvpLayer::OnButtonPvp() {
 }
 
 void CCCollectionPvpLayer::OnButtonPetPvp() {
-  removeFromParent();
+  leave();
   LuaLayer::getInstence()->OpenPetPvp();
 }
 
 void CCCollectionPvpLayer::OnButtonLuanDou() {
-  removeFromParent();
+  leave();
   LuaLayer::getInstence()->openLuanDou();
 }

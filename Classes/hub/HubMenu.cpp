@@ -13,8 +13,12 @@ engine::Widget* HubMenu::loadMenu(std::string_view layout, const char* closeButt
   return root;
 }
 
-void HubMenu::OnButtonClose() {
-  QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
+void HubMenu::leave() {
   removeFromParent();
   SetMainLayerEnabled(true);
+}
+
+void HubMenu::OnButtonClose() {
+  QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
+  leave();
 }

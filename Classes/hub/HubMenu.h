@@ -8,6 +8,9 @@ class HubMenu : public engine::TouchGroup {
 protected:
   /// Returns the layout's root.
   engine::Widget* loadMenu(std::string_view layout, const char* closeButton);
+  /// Closes the menu for one of its features. The town takes touches again, for the feature may never open, and a screen
+  /// that closes into the menu may have left them off.
+  void leave();
 
 private:
   void OnButtonClose();

@@ -7,6 +7,7 @@
 
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPkOverLayer.h"
+#include "data/Language.h"
 #include "engine/ui/Widget.h"
 #include "hub/MainLayer.h"
 #include "hub/MainUIScene.h"
@@ -22,12 +23,16 @@ namespace {
 
 constexpr int kStepsBetweenLogins = 400;
 constexpr int kMostStepsToComeToRest = 300;
-/// Enough to try every widget of the fullest screen several times.
-constexpr int kMostStepsOnOneScreen = 300;
+/// Chance may keep it away from the town for this long; then it looks for the way back in earnest.
+constexpr int kStepsBeforeLookingForTheWayOut = 600;
+/// Always trying the least tried widget of each screen walks every way that the screens offer, in time, so this is enough to
+/// come back from the deepest window through every screen of the main road.
+constexpr int kMostStepsToFindTheWayOut = 900;
 constexpr double kLongestSpinnerSeconds = 10;
 constexpr int kLongestAbsenceSeconds = 120;
 constexpr int kLongestDrag = 400;
 constexpr double kWaitSeconds = 2;
+constexpr int kTapsToSendARequest = 8;
 
 bool hasFailed() { return testing::Test::HasFailure(); }
 bool isConnected() { return MsgPool::getInstence()->isConnected(); }
@@ -49,6 +54,12 @@ int Monkey::play(int steps) {
     const int due = std::min(m_step + kStepsBetweenLogins, first + steps);
     while (!hasFailed() && (m_step < due || (!isAtRest() && m_step < due + kMostStepsToComeToRest))) step();
     if (hasFailed() || !isAtRest()) continue;
+    if (std::exchange(m_isBehind, false)) {
+      note("log in again, since a reply was lost");
+      m_game.launch();
+      m_game.logIn();
+      continue;
+    }
     note("compare with a fresh login");
     m_game.expectFreshLoginAgrees();
   }
@@ -67,6 +78,7 @@ void Monkey::step() {
       {120, &Monkey::tapWidget},  {12, &Monkey::tapTwoAtOnce},  {14, &Monkey::tapAnywhere},  {8, &Monkey::dragWidget},
       {8, &Monkey::dragAnywhere}, {16, &Monkey::visitBuilding}, {2, &Monkey::typeSomething}, {12, &Monkey::wait},
       {2, &Monkey::pressBack},    {4, &Monkey::leaveAndReturn}, {2, &Monkey::cutConnection},
+      {3, &Monkey::cutConnectionMidReply},
   };
   ++m_step;
   look();
@@ -87,7 +99,8 @@ void Monkey::note(const std::string& what) const { trail::add(fmt::format("{}: {
 
 void Monkey::restart() {
   note("the game has ended; start it again");
-  m_stepsOnScreen = 0;
+  m_stepsAway = 0;
+  m_isBehind = false;
   m_game.launch();
   m_game.logIn();
 }
@@ -166,6 +179,27 @@ void Monkey::cutConnection() {
   m_game.advance(Stage::kSettleSeconds);
 }
 
+/// The server carries out a request, and its answer is lost on the way. Most taps send nothing, so it takes a few.
+void Monkey::cutConnectionMidReply() {
+  const std::size_t sentBefore = m_game.sent().size();
+  m_game.server().delay();
+  bool isInFlight = false;
+  for (int tap = 0; tap < kTapsToSendARequest && !isInFlight && !director().hasEnded(); ++tap) {
+    look();
+    tapWidget();
+    isInFlight = m_game.sent().size() > sentBefore && m_game.isWaiting() && isConnected();
+  }
+  if (isInFlight) {
+    note("cut the connection before the reply arrives");
+    m_game.server().drop();
+  }
+  m_game.server().behave();
+  if (!isInFlight) return;
+  ++m_repliesLost;
+  m_isBehind = true;
+  expectReconnects();
+}
+
 Vec2 Monkey::chooseTarget(const char* verb) {
   std::vector<Widget*> targets = m_game.all<Widget>();
   std::erase_if(targets, [this](const Widget* widget) { return !widget->isTouchEnabled() || !m_game.canTap(widget); });
@@ -177,7 +211,8 @@ Vec2 Monkey::chooseTarget(const char* verb) {
   std::map<std::string, int>& tries = m_tries[m_screen];
   std::ranges::rotate(targets, targets.begin() + m_dice.below(targets.size()));
   const auto timesTried = [&](const Widget* widget) { return tries[pathOf(widget)]; };
-  const Widget* target = m_dice.oneIn(2) ? targets.front() : std::ranges::min(targets, {}, timesTried);
+  const bool isAtRandom = !m_isInEarnest && m_dice.oneIn(2);
+  const Widget* target = isAtRandom ? targets.front() : std::ranges::min(targets, {}, timesTried);
   ++tries[pathOf(target)];
   note(fmt::format("{} {}", verb, pathOf(target)));
   return Stage::centerOf(target);
@@ -199,7 +234,6 @@ void Monkey::look() {
   Screen screen = currentScreen(m_game);
   if (screen == m_screen) return;
   m_screen = std::move(screen);
-  m_stepsOnScreen = 0;
   note("now on " + describe(m_screen));
   if (std::ranges::includes(m_windowsSeen, m_screen)) return;
   m_windowsSeen.insert(m_screen.begin(), m_screen.end());
@@ -213,9 +247,54 @@ void Monkey::expectSpinnerEnds() {
       << "the spinner outlives its replies on " << describe(m_screen);
 }
 
+/// The spinner gives way to the offer to reconnect, which is taken up; the request is not sent again.
+void Monkey::expectReconnects() {
+  const std::string offer = lang("net_err_reconnect");
+  const auto isOffered = [&] { return !m_game.isWaiting() && m_game.dialogText() == offer; };
+  if (!m_game.advanceUntil(isOffered, kLongestSpinnerSeconds)) {
+    ADD_FAILURE() << "a lost reply leaves " << (m_game.isWaiting() ? "the spinner" : "no offer to reconnect") << " on "
+                  << describe(m_screen);
+    return;
+  }
+  note("reconnect");
+  m_game.advance(Stage::kSettleSeconds);
+  m_game.confirm();
+  EXPECT_TRUE(m_game.advanceUntil([this] { return isConnected() && !m_game.isWaiting(); }, kLongestSpinnerSeconds))
+      << "the client does not take up its session again on " << describe(m_screen) << "; its dialog says "
+      << m_game.dialogText();
+}
+
+/// Chance alone may keep it away from the town for a long time, and a way out is only missed when a search in earnest fails.
 void Monkey::expectWayOut() {
-  m_stepsOnScreen = isInTown() ? 0 : m_stepsOnScreen + 1;
-  EXPECT_LT(m_stepsOnScreen, kMostStepsOnOneScreen) << "there is no way out of " << describe(m_screen);
+  if (isInTown()) {
+    m_stepsAway = 0;
+    m_windowsSinceTown.clear();
+    return;
+  }
+  m_windowsSinceTown.insert(m_screen.begin(), m_screen.end());
+  if (++m_stepsAway == kStepsBeforeLookingForTheWayOut) findTheWayOut();
+}
+
+// The back key only ever leaves the game, so it is left alone.
+void Monkey::findTheWayOut() {
+  note("look in earnest for the way back to the town");
+  ++m_searches;
+  m_isInEarnest = true;
+  for (int tries = 0; tries < kMostStepsToFindTheWayOut && !isInTown() && !hasFailed(); ++tries, ++m_step) {
+    look();
+    m_windowsSinceTown.insert(m_screen.begin(), m_screen.end());
+    if (runningBattle() && m_dice.oneIn(2)) wait();
+    tapWidget();
+    if (director().hasEnded()) {
+      restart();
+      break;
+    }
+    expectSpinnerEnds();
+  }
+  m_isInEarnest = false;
+  EXPECT_TRUE(isInTown() || hasFailed()) << "there is no way back to the town from " << describe(m_windowsSinceTown);
+  m_stepsAway = 0;
+  m_windowsSinceTown.clear();
 }
 
 bool Monkey::isInTown() const {
@@ -225,7 +304,8 @@ bool Monkey::isInTown() const {
 }
 
 /// A battle, its result screen and a sweep hand out the winnings bit by bit, and a client without a connection hears of nothing.
+/// A fresh login would also take the player out of screens that might have no way out.
 bool Monkey::isAtRest() const {
   const bool isHandingOut = runningBattle() || m_game.isOpen<CCPkOverLayer>() || m_game.isOpen<CCFBSweepLayer>();
-  return MainUIScene::running() && !isHandingOut && isConnected() && !m_game.isWaiting();
+  return MainUIScene::running() && !isHandingOut && isConnected() && !m_game.isWaiting() && isInTown();
 }

@@ -17,8 +17,15 @@ public:
   int play(int steps);
   /// Only touches, and expects nothing: for a game that has been lied to.
   void fiddle(int steps);
+  /// Tries the least tried widget of each screen in turn until it is back in the town, and fails when it does not come there.
+  /// `play` does so by itself when chance has kept it away from the town for long.
+  void findTheWayOut();
 
   const Screen& windowsSeen() const { return m_windowsSeen; }
+  /// How often the connection was cut while the client waited for a reply.
+  int repliesLost() const { return m_repliesLost; }
+  /// How often chance kept it from the town so long that it looked for the way in earnest.
+  int searches() const { return m_searches; }
 
 private:
   struct Move {
@@ -41,6 +48,7 @@ private:
   void pressBack();
   void leaveAndReturn();
   void cutConnection();
+  void cutConnectionMidReply();
 
   /// The middle of a widget that can be touched, more often one that has been tried least on this screen.
   engine::Vec2 chooseTarget(const char* verb);
@@ -49,6 +57,7 @@ private:
 
   void look();
   void expectSpinnerEnds();
+  void expectReconnects();
   void expectWayOut();
   bool isInTown() const;
   bool isAtRest() const;
@@ -56,8 +65,15 @@ private:
   Game& m_game;
   Dice m_dice;
   int m_step = 0;
-  int m_stepsOnScreen = 0;
+  /// Since the town could last be touched.
+  int m_stepsAway = 0;
+  /// A lost reply leaves the client behind the server until it logs in again.
+  bool m_isBehind = false;
+  bool m_isInEarnest = false;
+  int m_repliesLost = 0;
+  int m_searches = 0;
   Screen m_screen;
   Screen m_windowsSeen;
+  Screen m_windowsSinceTown;
   std::map<Screen, std::map<std::string, int>> m_tries;
 };

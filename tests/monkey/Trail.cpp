@@ -13,7 +13,8 @@ extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:prin
 namespace trail {
 namespace {
 
-constexpr std::size_t kStepsKept = 40;
+/// Enough to reach back past a search for the town, to where the player left it.
+constexpr std::size_t kStepsKept = 2000;
 
 /// Never destroyed, because leaks are reported after the statics have gone.
 std::deque<std::string>& steps() {

@@ -13,13 +13,21 @@ constexpr int kStepsInOneLife = 2000;
 
 const std::map<std::string, PlayerSetup> kPlayers = {{"new", emptyRole()}, {"newcomer", newcomer()}, {"veteran", veteran()}};
 
-int liveOneLife(const std::string& player, unsigned seed, int steps, Screen& windowsSeen) {
+struct Tally {
+  int steps = 0;
+  int repliesLost = 0;
+  int searches = 0;
+  Screen windowsSeen;
+};
+
+void liveOneLife(const std::string& player, unsigned seed, int steps, Tally& tally) {
   Game game;
   game.start(kPlayers.at(player));
   Monkey monkey(game, seed);
-  const int taken = monkey.play(steps);
-  windowsSeen.insert(monkey.windowsSeen().begin(), monkey.windowsSeen().end());
-  return taken;
+  tally.steps += monkey.play(steps);
+  tally.repliesLost += monkey.repliesLost();
+  tally.searches += monkey.searches();
+  tally.windowsSeen.insert(monkey.windowsSeen().begin(), monkey.windowsSeen().end());
 }
 
 }  // namespace
@@ -37,18 +45,19 @@ int main(int argc, char** argv) {
 
   const auto start = std::chrono::steady_clock::now();
   const int stepsEach = std::clamp(steps / static_cast<int>(players.size()), 1, kStepsInOneLife);
-  Screen windowsSeen;
-  int taken = 0;
-  for (unsigned life = 0; taken < steps && !testing::Test::HasFailure(); ++life) {
+  Tally tally;
+  for (unsigned life = 0; tally.steps < steps && !testing::Test::HasFailure(); ++life) {
     const std::string& player = players[life % players.size()];
-    const int lifeSteps = std::min(stepsEach, steps - taken);
+    const int lifeSteps = std::min(stepsEach, steps - tally.steps);
     std::printf("--player %s --seed %u --steps %d\n", player.c_str(), seed + life, lifeSteps);
     std::fflush(stdout);
-    taken += liveOneLife(player, seed + life, lifeSteps, windowsSeen);
+    liveOneLife(player, seed + life, lifeSteps, tally);
   }
 
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
   if (testing::Test::HasFailure()) trail::print();
-  std::printf("Windows seen: %s\n%d steps, %.0f a second\n", describe(windowsSeen).c_str(), taken, taken / spent.count());
+  std::printf("Windows seen: %s\n", describe(tally.windowsSeen).c_str());
+  std::printf("%d steps, %.0f a second; %d replies lost on the way; %d searches for the town\n", tally.steps,
+              tally.steps / spent.count(), tally.repliesLost, tally.searches);
   return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -4,10 +4,17 @@
 #include <filesystem>
 
 #include "battle_view/CCGamePKLayer.h"
+#include "battle_view/CCPkOverLayer.h"
+#include "battle_view/StoryOverlay.h"
+#include "battle_view/WaitingCatchPetLayer.h"
+#include "data/GlobalUserInfo.h"
+#include "engine/core/Settings.h"
 #include "data/GlodalTollgate.h"
 #include "hub/Doors.h"
 #include "hub/MainLayer.h"
+#include "stages/CCCollectLayer.h"
 #include "stages/CCFBLayer.h"
+#include "tests/harness/game/Battles.h"
 #include "tests/harness/game/GameTest.h"
 #include "tests/monkey/HostileBodies.h"
 #include "tests/monkey/Monkey.h"
@@ -16,20 +23,62 @@
 
 namespace {
 
+constexpr int kShortStage = 10001;
 constexpr int kLongStage = 10048;
+constexpr int kEliteStage = 20002;
+constexpr int kWildPet = 6004;
+constexpr int kLongestSearch = 8;
+constexpr engine::Vec2 kTowerArrow{210, 120};
 constexpr int kTapsAfterwards = 12;
 
-/// Somewhere in the game, the window by which it is known, and the way there from the first frame.
+/// Somewhere in the game, the window by which it is known, the way there from the first frame, and who goes there.
 struct Place {
   const char* name;
   const char* window;
   void (*reach)(Game&);
+  PlayerSetup (*player)() = veteran;
 };
+
+PlayerSetup weakVeteran() { return veteran().withPetLevel(1); }
 
 void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
 
 void awaitUnanswered(Game& game, int command) {
   ASSERT_TRUE(game.advanceUntil([&] { return std::ranges::count(game.sent(), command) > 0; }));
+}
+
+void enterStage(Game& game, int stage) {
+  game.logIn();
+  ASSERT_EQ(OpenFB(stage, 0), 1);
+  game.frame();
+  game.tap("Button_jingruzhandou");
+  ASSERT_TRUE(runningBattle());
+}
+
+/// To the result screen of a stage, which is left open.
+void finishStage(Game& game, int stage, void (*fight)(Stage&, const std::function<void()>&)) {
+  ASSERT_NO_FATAL_FAILURE(enterStage(game, stage));
+  fight(game, {});
+  ASSERT_TRUE(game.advanceUntil([&] { return game.isOpen<CCPkOverLayer>(); }));
+}
+
+void openStageHub(Game& game) {
+  game.logIn();
+  game.tapBuilding("Panel_mx");
+}
+
+void openDungeonCard(Game& game, const char* card) {
+  game.tapBuilding("Panel_hhyl");
+  game.tap("Button_50", game.widget(card));
+}
+
+/// Below the floor where a trainer waits, with gold to be taken from him.
+PlayerSetup belowTrainer() {
+  return veteran().with([](sandbox::Player& player) {
+    player.mutable_tower()->set_floor(4);
+    player.mutable_tower()->set_best_floor(11);
+    player.mutable_tower()->set_gold(20000);
+  });
 }
 
 const Place kPlaces[] = {
@@ -75,6 +124,69 @@ const Place kPlaces[] = {
        RemoveMainLayer();
        ASSERT_TRUE(enterBattle(CCGamePKLayer::create(false, false, kLongStage, std::vector<PKRewardInfo>())));
      }},
+    {"Story", "CCStoryLayerEx",
+     [](Game& game) {
+       game.logIn();
+       ASSERT_TRUE(game.advanceUntil([&] { return game.isOpen<StoryOverlay>(); }));
+     },
+     emptyRole},
+    {"WinBoard", "CCPkOverLayer", [](Game& game) { finishStage(game, kShortStage, playBattle); }},
+    {"LossPanel", "CCPkOverLayer", [](Game& game) { finishStage(game, kLongStage, watchBattle); }, weakVeteran},
+    {"CatchBattle", "CCCatchPetPKLayer",
+     [](Game& game) {
+       game.logIn();
+       RemoveMainLayer();
+       ASSERT_TRUE(enterBattle(CCGamePKLayer::create(kWildPet, 0, 50, 60)));
+     }},
+    {"CatchSearch", "WaitingCatchPetLayer",
+     [](Game& game) {
+       game.logIn();
+       WaitingCatchPetLayer::show(kLongestSearch);
+     }},
+    {"EliteMap", "CCEliteLayer",
+     [](Game& game) {
+       openStageHub(game);
+       game.tap("Button_jingying");
+     }},
+    {"StarBox", "CCFBRewardLayer",
+     [](Game& game) {
+       openStageHub(game);
+       game.tap("Image_bg_0");
+     }},
+    {"Favourites", "CCCollectLayer",
+     [](Game& game) {
+       game.logIn();
+       for (const int stage : {kShortStage, kLongStage, kEliteStage}) CCCollectLayer::AddCollect(stage);
+       ASSERT_EQ(OpenFB(0, 0), 1);
+       game.frame();
+       stageHub()->OnButtonOpenCollect();
+     }},
+    {"SweepResults", "CCFBSweepLayer",
+     [](Game& game) {
+       game.logIn();
+       ASSERT_EQ(OpenFB(kShortStage, 0), 1);
+       game.advance(Stage::kSettleSeconds);
+       game.tap("Button_shaodang");
+     }},
+    {"DungeonStages", "CCMessageDayFBLayer",
+     [](Game& game) {
+       game.logIn();
+       openDungeonCard(game, "Image_youlun");
+       game.tap("Image_varkelu");
+     }},
+    {"Gym", "CCPavilionLayer",
+     [](Game& game) {
+       game.logIn();
+       openDungeonCard(game, "Image_daoguan");
+     }},
+    {"TowerTrainer", "CCTowerUserLayer",
+     [](Game& game) {
+       game.logIn();
+       engine::settings().setInt("Tower_Fisrt_" + std::to_string(profile().nUserId), 1);
+       openDungeonCard(game, "Image_belqunta");
+       game.tapAt(kTowerArrow);
+     },
+     belowTrainer},
 };
 
 /// Nothing is expected of a game that is lied to, but that it neither crashes nor gives the sanitizers cause.
@@ -87,6 +199,7 @@ protected:
   void goToPlace() {
     trail::add(std::string("go to ") + GetParam().name);
     quit();
+    createRole(GetParam().player());
     server().behave();
     forgetSent();
     launch();
@@ -118,7 +231,6 @@ private:
 
 TEST_P(HostileServer, CannotCrashTheGame) {
   allowMissing("");
-  createRole(veteran());
   for (const Malice malice : kEveryMalice) {
     ASSERT_NO_FATAL_FAILURE(goToPlace());
     for (const int command : serverCommands()) {
