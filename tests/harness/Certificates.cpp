@@ -90,11 +90,13 @@ Credentials make(const Request& request, const Credentials* issuer) {
   if (issuer) extend(certificate.get(), signer, NID_authority_key_identifier, "keyid");
   if (!request.isAuthority) extend(certificate.get(), signer, NID_ext_key_usage, "serverAuth");
   if (!request.names.empty()) extend(certificate.get(), signer, NID_subject_alt_name, alternativeNames(request.names));
-  require(X509_sign(certificate.get(), issuer ? issuerKey.get() : key.get(), EVP_sha256()) > 0, "the certificate can not be signed");
+  require(X509_sign(certificate.get(), issuer ? issuerKey.get() : key.get(), EVP_sha256()) > 0,
+          "the certificate can not be signed");
 
-  return {pemOf(PEM_write_bio_X509, certificate.get()),
-          pemOf([](BIO* out, EVP_PKEY* pair) { return PEM_write_bio_PrivateKey(out, pair, nullptr, nullptr, 0, nullptr, nullptr); },
-                key.get())};
+  return {
+      pemOf(PEM_write_bio_X509, certificate.get()),
+      pemOf([](BIO* out, EVP_PKEY* pair) { return PEM_write_bio_PrivateKey(out, pair, nullptr, nullptr, 0, nullptr, nullptr); },
+            key.get())};
 }
 
 Credentials forThisMachine(const Credentials& authority) { return make({.names = {"127.0.0.1", "localhost"}}, &authority); }
