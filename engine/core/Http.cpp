@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/HttpOptions.h"
+
 namespace engine::http {
 namespace {
 
@@ -45,9 +47,7 @@ public:
   void add(std::unique_ptr<Transfer> transfer) {
     CURL* handle = transfer->handle.get();
     curl_easy_setopt(handle, CURLOPT_PRIVATE, transfer.get());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    setSharedOptions(handle);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTransferSeconds);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendToBody);

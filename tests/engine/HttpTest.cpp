@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "tests/harness/StageTest.h"
+#include "tests/harness/TlsSite.h"
 
 using namespace engine;
 
@@ -54,6 +55,25 @@ TEST_F(Http, RefusedAddressesFailEvenBehindARedirect) {
     const http::Response response = fetch({.url = url});
     EXPECT_NE(response.error, "") << url;
     EXPECT_EQ(response.body, "") << url;
+  }
+}
+
+TEST_F(Http, HttpsNeedsACertificateThatChainsToATrustedAuthorityAndNamesTheHost) {
+  const auto text = [](httplib::Server& server) {
+    server.Get("/text", [](const auto&, auto& reply) { reply.set_content("hello", "text/plain"); });
+  };
+  const auto authority = certificates::make({.isAuthority = true});
+  const TlsSite site(certificates::forThisMachine(authority), text);
+  EXPECT_FALSE(fetch({.url = site.url("/text")}).succeeded()) << "the test's authority is trusted by default";
+  const TrustedAuthority trust(authority);
+  EXPECT_EQ(fetch({.url = site.url("/text")}).body, "hello");
+
+  for (const auto& [fault, credentials] : certificates::untrustworthy(authority)) {
+    const TlsSite untrustworthy(credentials, text);
+    const http::Response response = fetch({.url = untrustworthy.url("/text")});
+    EXPECT_EQ(response.status, 0) << fault;
+    EXPECT_NE(response.error, "") << fault;
+    EXPECT_EQ(response.body, "") << fault;
   }
 }
 

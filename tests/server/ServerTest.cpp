@@ -52,9 +52,9 @@ TEST_F(Server, NothingIsDoneWithoutTheRightPassCode) {
 TEST_F(Server, ARoleIsCreatedOnceUnderASoundAndFreeName) {
   Caller caller = call();
   EXPECT_EQ(logIn(caller, "bob").ret(), CREATE_PLAYER);
-  const std::pair<std::string, Result> attempts[] = {{"", NAME_ERROR},       {"ann", NAME_ERROR},
-                                                     {"a\nb", NAME_ERROR},   {std::string(32, 'b'), NAME_ERROR},
-                                                     {"Bob'); --", SUCCESS}, {"Other", FAILUE}};
+  const std::pair<std::string, Result> attempts[] = {
+      {"", NAME_ERROR},      {"ann", NAME_ERROR},    {"a\nb", NAME_ERROR}, {std::string(32, 'b'), NAME_ERROR},
+      {"a\xff", NAME_ERROR}, {"Bob'); --", SUCCESS}, {"Other", FAILUE}};
   for (const auto& [name, ret] : attempts) {
     login::CCreatePlayer request;
     request.set_name(name);

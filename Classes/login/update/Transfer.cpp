@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/HttpOptions.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -37,9 +38,7 @@ int onProgress(void* data, curl_off_t total, curl_off_t received, curl_off_t, cu
 }
 
 void configure(Context& context) {
-  curl_easy_setopt(context.handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(context.handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-  curl_easy_setopt(context.handle, CURLOPT_NOSIGNAL, 1L);
+  engine::http::setSharedOptions(context.handle);
   curl_easy_setopt(context.handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(context.transfer.connectSeconds));
   curl_easy_setopt(context.handle, CURLOPT_WRITEFUNCTION, onBytes);
   curl_easy_setopt(context.handle, CURLOPT_WRITEDATA, &context);

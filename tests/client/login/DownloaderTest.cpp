@@ -12,6 +12,7 @@
 #include "shell/AppInitScene.h"
 #include "tests/client/login/Archives.h"
 #include "tests/client/login/LoginTest.h"
+#include "tests/harness/TlsSite.h"
 
 using namespace engine;
 using namespace testing;
@@ -100,6 +101,22 @@ TEST_F(Downloader, RedirectsAreFollowedOnlyWhereThePolicyAllows) {
   EXPECT_EQ(fetch(elsewhere), "refused");
   EXPECT_EQ(fetch("/to?url=file://" + home().write("secret", "x"), true), "refused");
   EXPECT_EQ(fetch("/to"), "refused");
+}
+
+TEST_F(Downloader, PackagesComeOnlyFromAServerWhoseCertificateVerifies) {
+  const auto file = [](httplib::Server& server) {
+    server.Get("/file", [](const auto&, auto& response) { response.set_content("content", "text/plain"); });
+  };
+  const auto fetch = [](const TlsSite& site) {
+    std::string body;
+    const auto result = Transfer{site.url("/file"), {}}.perform([&](std::string_view bytes) { return body += bytes, true; });
+    return result.hasArrived() ? body : "refused";
+  };
+  const auto authority = certificates::make({.isAuthority = true});
+  const TrustedAuthority trust(authority);
+  EXPECT_EQ(fetch(TlsSite(certificates::forThisMachine(authority), file)), "content");
+  for (const auto& [fault, credentials] : certificates::untrustworthy(authority))
+    EXPECT_EQ(fetch(TlsSite(credentials, file)), "refused") << fault;
 }
 
 TEST_F(Downloader, DestroyingItEndsAStalledDownload) {

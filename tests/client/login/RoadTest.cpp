@@ -128,29 +128,56 @@ TEST_F(Road, StartAsksTheChannelAgainAfterARefusedVerification) {
   EXPECT_THAT(sent(), Not(Contains(CLogin)));
 }
 
-TEST_F(Road, OnlyASoundNameIsSent) {
-  openRoleCreation();
-  constexpr int kHint = 52;
-  for (const auto& [name, hint] : {std::pair("", "MZUI_zi2"), {"Abcdefghijklmnopq", "MZUI_zi1"}}) {
-    fillIn(kNameField, name);
-    tap(kConfirmRole);
-    EXPECT_THAT(static_cast<ImageView*>(widget(kHint))->getTexturePath(), HasSubstr(hint));
-  }
-  shot("login-name-too-long");
-  for (const char* name : {"a b", "a_b", "a🦊"}) {
-    fillIn(kNameField, name);
-    tap(kConfirmRole);
-    dismiss("role_name_err");
-  }
-  EXPECT_THAT(sent(), IsEmpty());
+std::string repeated(std::string_view text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
 
+TEST_F(Road, EveryRefusedNameShowsWhyAndOnlySoundOnesAreSent) {
+  openRoleCreation();
   createRole(newcomer(), "Taken");
-  fillIn(kNameField, "Taken");
-  tap(kConfirmRole);
-  dismiss("name_err");
-  fillIn(kNameField, "Abcdefghijklmnop");
+  constexpr int kHint = 52;
+  const struct {
+    const char* fault;
+    std::string name;
+    std::string refusal;  ///< A hint picture, or the key of a dialog's text.
+  } cases[] = {
+      {"empty", "", "MZUI_zi2"},
+      {"17 characters", "Abcdefghijklmnopq", "MZUI_zi1"},
+      {"a space", "a b", "role_name_err"},
+      {"an underscore", "a_b", "role_name_err"},
+      {"an emoji", "a🦊", "role_name_err"},
+      {"a control character", "a\tb", "role_name_err"},
+      {"a byte that is no UTF-8",
+       "a\xff"
+       "b",
+       "role_name_err"},
+      {"a sequence cut short", "ab\xe9\xbe", "role_name_err"},
+      {"taken", "Taken", "name_err"},
+      // The server keeps 31 bytes of a name, which 16 characters can pass.
+      {"32 bytes in 16 characters", repeated("é", 16), "name_err"},
+      {"33 bytes of ideographs", repeated("龙", 11), "name_err"},
+  };
+  for (const auto& [fault, name, refusal] : cases) {
+    SCOPED_TRACE(fault);
+    fillIn(kNameField, name);
+    tap(kConfirmRole);
+    if (refusal.starts_with("MZUI")) {
+      EXPECT_THAT(static_cast<ImageView*>(widget(kHint))->getTexturePath(), HasSubstr(refusal));
+      if (refusal == "MZUI_zi1") shot("login-name-too-long");
+    } else {
+      dismiss(refusal);
+    }
+    EXPECT_EQ(sent(), refusal == "name_err" ? std::vector<int>{CCreatePlayer} : std::vector<int>{});
+    forgetSent();
+  }
+
+  const std::string longest = repeated("é", 15) + "a";
+  fillIn(kNameField, longest);
   tap(kConfirmRole);
   EXPECT_TRUE(reachesTown());
+  EXPECT_EQ(server().player(kAccount).info().name(), longest);
 }
 
 TEST_F(Road, TheDieProposesAnotherNameAndExactlyOneLookIsChosen) {

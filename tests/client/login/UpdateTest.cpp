@@ -1,6 +1,10 @@
 #include <fmt/core.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -47,6 +51,40 @@ std::string nameTable(const std::string& name) {
 
 std::string replaced(std::string text, std::string_view what, std::string_view with) {
   return text.replace(text.find(what), what.size(), with);
+}
+
+bool isRename(unsigned long long call) {
+#ifdef SYS_rename
+  if (call == SYS_rename) return true;
+#endif
+  return call == SYS_renameat || call == SYS_renameat2;
+}
+
+/// Unpacks in a child process, and kills it with SIGKILL as it begins its `renames`th rename, which the kernel reports to this
+/// process as the child's tracer. So the kill falls at the same place on every run. Returns whether it fell there.
+bool unpackKilledAtRename(const std::string& archive, const std::string& storage, int renames) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    ::raise(SIGSTOP);
+    unpackPackage(archive, storage);
+    ::_exit(0);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return false;
+  ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  for (int seen = 0, signal = 0; ::ptrace(PTRACE_SYSCALL, child, nullptr, signal) == 0;) {
+    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return false;
+    const bool isCall = WSTOPSIG(status) == (SIGTRAP | 0x80);
+    signal = isCall ? 0 : WSTOPSIG(status);
+    __ptrace_syscall_info call = {};
+    if (!isCall || ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) <= 0) continue;
+    if (call.op == PTRACE_SYSCALL_INFO_ENTRY && isRename(call.entry.nr) && ++seen == renames) {
+      ::kill(child, SIGKILL);
+      return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+  }
+  return false;
 }
 
 class Update : public LoginTest {
@@ -257,10 +295,11 @@ TEST_F(Update, TheNextStartFinishesOneThatWasKilledHalfWay) {
   beginUpdate();
   ASSERT_TRUE(awaitWorker([] { return settings().getString(kMainCodeKeys.downloaded).ends_with("v3/version.txt"); }));
   quit();
-  // As a kill between two renames leaves it.
-  store("a", "3");
+  // Whatever the stopped worker placed goes, so that the kill alone decides what is in place.
+  fs::remove(stored("a"));
   fs::remove(stored("b"));
-  store(kStagingFolder + "/1"s, "half");
+  ASSERT_TRUE(unpackKilledAtRename(stored(kTempPackageFile), files::writablePath(), 2));
+  EXPECT_THAT(resources(), AllOf(Contains(Pair("a", "3")), Not(Contains(Key("b"))), Contains(Key(kStagingFolder))));
   EXPECT_EQ(gameVersion(), 2);
 
   fs::remove_all(server().content().path() + "v2");

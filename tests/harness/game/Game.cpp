@@ -33,7 +33,7 @@ void Game::createRole(const PlayerSetup& setup, const std::string& account) {
 void Game::launch(Size screen) {
   quit();
   files::setPackagePath(files::packagePath());
-  Config::getInstence()->setContentServer(m_server.contentUrl());
+  Config::getInstence()->setContentServer(m_contentUrl.empty() ? m_server.contentUrl() : m_contentUrl);
   startRenderer(static_cast<int>(screen.width), static_cast<int>(screen.height));
   frame();
 }

@@ -22,6 +22,8 @@ public:
   /// The three steps of `start`. `launch` ends the game first if it is running, and stops at the first frame.
   void createRole(const PlayerSetup& player, const std::string& account = kAccount);
   void launch(engine::Size screen = {960, 640});
+  /// The content server of the launches that follow, in place of the sandbox's own.
+  void setContentServer(std::string url) { m_contentUrl = std::move(url); }
   /// From the title or the login scene, once the channel has logged in, through the start button.
   void logIn();
   void quit();
@@ -67,6 +69,7 @@ protected:
 private:
   SandboxServer m_server{kStartTime};
   std::optional<JavaStandIn> m_java;
+  std::string m_contentUrl;
   std::int64_t m_serverTime = kStartTime;
   bool m_serverClockRuns = true;
 };
