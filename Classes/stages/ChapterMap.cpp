@@ -33,6 +33,7 @@ void ChapterMap::onEnter() {
   m_root = addLayout(this, m_names.layout);
   bindControls();
   m_pointer = ImageView::create("gonggong/jiantouXia.png");
+  m_pointer->setName("pointer");
   m_pointer->setAnchorPoint({0.5f, 0});
   m_root->addChild(m_pointer, kPointerZ);
 

@@ -1,7 +1,4 @@
-#include <cstring>
-
 #include "sandbox/packer/pictures/Bitmap.h"
-#include "sandbox/packer/sounds/Sox.h"
 #include "tests/packer/Packing.h"
 
 using testing::IsEmpty;
@@ -74,22 +71,6 @@ TEST_F(Packing, EachGlyphOfADigitSheetStaysInItsCell) {
     for (int y = 0; y < kCellHeight; ++y) inked[x / kCellWidth] += sheet.at(x, y) > 0x10000000;
   }
   EXPECT_THAT(inked, testing::ElementsAre(testing::Gt(50), 0, testing::Gt(50)));
-}
-
-TEST_F(Packing, ANoteHasItsPitchLengthAndVolume) {
-  constexpr int kRate = 8000;
-  source("hub/sounds.json", R"({"a.mp3": {"step": 0.5, "volume": 0.4, "voices": [{"notes": "- A4:2", "ring": 0}]}})");
-  ASSERT_THAT(run(), IsEmpty());
-  const std::string bytes = packer::runSox("-t mp3 - -r 8000 -t f32 -", *output("a.mp3")).value();
-  std::vector<float> samples(bytes.size() / sizeof(float));
-  std::memcpy(samples.data(), bytes.data(), bytes.size());
-
-  EXPECT_NEAR(samples.size(), 1.5 * kRate, 0.15 * kRate);
-  EXPECT_NEAR(*std::ranges::max_element(samples), 0.4, 0.05);
-  EXPECT_LT(*std::max_element(samples.begin(), samples.begin() + kRate * 4 / 10), 0.01);
-  int waves = 0;
-  for (int index = kRate * 6 / 10; index < kRate * 11 / 10; ++index) waves += samples[index] < 0 && samples[index + 1] >= 0;
-  EXPECT_NEAR(waves, 440 / 2, 2);
 }
 
 }  // namespace

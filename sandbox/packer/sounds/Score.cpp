@@ -57,8 +57,11 @@ std::optional<std::string> synthesisOf(const std::string& pitch, double seconds,
   const std::optional<double> from = frequencyOf(ends.front()), to = frequencyOf(ends.back());
   if (!from || !to) return std::nullopt;
 
-  // A slide that goes nowhere would come out silent.
-  const std::string hertz = *from == *to ? fmt::format("{:.2f}", *from) : fmt::format("{:.2f}/{:.2f}", *from, *to);
+  // A slide that goes nowhere would come out silent. sox's smooth sweep ("/") holds every wave but the sine at one extreme, a
+  // silent offset, so the others take its stepped one ("-").
+  const bool smooth = std::string_view(instrument.wave) == "sine";
+  const std::string hertz =
+      *from == *to ? fmt::format("{:.2f}", *from) : fmt::format("{:.2f}{}{:.2f}", *from, smooth ? '/' : '-', *to);
   // Noise has no pitch of its own; the note says which band of it is heard.
   const std::string source = std::string_view(instrument.wave) == "noise" ? fmt::format("noise gain -6 bandpass {:.2f} 1q", *from)
                                                                           : fmt::format("{} {} gain -6", instrument.wave, hertz);

@@ -1,8 +1,12 @@
+#include <SDL_image.h>
 #include <gmock/gmock.h>
+
+#include <memory>
 
 #include "battle_view/CCGamePKLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "data/StageNumbers.h"
+#include "engine/core/Files.h"
 #include "engine/ui/Widgets.h"
 #include "hub/MainLayer.h"
 #include "hub/RollBackgroundLayer.h"
@@ -13,6 +17,7 @@
 #include "stages/CCFBLayer.h"
 #include "stages/CCFBMessageLayer.h"
 #include "stages/CCFBRewardLayer.h"
+#include "stages/CCOrdinaryLayer.h"
 #include "stages/StageChecks.h"
 #include "stages/StageGuide.h"
 #include "tests/harness/game/Battles.h"
@@ -37,6 +42,29 @@ PlayerSetup withEliteSpent(const PlayerSetup& player) {
     elite->set_play_times(3);
   });
 }
+
+/// The part of a picture that shows, in the space of the widget that draws it: its clear edge left out.
+Rect drawnPart(const Widget& image, const std::string& picture) {
+  constexpr Uint8 kSeen = 64;
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(files::fullPath(picture).c_str()), SDL_FreeSurface);
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> pixels(
+      loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+  if (!pixels) return {};
+  int left = pixels->w, right = -1, top = pixels->h, bottom = -1;
+  for (int y = 0; y < pixels->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch;
+    for (int x = 0; x < pixels->w; ++x) {
+      if (row[4 * x + 3] < kSeen) continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  const Rect whole = image.localBounds();
+  const float scaleX = whole.size.width / static_cast<float>(pixels->w), scaleY = whole.size.height / static_cast<float>(pixels->h);
+  return {whole.origin + Vec2{left * scaleX, (pixels->h - 1 - bottom) * scaleY},
+          {(right - left + 1) * scaleX, (bottom - top + 1) * scaleY}};
+}
+
+bool overlaps(const Rect& one, const Rect& other) { return !one.intersection(other).isEmpty(); }
 
 class Stages : public GameTest {
 protected:
@@ -120,6 +148,47 @@ TEST_F(Stages, PagesTurnOneAtATimeAndKeepPassedKeyStagesOpen) {
   EXPECT_THAT(playablePlaces(), ElementsAre(0));
   tap(place(0));
   EXPECT_EQ(CGlodalTollgate::GetInstance()->GetTollgateId(), 20001);
+}
+
+/// Wherever the frontier is, the pointer over it leaves every stage and name plate of the page uncovered, all through its bob.
+TEST_F(Stages, ThePointerCoversNoStageAndNoNamePlate) {
+  constexpr double kBobSeconds = 0.5;
+  openMap(newcomer().withLevel(60));
+  const auto expectClearPointer = [&](ChapterMap& map, int stage) {
+    SCOPED_TRACE(stage);
+    map.OnUpDataDiTu();
+    advance(kSettleSeconds + 0.2);
+    Widget* pointer = widget("pointer");
+    ASSERT_TRUE(pointer);
+    std::vector<std::pair<std::string, Rect>> covered;
+    Widget* holder = widget("ImageView_ditu_2");
+    for (Widget* part : all<Widget>(holder)) {
+      if (part != holder && isShown(part) && part->getName() != "Label_zi") {
+        covered.emplace_back(part->getName(), part->toWorld().apply(part->localBounds()));
+      }
+    }
+    const Rect arrow = drawnPart(*pointer, "gonggong/jiantouXia.png");
+    ASSERT_FALSE(arrow.isEmpty());
+    for (double time = 0; time < kBobSeconds; time += 1.0 / 60) {
+      const Rect drawn = pointer->toWorld().apply(arrow);
+      for (const auto& [name, box] : covered) {
+        EXPECT_FALSE(overlaps(drawn, box)) << name << " at " << box.center().x << ", " << box.center().y;
+      }
+      frame();
+    }
+  };
+
+  for (int stage = kNormalStageBase + 1; stage <= lastNormalStage(); ++stage) {
+    profile().nGuanKaId = stage - 1;
+    expectClearPointer(*window<CCOrdinaryLayer>(), stage);
+  }
+  profile().nGuanKaId = lastNormalStage();
+  profile().nGuanKaIdElite = kEliteStageBase;
+  tap("Button_jingying");
+  for (int stage = kEliteStageBase + 1; stage <= lastEliteStage(); ++stage) {
+    profile().nGuanKaIdElite = stage - 1;
+    expectClearPointer(*window<CCEliteLayer>(), stage);
+  }
 }
 
 TEST_F(Stages, TheNextChapterWaitsForItsLevel) {
