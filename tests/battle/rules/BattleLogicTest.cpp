@@ -184,30 +184,23 @@ protected:
   std::vector<FightPack> fight(BattleLogic& logic, bool pressing) {
     std::vector<FightPack> all;
     for (bool more = true; more;) {
-      while (logic.Update() == BattleLogic::GoesOn) {
-        for (const FightPack& event : IEvent::GetInstance()->GetFightDataVec()) {
-          all.push_back(event);
-          const bool ready = event.type == FP_SSKILL_READY && event.camp == kOurCamp && event.payload[0].asBool();
-          if (pressing && ready && logic.GetFrame() % 7 == 0) logic.ReleaseSSkill(event.soleId);
-        }
-      }
+      fightWave(logic, pressing ? 7 : 0, all);
       logic.FightSpacing();
       more = logic.GetSceneId() == 0 && logic.InitNextBattlle(m_waves[1]);
     }
     return all;
   }
 
-  /// One wave; the player presses whenever a super skill is shown as ready.
-  static std::vector<FightPack> fightOneWave(BattleLogic& logic, bool pressing) {
-    std::vector<FightPack> all;
+  /// Fights one wave and adds its events. A player presses whenever a super skill is shown as ready, in the frames that
+  /// `pressEvery` divides; nobody presses for 0.
+  static void fightWave(BattleLogic& logic, int pressEvery, std::vector<FightPack>& all) {
     while (logic.Update() == BattleLogic::GoesOn) {
       for (const FightPack& event : IEvent::GetInstance()->GetFightDataVec()) {
         all.push_back(event);
         const bool ready = event.type == FP_SSKILL_READY && event.camp == kOurCamp && event.payload[0].asBool();
-        if (pressing && ready) logic.ReleaseSSkill(event.soleId);
+        if (pressEvery != 0 && ready && logic.GetFrame() % pressEvery == 0) logic.ReleaseSSkill(event.soleId);
       }
     }
-    return all;
   }
 
   static BattleLogic::WoundedTeam wounded(const Team& team, int hp, int anger) {
@@ -281,14 +274,15 @@ TEST_F(BattleReplay, PressesAtAwkwardMomentsFightTheSameAsTheReRun) {
     }
     BattleLogic played, again;
     played.InitBattle(numbered, enemies, kSeed, false, BattleLogic::kNormalMode, 0);
-    const std::vector<FightPack> shown = fightOneWave(played, true);
+    std::vector<FightPack> shown, replayed;
+    fightWave(played, 1, shown);
     const BattleLogic::Result result = played.Update();
     const SceneActMap releases = IEvent::GetInstance()->GetSceneActMap();
     ASSERT_FALSE(releases.empty());
 
     again.InitBattle(numbered, enemies, kSeed, false, BattleLogic::kReplayMode, 0);
     IEvent::GetInstance()->setSceneActMap(releases);
-    const std::vector<FightPack> replayed = fightOneWave(again, false);
+    fightWave(again, 0, replayed);
     const auto [mine, theirs] = std::ranges::mismatch(shown, replayed);
     EXPECT_TRUE(mine == shown.end() && theirs == replayed.end()) << "first difference at event " << mine - shown.begin();
     EXPECT_EQ(BattleLogic().ServerPveVerify(numbered, {enemies}, kSeed, 0, releases), result);
