@@ -54,6 +54,10 @@ bool AIControl::firesByItself() const { return m_self.GetCamp() == kPeerCamp || 
 
 bool AIControl::isCampOnField() const { return m_self.allies().back()->GetPos().x >= 0.0f; }
 
+/// The press shields the fighter only until its next look at the switch, which comes before it looks at any interruption.
+/// The reeling pose and a running super skill do not look at the switch, so there the blow lands as if nobody had pressed:
+/// the server, which knows only when each super skill started, cannot tell either.
 void AIControl::Break() {
-  if (!m_self.GetSSwicth()) m_machine.Break();
+  const AIStateType state = GetCurState();
+  if (!m_self.GetSSwicth() || state == AI_STATE_CALL || state == AI_STATE_SSKILL) m_machine.Break();
 }

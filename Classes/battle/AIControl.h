@@ -31,7 +31,7 @@ public:
   /// Whether the rearmost fighter of the camp has come in from the left.
   bool isCampOnField() const;
 
-  /// Interrupts the fighter, unless its super skill is armed.
+  /// Interrupts the fighter, unless its super skill is armed and its present state is about to take it.
   void Break();
   void SetPlayCall(bool play) { m_machine.SetPlayCall(play); }
   void ResetState() { m_machine.ResetState(); }

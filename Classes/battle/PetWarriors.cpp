@@ -25,6 +25,8 @@ PetWarriors::PetWarriors(const PetData& pet, BattleLogic& logic, int camp)
       m_aiControl(*this) {
   ReSetRange();
   ResetPublicCD();
+  // Anger that comes in full has filled up once, or the server's refight would refuse the first super skill it pays for.
+  if (hasFullAnger()) m_fullNum = 1;
 }
 
 void PetWarriors::Update(int frame) {

@@ -84,7 +84,8 @@ public:
   float AddAnger(float amount);
   float SubAnger(float amount);
   void SetAnger(float anger);
-  /// How often the anger has filled up, less the recorded super skills fired. It keeps a forged record from firing more.
+  /// How often the anger has filled up, coming in full included, less the recorded super skills fired. It keeps a forged
+  /// record from firing more.
   int GetFullNum() const { return m_fullNum; }
   void SubFullNum() { --m_fullNum; }
 

@@ -166,6 +166,8 @@ TEST_F(BattleFlow, WeatherFollowsTheElementsAndTheCoin) {
 /// A stage of two waves that only super skills can win.
 class BattleReplay : public Arena {
 protected:
+  static constexpr int kSeed = 4711;
+
   BattleReplay() {
     SkillData often = jab(), finisher = jab();
     often.cool_cd = 500;
@@ -182,17 +184,23 @@ protected:
   std::vector<FightPack> fight(BattleLogic& logic, bool pressing) {
     std::vector<FightPack> all;
     for (bool more = true; more;) {
-      while (logic.Update() == BattleLogic::GoesOn) {
-        for (const FightPack& event : IEvent::GetInstance()->GetFightDataVec()) {
-          all.push_back(event);
-          const bool ready = event.type == FP_SSKILL_READY && event.camp == kOurCamp && event.payload[0].asBool();
-          if (pressing && ready && logic.GetFrame() % 7 == 0) logic.ReleaseSSkill(event.soleId);
-        }
-      }
+      fightWave(logic, pressing ? 7 : 0, all);
       logic.FightSpacing();
       more = logic.GetSceneId() == 0 && logic.InitNextBattlle(m_waves[1]);
     }
     return all;
+  }
+
+  /// Fights one wave and adds its events. A player presses whenever a super skill is shown as ready, in the frames that
+  /// `pressEvery` divides; nobody presses for 0.
+  static void fightWave(BattleLogic& logic, int pressEvery, std::vector<FightPack>& all) {
+    while (logic.Update() == BattleLogic::GoesOn) {
+      for (const FightPack& event : IEvent::GetInstance()->GetFightDataVec()) {
+        all.push_back(event);
+        const bool ready = event.type == FP_SSKILL_READY && event.camp == kOurCamp && event.payload[0].asBool();
+        if (pressEvery != 0 && ready && logic.GetFrame() % pressEvery == 0) logic.ReleaseSSkill(event.soleId);
+      }
+    }
   }
 
   static BattleLogic::WoundedTeam wounded(const Team& team, int hp, int anger) {
@@ -206,7 +214,6 @@ protected:
 };
 
 TEST_F(BattleReplay, APlayedBattleEqualsItsReRun) {
-  constexpr int kSeed = 4711;
   BattleLogic played, again;
   played.InitBattle(m_ours, m_waves[0], kSeed, false, BattleLogic::kNormalMode, 0);
   const std::vector<FightPack> shown = fight(played, true);
@@ -222,6 +229,64 @@ TEST_F(BattleReplay, APlayedBattleEqualsItsReRun) {
   EXPECT_THAT(IEvent::GetInstance()->GetSceneActMap(), IsEmpty());
   EXPECT_EQ(BattleLogic().ServerPveVerify(m_ours, m_waves, kSeed, 0, {}), BattleLogic::TimedOut);
   EXPECT_EQ(BattleLogic().ServerPveVerify(m_ours, m_waves, kSeed, BattleLogic::kBoss, releases), BattleLogic::TimedOut);
+}
+
+/// The player presses as soon as a super skill is shown, also while the fighter reels from a blow or is still casting its
+/// super skill, and is interrupted before the press can be taken. The server, which knows only when each super skill
+/// started, must fight the same battle.
+TEST_F(BattleReplay, PressesAtAwkwardMomentsFightTheSameAsTheReRun) {
+  SkillData blows = jab(), jolt = jab(), barrage = jab();
+  blows.stunt_id = Trait::Interrupt;
+  blows.chant_time = 1000;
+  blows.release_num = 2;
+  blows.release_interval = 330;
+  blows.cool_cd = 2000;
+  jolt.stunt_id = Trait::GiveAnger;
+  jolt.param = 1000;
+  jolt.cool_cd = 1000;
+  barrage.hurt_factor = 150;
+  barrage.release_num = 3;
+  barrage.release_interval = 660;
+  barrage.post_rock = 660;
+
+  PetData reeling = pet();
+  reeling.anger = 990;
+  reeling.s_skill = m_ours[0].s_skill;
+  PetData casting = reeling, eager = reeling;
+  casting.s_skill = add(barrage);
+  eager.anger = 1000;
+  const PetData striker = petWith(blows), charger = petWith(jolt);
+  struct Case {
+    const char* name;
+    Team ours, peers;
+  };
+  const Case cases[] = {
+      {"pressed while reeling", {reeling}, {striker}},
+      {"pressed while casting", {casting}, {striker, charger}},
+      {"pressed with the anger it came in with", {eager}, {petWith(jab())}},
+  };
+  loadTables();
+  for (const auto& [name, ours, peers] : cases) {
+    SCOPED_TRACE(name);
+    Team numbered = ours, enemies = peers;
+    for (Team* team : {&numbered, &enemies}) {
+      for (int soleId = 0; PetData & member : *team) member.sole_id = soleId++;
+    }
+    BattleLogic played, again;
+    played.InitBattle(numbered, enemies, kSeed, false, BattleLogic::kNormalMode, 0);
+    std::vector<FightPack> shown, replayed;
+    fightWave(played, 1, shown);
+    const BattleLogic::Result result = played.Update();
+    const SceneActMap releases = IEvent::GetInstance()->GetSceneActMap();
+    ASSERT_FALSE(releases.empty());
+
+    again.InitBattle(numbered, enemies, kSeed, false, BattleLogic::kReplayMode, 0);
+    IEvent::GetInstance()->setSceneActMap(releases);
+    fightWave(again, 0, replayed);
+    const auto [mine, theirs] = std::ranges::mismatch(shown, replayed);
+    EXPECT_TRUE(mine == shown.end() && theirs == replayed.end()) << "first difference at event " << mine - shown.begin();
+    EXPECT_EQ(BattleLogic().ServerPveVerify(numbered, {enemies}, kSeed, 0, releases), result);
+  }
 }
 
 TEST_F(BattleReplay, RecordedSuperSkillsNeedAngerThatHasFilledUp) {
