@@ -209,7 +209,6 @@ void growEnergy(Turn& turn) {
 void beginDay(Player& player, std::int64_t now) {
   if (player.day() == localDay(now)) return;
   player.set_day(localDay(now));
-  player.mutable_tower()->clear_resets();
 
   PlayerInfo& info = *player.mutable_info();
   info.set_energy_buy_times(0);
@@ -218,12 +217,23 @@ void beginDay(Player& player, std::int64_t now) {
   info.set_buy_water_times(0);
   info.set_buy_dokawn_times(0);
   info.set_exchange_next_gold(nextExchangeGold(info));
+}
 
-  player.mutable_progress()->set_sweep_times(Config::getInstence()->getVipCfg(info.vip_level())->sweep_times);
+void beginStagesDay(Player& player, std::int64_t now) {
+  if (player.stages_day() == localDay(now)) return;
+  player.set_stages_day(localDay(now));
+
+  player.mutable_progress()->set_sweep_times(Config::getInstence()->getVipCfg(player.info().vip_level())->sweep_times);
   for (pro_tollgate::TollgateInfo& stage : *player.mutable_progress()->mutable_tollgate_infos()) {
     stage.set_play_times(0);
     stage.set_buy_times(0);
   }
+}
+
+void beginTowerDay(Player& player, std::int64_t now) {
+  if (player.tower_day() == localDay(now)) return;
+  player.set_tower_day(localDay(now));
+  player.mutable_tower()->clear_resets();
 }
 
 int nextExchangeGold(const PlayerInfo& info) { return 2000 + 100 * info.level() + 200 * info.exchange_times(); }

@@ -36,8 +36,14 @@ void advanceTasks(Player& player, TaskChangeType kind, int amount, int target = 
 
 /// Pushes the energy that has grown since the last look.
 void growEnergy(Turn& turn);
-/// Resets the daily counts if the day has changed. It runs at login only, because the client learns of them only then.
+/// A new local day renews the daily counts, each kind only when the client is told of it, so that both sides count alike until
+/// then: a player who stays logged in past midnight keeps yesterday's until they reach him.
+/// Those of the player record, which the client learns at login.
 void beginDay(Player& player, std::int64_t now);
+/// Those of the stages (plays, bought attempts, sweeps), which the stage list carries.
+void beginStagesDay(Player& player, std::int64_t now);
+/// The tower's resets, which the tower's load and its count of resets carry.
+void beginTowerDay(Player& player, std::int64_t now);
 /// What the day's next exchange pays, before luck.
 int nextExchangeGold(const login::PlayerInfo& info);
 

@@ -104,6 +104,8 @@ Player makePlayer(Preset preset, int playerId, const std::string& name, std::int
   if (preset == VETERAN) makeVeteran(player);
   listTasks(player);
   beginDay(player, now);
+  beginStagesDay(player, now);
+  beginTowerDay(player, now);
   return player;
 }
 

@@ -14,6 +14,7 @@
 #include "net/msg/rascal.pb.h"
 #include "net/msg/signin.pb.h"
 #include "net/msg/trainer.pb.h"
+#include "sandbox/server/game/Ledger.h"
 #include "sandbox/server/handlers/Features.h"
 
 namespace sandbox {
@@ -105,7 +106,10 @@ login::SBindAccount bindAccount(Turn& turn, const login::CBindAccount& request) 
   return answer<login::SBindAccount>(err_msg::SUCCESS);
 }
 
-pro_tollgate::STollgateList stages(Turn& turn) { return turn.player.progress(); }
+pro_tollgate::STollgateList stages(Turn& turn) {
+  beginStagesDay(turn.player, turn.now);
+  return turn.player.progress();
+}
 
 pro_handbook::SGetHandBook handbook(Turn& turn) { return turn.player.handbook(); }
 

@@ -94,6 +94,7 @@ pro_pvp::DefendInfo trainerOn(int floor) {
 }
 
 pro_tower::SGetTowerInfo describeRun(Turn& turn) {
+  beginTowerDay(turn.player, turn.now);
   const TowerRun& run = turn.player.tower();
   pro_tower::SGetTowerInfo reply;
   reply.set_refresh_num(run.resets());
@@ -108,6 +109,7 @@ pro_tower::SGetTowerInfo describeRun(Turn& turn) {
 }
 
 pro_tower::SGetTowerNum countResets(Turn& turn) {
+  beginTowerDay(turn.player, turn.now);
   pro_tower::SGetTowerNum reply;
   reply.set_refresh_num(turn.player.tower().resets());
   return reply;
