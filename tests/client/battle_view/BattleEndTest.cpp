@@ -4,12 +4,14 @@
 #include "data/FighterBuilding.h"
 #include "data/FighterRecords.h"
 #include "data/GlodalTollgate.h"
+#include "data/PetManager.h"
 #include "data/TeamManager.h"
 #include "data/Upcalls.h"
 #include "engine/core/Settings.h"
 #include "hub/MainLayer.h"
 #include "hub/RollBackgroundLayer.h"
 #include "net/GameSend.h"
+#include "net/msg/pet.pb.h"
 #include "net/msg/tollgate.pb.h"
 #include "stages/CCCollectLayer.h"
 #include "stages/CCFBLayer.h"
@@ -74,6 +76,31 @@ TEST_F(BattleEnd, TheOpeningBattleEndsWithTheFirstPetInTheTeam) {
   EXPECT_TRUE(TeamManager::getInstence()->members[0].pet);
   expectTown();
   expectFreshLoginAgrees();
+}
+
+/// The starter pet is only for a level-1 player whom the server has given it.
+TEST_F(BattleEnd, ALateOrRefusedFirstPetChangesNothing) {
+  struct Case {
+    const char* who;
+    PlayerSetup player;
+    int ret;
+  };
+  for (const Case& each : {Case{"above level 1", veteran().withLevel(2), 0}, Case{"refused", newcomer(), 1}}) {
+    SCOPED_TRACE(each.who);
+    start(each.player);
+    const Enum_NewbieGuide step = profile().Enum_NewbieGuideIndex;
+    const std::size_t pets = PetManager::getInstence()->my_pets.size();
+    pro_pet::SGetFirstPet reply;
+    reply.set_ret(each.ret);
+    reply.set_pet_config_id(6004);
+    server().push(game_cmd::SGetFirstPet, reply);
+    advance(1);
+    EXPECT_FALSE(isOpen<RewardAlert>());
+    EXPECT_EQ(profile().Enum_NewbieGuideIndex, step);
+    EXPECT_EQ(PetManager::getInstence()->my_pets.size(), pets);
+    expectTown();
+    expectFreshLoginAgrees();
+  }
 }
 
 /// The stage's first line comes 2400 ms into the first wave, its second as far into the third.
