@@ -1,6 +1,8 @@
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPkOverLayer.h"
 #include "battle_view/StoryOverlay.h"
+#include "data/Config.h"
+#include "data/DataTable.h"
 #include "data/FighterBuilding.h"
 #include "data/FighterRecords.h"
 #include "data/GlodalTollgate.h"
@@ -8,6 +10,7 @@
 #include "data/TeamManager.h"
 #include "data/Upcalls.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/Widgets.h"
 #include "hub/MainLayer.h"
 #include "hub/RollBackgroundLayer.h"
 #include "net/GameSend.h"
@@ -142,6 +145,57 @@ TEST_F(BattleEnd, AWonStagePaysWhatTheServerPays) {
   ASSERT_TRUE(advanceUntil([&] { return canTap("Button_TuiChu"); }));
   shot("battle-win-board");
   expectFreshLoginAgrees();
+}
+
+/// A pet grows no higher than its player: it stops one point short of the next level, on a full bar at the very top level, and
+/// climbs once the player's own gain from the same battle lifts the cap.
+TEST_F(BattleEnd, APetAtItsPlayersLevelStopsShortOfTheNext) {
+  start(veteran());  // for the level tables
+  const auto passed = [](int level) { return PetManager::getInstence()->getPetExpByLevel(level); };
+  struct Case {
+    const char* who;
+    int playerLevel, playerExp;
+    int petLevel, leftToNext;
+    int levelAfter, barAfter;
+    bool popsLevelUp;
+  };
+  for (const Case& each : {Case{"at the player's level", 60, 0, 60, 5, 60, 99, false},
+                           Case{"at the top level", 80, 0, 80, 5, 80, 100, false},
+                           Case{"the player rises too", 60, Config::getInstence()->getExpByLevel(60) - 1, 60, 5, 61, -1, true}}) {
+    SCOPED_TRACE(each.who);
+    const int petExp = passed(each.petLevel) - each.leftToNext;
+    start(veteran().withLevel(each.playerLevel, each.playerExp).with([&](sandbox::Player& player) {
+      for (pro_pet::PetInfo& pet : *player.mutable_pets()) {
+        pet.set_level(each.petLevel);
+        pet.set_exp(petExp);
+      }
+    }));
+    pro_tollgate::CBeginTollgate request;
+    request.set_tollgate_id(10001);
+    CGlodalTollgate::GetInstance()->SetTollgateId(request.tollgate_id());
+    GAME_SEND(game_cmd::CBeginTollgate, &request, true);
+    frame(3);
+    playBattle(*this);
+    ASSERT_TRUE(advanceUntil([&] {
+      if (canTap("Button_guanbi")) tap("Button_guanbi");  // the player's own level-up
+      return canTap("Button_TuiChu");
+    }));
+    if (each.levelAfter == 80) shot("battle-win-board-top-level");
+
+    const PetItem& pet = *TeamManager::getInstence()->members[0].pet;
+    EXPECT_EQ(pet.level, each.levelAfter);
+    EXPECT_EQ(isShown(widget("Image_lvup1")), each.popsLevelUp);
+    const auto* bar = dynamic_cast<engine::LoadingBar*>(widget("LoadingBar_Pet_JingYanTiao1"));
+    if (each.popsLevelUp) {
+      EXPECT_LT(pet.exp, passed(each.levelAfter));
+      EXPECT_EQ(static_cast<int>(bar->getPercent()), pet.exp * 100 / passed(each.levelAfter));
+    } else {
+      const bool isTop = each.playerLevel == DataTable("AllData/st_player_level_config.json").size();
+      EXPECT_EQ(pet.exp, isTop ? passed(each.levelAfter) : passed(each.levelAfter) - 1);
+      EXPECT_EQ(static_cast<int>(bar->getPercent()), each.barAfter);
+    }
+    expectFreshLoginAgrees();
+  }
 }
 
 TEST_F(BattleEnd, TheBossBoardCountsToTheWholeDamageAndALossLeadsHome) {
