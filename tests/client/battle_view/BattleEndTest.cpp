@@ -198,6 +198,53 @@ TEST_F(BattleEnd, APetAtItsPlayersLevelStopsShortOfTheNext) {
   }
 }
 
+/// Five rewards to a row: each new row grows the area and scrolls it into the place of the one before, which a drag brings back.
+/// No cell is cut off or covers another, however many rows there are.
+TEST_F(BattleEnd, TheWinBoardShowsEveryRewardOfALongList) {
+  start(veteran());
+  enter(CCGamePKLayer::create(9999, true));
+  std::vector<OverRewardInfo> rewards;
+  for (int row = 0; row < 3; ++row) {
+    rewards.insert(rewards.end(), {{reward_type_pet, 6004, 3}, {reward_type_petchip, 8007, 6}, {reward_type_equip, 20321, 1},
+                                   {reward_type_equipchip, 25321, 4}, {reward_type_prop, 30001, 12}});
+  }
+  rewards.resize(12);
+  openWinBoard(*runningBattle(), {.petSoul = 10, .gold = 20, .stars = 3, .pets = {}, .rewards = rewards});
+  ASSERT_TRUE(advanceUntil([&] { return canTap("Button_TuiChu"); }));
+  shot("battle-win-board-rewards");
+
+  auto* area = dynamic_cast<engine::ScrollView*>(widget("ScrollView_huadongqu"));
+  const engine::Rect shown = area->toWorld().apply(area->localBounds());
+  const auto cellOnScreen = [&](int index) {
+    const engine::Widget* cell = widget(1001 + index, area);
+    return cell->toWorld().apply(cell->localBounds());
+  };
+  const auto wholeCells = [&] {
+    std::vector<int> whole;
+    for (int index = 0; index < std::ssize(rewards); ++index) {
+      if (cellOnScreen(index).intersection(shown) == cellOnScreen(index)) whole.push_back(index);
+    }
+    return whole;
+  };
+  EXPECT_EQ(wholeCells(), (std::vector{10, 11}));
+  for (int index = 0; index < 10; ++index) {
+    // The row before leaves at most a hairline of its frames.
+    EXPECT_LT(cellOnScreen(index).intersection(shown).size.height, 2) << "cell " << index << " is cut off";
+  }
+
+  dragFrom(shown.center(), {0, -3 * shown.size.height});
+  advance(1);
+  EXPECT_THAT(wholeCells(), testing::IsSupersetOf({0, 1, 2, 3, 4}));
+  shot("battle-win-board-first-rewards");
+  for (int index = 0; index < std::ssize(rewards); ++index) {
+    const engine::Widget* cell = widget(1001 + index, area);
+    for (int other = 0; other < index; ++other) {
+      const engine::Widget* before = widget(1001 + other, area);
+      EXPECT_TRUE(cell->boundingBox().intersection(before->boundingBox()).isEmpty()) << other << " and " << index;
+    }
+  }
+}
+
 TEST_F(BattleEnd, TheBossBoardCountsToTheWholeDamageAndALossLeadsHome) {
   start(veteran());
   enter(CCGamePKLayer::create(9999, true));
