@@ -38,6 +38,22 @@ protected:
     EXPECT_FALSE(runningBattle() || isOpen<CCPkOverLayer>() || isWaiting());
     EXPECT_TRUE(isShown(mainLayer()) && mainLayer()->isTouchEnabled());
   }
+  /// Enters a stage as its pop-up does.
+  void beginStage(int stage) {
+    pro_tollgate::CBeginTollgate request;
+    request.set_tollgate_id(stage);
+    CGlodalTollgate::GetInstance()->SetTollgateId(stage);
+    GAME_SEND(game_cmd::CBeginTollgate, &request, true);
+    frame(3);
+  }
+  /// Wins the battle and waits for the win board's buttons, past the player's own level-up.
+  void winToTheButtons() {
+    playBattle(*this);
+    ASSERT_TRUE(advanceUntil([&] {
+      if (canTap("Button_guanbi")) tap("Button_guanbi");
+      return canTap("Button_TuiChu");
+    }));
+  }
 };
 
 TEST_F(BattleEnd, TheOpeningBattleEndsWithTheFirstPetInTheTeam) {
@@ -109,11 +125,7 @@ TEST_F(BattleEnd, ALateOrRefusedFirstPetChangesNothing) {
 /// The stage's first line comes 2400 ms into the first wave, its second as far into the third.
 TEST_F(BattleEnd, AStagesStoryComesAtItsMomentOfItsWaveAndHoldsTheBattle) {
   start(newcomer());
-  CGlodalTollgate::GetInstance()->SetTollgateId(10001);
-  pro_tollgate::CBeginTollgate request;
-  request.set_tollgate_id(10001);
-  GAME_SEND(game_cmd::CBeginTollgate, &request, true);
-  frame(3);
+  beginStage(10001);
   std::vector<std::pair<int, int>> moments;
   for (int group = 0; group < 2; ++group) {
     ASSERT_TRUE(advanceUntil([&] {
@@ -136,13 +148,8 @@ TEST_F(BattleEnd, AStagesStoryComesAtItsMomentOfItsWaveAndHoldsTheBattle) {
 
 TEST_F(BattleEnd, AWonStagePaysWhatTheServerPays) {
   start(newcomer());
-  pro_tollgate::CBeginTollgate request;
-  request.set_tollgate_id(10001);
-  CGlodalTollgate::GetInstance()->SetTollgateId(request.tollgate_id());
-  GAME_SEND(game_cmd::CBeginTollgate, &request, true);
-  frame(3);
-  playBattle(*this);
-  ASSERT_TRUE(advanceUntil([&] { return canTap("Button_TuiChu"); }));
+  beginStage(10001);
+  winToTheButtons();
   shot("battle-win-board");
   expectFreshLoginAgrees();
 }
@@ -170,16 +177,8 @@ TEST_F(BattleEnd, APetAtItsPlayersLevelStopsShortOfTheNext) {
         pet.set_exp(petExp);
       }
     }));
-    pro_tollgate::CBeginTollgate request;
-    request.set_tollgate_id(10001);
-    CGlodalTollgate::GetInstance()->SetTollgateId(request.tollgate_id());
-    GAME_SEND(game_cmd::CBeginTollgate, &request, true);
-    frame(3);
-    playBattle(*this);
-    ASSERT_TRUE(advanceUntil([&] {
-      if (canTap("Button_guanbi")) tap("Button_guanbi");  // the player's own level-up
-      return canTap("Button_TuiChu");
-    }));
+    beginStage(10001);
+    winToTheButtons();
     if (each.levelAfter == 80) shot("battle-win-board-top-level");
 
     const PetItem& pet = *TeamManager::getInstence()->members[0].pet;
