@@ -42,7 +42,6 @@ bool CCCatchPetPKLayer::init() {
   find("Image_14")->addChild(icon);
 
   m_specialBall = find("Button_orbalto");
-  m_specialBall->setTouchEnabled(false);
   m_specialBall->setBright(profile().nVIP >= kSpecialBallVip && profile().nRMBCoin >= specialBallPrice());
   m_specialBall->onTap(this, &CCCatchPetPKLayer::OnButtonYRB);
   if (profile().nVIP < kSpecialBallVip) {
@@ -58,10 +57,8 @@ bool CCCatchPetPKLayer::init() {
 }
 
 void CCCatchPetPKLayer::UpdateBlood(int percent) {
-  if (percent == 0) {
-    m_normalBall->setTouchEnabled(false);
-    m_specialBall->setTouchEnabled(false);
-  }
+  m_isWildPetDown = percent <= 0;
+  lockOrUnlockBalls();
   m_catchRate = static_cast<int>(std::int64_t{kFull - std::clamp(percent, 0, kFull)} * m_target.rate / kFull);
   find<LoadingBar>("ProgressBar_16")->setPercent(static_cast<float>(percent));
   find<AtlasLabel>("AtlasLabel_chengonglv")->setText(std::to_string(m_catchRate));
@@ -73,7 +70,7 @@ void CCCatchPetPKLayer::UpdateCD(int seconds) {
   const int progress = isFirstBall ? (seconds + 1 - m_lastThrow) * kFull : (seconds - m_lastThrow) * kFull / kCooldownSeconds;
   if (progress >= kFull && !m_ready) setReady(true);
   m_normalBall->find<LoadingBar>("ProgressBar_3_0")->setPercent(static_cast<float>(m_ready ? 0 : kFull - progress));
-  if (seconds > 0 && !std::exchange(m_specialOpened, true)) m_specialBall->setTouchEnabled(m_specialBall->isBright());
+  if (seconds > 0 && !std::exchange(m_specialOpened, true)) lockOrUnlockBalls();
 }
 
 void CCCatchPetPKLayer::OnButtonKTW() {
@@ -93,7 +90,7 @@ void CCCatchPetPKLayer::OnButtonYRB() {
     showMessage("not_enough_diamond");
     return;
   }
-  m_specialBall->setTouchEnabled(false);
+  m_specialThrown = true;
   SetUserData(MONEY_DIAMOND, -specialBallPrice());
   if (MainUIScene* hub = MainUIScene::running()) hub->m_unconfirmedBallPrice = specialBallPrice();
   report(true);
@@ -104,7 +101,13 @@ void CCCatchPetPKLayer::OnButtonYRB() {
 void CCCatchPetPKLayer::setReady(bool ready) {
   m_ready = ready;
   m_normalBall->setBright(ready);
-  m_normalBall->setTouchEnabled(ready);
+  lockOrUnlockBalls();
+}
+
+void CCCatchPetPKLayer::lockOrUnlockBalls() {
+  m_normalBall->setTouchEnabled(m_ready && !m_isWildPetDown);
+  const bool isSpecialOffered = m_specialOpened && !m_specialThrown && m_specialBall->isBright();
+  m_specialBall->setTouchEnabled(isSpecialOffered && !m_isWildPetDown);
 }
 
 void CCCatchPetPKLayer::report(bool specialBall) const {

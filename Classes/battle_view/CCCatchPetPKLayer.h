@@ -20,6 +20,8 @@ private:
   /// The special ball, which costs diamonds and never fails.
   void OnButtonYRB();
   void setReady(bool ready);
+  /// A ball takes touches only while the wild pet shows some health.
+  void lockOrUnlockBalls();
   void report(bool specialBall) const;
 
   CatchTarget m_target;
@@ -28,6 +30,8 @@ private:
   int m_now = 0;
   bool m_ready = false;
   bool m_specialOpened = false;
+  bool m_specialThrown = false;
+  bool m_isWildPetDown = false;  ///< Its health bar shows nothing.
   engine::Widget* m_normalBall = nullptr;
   engine::Widget* m_specialBall = nullptr;
 };

@@ -66,6 +66,9 @@ void showExp(Widget* panel, int index, std::int64_t exp, int needed) {
   panel->find<LoadingBar>(fmt::format("LoadingBar_Pet_JingYanTiao{}", index + 1))->setPercent(static_cast<float>(percent));
 }
 
+/// Each new row scrolls into the place of the one before, so rows stand as far apart as the area grows for each.
+float rowHeight() { return Picture::load(kCellPicture).size().height - kRowOverlap; }
+
 Widget* createRewardCell(const OverRewardInfo& reward) {
   ImageView* cell = ImageView::create(kCellPicture);
   cell->addChild(RewardCell::create(reward.rewardType, reward.itemId));
@@ -173,7 +176,7 @@ void CCPkOverLayer::ShowItems() {
   if (m_shownRewards == std::ssize(m_winnings.rewards)) return OnAnimationOver();
   if (m_shownRewards == 0 || m_shownRewards % kCellsPerRow != 0) return AddItems();
 
-  const float rise = Picture::load(kCellPicture).size().height - kRowOverlap;
+  const float rise = rowHeight();
   auto* scroll = m_board->find<ScrollView>("ScrollView_huadongqu");
   const Size inner = scroll->getInnerContainerSize();
   scroll->setInnerContainerSize({inner.width, inner.height + rise});
@@ -188,7 +191,7 @@ void CCPkOverLayer::AddItems() {
   Widget* cell = createRewardCell(m_winnings.rewards[index]);
   const Size size = cell->getSize();
   cell->setTag(kFirstCellTag + index);
-  cell->setPosition(kFirstCell + Vec2{column * (size.width + kCellGap), -row * size.height});
+  cell->setPosition(kFirstCell + Vec2{column * (size.width + kCellGap), -row * rowHeight()});
   cell->setScale(kCellSeedScale);
   m_rewardPanel->addChild(cell);
   cell->runAction(act::sequence({act::scaleTo(kCellSeconds, kCellScale), act::call(this, &CCPkOverLayer::ShowItems)}));

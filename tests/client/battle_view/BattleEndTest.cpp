@@ -1,15 +1,20 @@
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPkOverLayer.h"
 #include "battle_view/StoryOverlay.h"
+#include "data/Config.h"
+#include "data/DataTable.h"
 #include "data/FighterBuilding.h"
 #include "data/FighterRecords.h"
 #include "data/GlodalTollgate.h"
+#include "data/PetManager.h"
 #include "data/TeamManager.h"
 #include "data/Upcalls.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/Widgets.h"
 #include "hub/MainLayer.h"
 #include "hub/RollBackgroundLayer.h"
 #include "net/GameSend.h"
+#include "net/msg/pet.pb.h"
 #include "net/msg/tollgate.pb.h"
 #include "stages/CCCollectLayer.h"
 #include "stages/CCFBLayer.h"
@@ -32,6 +37,22 @@ protected:
   void expectTown() {
     EXPECT_FALSE(runningBattle() || isOpen<CCPkOverLayer>() || isWaiting());
     EXPECT_TRUE(isShown(mainLayer()) && mainLayer()->isTouchEnabled());
+  }
+  /// Enters a stage as its pop-up does.
+  void beginStage(int stage) {
+    pro_tollgate::CBeginTollgate request;
+    request.set_tollgate_id(stage);
+    CGlodalTollgate::GetInstance()->SetTollgateId(stage);
+    GAME_SEND(game_cmd::CBeginTollgate, &request, true);
+    frame(3);
+  }
+  /// Wins the battle and waits for the win board's buttons, past the player's own level-up.
+  void winToTheButtons() {
+    playBattle(*this);
+    ASSERT_TRUE(advanceUntil([&] {
+      if (canTap("Button_guanbi")) tap("Button_guanbi");
+      return canTap("Button_TuiChu");
+    }));
   }
 };
 
@@ -76,14 +97,35 @@ TEST_F(BattleEnd, TheOpeningBattleEndsWithTheFirstPetInTheTeam) {
   expectFreshLoginAgrees();
 }
 
+/// The starter pet is only for a level-1 player whom the server has given it.
+TEST_F(BattleEnd, ALateOrRefusedFirstPetChangesNothing) {
+  struct Case {
+    const char* who;
+    PlayerSetup player;
+    int ret;
+  };
+  for (const Case& each : {Case{"above level 1", veteran().withLevel(2), 0}, Case{"refused", newcomer(), 1}}) {
+    SCOPED_TRACE(each.who);
+    start(each.player);
+    const Enum_NewbieGuide step = profile().Enum_NewbieGuideIndex;
+    const std::size_t pets = PetManager::getInstence()->my_pets.size();
+    pro_pet::SGetFirstPet reply;
+    reply.set_ret(each.ret);
+    reply.set_pet_config_id(6004);
+    server().push(game_cmd::SGetFirstPet, reply);
+    advance(1);
+    EXPECT_FALSE(isOpen<RewardAlert>());
+    EXPECT_EQ(profile().Enum_NewbieGuideIndex, step);
+    EXPECT_EQ(PetManager::getInstence()->my_pets.size(), pets);
+    expectTown();
+    expectFreshLoginAgrees();
+  }
+}
+
 /// The stage's first line comes 2400 ms into the first wave, its second as far into the third.
 TEST_F(BattleEnd, AStagesStoryComesAtItsMomentOfItsWaveAndHoldsTheBattle) {
   start(newcomer());
-  CGlodalTollgate::GetInstance()->SetTollgateId(10001);
-  pro_tollgate::CBeginTollgate request;
-  request.set_tollgate_id(10001);
-  GAME_SEND(game_cmd::CBeginTollgate, &request, true);
-  frame(3);
+  beginStage(10001);
   std::vector<std::pair<int, int>> moments;
   for (int group = 0; group < 2; ++group) {
     ASSERT_TRUE(advanceUntil([&] {
@@ -106,15 +148,100 @@ TEST_F(BattleEnd, AStagesStoryComesAtItsMomentOfItsWaveAndHoldsTheBattle) {
 
 TEST_F(BattleEnd, AWonStagePaysWhatTheServerPays) {
   start(newcomer());
-  pro_tollgate::CBeginTollgate request;
-  request.set_tollgate_id(10001);
-  CGlodalTollgate::GetInstance()->SetTollgateId(request.tollgate_id());
-  GAME_SEND(game_cmd::CBeginTollgate, &request, true);
-  frame(3);
-  playBattle(*this);
-  ASSERT_TRUE(advanceUntil([&] { return canTap("Button_TuiChu"); }));
+  beginStage(10001);
+  winToTheButtons();
   shot("battle-win-board");
   expectFreshLoginAgrees();
+}
+
+/// A pet grows no higher than its player: it stops one point short of the next level, on a full bar at the very top level, and
+/// climbs once the player's own gain from the same battle lifts the cap.
+TEST_F(BattleEnd, APetAtItsPlayersLevelStopsShortOfTheNext) {
+  start(veteran());  // for the level tables
+  const auto passed = [](int level) { return PetManager::getInstence()->getPetExpByLevel(level); };
+  struct Case {
+    const char* who;
+    int playerLevel, playerExp;
+    int petLevel, leftToNext;
+    int levelAfter, barAfter;
+    bool popsLevelUp;
+  };
+  for (const Case& each : {Case{"at the player's level", 60, 0, 60, 5, 60, 99, false},
+                           Case{"at the top level", 80, 0, 80, 5, 80, 100, false},
+                           Case{"the player rises too", 60, Config::getInstence()->getExpByLevel(60) - 1, 60, 5, 61, -1, true}}) {
+    SCOPED_TRACE(each.who);
+    const int petExp = passed(each.petLevel) - each.leftToNext;
+    start(veteran().withLevel(each.playerLevel, each.playerExp).with([&](sandbox::Player& player) {
+      for (pro_pet::PetInfo& pet : *player.mutable_pets()) {
+        pet.set_level(each.petLevel);
+        pet.set_exp(petExp);
+      }
+    }));
+    beginStage(10001);
+    winToTheButtons();
+    if (each.levelAfter == 80) shot("battle-win-board-top-level");
+
+    const PetItem& pet = *TeamManager::getInstence()->members[0].pet;
+    EXPECT_EQ(pet.level, each.levelAfter);
+    EXPECT_EQ(isShown(widget("Image_lvup1")), each.popsLevelUp);
+    const auto* bar = dynamic_cast<engine::LoadingBar*>(widget("LoadingBar_Pet_JingYanTiao1"));
+    if (each.popsLevelUp) {
+      EXPECT_LT(pet.exp, passed(each.levelAfter));
+      EXPECT_EQ(static_cast<int>(bar->getPercent()), pet.exp * 100 / passed(each.levelAfter));
+    } else {
+      const bool isTop = each.playerLevel == DataTable("AllData/st_player_level_config.json").size();
+      EXPECT_EQ(pet.exp, isTop ? passed(each.levelAfter) : passed(each.levelAfter) - 1);
+      EXPECT_EQ(static_cast<int>(bar->getPercent()), each.barAfter);
+    }
+    expectFreshLoginAgrees();
+  }
+}
+
+/// Five rewards to a row: each new row grows the area and scrolls it into the place of the one before, which a drag brings back.
+/// No cell is cut off or covers another, however many rows there are.
+TEST_F(BattleEnd, TheWinBoardShowsEveryRewardOfALongList) {
+  start(veteran());
+  enter(CCGamePKLayer::create(9999, true));
+  std::vector<OverRewardInfo> rewards;
+  for (int row = 0; row < 3; ++row) {
+    rewards.insert(rewards.end(), {{reward_type_pet, 6004, 3}, {reward_type_petchip, 8007, 6}, {reward_type_equip, 20321, 1},
+                                   {reward_type_equipchip, 25321, 4}, {reward_type_prop, 30001, 12}});
+  }
+  rewards.resize(12);
+  openWinBoard(*runningBattle(), {.petSoul = 10, .gold = 20, .stars = 3, .pets = {}, .rewards = rewards});
+  ASSERT_TRUE(advanceUntil([&] { return canTap("Button_TuiChu"); }));
+  shot("battle-win-board-rewards");
+
+  auto* area = dynamic_cast<engine::ScrollView*>(widget("ScrollView_huadongqu"));
+  const engine::Rect shown = area->toWorld().apply(area->localBounds());
+  const auto cellOnScreen = [&](int index) {
+    const engine::Widget* cell = widget(1001 + index, area);
+    return cell->toWorld().apply(cell->localBounds());
+  };
+  const auto wholeCells = [&] {
+    std::vector<int> whole;
+    for (int index = 0; index < std::ssize(rewards); ++index) {
+      if (cellOnScreen(index).intersection(shown) == cellOnScreen(index)) whole.push_back(index);
+    }
+    return whole;
+  };
+  EXPECT_EQ(wholeCells(), (std::vector{10, 11}));
+  for (int index = 0; index < 10; ++index) {
+    // The row before leaves at most a hairline of its frames.
+    EXPECT_LT(cellOnScreen(index).intersection(shown).size.height, 2) << "cell " << index << " is cut off";
+  }
+
+  dragFrom(shown.center(), {0, -3 * shown.size.height});
+  advance(1);
+  EXPECT_THAT(wholeCells(), testing::IsSupersetOf({0, 1, 2, 3, 4}));
+  shot("battle-win-board-first-rewards");
+  for (int index = 0; index < std::ssize(rewards); ++index) {
+    const engine::Widget* cell = widget(1001 + index, area);
+    for (int other = 0; other < index; ++other) {
+      const engine::Widget* before = widget(1001 + other, area);
+      EXPECT_TRUE(cell->boundingBox().intersection(before->boundingBox()).isEmpty()) << other << " and " << index;
+    }
+  }
 }
 
 TEST_F(BattleEnd, TheBossBoardCountsToTheWholeDamageAndALossLeadsHome) {

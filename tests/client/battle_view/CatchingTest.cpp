@@ -98,6 +98,44 @@ TEST_F(Catching, TheNormalBallMissesAHealthyPetCoolsDownAndCatchesAHurtOne) {
   expectFreshLoginAgrees();
 }
 
+/// Under a hundredth of its health the wild pet's bar shows nothing, and no ball flies at it; a heal brings both balls back, the
+/// normal one only once it has cooled down. The overlay is fed as the bar feeds it, between two ticks of the battle.
+TEST_F(Catching, NoBallFliesAtAPetWhoseBarIsEmpty) {
+  enterCatch(/*roll=*/0, /*rate=*/60, /*vip=*/2);
+  ASSERT_TRUE(advanceUntil([&] { return canTap("Button_putongqiu") && canTap("Button_orbalto"); }));
+  tap("Button_putongqiu");
+  ASSERT_TRUE(advanceUntil([] { return !runningBattle()->m_catchPlaying; }));
+  auto* overlay = window<CCCatchPetPKLayer>();
+  ASSERT_TRUE(overlay);
+
+  struct Step {
+    const char* what;
+    std::function<void()> feed;
+    bool normal, special;
+    const char* rate;
+  };
+  const Step steps[] = {
+      {"healthy, cooling down", [&] { overlay->UpdateBlood(90); }, false, true, "6"},
+      {"the bar runs empty", [&] { overlay->UpdateBlood(0); }, false, false, "60"},
+      {"cooled down while empty", [&] { overlay->UpdateCD(1000); }, false, false, "60"},
+      {"a heal", [&] { overlay->UpdateBlood(40); }, true, true, "36"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.feed();
+    EXPECT_EQ(canTap("Button_putongqiu"), step.normal);
+    EXPECT_EQ(canTap("Button_orbalto"), step.special);
+    EXPECT_EQ(textOf("AtlasLabel_chengonglv"), step.rate);
+  }
+  EXPECT_EQ(percentOf("ProgressBar_3_0"), 0) << "the ball was ready all along";
+
+  tap("Button_putongqiu");
+  const auto report = lastSent<pro_hold_pet::CFinshHoldPet>(game_cmd::CFinshHoldPet);
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report->y2(), 36);
+  EXPECT_EQ(report->special_ball(), 0);
+}
+
 TEST_F(Catching, ABattleWithoutACatchEndsWithTheEscape) {
   enterCatch(/*roll=*/100, /*rate=*/60, /*vip=*/2);
   ASSERT_TRUE(advanceUntil([] { return runningBattle()->m_result != kBattleRunning; }, 120));
