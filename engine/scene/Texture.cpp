@@ -205,8 +205,10 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, bool grey) {
   const int width = static_cast<int>(m_size.width);
   const int height = static_cast<int>(m_size.height);
   Surface pixels(nullptr, SDL_FreeSurface);
-  if (!m_encoded) pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-  else if (!grey && m_prepared) pixels = std::exchange(m_prepared, nullptr)->take();
+  if (!m_encoded)
+    pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  else if (!grey && m_prepared)
+    pixels = std::exchange(m_prepared, nullptr)->take();
   if (!pixels && m_encoded) pixels = decode(*m_encoded, grey);
   SDL_Texture* texture =
       pixels ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h) : nullptr;

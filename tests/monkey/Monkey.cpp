@@ -77,8 +77,7 @@ void Monkey::step() {
   static constexpr Move kMoves[] = {
       {120, &Monkey::tapWidget},  {12, &Monkey::tapTwoAtOnce},  {14, &Monkey::tapAnywhere},  {8, &Monkey::dragWidget},
       {8, &Monkey::dragAnywhere}, {16, &Monkey::visitBuilding}, {2, &Monkey::typeSomething}, {12, &Monkey::wait},
-      {2, &Monkey::pressBack},    {4, &Monkey::leaveAndReturn}, {2, &Monkey::cutConnection},
-      {3, &Monkey::cutConnectionMidReply},
+      {2, &Monkey::pressBack},    {4, &Monkey::leaveAndReturn}, {2, &Monkey::cutConnection}, {3, &Monkey::cutConnectionMidReply},
   };
   ++m_step;
   look();
@@ -260,8 +259,7 @@ void Monkey::expectReconnects() {
   m_game.advance(Stage::kSettleSeconds);
   m_game.confirm();
   EXPECT_TRUE(m_game.advanceUntil([this] { return isConnected() && !m_game.isWaiting(); }, kLongestSpinnerSeconds))
-      << "the client does not take up its session again on " << describe(m_screen) << "; its dialog says "
-      << m_game.dialogText();
+      << "the client does not take up its session again on " << describe(m_screen) << "; its dialog says " << m_game.dialogText();
 }
 
 /// Chance alone may keep it away from the town for a long time, and a way out is only missed when a search in earnest fails.

@@ -25,7 +25,8 @@ std::vector<float> decode(const std::string& mp3) {
 
 int upwardCrossings(const std::vector<float>& samples, size_t from, size_t to) {
   int crossings = 0;
-  for (size_t index = from; index + 1 < std::min(to, samples.size()); ++index) crossings += samples[index] < 0 && samples[index + 1] >= 0;
+  for (size_t index = from; index + 1 < std::min(to, samples.size()); ++index)
+    crossings += samples[index] < 0 && samples[index + 1] >= 0;
   return crossings;
 }
 
@@ -42,7 +43,8 @@ TEST_F(Packing, ANoteHasItsPitchLengthAndVolume) {
 
 TEST_F(Packing, ASlideSwingsThroughItsPitchesInEveryWave) {
   for (const char* wave : {"sine", "triangle", "square", "saw"}) {
-    source("hub/sounds.json", fmt::format(R"({{"a.mp3": {{"step": 1, "volume": 0.5, "voices": [{{"wave": "{}", "notes": "A5>A3"}}]}}}})", wave));
+    source("hub/sounds.json",
+           fmt::format(R"({{"a.mp3": {{"step": 1, "volume": 0.5, "voices": [{{"wave": "{}", "notes": "A5>A3"}}]}}}})", wave));
     ASSERT_THAT(run(), IsEmpty()) << wave;
     const std::vector<float> samples = decode(*output("a.mp3"));
     ASSERT_GT(samples.size(), kRate / 2) << wave;

@@ -128,10 +128,12 @@ TEST_F(BattleEnd, AStagesStoryComesAtItsMomentOfItsWaveAndHoldsTheBattle) {
   beginStage(10001);
   std::vector<std::pair<int, int>> moments;
   for (int group = 0; group < 2; ++group) {
-    ASSERT_TRUE(advanceUntil([&] {
-      if (runningBattle()->isWin() && canTap("Image_arrow")) tap("Image_arrow");
-      return isOpen<StoryOverlay>();
-    }, 120));
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+          if (runningBattle()->isWin() && canTap("Image_arrow")) tap("Image_arrow");
+          return isOpen<StoryOverlay>();
+        },
+        120));
     const int frame = runningBattle()->m_logic.GetFrame();
     moments.emplace_back(runningBattle()->m_wave + 1, frame);
     if (group == 0) shot("battle-stage-story");
@@ -166,9 +168,9 @@ TEST_F(BattleEnd, APetAtItsPlayersLevelStopsShortOfTheNext) {
     int levelAfter, barAfter;
     bool popsLevelUp;
   };
-  for (const Case& each : {Case{"at the player's level", 60, 0, 60, 5, 60, 99, false},
-                           Case{"at the top level", 80, 0, 80, 5, 80, 100, false},
-                           Case{"the player rises too", 60, Config::getInstence()->getExpByLevel(60) - 1, 60, 5, 61, -1, true}}) {
+  for (const Case& each :
+       {Case{"at the player's level", 60, 0, 60, 5, 60, 99, false}, Case{"at the top level", 80, 0, 80, 5, 80, 100, false},
+        Case{"the player rises too", 60, Config::getInstence()->getExpByLevel(60) - 1, 60, 5, 61, -1, true}}) {
     SCOPED_TRACE(each.who);
     const int petExp = passed(each.petLevel) - each.leftToNext;
     start(veteran().withLevel(each.playerLevel, each.playerExp).with([&](sandbox::Player& player) {
@@ -204,8 +206,11 @@ TEST_F(BattleEnd, TheWinBoardShowsEveryRewardOfALongList) {
   enter(CCGamePKLayer::create(9999, true));
   std::vector<OverRewardInfo> rewards;
   for (int row = 0; row < 3; ++row) {
-    rewards.insert(rewards.end(), {{reward_type_pet, 6004, 3}, {reward_type_petchip, 8007, 6}, {reward_type_equip, 20321, 1},
-                                   {reward_type_equipchip, 25321, 4}, {reward_type_prop, 30001, 12}});
+    rewards.insert(rewards.end(), {{reward_type_pet, 6004, 3},
+                                   {reward_type_petchip, 8007, 6},
+                                   {reward_type_equip, 20321, 1},
+                                   {reward_type_equipchip, 25321, 4},
+                                   {reward_type_prop, 30001, 12}});
   }
   rewards.resize(12);
   openWinBoard(*runningBattle(), {.petSoul = 10, .gold = 20, .stars = 3, .pets = {}, .rewards = rewards});
@@ -267,8 +272,9 @@ TEST_F(BattleEnd, TheFingerLeadsOutOfATutorialStageToTheWelfareBuilding) {
     PlayerSetup player;
     Enum_NewbieGuide toStage, fighting, leaving, toWelfare;
   };
-  for (const Case& each : {Case{newcomer(), kGuideToFirstStage, kGuideFightFirstStage, 202, 203},
-                           Case{newcomer().withStagesPassed(10001, 10001), kGuideToSecondStage, kGuideFightSecondStage, 218, 219}}) {
+  for (const Case& each :
+       {Case{newcomer(), kGuideToFirstStage, kGuideFightFirstStage, 202, 203},
+        Case{newcomer().withStagesPassed(10001, 10001), kGuideToSecondStage, kGuideFightSecondStage, 218, 219}}) {
     SCOPED_TRACE(each.toStage);
     start(each.player);
     profile().Enum_NewbieGuideIndex = each.toStage;

@@ -28,9 +28,7 @@ protected:
   }
   void expectTown() { EXPECT_TRUE(isShown(mainLayer()) && mainLayer()->isTouchEnabled() && !isWaiting()); }
   int frameOfBattle() const { return runningBattle()->m_logic.GetFrame(); }
-  int percentOf(const char* bar) const {
-    return static_cast<int>(dynamic_cast<engine::LoadingBar*>(widget(bar))->getPercent());
-  }
+  int percentOf(const char* bar) const { return static_cast<int>(dynamic_cast<engine::LoadingBar*>(widget(bar))->getPercent()); }
   /// The banner that ends a catch battle, and the movement that it plays.
   std::string bannerMovement() const {
     for (engine::Armature* armature : all<engine::Armature>(runningBattle())) {

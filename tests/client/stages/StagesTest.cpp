@@ -59,7 +59,8 @@ Rect drawnPart(const Widget& image, const std::string& picture) {
     }
   }
   const Rect whole = image.localBounds();
-  const float scaleX = whole.size.width / static_cast<float>(pixels->w), scaleY = whole.size.height / static_cast<float>(pixels->h);
+  const float scaleX = whole.size.width / static_cast<float>(pixels->w),
+              scaleY = whole.size.height / static_cast<float>(pixels->h);
   return {whole.origin + Vec2{left * scaleX, (pixels->h - 1 - bottom) * scaleY},
           {(right - left + 1) * scaleX, (bottom - top + 1) * scaleY}};
 }
@@ -311,9 +312,8 @@ TEST_F(Stages, EachRefusalOfTheDetailSendsNothing) {
 }
 
 TEST_F(Stages, AFullBagRefusesTheFightAndBothSweepsBeforeEnergyOrTickets) {
-  openStage(veteran().withVip(1).withEnergy(60).with([](sandbox::Player& saved) {
-    saved.set_pet_capacity(saved.pets_size());
-  }), 10004);
+  openStage(veteran().withVip(1).withEnergy(60).with([](sandbox::Player& saved) { saved.set_pet_capacity(saved.pets_size()); }),
+            10004);
   tap("Button_jingruzhandou");
   EXPECT_EQ(dialogText(), lang("full_Pet_noPK"));
   confirm();
