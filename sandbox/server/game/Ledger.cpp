@@ -216,6 +216,7 @@ void beginDay(Player& player, std::int64_t now) {
   info.set_buy_raider_times(0);
   info.set_buy_water_times(0);
   info.set_buy_dokawn_times(0);
+  info.set_pet_feed_times(0);
   info.set_exchange_next_gold(nextExchangeGold(info));
 }
 
