@@ -145,3 +145,34 @@ TEST_F(SampleWorld, EveryStoryLineCanComeUp) {
 }
 
 }  // namespace
+
+TEST_F(SampleWorld, EveryGrowthOperationHasTheRowsAndItemsThatItReads) {
+  const DataTable itemTable = load("st_prop");
+  const DataTable petTable = load("st_pet");
+  const std::map<int, JsonRow> items = byKey(itemTable);
+  std::map<int, std::set<int>> byEffect;
+  for (const auto& [id, row] : items) byEffect[row.integer("effect")].insert(id);
+  EXPECT_TRUE(items.contains(30001) && items.contains(30009) && items.contains(30025));
+  EXPECT_THAT(byEffect[16], IsSupersetOf({30081, 30087})) << "food";
+  EXPECT_GE(byEffect[22].size(), 3u) << "toys";
+
+  const std::map<int, JsonRow> pets = byKey(petTable);
+  int chains = 0;
+  for (const JsonRow& row : load("st_pet_evolve")) {
+    const JsonRow& pet = pets.at(row.integer("pet_config_id"));
+    chains += pet.integer("form") == 1;
+    EXPECT_TRUE(items.contains(row.integer("prop_id"))) << row.integer("pet_config_id");
+  }
+  EXPECT_GT(chains, 5);
+
+  std::set<int> itemsPerStep;
+  for (const JsonRow& row : load("st_pet_advance"))
+    itemsPerStep.insert((row.integer("prop_id1") != 0) + (row.integer("prop_id2") != 0));
+  EXPECT_EQ(itemsPerStep, (std::set<int>{1, 2}));
+
+  for (const JsonRow& row : load("st_pet_break")) {
+    EXPECT_EQ(row.integer("prop_id2"), 1) << "the tab shows the second material as gold";
+    EXPECT_EQ(row.integer("prop_type1"), row.integer("prop_type2"));
+  }
+  EXPECT_GT(constant("pet_restore"), 0);
+}
