@@ -23,8 +23,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Enum_NewbieGuide kGuideLeftFirstStage = 202;
-constexpr Enum_NewbieGuide kGuideLeftSecondStage = 218;
 constexpr Vec2 kWelfareBuilding{588, 400};
 constexpr float kWelfareAngle = -35;
 

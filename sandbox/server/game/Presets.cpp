@@ -4,6 +4,7 @@
 #include "data/DataTable.h"
 #include "data/EquipCFGManager.h"
 #include "data/GlodalTollgate.h"
+#include "data/ItemIds.h"
 #include "data/PetManager.h"
 #include "data/TeamManager.h"
 #include "sandbox/server/game/Ledger.h"
@@ -18,7 +19,6 @@ constexpr Team kVeteranTeam = {6009, 6003, 6005, 6024, 6014};
 
 constexpr int kCamps = 3;
 constexpr int kBagSize = 200;
-constexpr int kStaminaPotion = 30001;
 constexpr int kVeteranLevel = 60;
 constexpr int kVeteranGearQuality = 4;
 

@@ -272,9 +272,9 @@ TEST_F(BattleEnd, TheFingerLeadsOutOfATutorialStageToTheWelfareBuilding) {
     PlayerSetup player;
     Enum_NewbieGuide toStage, fighting, leaving, toWelfare;
   };
-  for (const Case& each :
-       {Case{newcomer(), kGuideToFirstStage, kGuideFightFirstStage, 202, 203},
-        Case{newcomer().withStagesPassed(10001, 10001), kGuideToSecondStage, kGuideFightSecondStage, 218, 219}}) {
+  for (const Case& each : {Case{newcomer(), kGuideToFirstStage, kGuideFightFirstStage, kGuideLeftFirstStage, kGuideToFirstReward},
+                           Case{newcomer().withStagesPassed(10001, 10001), kGuideToSecondStage, kGuideFightSecondStage,
+                                kGuideLeftSecondStage, kGuideToSecondReward}}) {
     SCOPED_TRACE(each.toStage);
     start(each.player);
     profile().Enum_NewbieGuideIndex = each.toStage;
@@ -284,6 +284,8 @@ TEST_F(BattleEnd, TheFingerLeadsOutOfATutorialStageToTheWelfareBuilding) {
     frame(3);
     ASSERT_TRUE(runningBattle());
     EXPECT_EQ(profile().Enum_NewbieGuideIndex, each.fighting);
+    // A tutorial battle cannot be paused, and so cannot be left.
+    EXPECT_FALSE(canTap("Button_Pause"));
 
     playBattle(*this);
     ASSERT_TRUE(advanceUntil([&] { return isOpen<CCPkOverLayer>() && isOpen<CCNewbieGuideLayer>(); }));
