@@ -137,7 +137,7 @@ void CCPkOverLayer::OnExitPK(bool sendLeave, int destination) {
   if (sendLeave && isLeaveReported(m_startType)) GAME_SEND(game_cmd::CExitTollgate, nullptr, false);
   const EnumPKStart kind = m_startType;
   close();
-  leaveBattleFor(kind, destination);
+  leaveBattleFor(kind, destination, m_isWin);
 }
 
 void CCPkOverLayer::OnExitPKEx() { OnExitPK(false, kExitToCaller); }

@@ -388,6 +388,46 @@ TEST_P(WaysOut, EachShortcutOfTheLossPanelEndsInTheTown) {
 
 INSTANTIATE_TEST_SUITE_P(BothModes, WaysOut, testing::Bool());
 
+TEST_F(BattleEnd, TheChannelHearsOfAFinishedStageOnlyWhenItWasWon) {
+  constexpr int kChannelWithLevelReports = 3;
+  // What the channel heard of the latest stage begun.
+  const auto levelReports = [this] {
+    std::vector<std::string> methods;
+    for (const engine::java::Call& call : java().calls()) {
+      if (call.method == "startLevel") methods.clear();
+      if (call.method == "startLevel" || call.method == "finishLevel" || call.method == "failLevel")
+        methods.push_back(call.method);
+    }
+    return methods;
+  };
+  const struct {
+    int stage;
+    bool won;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {10048, false, {"startLevel", "failLevel"}},
+      {20018, false, {"startLevel", "failLevel"}},
+      {10001, true, {"startLevel", "finishLevel"}},
+  };
+  for (const auto& [stage, won, heard] : cases) {
+    SCOPED_TRACE(stage);
+    start(veteran().withPetLevel(won ? 60 : 1));
+    Config::getInstence()->setSDK_platform(kChannelWithLevelReports);
+    ASSERT_EQ(OpenFB(stage, 0), 1);
+    frame();
+    tap("Button_jingruzhandou");
+    ASSERT_TRUE(runningBattle());
+    won ? playBattle(*this) : watchBattle(*this);
+    ASSERT_TRUE(advanceUntil([&] {
+      if (canTap("Button_guanbi")) tap("Button_guanbi");
+      return canTap(won ? "Button_TuiChu" : "Button_2", window<CCPkOverLayer>());
+    }));
+    tap(won ? "Button_TuiChu" : "Button_2", window<CCPkOverLayer>());
+    EXPECT_FALSE(runningBattle() || isOpen<CCPkOverLayer>());
+    EXPECT_EQ(levelReports(), heard);
+  }
+}
+
 TEST_F(BattleEnd, TheOtherKindsEndInTheTownWhenTheirOpenersAreAbsent) {
   start(veteran());
   const std::vector<PetData> team = teamFighters(*TeamManager::getInstence());
