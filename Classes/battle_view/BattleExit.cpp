@@ -23,8 +23,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Enum_NewbieGuide kGuideLeftFirstStage = 202;
-constexpr Enum_NewbieGuide kGuideLeftSecondStage = 218;
 constexpr Vec2 kWelfareBuilding{588, 400};
 constexpr float kWelfareAngle = -35;
 
@@ -114,8 +112,8 @@ void returnToCaller(EnumPKStart kind) {
   refreshCaller(kind);
 }
 
-void leaveBattleFor(EnumPKStart kind, int destination) {
-  if (isChapterBattle(kind)) SDK_finishLevel(CGlodalTollgate::GetInstance()->GetTollgateName());
+void leaveBattleFor(EnumPKStart kind, int destination, bool won) {
+  if (won && isChapterBattle(kind)) SDK_finishLevel(CGlodalTollgate::GetInstance()->GetTollgateName());
   releaseBattleResources();
   if (destination == kExitToCaller) {
     returnToCaller(kind);
@@ -138,8 +136,9 @@ void CCGamePKLayer::OnExitPK(bool sendLeave, int destination) {
     GAME_SEND(game_cmd::CExitTollgate, nullptr, false);
   }
   const EnumPKStart kind = m_startType;
+  const bool won = isWin();
   removeFromParent();
-  leaveBattleFor(kind, destination);
+  leaveBattleFor(kind, destination, won);
 }
 
 void CCGamePKLayer::OnExitPKEx() { OnExitPK(false, kExitToCaller); }

@@ -43,9 +43,6 @@ constexpr Vec2 kGuideFingerPosition{50, 50};
 constexpr int kFirstStage = kNormalStageBase + 1;
 constexpr int kVipWithAutoFight = 10;
 constexpr int kFloorOfTowerIntroduction = 80;
-/// The tutorial's two battles, which cannot be left.
-constexpr Enum_NewbieGuide kGuideInFirstStage = 121;
-constexpr Enum_NewbieGuide kGuideInSecondStage = 217;
 
 int bestStars() { return CGlodalTollgate::GetInstance()->GetData(Enum_max_star); }
 
@@ -56,7 +53,7 @@ bool mayChooseAutoFight(EnumPKStart kind) {
 
 bool mayPause(EnumPKStart kind) {
   const Enum_NewbieGuide step = profile().Enum_NewbieGuideIndex;
-  if (step == kGuideInFirstStage || step == kGuideInSecondStage) return false;
+  if (step == kGuideFightFirstStage || step == kGuideFightSecondStage) return false;
   return kind == PKSTART_STAGE || kind == PKSTART_REPLAY || kind == PKSTART_CATCH || kind == PKSTART_GUILD_BOSS;
 }
 

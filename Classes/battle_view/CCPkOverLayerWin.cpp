@@ -5,8 +5,8 @@
 #include "battle_view/BattleExit.h"
 #include "battle_view/CCPkOverLayer.h"
 #include "data/Config.h"
-#include "data/DataTable.h"
 #include "data/GlodalTollgate.h"
+#include "data/GrowthRules.h"
 #include "data/PetManager.h"
 #include "data/StageRules.h"
 #include "data/TeamManager.h"
@@ -41,10 +41,6 @@ constexpr float kCellScale = 0.8f;
 constexpr Vec2 kCountOnCell{27, -9};
 constexpr float kCountFontSize = 22;
 
-constexpr Enum_NewbieGuide kGuideInFirstBattle = 121;
-constexpr Enum_NewbieGuide kGuideLeftFirstStage = 202;
-constexpr Enum_NewbieGuide kGuideInSecondBattle = 217;
-constexpr Enum_NewbieGuide kGuideLeftSecondStage = 218;
 constexpr Vec2 kExitButton{213, 140};
 
 ActionPtr slideLeft() { return act::easeElasticInOut(act::moveBy(kSlideSeconds, {-visibleSize().width, 0}), kSlidePeriod); }
@@ -87,11 +83,8 @@ void CCPkOverLayer::PlayGameOver(BattleWinnings winnings) {
   setOverBK();
   m_winnings = std::move(winnings);
   for (PetInfoOver& pet : m_winnings.pets) pet.expNeed = expToPass(pet.level);
-  const int level = profile().nLevel;
-  const int topLevel = DataTable("AllData/st_player_level_config.json").size();
-  const bool rises = std::int64_t{profile().nLevelExp} + m_winnings.playerExp >= Config::getInstence()->getExpByLevel(level);
-  m_levelCap = level >= topLevel ? topLevel : level + (rises ? 1 : 0);
-  m_isPlayerAtTheTop = level == topLevel;
+  m_levelCap = growth::petLevelCap(profile().nLevel, profile().nLevelExp, m_winnings.playerExp);
+  m_isPlayerAtTheTop = growth::isAtTopLevel(profile().nLevel);
 
   m_board = addLayout(this, "BattleUI_jiesuan.json")->find("Image_8");
   m_board->setPosition(m_board->getPosition() + Vec2{visibleSize().width, 0});
@@ -159,7 +152,7 @@ void CCPkOverLayer::advancePetLine(int index, int tick) {
       pet.level = m_levelCap;
       pet.expGain = 0;
       pet.expNeed = expToPass(pet.level);
-      pet.exp = m_isPlayerAtTheTop ? pet.expNeed : pet.expNeed - 1;
+      pet.exp = growth::expKeptAtCap(pet.expNeed, m_isPlayerAtTheTop);
       break;
     }
     pet.expGain -= pet.expNeed - pet.exp;
@@ -208,9 +201,9 @@ void CCPkOverLayer::OnAnimationOver() {
   }
 
   Enum_NewbieGuide& step = profile().Enum_NewbieGuideIndex;
-  if (step == kGuideInFirstBattle || step == kGuideInSecondBattle) {
+  if (step == kGuideFightFirstStage || step == kGuideFightSecondStage) {
     CCNewbieGuideLayer::show(kExitButton.x, kExitButton.y, {}, this, &CCPkOverLayer::OnExitPKEx);
-    step = step == kGuideInFirstBattle ? kGuideLeftFirstStage : kGuideLeftSecondStage;
+    step = step == kGuideFightFirstStage ? kGuideLeftFirstStage : kGuideLeftSecondStage;
   }
   m_board->find("Button_TuiChu")->onTap(this, &CCPkOverLayer::OnButtonExit);
   offerStageButtons();

@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Enum_NewbieGuide kGuideToPractice = 300;
 constexpr Vec2 kPracticeCard{200, 300};
 
 int practiceLevel() { return Config::getInstence()->getOpenLv(kOpenTrainer); }

@@ -21,10 +21,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Enum_NewbieGuide kGuideOpenMenu = 109;
-constexpr Enum_NewbieGuide kGuideOpenTeam = 110;
-constexpr Enum_NewbieGuide kGuideInTeam = 111;
-
 /// Each move takes one beat, and each button starts a beat after its neighbour.
 constexpr float kBeat = 0.1f;
 constexpr float kButtonUp = 61;

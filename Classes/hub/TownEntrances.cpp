@@ -3,6 +3,7 @@
 #include "activity/LuaLayer.h"
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
+#include "data/PurchaseRules.h"
 #include "engine/core/Log.h"
 #include "hub/CCChampionRoadLayer.h"
 #include "hub/CCCollectionLayer.h"
@@ -29,19 +30,6 @@ constexpr int kArenaLevel = 15;
 constexpr int kOccupationLevel = 19;
 constexpr int kGuildLevel = 25;
 constexpr int kMegaLevel = 35;
-constexpr int kEnergyPerPurchase = 100;
-
-// The tutorial's steps come in pairs here: it points at a building, and then at something inside.
-enum GuideStep : Enum_NewbieGuide {
-  kGuideToLottery = 102,
-  kGuideInLottery,
-  kGuideToFirstReward = 203,
-  kGuideInFirstReward,
-  kGuideToSecondReward = 219,
-  kGuideInSecondReward,
-  kGuideToGrowth = 223,
-  kGuideInGrowth,
-};
 
 bool isSwitchedOn(std::string_view constant) { return Config::getInstence()->getConstDataInt(constant) == 1; }
 
@@ -68,7 +56,7 @@ void RollBackgroundLayer::OpenQianghua() {
 }
 
 void RollBackgroundLayer::qiandaolibaoTouch() {
-  if (isGuideAt({kGuideToFirstReward, kGuideInFirstReward, kGuideToSecondReward, kGuideInSecondReward})) return;
+  if (isGuideAt({kGuideToFirstReward, kGuideOpenFirstTasks, kGuideToSecondReward, kGuideOpenSecondTasks})) return;
   openWelfareHall(WelfareTab::DayActivity);
 }
 

@@ -7,6 +7,9 @@
 #include "data/GlobalPropInfo.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalTollgate.h"
+#include "data/ItemIds.h"
+#include "data/PurchaseRules.h"
+#include "data/StageRules.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/player.pb.h"
@@ -17,10 +20,6 @@
 #include "ui/VIPAndDiamondAlert.h"
 
 namespace {
-
-constexpr int kStaminaPotion = 30001;
-constexpr int kEnergyPerPurchase = 100;
-constexpr int kOrdinarySweepRounds = 10;
 
 CGlodalTollgate& stages() { return *CGlodalTollgate::GetInstance(); }
 
@@ -49,9 +48,8 @@ void buyEnergy() {
   GAME_SEND(game_cmd::CBuyEnergy, &request, true);
 }
 
-/// A ticket costs one diamond.
 void buyTickets(int count) {
-  if (ensureDiamonds(count)) sendBuyTickets(count);
+  if (ensureDiamonds(sweepTicketsPrice(count))) sendBuyTickets(count);
 }
 
 }  // namespace
@@ -83,7 +81,7 @@ bool ensureEnergy(engine::Ref* owner, int needed) {
   return false;
 }
 
-int repeatedSweepCount(int stage) { return stages().isElite(stage) ? eliteAttemptsLeft(stage) : kOrdinarySweepRounds; }
+int repeatedSweepCount(int stage) { return stages().isElite(stage) ? eliteAttemptsLeft(stage) : kMostSweepRounds; }
 
 bool maySweepRepeatedly() {
   if (profile().nVIP == 0) showMessage("VIP1_sweep");

@@ -3,11 +3,11 @@
 // What every screen that enters or sweeps a stage checks first. A check that fails tells the player, or offers the purchase that
 // would help; such an offer lapses with its `owner`.
 
+#include "data/PurchaseRules.h"
+
 namespace engine {
 class Ref;
 }
-
-inline constexpr int kEliteAttemptsADay = 3;
 
 /// From 0 to `kEliteAttemptsADay`.
 int eliteAttemptsLeft(int stage);

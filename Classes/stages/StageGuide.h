@@ -5,18 +5,6 @@
 
 #include "data/GlobalUserInfo.h"
 
-/// The tutorial leads into two stages alike: it points at the town's building, at the stage, and at the button that enters it.
-enum StageGuideStep : Enum_NewbieGuide {
-  kGuideToFirstStage = 118,
-  kGuideInFirstStage,
-  kGuideEnterFirstStage,
-  kGuideFightFirstStage,
-  kGuideToSecondStage = 214,
-  kGuideInSecondStage,
-  kGuideEnterSecondStage,
-  kGuideFightSecondStage,
-};
-
 /// The touch that the overlay lets through goes on to the control beneath, which must not act a second time.
 inline bool isGuideAt(std::initializer_list<Enum_NewbieGuide> steps) {
   return std::ranges::count(steps, profile().Enum_NewbieGuideIndex) > 0;

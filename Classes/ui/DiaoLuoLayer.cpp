@@ -7,6 +7,7 @@
 #include "data/GlodalTollgate.h"
 #include "data/PetManager.h"
 #include "data/PropManger.h"
+#include "data/PurchaseRules.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "stages/CCFBLayer.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kRows = 3;
 constexpr int kDropsPerStage = 5;
-constexpr int kEliteAttempts = 3;
 constexpr int kAdvanceEffect = 4;
 
 /// The windows from which the pop-up is opened, and which would hide the stage.
@@ -123,7 +123,7 @@ void DiaoLuoLayer::fillRow(Widget* row, int stage) {
 
   const bool isElite = stages->isElite(stage);
   auto* attempts = row->child<Label>("Label_cishu");
-  attempts->setText(outOf(kEliteAttempts - stages->GetData(Enum_play_times, stage), kEliteAttempts));
+  attempts->setText(outOf(kEliteAttemptsADay - stages->GetData(Enum_play_times, stage), kEliteAttemptsADay));
   attempts->setVisible(isElite);
   row->child("Image_jingying")->setVisible(isElite);
   row->child("Image_putong")->setVisible(!isElite);

@@ -4,6 +4,7 @@
 #include "data/DataTable.h"
 #include "data/EquipCFGManager.h"
 #include "data/GlodalTollgate.h"
+#include "data/ItemIds.h"
 #include "data/PetManager.h"
 #include "data/TeamManager.h"
 #include "sandbox/server/game/Ledger.h"
@@ -25,7 +26,6 @@ constexpr int kVeteranBreaker = 6012;
 
 constexpr int kCamps = 3;
 constexpr int kBagSize = 200;
-constexpr int kStaminaPotion = 30001;
 constexpr int kVeteranLevel = 60;
 /// Below the player, so that training has levels to give.
 constexpr int kVeteranFoodLevel = 25;

@@ -272,9 +272,9 @@ TEST_F(BattleEnd, TheFingerLeadsOutOfATutorialStageToTheWelfareBuilding) {
     PlayerSetup player;
     Enum_NewbieGuide toStage, fighting, leaving, toWelfare;
   };
-  for (const Case& each :
-       {Case{newcomer(), kGuideToFirstStage, kGuideFightFirstStage, 202, 203},
-        Case{newcomer().withStagesPassed(10001, 10001), kGuideToSecondStage, kGuideFightSecondStage, 218, 219}}) {
+  for (const Case& each : {Case{newcomer(), kGuideToFirstStage, kGuideFightFirstStage, kGuideLeftFirstStage, kGuideToFirstReward},
+                           Case{newcomer().withStagesPassed(10001, 10001), kGuideToSecondStage, kGuideFightSecondStage,
+                                kGuideLeftSecondStage, kGuideToSecondReward}}) {
     SCOPED_TRACE(each.toStage);
     start(each.player);
     profile().Enum_NewbieGuideIndex = each.toStage;
@@ -284,6 +284,8 @@ TEST_F(BattleEnd, TheFingerLeadsOutOfATutorialStageToTheWelfareBuilding) {
     frame(3);
     ASSERT_TRUE(runningBattle());
     EXPECT_EQ(profile().Enum_NewbieGuideIndex, each.fighting);
+    // A tutorial battle cannot be paused, and so cannot be left.
+    EXPECT_FALSE(canTap("Button_Pause"));
 
     playBattle(*this);
     ASSERT_TRUE(advanceUntil([&] { return isOpen<CCPkOverLayer>() && isOpen<CCNewbieGuideLayer>(); }));
@@ -385,6 +387,46 @@ TEST_P(WaysOut, EachShortcutOfTheLossPanelEndsInTheTown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, WaysOut, testing::Bool());
+
+TEST_F(BattleEnd, TheChannelHearsOfAFinishedStageOnlyWhenItWasWon) {
+  constexpr int kChannelWithLevelReports = 3;
+  // What the channel heard of the latest stage begun.
+  const auto levelReports = [this] {
+    std::vector<std::string> methods;
+    for (const engine::java::Call& call : java().calls()) {
+      if (call.method == "startLevel") methods.clear();
+      if (call.method == "startLevel" || call.method == "finishLevel" || call.method == "failLevel")
+        methods.push_back(call.method);
+    }
+    return methods;
+  };
+  const struct {
+    int stage;
+    bool won;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {10048, false, {"startLevel", "failLevel"}},
+      {20018, false, {"startLevel", "failLevel"}},
+      {10001, true, {"startLevel", "finishLevel"}},
+  };
+  for (const auto& [stage, won, heard] : cases) {
+    SCOPED_TRACE(stage);
+    start(veteran().withPetLevel(won ? 60 : 1));
+    Config::getInstence()->setSDK_platform(kChannelWithLevelReports);
+    ASSERT_EQ(OpenFB(stage, 0), 1);
+    frame();
+    tap("Button_jingruzhandou");
+    ASSERT_TRUE(runningBattle());
+    won ? playBattle(*this) : watchBattle(*this);
+    ASSERT_TRUE(advanceUntil([&] {
+      if (canTap("Button_guanbi")) tap("Button_guanbi");
+      return canTap(won ? "Button_TuiChu" : "Button_2", window<CCPkOverLayer>());
+    }));
+    tap(won ? "Button_TuiChu" : "Button_2", window<CCPkOverLayer>());
+    EXPECT_FALSE(runningBattle() || isOpen<CCPkOverLayer>());
+    EXPECT_EQ(levelReports(), heard);
+  }
+}
 
 TEST_F(BattleEnd, TheOtherKindsEndInTheTownWhenTheirOpenersAreAbsent) {
   start(veteran());

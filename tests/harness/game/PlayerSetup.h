@@ -3,9 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "data/ItemIds.h"
 #include "sandbox.pb.h"
-
-inline constexpr int kStaminaPotion = 30001;
 
 /// The player that a test starts from: one of the server's presets, and what is changed about it.
 class PlayerSetup {
