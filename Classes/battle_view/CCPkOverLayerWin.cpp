@@ -16,6 +16,7 @@
 #include "shell/Sound.h"
 #include "stages/CCCollectLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
+#include "ui/Usable.h"
 #include "ui/cells/RewardCell.h"
 #include "ui/icons/PetIconPK.h"
 #include "ui/tips/QorTip.h"
@@ -239,13 +240,11 @@ void CCPkOverLayer::offerStageButtons() {
   favourite->setEnabled(isRepeatable && isTutorialDone && stages.GetData(Enum_max_star) == kMostStars);
   if (!favourite->isEnabled()) return;
   const bool isNew = !CCCollectLayer::isHaveCollect(stages.GetTollgateId());
-  favourite->setBright(isNew);
-  favourite->setTouchEnabled(isNew);
+  setUsable(favourite, isNew);
   favourite->onTap(this, &CCPkOverLayer::OnAddCollect);
 }
 
 void CCPkOverLayer::OnAddCollect(Widget* button) {
-  button->setTouchEnabled(false);
-  button->setBright(false);
+  setUsable(button, false);
   CCCollectLayer::AddCollect(CGlodalTollgate::GetInstance()->GetTollgateId());
 }
