@@ -89,6 +89,26 @@ TEST_F(Icons, PetIconsLeaveOutWhatTheyAreToldTo) {
   EXPECT_THAT(texts(fighter), ElementsAre("10"));
 }
 
+/// On the stage detail, the result screens and the tower the level stands in the corner, not over the face, and clear of a
+/// full row of stars.
+TEST_F(Icons, AFightersLevelStandsInTheBottomRightCorner) {
+  PetIconPK* fighter = put<PetIconPK>();
+  fighter->setData(kFox, 2, 5, true, 48);
+  const auto onScreen = [](const Node* node) { return node->toWorld().apply(node->localBounds()); };
+  const auto picturesOf = [&](std::string_view path) {
+    std::vector<Rect> places;
+    for (const ImageView* image : all<ImageView>(fighter)) {
+      if (image->getTexturePath() == path) places.push_back(onScreen(image));
+    }
+    return places;
+  };
+  const std::vector<Rect> badge = picturesOf("gonggong/UI_LVdikuang.png");
+  ASSERT_EQ(badge.size(), 1u);
+  EXPECT_GT(badge[0].minX(), centerOf(fighter).x);
+  EXPECT_LT(badge[0].maxY(), centerOf(fighter).y);
+  for (const Rect& star : picturesOf(kStar)) EXPECT_TRUE(star.intersection(badge[0]).isEmpty());
+}
+
 TEST_F(Icons, TheFeedingCardHidesItsRedPointWhileSelected) {
   PetIconFeed* card = put(PetIconFeed::create(kFox, 2, 12, 0, true, true));
   card->addRedPoint();
