@@ -12,6 +12,7 @@
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/hold_pet.pb.h"
 #include "ui/UIDialogLayer.h"
+#include "ui/Window.h"
 #include "ui/icons/PetIconPK.h"
 
 using namespace engine;
@@ -35,7 +36,7 @@ CCGamePKLayer* battleOpenToThrow() {
 
 bool CCCatchPetPKLayer::init() {
   setPosition(kCanvasOnField);
-  addWidget(loadLayout("BattleUI_1_0.json"));
+  addLayout(this, "BattleUI_1_0.json", {});
   const PetManager& pets = *PetManager::getInstence();
   PetIconPK* icon = PetIconPK::create();
   icon->setData(pets.getPetConfig(m_target.petId)->icon_id, 0, pets.getStar(m_target.strive), true, PetIconPK::kOmitted);

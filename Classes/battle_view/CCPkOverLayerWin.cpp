@@ -16,6 +16,8 @@
 #include "shell/Sound.h"
 #include "stages/CCCollectLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
+#include "ui/RewardReveal.h"
+#include "ui/Usable.h"
 #include "ui/cells/RewardCell.h"
 #include "ui/icons/PetIconPK.h"
 #include "ui/tips/QorTip.h"
@@ -30,14 +32,6 @@ constexpr float kRaysTurnSeconds = 3;
 
 constexpr const char* kCellPicture = "gonggong/chongwushiyong2.png";
 constexpr int kFirstCellTag = 1001;
-constexpr int kCellsPerRow = 5;
-constexpr Vec2 kFirstCell{90, 55};
-constexpr float kCellGap = 3;
-constexpr float kRowOverlap = 10;
-constexpr float kRowSeconds = 0.5f;
-constexpr float kCellSeconds = 0.2f;
-constexpr float kCellSeedScale = 0.1f;
-constexpr float kCellScale = 0.8f;
 constexpr Vec2 kCountOnCell{27, -9};
 constexpr float kCountFontSize = 22;
 
@@ -62,8 +56,18 @@ void showExp(Widget* panel, int index, std::int64_t exp, int needed) {
   panel->find<LoadingBar>(fmt::format("LoadingBar_Pet_JingYanTiao{}", index + 1))->setPercent(static_cast<float>(percent));
 }
 
-/// Each new row scrolls into the place of the one before, so rows stand as far apart as the area grows for each.
-float rowHeight() { return Picture::load(kCellPicture).size().height - kRowOverlap; }
+RewardReveal::Look revealLook() {
+  constexpr float kCellGap = 3;
+  constexpr float kRowOverlap = 10;
+  const Size cell = Picture::load(kCellPicture).size();
+  return {.firstCell = {90, 55},
+          .columnStep = cell.width + kCellGap,
+          .rowStep = cell.height - kRowOverlap,
+          .rowSeconds = 0.5f,
+          .cellSeconds = 0.2f,
+          .seedScale = 0.1f,
+          .fullScale = 0.8f};
+}
 
 Widget* createRewardCell(const OverRewardInfo& reward) {
   ImageView* cell = ImageView::create(kCellPicture);
@@ -107,9 +111,10 @@ void CCPkOverLayer::OnMoveUI() {
   back->find("Image_tx")->setVisible(m_winnings.stars == kMostStars);
   back->find("Image_zi")->setVisible(m_winnings.rewards.empty());
   back->find<ImageView>("ImageView_284")->loadTexture(GetStarName(m_winnings.stars));
-  Widget* rewardScroll = back->find("ScrollView_huadongqu");
+  auto* rewardScroll = back->find<ScrollView>("ScrollView_huadongqu");
   rewardScroll->setTouchEnabled(false);
   m_rewardPanel = rewardScroll->find("Panel_1");
+  m_reveal.emplace(this, rewardScroll, m_rewardPanel, revealLook());
   m_statsPanel = back->child("Panel_1");
   m_statsPanel->setVisible(false);
 
@@ -166,28 +171,12 @@ void CCPkOverLayer::advancePetLine(int index, int tick) {
 }
 
 void CCPkOverLayer::ShowItems() {
-  if (m_shownRewards == std::ssize(m_winnings.rewards)) return OnAnimationOver();
-  if (m_shownRewards == 0 || m_shownRewards % kCellsPerRow != 0) return AddItems();
-
-  const float rise = rowHeight();
-  auto* scroll = m_board->find<ScrollView>("ScrollView_huadongqu");
-  const Size inner = scroll->getInnerContainerSize();
-  scroll->setInnerContainerSize({inner.width, inner.height + rise});
-  scroll->jumpToBottom();
-  m_rewardPanel->runAction(act::sequence({act::moveBy(kRowSeconds, {0, rise}), act::call(this, &CCPkOverLayer::AddItems)}));
-}
-
-void CCPkOverLayer::AddItems() {
-  const int index = m_shownRewards++;
-  const auto column = static_cast<float>(index % kCellsPerRow);
-  const auto row = static_cast<float>(index / kCellsPerRow);
-  Widget* cell = createRewardCell(m_winnings.rewards[index]);
-  const Size size = cell->getSize();
-  cell->setTag(kFirstCellTag + index);
-  cell->setPosition(kFirstCell + Vec2{column * (size.width + kCellGap), -row * rowHeight()});
-  cell->setScale(kCellSeedScale);
-  m_rewardPanel->addChild(cell);
-  cell->runAction(act::sequence({act::scaleTo(kCellSeconds, kCellScale), act::call(this, &CCPkOverLayer::ShowItems)}));
+  const auto makeCell = [this](int index) {
+    Widget* cell = createRewardCell(m_winnings.rewards[index]);
+    cell->setTag(kFirstCellTag + index);
+    return cell;
+  };
+  m_reveal->play(static_cast<int>(m_winnings.rewards.size()), makeCell, [this] { OnAnimationOver(); });
 }
 
 void CCPkOverLayer::OnAnimationOver() {
@@ -232,13 +221,11 @@ void CCPkOverLayer::offerStageButtons() {
   favourite->setEnabled(isRepeatable && isTutorialDone && stages.GetData(Enum_max_star) == kMostStars);
   if (!favourite->isEnabled()) return;
   const bool isNew = !CCCollectLayer::isHaveCollect(stages.GetTollgateId());
-  favourite->setBright(isNew);
-  favourite->setTouchEnabled(isNew);
+  setUsable(favourite, isNew);
   favourite->onTap(this, &CCPkOverLayer::OnAddCollect);
 }
 
 void CCPkOverLayer::OnAddCollect(Widget* button) {
-  button->setTouchEnabled(false);
-  button->setBright(false);
+  setUsable(button, false);
   CCCollectLayer::AddCollect(CGlodalTollgate::GetInstance()->GetTollgateId());
 }

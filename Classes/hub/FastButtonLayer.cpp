@@ -10,12 +10,12 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/LayoutReader.h"
 #include "hub/ClosedDoor.h"
 #include "hub/Doors.h"
 #include "shell/SDKCenter.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/UIDialogLayer.h"
+#include "ui/Window.h"
 
 using namespace engine;
 
@@ -95,7 +95,7 @@ bool FastButtonLayer::init() {
   constexpr Vec2 kOpenButtonCorner{10, 73};
   constexpr Vec2 kShortcutCorner{30, 30};
 
-  addWidget(loadLayout("fastButtonPanel.json"));
+  addLayout(this, "fastButtonPanel.json", {});
   m_root = child<Panel>("Panel_root");
   m_openButton = m_root->child("Button_FastOpen");
   m_row = m_root->child("Panel_bottom");

@@ -14,13 +14,13 @@
 #include "hub/RollBackgroundLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
-#include "net/msg/player.pb.h"
 #include "net/msg/rascal.pb.h"
 #include "net/msg/shop.pb.h"
 #include "shell/SDKCenter.h"
 #include "stages/CCFBLayer.h"
 #include "stages/StageGuide.h"
 #include "ui/CCNewbieGuideLayer.h"
+#include "ui/EnergyPurchase.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/WindowTags.h"
 
@@ -189,10 +189,7 @@ void RollBackgroundLayer::addTlBtnTouch() {
 }
 
 void RollBackgroundLayer::addTLAlertCallback(int answer) {
-  if (answer != kDialogConfirm) return;
-  pro_player::CBuyEnergy request;
-  request.set_buy_times(profile().nTLBuyTimes);
-  GAME_SEND(game_cmd::CBuyEnergy, &request, true);
+  if (answer == kDialogConfirm) requestEnergyPurchase();
 }
 
 void RollBackgroundLayer::huodongTouch() { LuaLayer::getInstence()->runLua(); }

@@ -13,6 +13,7 @@
 #include "stages/StageChecks.h"
 #include "stages/StageGuide.h"
 #include "ui/MainBgLayer.h"
+#include "ui/Usable.h"
 #include "ui/cells/RewardCell.h"
 #include "ui/icons/PetIconPK.h"
 #include "ui/tips/QorTip.h"
@@ -25,11 +26,6 @@ constexpr int kFirstAttemptTag = 301;
 constexpr int kEnemyZ = 10;
 
 CGlodalTollgate& stages() { return *CGlodalTollgate::GetInstance(); }
-
-void setUsable(Widget* button, bool usable) {
-  button->setBright(usable);
-  button->setTouchEnabled(usable);
-}
 
 /// Enemy `index` of `count`, in the body's space. The rule moves a row of one or two so far left that it would cover the row's
 /// caption; no row starts left of the first drop beneath it, `leftmost`.

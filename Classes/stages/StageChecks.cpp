@@ -12,10 +12,10 @@
 #include "data/StageRules.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
-#include "net/msg/player.pb.h"
 #include "net/msg/tollgate.pb.h"
 #include "stages/CCFBLayer.h"
 #include "ui/CCUseTLLayer.h"
+#include "ui/EnergyPurchase.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/VIPAndDiamondAlert.h"
 
@@ -40,12 +40,6 @@ void buyEliteAttempt(int stage) {
     request.set_buy_times(bought + 1);
     GAME_SEND(game_cmd::CBuyEliteTollgate, &request, true);
   }
-}
-
-void buyEnergy() {
-  pro_player::CBuyEnergy request;
-  request.set_buy_times(profile().nTLBuyTimes);
-  GAME_SEND(game_cmd::CBuyEnergy, &request, true);
 }
 
 void buyTickets(int count) {
@@ -76,7 +70,8 @@ bool ensureEnergy(engine::Ref* owner, int needed) {
   } else if (player.nTLBuyTimes >= config->getVipCfg(player.nVIP)->buy_energy_times) {
     showMessage("no_TL");
   } else {
-    askToConfirm(owner, lang("is_buy_tl", config->getTLConsume(player.nTLBuyTimes + 1), kEnergyPerPurchase), buyEnergy);
+    askToConfirm(owner, lang("is_buy_tl", config->getTLConsume(player.nTLBuyTimes + 1), kEnergyPerPurchase),
+                 requestEnergyPurchase);
   }
   return false;
 }

@@ -200,7 +200,7 @@ TEST_F(BattleEnd, APetAtItsPlayersLevelStopsShortOfTheNext) {
 }
 
 /// Five rewards to a row: each new row grows the area and scrolls it into the place of the one before, which a drag brings back.
-/// No cell is cut off or covers another, however many rows there are.
+/// No cell is cut off or covers another, however many rows there are, and no strip of another row peeks into the area.
 TEST_F(BattleEnd, TheWinBoardShowsEveryRewardOfALongList) {
   start(veteran());
   enter(CCGamePKLayer::create(9999, true));
@@ -230,15 +230,21 @@ TEST_F(BattleEnd, TheWinBoardShowsEveryRewardOfALongList) {
     }
     return whole;
   };
+  const auto peekingCells = [&] {
+    std::vector<int> peeking;
+    for (int index = 0; index < std::ssize(rewards); ++index) {
+      const engine::Rect part = cellOnScreen(index).intersection(shown);
+      if (part.size.height > 0 && part != cellOnScreen(index)) peeking.push_back(index);
+    }
+    return peeking;
+  };
   EXPECT_EQ(wholeCells(), (std::vector{10, 11}));
-  for (int index = 0; index < 10; ++index) {
-    // The row before leaves at most a hairline of its frames.
-    EXPECT_LT(cellOnScreen(index).intersection(shown).size.height, 2) << "cell " << index << " is cut off";
-  }
+  EXPECT_THAT(peekingCells(), testing::IsEmpty());
 
   dragFrom(shown.center(), {0, -3 * shown.size.height});
   advance(1);
-  EXPECT_THAT(wholeCells(), testing::IsSupersetOf({0, 1, 2, 3, 4}));
+  EXPECT_EQ(wholeCells(), (std::vector{0, 1, 2, 3, 4}));
+  EXPECT_THAT(peekingCells(), testing::IsEmpty());
   shot("battle-win-board-first-rewards");
   for (int index = 0; index < std::ssize(rewards); ++index) {
     const engine::Widget* cell = widget(1001 + index, area);

@@ -89,6 +89,21 @@ TEST_F(Dialogs, NoAnswerGoesToATargetThatIsGoneOrNull) {
   EXPECT_THAT(answers, IsEmpty());
 }
 
+TEST_F(Dialogs, TheYesNoQuestionActsOnlyOnAYesToAnAskerThatLives) {
+  int yeses = 0;
+  Node* asker = Node::create();
+  scene()->addChild(asker);
+  for (const char* button : {"Button_cancel", "Button_sure"}) {
+    askToConfirm(asker, "Buy 10 sweep tickets?", [&] { ++yeses; });
+    EXPECT_FALSE(widget("Button_sure_0"));
+    answer(button);
+  }
+  askToConfirm(asker, "Buy 10 sweep tickets?", [&] { ++yeses; });
+  asker->removeFromParent();
+  answer("Button_sure");
+  EXPECT_EQ(yeses, 1);
+}
+
 TEST_F(Dialogs, TheShortageAlertNamesWhatIsShortAndClosesOnTheRelease) {
   for (const bool vip : {false, true}) {
     VIPAndDiamondAlert::show(vip);
