@@ -21,6 +21,7 @@ constexpr int kBagSize = 200;
 constexpr int kStaminaPotion = 30001;
 constexpr int kVeteranLevel = 60;
 constexpr int kVeteranGearQuality = 4;
+constexpr int kHoard = 2'000;
 
 void seatTeam(Player& player, const Team& team) {
   for (int seat = 0; seat < kTeamSize; ++seat) addPet(player, team[seat], seat);
@@ -69,6 +70,15 @@ void makeVeteran(Player& player) {
   passEveryChapter(player);
 }
 
+void makeHoarder(Player& player) {
+  makeVeteran(player);
+  player.set_pet_capacity(kHoard);
+  player.set_equip_capacity(kHoard);
+  for (int n = player.pets_size(); n < kHoard; ++n) addPet(player, kFirstTeam[n % kTeamSize]).set_level(1 + n % kVeteranLevel);
+  static const DataTable gear("AllData/st_equip.json");
+  for (int n = player.equips_size(); n < kHoard; ++n) addEquip(player, gear[n % gear.size()].integer("config_id"));
+}
+
 void listTasks(Player& player) {
   static const DataTable tasks("AllData/st_mission.json");
   for (const JsonRow& row : tasks) {
@@ -102,6 +112,7 @@ Player makePlayer(Preset preset, int playerId, const std::string& name, std::int
 
   if (preset == NEWCOMER) seatTeam(player, kFirstTeam);
   if (preset == VETERAN) makeVeteran(player);
+  if (preset == HOARDER) makeHoarder(player);
   listTasks(player);
   beginDay(player, now);
   beginStagesDay(player, now);

@@ -9,6 +9,7 @@ void addClosedDoorRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addFirstPetRoutes(Routes& routes);
+void addProfileRoutes(Routes& routes);
 void addPurchaseRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
 void addSweepRoutes(Routes& routes);
@@ -20,6 +21,7 @@ inline Routes allRoutes() {
   addDungeonRoutes(routes);
   addEntryRoutes(routes);
   addFirstPetRoutes(routes);
+  addProfileRoutes(routes);
   addPurchaseRoutes(routes);
   addStageRoutes(routes);
   addSweepRoutes(routes);
