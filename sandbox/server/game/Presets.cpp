@@ -76,7 +76,15 @@ void makeHoarder(Player& player) {
   player.set_equip_capacity(kHoard);
   for (int n = player.pets_size(); n < kHoard; ++n) addPet(player, kFirstTeam[n % kTeamSize]).set_level(1 + n % kVeteranLevel);
   static const DataTable gear("AllData/st_equip.json");
-  for (int n = player.equips_size(); n < kHoard; ++n) addEquip(player, gear[n % gear.size()].integer("config_id"));
+  for (int n = player.equips_size(); n < kHoard; ++n) {
+    pro_equip::EquipInfo& equip = addEquip(player, gear[n % gear.size()].integer("config_id"));
+    equip.set_enhance_level(kVeteranLevel / 2);
+    equip.set_sophi(n % 4 + 1);
+    equip.set_sophi_hp(1'200);
+    equip.set_sophi_attack(300);
+    equip.set_sophi_defense(250);
+    equip.set_refine_level(5);
+  }
 }
 
 void listTasks(Player& player) {
