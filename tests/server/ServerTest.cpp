@@ -257,6 +257,7 @@ TEST_F(Server, ABagTooBigForOneFrameComesAsItsListAndAPushForEachOfTheRest) {
   pro_pet::SPetPack pack;
   pack.ParseFromString(frames[0].body());
   EXPECT_EQ(pack.pack_used_size(), pack.pets_size());
+  EXPECT_LT(pack.pets_size(), 2000);
   std::set<int> pets;
   for (const auto& pet : pack.pets()) pets.insert(pet.pet_id());
   for (std::size_t n = 1; n < frames.size(); ++n) {

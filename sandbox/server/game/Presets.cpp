@@ -74,7 +74,22 @@ void makeHoarder(Player& player) {
   makeVeteran(player);
   player.set_pet_capacity(kHoard);
   player.set_equip_capacity(kHoard);
-  for (int n = player.pets_size(); n < kHoard; ++n) addPet(player, kFirstTeam[n % kTeamSize]).set_level(1 + n % kVeteranLevel);
+  // Raised in every way, as a veteran's pets are, so that each record is as long as such a pet's.
+  for (int n = player.pets_size(); n < kHoard; ++n) {
+    pro_pet::PetInfo& pet = addPet(player, kFirstTeam[n % kTeamSize]);
+    pet.set_level(1 + n % kVeteranLevel);
+    pet.set_exp(n % 500);
+    pet.set_advance(n % 6);
+    pet.set_strive(PetManager::getInstence()->getStrive(n % 5));
+    pet.set_is_locked(false);
+    pet.set_bringup_hp(400 + n % 100);
+    pet.set_bringup_atk(150 + n % 50);
+    pet.set_bringup_def(150 + n % 40);
+    pet.set_bringup_speed(150 + n % 30);
+    pet.set_pet_close(200 + n % 300);
+    pet.set_pet_close_level(1 + n % 5);
+    pet.set_pet_break_level(n % 3);
+  }
   static const DataTable gear("AllData/st_equip.json");
   for (int n = player.equips_size(); n < kHoard; ++n) {
     pro_equip::EquipInfo& equip = addEquip(player, gear[n % gear.size()].integer("config_id"));
