@@ -228,6 +228,9 @@ TEST_F(Server, RunningOutOfDescriptorsNeitherSpinsNorStopsTheServer) {
   SandboxServer starved(kStartTime);
   ::setrlimit(RLIMIT_NOFILE, &usual);
 
+  // The undefined-behaviour sanitizer needs a descriptor when it checks a type for the first time, so the server first
+  // meets all that it does below while it still has some.
+  ASSERT_TRUE(isAnswering(starved));
   std::vector<std::unique_ptr<Line>> lines;
   for (int n = 0; n < 80; ++n) lines.push_back(std::make_unique<Line>(starved.accountPort()));
   std::this_thread::sleep_for(200ms);

@@ -71,7 +71,7 @@ private:
   std::function<void()> m_onSend;
 };
 
-class World : public StageTest {
+class OtherPlayers : public StageTest {
 protected:
   static Routes testRoutes(void (*handler)(Turn&, const pro_chat::CSendToPlayer&)) {
     Routes routes;
@@ -126,7 +126,7 @@ protected:
   std::optional<Game> game;
 };
 
-TEST_F(World, AHandlerChangesAnotherPlayerWithItsSenderAndTellsHimOnceCommitted) {
+TEST_F(OtherPlayers, AHandlerChangesAnotherPlayerWithItsSenderAndTellsHimOnceCommitted) {
   start(giveGold);
   const Player ann = stored("ann");
   const Player bob = stored("bob");
@@ -156,7 +156,7 @@ TEST_F(World, AHandlerChangesAnotherPlayerWithItsSenderAndTellsHimOnceCommitted)
   EXPECT_THAT(bobsClient.frames, IsEmpty());
 }
 
-TEST_F(World, APlayerWhoIsNotOnlineIsChangedButNotTold) {
+TEST_F(OtherPlayers, APlayerWhoIsNotOnlineIsChangedButNotTold) {
   start(giveGold);
   const Player bob = stored("bob");
   Peer annsClient;
@@ -170,7 +170,7 @@ TEST_F(World, APlayerWhoIsNotOnlineIsChangedButNotTold) {
   EXPECT_THAT(bobsClient.frames, IsEmpty());
 }
 
-TEST_F(World, WhatATurnChangesIsWhatItReadsOfTheWorld) {
+TEST_F(OtherPlayers, WhatATurnChangesIsWhatItReadsOfTheWorld) {
   start(renameOther);
   const Player bob = stored("bob");
   Peer annsClient;
