@@ -10,6 +10,8 @@
 inline constexpr int kEnergyPerPurchase = 100;
 inline constexpr int kEliteAttemptsADay = 3;
 inline constexpr int kDiamondsPerSweepTicket = 1;
+/// A new name; the client tests it before it asks, and deducts it by itself once the name is confirmed.
+inline constexpr int kRenamePrice = 100;
 
 /// The diamonds for the next exchange for gold: 10 at first, then 5 more each time up to 100, then 10 more.
 constexpr int goldExchangePrice(std::int64_t exchangesToday) {

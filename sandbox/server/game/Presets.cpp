@@ -32,6 +32,7 @@ constexpr int kVeteranFoodLevel = 25;
 constexpr int kVeteranBreakerLevel = 50;
 constexpr int kVeteranGearQuality = 4;
 constexpr int kEnchants = 5;  // The element stones, which advance steps need too.
+constexpr int kHoard = 2'000;
 
 void seatTeam(Player& player, const Team& team) {
   for (int seat = 0; seat < kTeamSize; ++seat) addPet(player, team[seat], seat);
@@ -97,6 +98,38 @@ void makeVeteran(Player& player) {
   passEveryChapter(player);
 }
 
+void makeHoarder(Player& player) {
+  makeVeteran(player);
+  player.set_pet_capacity(kHoard);
+  player.set_equip_capacity(kHoard);
+  // Raised in every way, as a veteran's pets are, so that each record is as long as such a pet's.
+  for (int n = player.pets_size(); n < kHoard; ++n) {
+    pro_pet::PetInfo& pet = addPet(player, kFirstTeam[n % kTeamSize]);
+    pet.set_level(1 + n % kVeteranLevel);
+    pet.set_exp(n % 500);
+    pet.set_advance(n % 6);
+    pet.set_strive(PetManager::getInstence()->getStrive(n % 5));
+    pet.set_is_locked(false);
+    pet.set_bringup_hp(400 + n % 100);
+    pet.set_bringup_atk(150 + n % 50);
+    pet.set_bringup_def(150 + n % 40);
+    pet.set_bringup_speed(150 + n % 30);
+    pet.set_pet_close(200 + n % 300);
+    pet.set_pet_close_level(1 + n % 5);
+    pet.set_pet_break_level(n % 3);
+  }
+  static const DataTable gear("AllData/st_equip.json");
+  for (int n = player.equips_size(); n < kHoard; ++n) {
+    pro_equip::EquipInfo& equip = addEquip(player, gear[n % gear.size()].integer("config_id"));
+    equip.set_enhance_level(kVeteranLevel / 2);
+    equip.set_sophi(n % 4 + 1);
+    equip.set_sophi_hp(1'200);
+    equip.set_sophi_attack(300);
+    equip.set_sophi_defense(250);
+    equip.set_refine_level(5);
+  }
+}
+
 void listTasks(Player& player) {
   static const DataTable tasks("AllData/st_mission.json");
   for (const JsonRow& row : tasks) {
@@ -133,6 +166,7 @@ Player makePlayer(Preset preset, int playerId, const std::string& name, std::int
     for (const int kind : kFirstFood) addPet(player, kind);
   }
   if (preset == VETERAN) makeVeteran(player);
+  if (preset == HOARDER) makeHoarder(player);
   listTasks(player);
   beginDay(player, now);
   beginStagesDay(player, now);

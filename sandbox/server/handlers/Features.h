@@ -10,6 +10,7 @@ void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addFirstPetRoutes(Routes& routes);
 void addPetGrowthRoutes(Routes& routes);
+void addProfileRoutes(Routes& routes);
 void addPurchaseRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
 void addSweepRoutes(Routes& routes);
@@ -22,6 +23,7 @@ inline Routes allRoutes() {
   addEntryRoutes(routes);
   addFirstPetRoutes(routes);
   addPetGrowthRoutes(routes);
+  addProfileRoutes(routes);
   addPurchaseRoutes(routes);
   addStageRoutes(routes);
   addSweepRoutes(routes);
