@@ -14,7 +14,7 @@
 #include "engine/scene/Actions.h"
 #include "engine/ui/Widgets.h"
 #include "shell/Sound.h"
-#include "stages/CCCollectLayer.h"
+#include "stages/StageChecks.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/cells/RewardCell.h"
 #include "ui/icons/PetIconPK.h"
@@ -238,7 +238,7 @@ void CCPkOverLayer::offerStageButtons() {
   Widget* favourite = m_board->find("Button_2");
   favourite->setEnabled(isRepeatable && isTutorialDone && stages.GetData(Enum_max_star) == kMostStars);
   if (!favourite->isEnabled()) return;
-  const bool isNew = !CCCollectLayer::isHaveCollect(stages.GetTollgateId());
+  const bool isNew = !isFavouriteStage(stages.GetTollgateId());
   favourite->setBright(isNew);
   favourite->setTouchEnabled(isNew);
   favourite->onTap(this, &CCPkOverLayer::OnAddCollect);
@@ -247,5 +247,5 @@ void CCPkOverLayer::offerStageButtons() {
 void CCPkOverLayer::OnAddCollect(Widget* button) {
   button->setTouchEnabled(false);
   button->setBright(false);
-  CCCollectLayer::AddCollect(CGlodalTollgate::GetInstance()->GetTollgateId());
+  addFavouriteStage(CGlodalTollgate::GetInstance()->GetTollgateId());
 }

@@ -11,7 +11,6 @@
 #include "engine/scene/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LayoutReader.h"
-#include "hub/ClosedDoor.h"
 #include "hub/Doors.h"
 #include "shell/SDKCenter.h"
 #include "ui/CCNewbieGuideLayer.h"
@@ -33,26 +32,26 @@ constexpr Vec2 kBarUp{1201, -6};
 constexpr Vec2 kBarDown{1201, -34};
 constexpr int kRedPointTag = 1;
 
-void openPets() { showClosedDoor("the bag"); }
+void openPets() { openFeature(Feature::Bag); }
 
 void openEquipment() {
-  showClosedDoor("the bag");
+  openFeature(Feature::Bag);
   CGlobalEquipInfo::GetInstance()->hasNew = false;
 }
 
 void openItems() {
-  showClosedDoor("the bag");
+  openFeature(Feature::Bag);
   CGlobalPropInfo::GetInstance()->hasNew = false;
 }
 
 void openTeam() {
-  showClosedDoor("the team");
+  openFeature(Feature::Team);
   TeamManager::getInstence()->hasNew = false;
 }
 
-void openTasks() { openWelfareHall(WelfareTab::DayActivity); }
+void openTasks() { openFeature(Feature::Tasks); }
 
-void openHandbook() { showClosedDoor("the handbook"); }
+void openHandbook() { openFeature(Feature::Handbook); }
 
 void openCustomerService() {
   constexpr int kPlatformsWithContact[] = {110, 114, 119, 120};
@@ -63,7 +62,7 @@ void openCustomerService() {
   } else if (platform == kPlatformWithServicePage) {
     runService();
   } else {
-    showClosedDoor("the question box");
+    openFeature(Feature::QuestionBox);
   }
 }
 
@@ -161,7 +160,7 @@ void FastButtonLayer::OpenAndClose(Widget*, TouchEvent event) {
 void FastButtonLayer::OnOpenTeam() {
   constexpr Vec2 kFirstSeat{475, 450};
   profile().Enum_NewbieGuideIndex = kGuideInTeam;
-  showClosedDoor("the team");
+  openFeature(Feature::Team);
   CCNewbieGuideLayer::show(kFirstSeat.x, kFirstSeat.y);
   toggle();
 }
