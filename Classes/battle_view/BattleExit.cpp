@@ -3,7 +3,6 @@
 #include "battle_view/CCGamePKLayer.h"
 #include "data/GlodalTollgate.h"
 #include "engine/armature/ArmatureCache.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Picture.h"
 #include "engine/ui/LayoutReader.h"
 #include "hub/Doors.h"

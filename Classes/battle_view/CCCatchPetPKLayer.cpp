@@ -5,7 +5,6 @@
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
 #include "data/PetManager.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/armature/Armature.h"
-#include "engine/core/Log.h"
 #include "hub/Doors.h"
 #include "ui/Window.h"
 #include "ui/WindowTags.h"

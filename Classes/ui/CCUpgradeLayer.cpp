@@ -6,7 +6,6 @@
 #include "data/GlobalUserInfo.h"
 #include "data/Language.h"
 #include "engine/armature/Armature.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
 #include "engine/ui/Widgets.h"
 #include "net/GameSend.h"
