@@ -14,7 +14,7 @@
 #include "engine/scene/Actions.h"
 #include "engine/ui/Widgets.h"
 #include "shell/Sound.h"
-#include "stages/CCCollectLayer.h"
+#include "stages/StageChecks.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/RewardReveal.h"
 #include "ui/Usable.h"
@@ -220,12 +220,12 @@ void CCPkOverLayer::offerStageButtons() {
   Widget* favourite = m_board->find("Button_2");
   favourite->setEnabled(isRepeatable && isTutorialDone && stages.GetData(Enum_max_star) == kMostStars);
   if (!favourite->isEnabled()) return;
-  const bool isNew = !CCCollectLayer::isHaveCollect(stages.GetTollgateId());
+  const bool isNew = !isFavouriteStage(stages.GetTollgateId());
   setUsable(favourite, isNew);
   favourite->onTap(this, &CCPkOverLayer::OnAddCollect);
 }
 
 void CCPkOverLayer::OnAddCollect(Widget* button) {
   setUsable(button, false);
-  CCCollectLayer::AddCollect(CGlodalTollgate::GetInstance()->GetTollgateId());
+  addFavouriteStage(CGlodalTollgate::GetInstance()->GetTollgateId());
 }

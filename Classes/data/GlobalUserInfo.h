@@ -79,6 +79,8 @@ struct tagGlobalUserData {
   int nNextGoldBuy = 0;  ///< The gold that the next exchange pays.
   int pet_feed_times = 0;
   int nCatch_pet_times = 0;
+  /// The diamonds paid for a special ball, which come back if the server refuses the catch.
+  int unconfirmedBallPrice = 0;
   int nPractice_times = 0;
   int nVKDBuyTimes = 0;  ///< First daily dungeon.
   int nQMDBuyTimes = 0;  ///< Second daily dungeon.

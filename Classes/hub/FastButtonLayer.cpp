@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Sprite.h"
-#include "hub/ClosedDoor.h"
 #include "hub/Doors.h"
 #include "shell/SDKCenter.h"
 #include "ui/CCNewbieGuideLayer.h"
@@ -29,26 +28,26 @@ constexpr Vec2 kBarUp{1201, -6};
 constexpr Vec2 kBarDown{1201, -34};
 constexpr int kRedPointTag = 1;
 
-void openPets() { showClosedDoor("the bag"); }
+void openPets() { openFeature(Feature::Bag); }
 
 void openEquipment() {
-  showClosedDoor("the bag");
+  openFeature(Feature::Bag);
   CGlobalEquipInfo::GetInstance()->hasNew = false;
 }
 
 void openItems() {
-  showClosedDoor("the bag");
+  openFeature(Feature::Bag);
   CGlobalPropInfo::GetInstance()->hasNew = false;
 }
 
 void openTeam() {
-  showClosedDoor("the team");
+  openFeature(Feature::Team);
   TeamManager::getInstence()->hasNew = false;
 }
 
-void openTasks() { openWelfareHall(WelfareTab::DayActivity); }
+void openTasks() { openFeature(Feature::Tasks); }
 
-void openHandbook() { showClosedDoor("the handbook"); }
+void openHandbook() { openFeature(Feature::Handbook); }
 
 void openCustomerService() {
   constexpr int kPlatformsWithContact[] = {110, 114, 119, 120};
@@ -59,7 +58,7 @@ void openCustomerService() {
   } else if (platform == kPlatformWithServicePage) {
     runService();
   } else {
-    showClosedDoor("the question box");
+    openFeature(Feature::QuestionBox);
   }
 }
 
@@ -157,7 +156,7 @@ void FastButtonLayer::OpenAndClose(Widget*, TouchEvent event) {
 void FastButtonLayer::OnOpenTeam() {
   constexpr Vec2 kFirstSeat{475, 450};
   profile().Enum_NewbieGuideIndex = kGuideInTeam;
-  showClosedDoor("the team");
+  openFeature(Feature::Team);
   CCNewbieGuideLayer::show(kFirstSeat.x, kFirstSeat.y);
   toggle();
 }

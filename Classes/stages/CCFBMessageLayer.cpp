@@ -6,7 +6,7 @@
 #include "data/PetManager.h"
 #include "data/StageNumbers.h"
 #include "engine/ui/Widgets.h"
-#include "hub/ClosedDoor.h"
+#include "shell/Feature.h"
 #include "shell/SDKReports.h"
 #include "stages/CCCollectLayer.h"
 #include "stages/CCFBLayer.h"
@@ -179,6 +179,6 @@ void CCFBMessageLayer::OnAddCollect() {
   showFavourite();
 }
 
-void CCFBMessageLayer::OnButtonTeam() { showClosedDoor("the team"); }
+void CCFBMessageLayer::OnButtonTeam() { openFeature(Feature::Team); }
 
 void CCFBMessageLayer::OnButtonExit() { m_hub.OnCloseFBMessage(m_openerMode); }

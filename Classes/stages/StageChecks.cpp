@@ -13,6 +13,7 @@
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/tollgate.pb.h"
+#include "stages/CCCollectLayer.h"
 #include "stages/CCFBLayer.h"
 #include "ui/CCUseTLLayer.h"
 #include "ui/EnergyPurchase.h"
@@ -115,3 +116,7 @@ void sendSweep(int stage, int count) {
   request.set_sweep_times(count);
   GAME_SEND(game_cmd::CSweepTollgate, &request, true);
 }
+
+bool isFavouriteStage(int stage) { return CCCollectLayer::isHaveCollect(stage) != 0; }
+
+void addFavouriteStage(int stage) { CCCollectLayer::AddCollect(stage); }

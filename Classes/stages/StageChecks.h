@@ -29,3 +29,7 @@ void trySweep(engine::Ref* owner, int stage, int count);
 void sendBeginStage(int stage);
 void sendBuyTickets(int count);
 void sendSweep(int stage, int count);
+
+/// The favourites list, for the win board. Adding tells the player when the list is full.
+bool isFavouriteStage(int stage);
+void addFavouriteStage(int stage);

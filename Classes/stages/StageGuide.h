@@ -9,3 +9,6 @@
 inline bool isGuideAt(std::initializer_list<Enum_NewbieGuide> steps) {
   return std::ranges::count(steps, profile().Enum_NewbieGuideIndex) > 0;
 }
+
+/// Opens the stage hub for the tutorial's finger, which then points at the first or the second stage.
+void openStagesInGuide();

@@ -10,7 +10,7 @@
 #include "data/PurchaseRules.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
-#include "stages/CCFBLayer.h"
+#include "shell/Feature.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
 #include "ui/WindowTags.h"
@@ -137,7 +137,7 @@ void DiaoLuoLayer::goTo(int stage) {
     showMessage("tollgate_not_pass");
     return;
   }
-  OpenFB(stage, 0);
+  openFeature(Feature::Stages, stage);
   removeFromParent();
   for (const int tag : kOpenerTags) runningScene()->removeChildByTag(tag);
 }

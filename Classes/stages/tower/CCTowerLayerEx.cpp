@@ -5,12 +5,12 @@
 #include "data/TowerRules.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/Widgets.h"
-#include "hub/ClosedDoor.h"
 #include "hub/MainLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/shop.pb.h"
 #include "net/msg/tower.pb.h"
+#include "shell/Feature.h"
 #include "stages/tower/CCTowerLayer.h"
 #include "stages/tower/TowerParts.h"
 #include "ui/HelpBook.h"
@@ -204,7 +204,7 @@ void CCTowerLayerEx::askToReset() {
     askToConfirm(this, lang("tower_vip8"), [this] {
       m_climb.removeFromParent();
       restoreMainLayer();
-      showClosedDoor("the VIP pages");
+      openFeature(Feature::VipPages);
     });
   } else {
     showMessage("tower_number_over");

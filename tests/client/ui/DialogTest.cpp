@@ -8,6 +8,7 @@
 #include "ui/PetBagFullAlert.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/VIPAndDiamondAlert.h"
+#include "ui/WindowTags.h"
 
 using namespace engine;
 using namespace testing;
@@ -119,13 +120,15 @@ TEST_F(Dialogs, TheShortageAlertNamesWhatIsShortAndClosesOnTheRelease) {
   }
 }
 
-TEST_F(Dialogs, EachButtonClosesTheFullBagAlert) {
-  for (const char* button : {"Button_cancel", "Button_sell", "Button_ronghe"}) {
+TEST_F(Dialogs, EachButtonClosesTheFullBagAlertAndTheOthersMeetTheirClosedDoors) {
+  for (const auto& [button, isDoor] : {std::pair{"Button_cancel", false}, {"Button_sell", true}, {"Button_ronghe", true}}) {
     PetBagFullAlert::show();
     advance(kSettleSeconds);
     shot("alert-pet-bag-full");
     tap(button);
     EXPECT_THAT(all<PetBagFullAlert>(), IsEmpty()) << button;
+    EXPECT_EQ(dialogs(), isDoor ? saying("not_available_yet") : std::vector<std::string>()) << button;
+    removeWindow<UIDialogLayer>(TAG_MESSAGE_DIALOG);
   }
 }
 

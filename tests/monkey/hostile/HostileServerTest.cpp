@@ -115,7 +115,7 @@ const Place kPlaces[] = {
     {"Tower", "CCTowerLayer",
      [](Game& game) {
        game.logIn();
-       enterTower();
+       openFeature(Feature::Tower);
      }},
     {"Battle", "CCGamePKLayer",
      [](Game& game) {
