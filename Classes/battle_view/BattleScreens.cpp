@@ -1,0 +1,87 @@
+#include "battle_view/CCCatchPetPKLayer.h"
+#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/CCPkOverLayer.h"
+#include "battle_view/CCStoryLayer.h"
+#include "battle_view/StoryOverlay.h"
+#include "battle_view/WaitingCatchPetLayer.h"
+#include "engine/core/Clock.h"
+#include "shell/ScreenRegistry.h"
+#include "stages/CCFBLayer.h"
+#include "ui/WindowTags.h"
+
+namespace {
+
+constexpr int kShortStage = 10001;
+constexpr int kWildFox = 6004;
+constexpr int kLongestSearch = 8;
+constexpr double kLongestBattleSeconds = 600;
+constexpr int kFramesBetweenLooks = 4;
+/// Over the battle's own pop-ups, as the battle places its stories.
+constexpr int kStoryZOrder = 999999;
+
+/// From the stage's detail through its fight button, as the player enters any stage.
+void enterStage(ScreenHand& hand, int stage) {
+  OpenFB(stage, 0);
+  (void)hand.advanceUntil([] { return false; }, 0.35);
+  hand.tap("Button_jingruzhandou");
+  (void)hand.advanceUntil([] { return runningBattle() != nullptr; });
+}
+
+/// Lets the fighters fight by themselves, reads every line of a story, and follows the arrow after each wave, up to the
+/// result screen's buttons.
+void watchToTheEnd(ScreenHand& hand) {
+  const double limit = engine::clock::now() + kLongestBattleSeconds;
+  while (!hand.widget("Button_TuiChu") && engine::clock::now() < limit) {
+    if (hand.widget("Button_guanbi")) {
+      hand.tap("Button_guanbi");
+    } else if (isShowing<StoryOverlay>()) {
+      hand.tapAt(visibleSize().center());
+    } else if (runningBattle() && runningBattle()->isWin() && hand.widget("Image_arrow")) {
+      hand.tap("Image_arrow");
+    }
+    hand.frame(kFramesBetweenLooks);
+  }
+}
+
+void enterBattle(ScreenHand& hand, CCGamePKLayer* battle) {
+  enterBattle(battle);
+  hand.frame();
+}
+
+}  // namespace
+
+void addBattleScreens(ScreenRegistry& registry) {
+  const auto enterShortStage = [](ScreenHand& hand) { enterStage(hand, kShortStage); };
+  registry.add({.name = "CCGamePKLayer", .tag = TAG_BATTLE_LAYER, .open = enterShortStage});
+  registry.add({.name = "CCPetLayer", .open = enterShortStage});
+  registry.add({.name = "CCPKStopLayer", .open = [](ScreenHand& hand) {
+                  enterStage(hand, kShortStage);
+                  hand.tap("Button_Pause");
+                }});
+  registry.add({.name = "CCPkOverLayer", .tag = TAG_BATTLE_RESULT, .open = [](ScreenHand& hand) {
+                  enterStage(hand, kShortStage);
+                  watchToTheEnd(hand);
+                }});
+  // A stage tells its story only until it is first won, and every stage is won by the time a player has seen the rest; so
+  // the story of the first stage is brought up over its battle.
+  registry.add({.name = "CCStoryLayer", .open = [](ScreenHand& hand) {
+                  enterStage(hand, kShortStage);
+                  if (!runningBattle()) return;
+                  CCStoryLayer* story = CCStoryLayer::create();
+                  story->setPosition(kCanvasOnField);
+                  runningBattle()->addChild(story, kStoryZOrder);
+                  story->ShowTime(true);
+                  hand.frame();
+                }});
+  // The introduction, which a newcomer and a first visit to the tower play.
+  registry.add({.name = "CCStoryLayerEx", .open = [](ScreenHand& hand) {
+                  enterBattle(hand, CCGamePKLayer::create());
+                  (void)hand.advanceUntil(isShowing<StoryOverlay>);
+                }});
+  // Nothing in the town leads to catching yet, so its own helpers open the battle and the search before it.
+  registry.add({.name = "CCCatchPetPKLayer", .open = [](ScreenHand& hand) {
+                  enterBattle(hand, CCGamePKLayer::create(kWildFox, 0, 50, 60));
+                  (void)hand.advanceUntil(isShowing<CCCatchPetPKLayer>);
+                }});
+  registry.add({.name = "WaitingCatchPetLayer", .open = byHelper([] { WaitingCatchPetLayer::show(kLongestSearch); })});
+}

@@ -1,0 +1,56 @@
+#include "login/CCSplashScreenLayer.h"
+#include "login/CXuanFu.h"
+#include "login/LoginLayer.h"
+#include "login/LoginScene.h"
+#include "login/LoginServerLayer.h"
+#include "login/ServerListLayer.h"
+#include "login/TempScene.h"
+#include "login/update/UpdateLayer.h"
+#include "shell/AppInitScene.h"
+#include "shell/ScreenRegistry.h"
+#include "shell/WaitingLayer.h"
+#include "ui/Window.h"
+
+namespace {
+
+LoginScene* loginScene() { return dynamic_cast<LoginScene*>(runningScene()); }
+
+/// Once the channel has logged in and the start button waits.
+void awaitLoginScene(ScreenHand& hand) {
+  (void)hand.advanceUntil([&] { return loginScene() && !WaitingLayer::isShown() && hand.widget("Button_kaishi"); });
+}
+
+/// For the panels that no build of the login scene opens.
+template <class Panel>
+void addToLoginScene(ScreenHand& hand) {
+  awaitLoginScene(hand);
+  if (LoginScene* scene = loginScene()) scene->addChild(engine::create<Panel>());
+  hand.frame();
+}
+
+}  // namespace
+
+void addLoginScreens(ScreenRegistry& registry) {
+  registry.add({.name = "LoginScene", .start = ScreenStart::Launch, .open = awaitLoginScene});
+  registry.add({.name = "LoginServerLayer", .start = ScreenStart::Launch, .open = awaitLoginScene});
+  registry.add({.name = "CXuanFu", .start = ScreenStart::Launch, .open = [](ScreenHand& hand) {
+                  awaitLoginScene(hand);
+                  hand.tap("Button_fuwuqi");
+                }});
+  registry.add({.name = "CCSplashScreenLayer", .start = ScreenStart::Launch, .open = [](ScreenHand& hand) {
+                  awaitLoginScene(hand);
+                  byHelper(CCSplashScreenLayer::show)(hand);
+                }});
+  registry.add({.name = "LoginLayer", .start = ScreenStart::Launch, .open = addToLoginScene<LoginLayer>});
+  registry.add({.name = "ServerListLayer", .start = ScreenStart::Launch, .open = addToLoginScene<ServerListLayer>});
+  registry.add({.name = "UpdateLayer", .tag = UpdateLayer::kTag, .start = ScreenStart::Launch, .open = [](ScreenHand& hand) {
+                  (void)hand.advanceUntil([] { return dynamic_cast<AppInitScene*>(runningScene()) != nullptr; });
+                  if (auto* title = dynamic_cast<AppInitScene*>(runningScene())) title->downOBB(0);
+                  hand.frame();
+                }});
+  // Logging out passes through it on the way back to the login scene.
+  registry.add({.name = "TempScene", .open = [](ScreenHand& hand) {
+                  QorScene::reLogin();
+                  (void)hand.advanceUntil([] { return dynamic_cast<TempScene*>(runningScene()) != nullptr; });
+                }});
+}
