@@ -1,3 +1,4 @@
+#include "data/GlobalSDK.h"
 #include "login/CCSplashScreenLayer.h"
 #include "login/CXuanFu.h"
 #include "login/LoginLayer.h"
@@ -5,6 +6,7 @@
 #include "login/LoginServerLayer.h"
 #include "login/ServerListLayer.h"
 #include "login/TempScene.h"
+#include "login/update/CCUpdateLayer.h"
 #include "login/update/UpdateLayer.h"
 #include "shell/AppInitScene.h"
 #include "shell/ScreenRegistry.h"
@@ -17,7 +19,10 @@ LoginScene* loginScene() { return dynamic_cast<LoginScene*>(runningScene()); }
 
 /// Once the channel has logged in and the start button waits.
 void awaitLoginScene(ScreenHand& hand) {
-  (void)hand.advanceUntil([&] { return loginScene() && !WaitingLayer::isShown() && hand.widget("Button_kaishi"); });
+  (void)hand.advanceUntil([&] {
+    return loginScene() && GlobalSDK::GetInstance()->nLoginState == kSdkVerified && !WaitingLayer::isShown() &&
+           hand.widget("Button_kaishi");
+  });
 }
 
 /// For the panels that no build of the login scene opens.
@@ -47,6 +52,13 @@ void addLoginScreens(ScreenRegistry& registry) {
                   (void)hand.advanceUntil([] { return dynamic_cast<AppInitScene*>(runningScene()) != nullptr; });
                   if (auto* title = dynamic_cast<AppInitScene*>(runningScene())) title->downOBB(0);
                   hand.frame();
+                }});
+  // Only when the content server offers a newer package: the start button asks first, and the update screen takes over.
+  registry.add({.name = "CCUpdateLayer", .tag = CCUpdateLayer::kTag, .start = ScreenStart::Launch, .open = [](ScreenHand& hand) {
+                  awaitLoginScene(hand);
+                  hand.tap("Button_kaishi");
+                  if (hand.widget("Button_sure")) hand.tap("Button_sure");
+                  (void)hand.advanceUntil(isShowing<CCUpdateLayer>, 1);
                 }});
   // Logging out passes through it on the way back to the login scene.
   registry.add({.name = "TempScene", .open = [](ScreenHand& hand) {

@@ -71,6 +71,17 @@ TEST(ScreenRegistry, HasARowForEveryWindowClass) {
 
 class EveryScreen : public GameTest, public testing::WithParamInterface<ScreenRow> {
 protected:
+  /// What the world must offer for the row's way to lead there.
+  void prepareWorld() {
+    if (GetParam().name == "CCUpdateLayer") {
+      const auto entry = [](const std::string& key, const std::string& value) {
+        return "<key>" + key + "</key><string>" + value + "</string>";
+      };
+      server().content().write("version.xml", "<plist><dict>" + entry("assets_url", server().contentUrl()) + entry("2", "v2") +
+                                                  entry("size_2", "1") + "</dict></plist>");
+    }
+  }
+
   /// The topmost shown node of the row's class.
   Node* shownWindow() {
     Node* topmost = nullptr;
@@ -84,6 +95,7 @@ std::string nameOf(const testing::TestParamInfo<ScreenRow>& row) { return row.pa
 TEST_P(EveryScreen, OpensAndCloses) {
   const ScreenRow& row = GetParam();
   createRole(veteran());
+  prepareWorld();
   launch();
   GameHand hand(*this);
   ASSERT_NO_FATAL_FAILURE(openScreen(row, hand));
