@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kShortStage = 10001;
+/// Long enough to be still fighting after any number of looks at it.
+constexpr int kLongStage = 10048;
 constexpr int kWildFox = 6004;
 constexpr int kLongestSearch = 8;
 constexpr double kLongestBattleSeconds = 600;
@@ -51,11 +53,11 @@ void enterBattle(ScreenHand& hand, CCGamePKLayer* battle) {
 }  // namespace
 
 void addBattleScreens(ScreenRegistry& registry) {
-  const auto enterShortStage = [](ScreenHand& hand) { enterStage(hand, kShortStage); };
-  registry.add({.name = "CCGamePKLayer", .tag = TAG_BATTLE_LAYER, .open = enterShortStage});
-  registry.add({.name = "CCPetLayer", .open = enterShortStage});
+  const auto enterLongStage = [](ScreenHand& hand) { enterStage(hand, kLongStage); };
+  registry.add({.name = "CCGamePKLayer", .tag = TAG_BATTLE_LAYER, .open = enterLongStage});
+  registry.add({.name = "CCPetLayer", .open = enterLongStage});
   registry.add({.name = "CCPKStopLayer", .open = [](ScreenHand& hand) {
-                  enterStage(hand, kShortStage);
+                  enterStage(hand, kLongStage);
                   hand.tap("Button_Pause");
                 }});
   registry.add({.name = "CCPkOverLayer", .tag = TAG_BATTLE_RESULT, .open = [](ScreenHand& hand) {
