@@ -45,7 +45,7 @@ void watchToTheEnd(ScreenHand& hand) {
   }
 }
 
-void enterBattle(ScreenHand& hand, CCGamePKLayer* battle) {
+void openBattle(ScreenHand& hand, CCGamePKLayer* battle) {
   enterBattle(battle);
   hand.frame();
 }
@@ -77,12 +77,12 @@ void addBattleScreens(ScreenRegistry& registry) {
                 }});
   // The introduction, which a newcomer and a first visit to the tower play.
   registry.add({.name = "CCStoryLayerEx", .open = [](ScreenHand& hand) {
-                  enterBattle(hand, CCGamePKLayer::create());
+                  openBattle(hand, CCGamePKLayer::create());
                   (void)hand.advanceUntil(isShowing<StoryOverlay>);
                 }});
   // Nothing in the town leads to catching yet, so its own helpers open the battle and the search before it.
   registry.add({.name = "CCCatchPetPKLayer", .open = [](ScreenHand& hand) {
-                  enterBattle(hand, CCGamePKLayer::create(kWildFox, 0, 50, 60));
+                  openBattle(hand, CCGamePKLayer::create(kWildFox, 0, 50, 60));
                   (void)hand.advanceUntil(isShowing<CCCatchPetPKLayer>);
                 }});
   registry.add({.name = "WaitingCatchPetLayer", .open = byHelper([] { WaitingCatchPetLayer::show(kLongestSearch); })});

@@ -35,7 +35,8 @@ void addKitScreens(ScreenRegistry& registry) {
   add("UIDialogLayer", TAG_MESSAGE_DIALOG,
       [] { UIDialogLayer::initDialog(runningScene(), {}, "", "Spend 50 diamonds on 100 energy?", MB_TWO_BUTTONS); });
   add("CCPromptLayer", TAG_NEWBIE_GUIDE, [] { CCPromptLayer::show("Beyond the garden gate the meadow begins."); });
-  add("CCNewbieGuideLayer", TAG_NEWBIE_GUIDE, [] { CCNewbieGuideLayer::show(480, 320); });
+  add("CCNewbieGuideLayer", TAG_NEWBIE_GUIDE,
+      [] { CCNewbieGuideLayer::show(visibleSize().width / 2, visibleSize().height / 2); });
   add("CCUseTLLayer", TAG_NEWBIE_GUIDE, CCUseTLLayer::show);
   add("CCUpgradeLayer", TAG_LEVEL_UP, [] { CCUpgradeLayer::show(9, 10); });
   add("DiaoLuoLayer", TAG_DROP_SOURCE, [] { DiaoLuoLayer::show(reward_type_prop, kMoonseed, 2); });

@@ -25,12 +25,19 @@ void awaitLoginScene(ScreenHand& hand) {
   });
 }
 
+/// Where the scene puts its server chooser, over the news.
+constexpr int kPanelZOrder = 11;
+
 /// For the panels that no build of the login scene opens.
 template <class Panel>
-void addToLoginScene(ScreenHand& hand) {
+Panel* addToLoginScene(ScreenHand& hand) {
   awaitLoginScene(hand);
-  if (LoginScene* scene = loginScene()) scene->addChild(engine::create<Panel>());
+  LoginScene* scene = loginScene();
+  if (!scene) return nullptr;
+  auto* panel = engine::create<Panel>();
+  scene->addChild(panel, kPanelZOrder);
   hand.frame();
+  return panel;
 }
 
 }  // namespace
@@ -46,8 +53,17 @@ void addLoginScreens(ScreenRegistry& registry) {
                   awaitLoginScene(hand);
                   byHelper(CCSplashScreenLayer::show)(hand);
                 }});
-  registry.add({.name = "LoginLayer", .start = ScreenStart::Launch, .open = addToLoginScene<LoginLayer>});
-  registry.add({.name = "ServerListLayer", .start = ScreenStart::Launch, .open = addToLoginScene<ServerListLayer>});
+  registry.add({.name = "LoginLayer", .start = ScreenStart::Launch, .open = [](ScreenHand& hand) {
+                  (void)addToLoginScene<LoginLayer>(hand);
+                }});
+  registry.add({.name = "ServerListLayer", .start = ScreenStart::Launch, .open = [](ScreenHand& hand) {
+                  ServerListLayer* list = addToLoginScene<ServerListLayer>(hand);
+                  LoginServerLayer* panel = loginScene() ? loginScene()->serverPanel() : nullptr;
+                  if (!list || !panel) return;
+                  list->setLoginServer(panel);
+                  list->loadCells(*panel->GetServerListData());
+                  hand.frame();
+                }});
   registry.add({.name = "UpdateLayer", .tag = UpdateLayer::kTag, .start = ScreenStart::Launch, .open = [](ScreenHand& hand) {
                   (void)hand.advanceUntil([] { return dynamic_cast<AppInitScene*>(runningScene()) != nullptr; });
                   if (auto* title = dynamic_cast<AppInitScene*>(runningScene())) title->downOBB(0);
