@@ -19,8 +19,6 @@ using namespace engine;
 
 namespace {
 
-/// A little longer than a window takes to pop in or out.
-constexpr double kSettleSeconds = 0.35;
 /// The confirm button of the login scene's role panel, which offers a random name.
 constexpr int kConfirmRole = 29;
 
@@ -31,10 +29,6 @@ bool isShown(const Node* node) {
 }
 
 Vec2 centerOf(const Node* node) { return node->convertToWorldSpace(node->localBounds().center()); }
-
-void settle(ScreenHand& hand) {
-  (void)hand.advanceUntil([] { return false; }, kSettleSeconds);
-}
 
 }  // namespace
 
@@ -85,7 +79,7 @@ void DesktopHand::release() {
 void DesktopHand::tapAt(Vec2 point) {
   press(point);
   release();
-  settle(*this);
+  settle();
 }
 
 void DesktopHand::tap(const NodeKey& key, Node* within) {
@@ -125,5 +119,5 @@ void DesktopHand::logIn() {
         return MainUIScene::running() && !WaitingLayer::isShown();
       },
       kPatienceSeconds);
-  settle(*this);
+  settle();
 }

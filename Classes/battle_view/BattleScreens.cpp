@@ -1,3 +1,4 @@
+#include "battle_view/BattleKinds.h"
 #include "battle_view/CCCatchPetPKLayer.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPkOverLayer.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr int kShortStage = 10001;
 /// Long enough to be still fighting after any number of looks at it.
 constexpr int kLongStage = 10048;
-constexpr int kWildFox = 6004;
+constexpr CatchTarget kWildFox{.petId = 6004, .strive = 0, .roll = 50, .rate = 60};
 constexpr int kLongestSearch = 8;
 constexpr double kLongestBattleSeconds = 600;
 constexpr int kFramesBetweenLooks = 4;
@@ -24,7 +25,7 @@ constexpr int kStoryZOrder = 999999;
 /// From the stage's detail through its fight button, as the player enters any stage.
 void enterStage(ScreenHand& hand, int stage) {
   OpenFB(stage, 0);
-  (void)hand.advanceUntil([] { return false; }, 0.35);
+  hand.settle();
   hand.tap("Button_jingruzhandou");
   (void)hand.advanceUntil([] { return runningBattle() != nullptr; });
 }
@@ -64,8 +65,8 @@ void addBattleScreens(ScreenRegistry& registry) {
                   enterStage(hand, kShortStage);
                   watchToTheEnd(hand);
                 }});
-  // A stage tells its story only until it is first won, and every stage is won by the time a player has seen the rest; so
-  // the story of the first stage is brought up over its battle.
+  // A stage tells its story only until it is first won. For a player who has won them all, the first stage's story is
+  // brought up over its battle.
   registry.add({.name = "CCStoryLayer", .open = [](ScreenHand& hand) {
                   enterStage(hand, kShortStage);
                   if (!runningBattle()) return;
@@ -82,7 +83,7 @@ void addBattleScreens(ScreenRegistry& registry) {
                 }});
   // Nothing in the town leads to catching yet, so its own helpers open the battle and the search before it.
   registry.add({.name = "CCCatchPetPKLayer", .open = [](ScreenHand& hand) {
-                  openBattle(hand, CCGamePKLayer::create(kWildFox, 0, 50, 60));
+                  openBattle(hand, CCGamePKLayer::create(kWildFox.petId, kWildFox.strive, kWildFox.roll, kWildFox.rate));
                   (void)hand.advanceUntil(isShowing<CCCatchPetPKLayer>);
                 }});
   registry.add({.name = "WaitingCatchPetLayer", .open = byHelper([] { WaitingCatchPetLayer::show(kLongestSearch); })});

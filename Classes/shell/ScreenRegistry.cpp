@@ -23,9 +23,8 @@ bool isShowing(const std::function<bool(const engine::Node&)>& isWanted) {
 
 std::function<void(ScreenHand&)> byHelper(std::function<void()> show) {
   return [show = std::move(show)](ScreenHand& hand) {
-    constexpr double kPopInSeconds = 0.35;
     show();
-    (void)hand.advanceUntil([] { return false; }, kPopInSeconds);
+    hand.settle();
   };
 }
 

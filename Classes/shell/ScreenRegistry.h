@@ -30,6 +30,12 @@ public:
   virtual void frame(int count = 1) = 0;
   /// Runs frames until `condition` holds; false when it still does not after `limitSeconds`.
   virtual bool advanceUntil(const std::function<bool()>& condition, double limitSeconds = 30) = 0;
+
+  /// A little longer than a window takes to pop in or out.
+  static constexpr double kSettleSeconds = 0.35;
+  void settle() {
+    (void)advanceUntil([] { return false; }, kSettleSeconds);
+  }
 };
 
 /// Where an opener sets out from.

@@ -20,8 +20,7 @@ void openDungeonCard(ScreenHand& hand, const char* card) {
 /// A stage's detail, at the moment its pop-up has settled.
 void openStage(ScreenHand& hand, int stage) {
   OpenFB(stage, 0);
-  hand.frame();
-  (void)hand.advanceUntil([] { return false; }, 0.35);
+  hand.settle();
 }
 
 }  // namespace
