@@ -1,6 +1,7 @@
 #include "shell/ScreenRegistry.h"
 #include "stages/CCCollectLayer.h"
 #include "stages/CCFBLayer.h"
+#include "stages/DifficultyPopUp.h"
 #include "ui/WindowTags.h"
 
 namespace {
@@ -52,14 +53,14 @@ void addStagesScreens(ScreenRegistry& registry) {
   registry.add({.name = "CCDayFBLayer", .tag = TAG_DAILY_DUNGEON, .open = [](ScreenHand& hand) {
                   openDungeonCard(hand, "Image_youlun");
                 }});
-  registry.add({.name = "CCMessageDayFBLayer", .open = [](ScreenHand& hand) {
+  registry.add({.name = "CCMessageDayFBLayer", .tag = TAG_DAILY_DIFFICULTY, .open = [](ScreenHand& hand) {
                   openDungeonCard(hand, "Image_youlun");
                   hand.tap("Image_varkelu");
                 }});
   registry.add({.name = "CCPavilionLayer", .tag = TAG_GYM_DUNGEON, .open = [](ScreenHand& hand) {
                   openDungeonCard(hand, "Image_daoguan");
                 }});
-  registry.add({.name = "CCPavilionMessageLayer", .open = [](ScreenHand& hand) {
+  registry.add({.name = "CCPavilionMessageLayer", .tag = TAG_GYM_DIFFICULTY, .open = [](ScreenHand& hand) {
                   openDungeonCard(hand, "Image_daoguan");
                   hand.tap("Button_tiaozhan");
                 }});
