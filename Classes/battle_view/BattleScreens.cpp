@@ -6,8 +6,9 @@
 #include "battle_view/StoryOverlay.h"
 #include "battle_view/WaitingCatchPetLayer.h"
 #include "engine/core/Clock.h"
-#include "shell/ScreenRegistry.h"
 #include "shell/Feature.h"
+#include "shell/ScreenRegistry.h"
+#include "ui/Window.h"
 #include "ui/WindowTags.h"
 
 namespace {
