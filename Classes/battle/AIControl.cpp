@@ -11,6 +11,7 @@ void AIControl::Update(int frame) {
 }
 
 void AIControl::UpdatePerceptions(int frame) {
+  m_superSkillFilter.reset();
   m_target = GetNearPetWarriors();
   UpdateSkill(frame);
   m_self.report(FP_SSKILL_READY, {isSuperSkillReady(frame)});
@@ -30,9 +31,17 @@ void AIControl::UpdateSkill(int frame) {
 /// The filter may take a draw, so the order of the tests matters.
 bool AIControl::isSuperSkillReady(int frame) {
   PetFight& fight = m_self.GetPetFight();
-  return m_self.hasFullAnger() && fight.GetSSkill() && fight.GetSSkill()->SkillFilter() && fight.CanUseSkill() &&
-         frame >= kFirstSuperSkillFrame && isCampOnField() && m_self.GetPos().x <= kFieldWidth &&
-         m_self.GetState() == PetWarriors::Normal && GetCurState() != AI_STATE_CALL;
+  if (!m_self.hasFullAnger() || !fight.GetSSkill()) return false;
+  m_superSkillFilter = fight.GetSSkill()->SkillFilter();
+  return *m_superSkillFilter && fight.CanUseSkill() && frame >= kFirstSuperSkillFrame && isCampOnField() &&
+         m_self.GetPos().x <= kFieldWidth && m_self.GetState() == PetWarriors::Normal && GetCurState() != AI_STATE_CALL;
+}
+
+/// The server fights our side with auto fight off, so its filter draws only in the readiness check. Ours must not draw
+/// again when auto fight fires the skill in the same frame, or the generator would part from the server's.
+bool AIControl::superSkillFilterHolds() {
+  if (m_self.GetCamp() == kOurCamp && m_superSkillFilter) return *m_superSkillFilter;
+  return m_self.GetPetFight().GetSSkill()->SkillFilter();
 }
 
 bool AIControl::CanUseSkill() const { return m_nextSkill && m_self.GetPetFight().CanUseSkill(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/AIMachine.h"
 
 /// The mind of one fighter, on either side: it watches the front enemy, picks the next skill and runs the state machine.
@@ -28,6 +30,9 @@ public:
   Skill* UseSSkill();
   /// Whether this fighter fires its super skill without being asked.
   bool firesByItself() const;
+  /// The super skill's trigger for the automatic release: for our camp the one that the readiness check saw this frame.
+  /// Needs a super skill. It may take a draw.
+  bool superSkillFilterHolds();
   /// Whether the rearmost fighter of the camp has come in from the left.
   bool isCampOnField() const;
 
@@ -47,4 +52,5 @@ private:
   AIMachine m_machine;
   const PetWarriors* m_target = nullptr;
   Skill* m_nextSkill = nullptr;
+  std::optional<bool> m_superSkillFilter;  ///< Of this frame's readiness check, if it came that far.
 };

@@ -48,7 +48,7 @@ bool AIState::takeAutomaticSuperSkill(int frame) {
 
   const float x = m_self.GetPos().x;
   const bool hasEntered = m_control.isCampOnField() || (x > 0.0f && !m_self.GetBattleLogic().IsAutoFight());
-  if (!hasEntered || x > kFieldWidth || !superSkill->SkillFilter()) return false;
+  if (!hasEntered || x > kFieldWidth || !m_control.superSkillFilterHolds()) return false;
   fight.ClearAnger(true);
   return true;
 }

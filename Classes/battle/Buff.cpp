@@ -46,7 +46,7 @@ void Buff::stunOwner() {
 void Buff::changeAttribute(const Slot& slot) {
   const bool lowers = slot.effect == Effect::AttributeDown;
   if (!lowers && slot.effect != Effect::AttributeUp) return;
-  m_owner->GetAttrManger().AddAttr(slot.p1, lowers ? -slot.p2 : slot.p2);
+  m_owner->changeAttr(slot.p1, lowers ? -slot.p2 : slot.p2);
   IEvent::GetInstance()->SetFightData({FP_ATTR_CHANGE, m_owner->GetId(), m_owner->GetCamp(), {slot.p1, lowers}});
 }
 
@@ -61,8 +61,8 @@ void Buff::raiseShield(CalcSrc& giver) {
 
 void Buff::revert() {
   for (const Slot& slot : m_slots) {
-    if (slot.effect == Effect::AttributeUp) m_owner->GetAttrManger().SubAttr(slot.p1, slot.p2);
-    if (slot.effect == Effect::AttributeDown) m_owner->GetAttrManger().AddAttr(slot.p1, slot.p2);
+    if (slot.effect == Effect::AttributeUp) m_owner->changeAttr(slot.p1, -slot.p2);
+    if (slot.effect == Effect::AttributeDown) m_owner->changeAttr(slot.p1, slot.p2);
   }
   m_owner->report(FP_BUFF_REMOVE, {GetBuffId()});
 }

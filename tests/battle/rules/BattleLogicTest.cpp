@@ -289,6 +289,30 @@ TEST_F(BattleReplay, PressesAtAwkwardMomentsFightTheSameAsTheReRun) {
   }
 }
 
+/// With auto fight on, a super skill that waits for a coin toss fires on the toss that showed it ready; the server, which
+/// fights our side with auto fight off, tosses only that coin.
+TEST_F(BattleReplay, AutoFightTossesTheSameCoinsAsTheReRun) {
+  SkillData toss = jab();
+  toss.hurt_factor = 400;
+  toss.redo = Trigger::CoinToss;
+  const PetSkillInfo tossing = add(toss);
+  for (PetData& member : m_ours) member.s_skill = tossing;
+  loadTables();
+  for (int seed = 0; seed < 8; ++seed) {
+    SCOPED_TRACE(seed);
+    BattleLogic played;
+    played.InitBattle(m_ours, m_waves[0], seed, true, BattleLogic::kNormalMode, 0);
+    fight(played, false);
+    ASSERT_EQ(played.Update(), BattleLogic::Won);
+    const unsigned playedDraws = draws();
+    const SceneActMap releases = IEvent::GetInstance()->GetSceneActMap();
+
+    BattleLogic again;
+    EXPECT_EQ(again.ServerPveVerify(m_ours, m_waves, seed, 0, releases), BattleLogic::Won);
+    EXPECT_EQ(draws(), playedDraws);
+  }
+}
+
 TEST_F(BattleReplay, RecordedSuperSkillsNeedAngerThatHasFilledUp) {
   for (PetData& enemy : m_waves[0]) enemy.hp = 1000;
   const SceneActMap early{{0, {{15, {0}}}}};
