@@ -22,10 +22,18 @@ const PetWarriors* AIControl::GetNearPetWarriors() const {
   return enemies.empty() ? nullptr : enemies.front();
 }
 
-/// Once the third extra skill has been chosen, it stays chosen until it is used.
+/// Once the third extra skill has been chosen, it stays chosen until it is used. Any other choice lasts one frame, so unless
+/// choosing takes a draw it waits for the frame that asks for it, which is most often none.
 void AIControl::UpdateSkill(int frame) {
   PetFight& fight = m_self.GetPetFight();
-  if (!m_nextSkill || m_nextSkill->GetSkillID() != fight.GetSpecialSkillID()) m_nextSkill = fight.GetCanUseSkill(frame);
+  if (m_nextSkill && m_nextSkill->GetSkillID() == fight.GetSpecialSkillID()) return;
+  m_choiceFrame.reset();
+  if (!fight.choosesWithoutDraws()) {
+    m_nextSkill = fight.GetCanUseSkill(frame);
+    return;
+  }
+  m_nextSkill = fight.readySpecial(frame);
+  if (!m_nextSkill) m_choiceFrame = frame;
 }
 
 /// The filter may take a draw, so the order of the tests matters.
@@ -44,7 +52,11 @@ bool AIControl::superSkillFilterHolds() {
   return m_self.GetPetFight().GetSSkill()->SkillFilter();
 }
 
-bool AIControl::CanUseSkill() const { return m_nextSkill && m_self.GetPetFight().CanUseSkill(); }
+bool AIControl::CanUseSkill() {
+  if (m_choiceFrame) m_nextSkill = m_self.GetPetFight().GetCanUseSkill(*m_choiceFrame);
+  m_choiceFrame.reset();
+  return m_nextSkill && m_self.GetPetFight().CanUseSkill();
+}
 
 Skill* AIControl::UseSkill() {
   m_nextSkill->StartCD(m_self.GetBattleLogic().GetFrame());

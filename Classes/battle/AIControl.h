@@ -21,9 +21,13 @@ public:
   const PetWarriors* GetPeerWarriors() const { return m_target; }
   void ReSetNearPetWarriors() { m_target = nullptr; }
 
-  void SetNextSkill(Skill* skill) { m_nextSkill = skill; }
-  void ReSetNextSkill() { m_nextSkill = nullptr; }
-  bool CanUseSkill() const;
+  void SetNextSkill(Skill* skill) {
+    m_nextSkill = skill;
+    m_choiceFrame.reset();
+  }
+  void ReSetNextSkill() { SetNextSkill(nullptr); }
+  /// Whether a skill has been chosen and the fighter may use it. It may make the choice of this frame.
+  bool CanUseSkill();
   /// Starts the cooldown of the next skill and announces it.
   Skill* UseSkill();
   /// The super skill or null. It is announced unless the player has fired it, whose screen knows already.
@@ -52,5 +56,6 @@ private:
   AIMachine m_machine;
   const PetWarriors* m_target = nullptr;
   Skill* m_nextSkill = nullptr;
+  std::optional<int> m_choiceFrame;        ///< The frame whose choice of skill is still to be made.
   std::optional<bool> m_superSkillFilter;  ///< Of this frame's readiness check, if it came that far.
 };
