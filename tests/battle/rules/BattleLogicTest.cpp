@@ -227,6 +227,8 @@ TEST_F(BattleReplay, APlayedBattleEqualsItsReRun) {
 
   EXPECT_EQ(BattleLogic().ServerPveVerify(m_ours, m_waves, kSeed, 0, releases), BattleLogic::Won);
   EXPECT_THAT(IEvent::GetInstance()->GetSceneActMap(), IsEmpty());
+  // Nobody watches the server's re-run, but the next battle on the screen is shown again.
+  EXPECT_TRUE(IEvent::GetInstance()->isRecording());
   EXPECT_EQ(BattleLogic().ServerPveVerify(m_ours, m_waves, kSeed, 0, {}), BattleLogic::TimedOut);
   EXPECT_EQ(BattleLogic().ServerPveVerify(m_ours, m_waves, kSeed, BattleLogic::kBoss, releases), BattleLogic::TimedOut);
 }

@@ -192,6 +192,24 @@ TEST_F(BattleFighter, PrefersTheThirdExtraSkillThenTheOthersThenTheNormalOne) {
   EXPECT_THAT(firstWords(FP_SKILL_USE, our()), ElementsAre(normal + 3, normal + 1, normal + 2, normal));
 }
 
+/// It is chosen in a frame in which the fighter is still busy, and stays chosen when the enemy has stepped out of its reach.
+TEST_F(BattleFighter, TheThirdExtraSkillStaysChosenUntilItIsUsed) {
+  SkillData slow = jab(), close = jab();
+  slow.chant_time = 660;
+  slow.cool_cd = 0;
+  close.skill_range = 100;
+  close.cool_cd = 660;
+  PetData versatile = petWith(slow);
+  versatile.skill_data = {add(idle()), add(idle()), add(close)};
+  start({versatile}, {pet()});
+  runThrough(14);
+  peer().SetPetPos(700, 200);
+  runThrough(20);
+  const int normal = versatile.normal_skill.skill_id, third = versatile.skill_data[2].skill_id;
+  EXPECT_THAT(firstWords(FP_SKILL_USE, our()), ElementsAre(third, normal, third));
+  EXPECT_THAT(frames(FP_SKILL_USE, our()), ElementsAre(2, 6, 19));
+}
+
 TEST_F(BattleFighter, UsesAnOpeningSkillOnTheRunButOnlyFirst) {
   SkillData close = idle(), opening = jab();
   close.skill_range = 10;
