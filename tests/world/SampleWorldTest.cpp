@@ -118,19 +118,28 @@ TEST_F(SampleWorld, CreaturesUseEveryRuleOfTheBattle) {
   EXPECT_THAT(used["special_type"], IsSupersetOf(numbers(1, 7)));
 }
 
-// Starting with full anger, or a super skill that draws before it fires, would make the server's re-run differ.
-TEST_F(SampleWorld, EveryCreatureReplaysAsItWasPlayed) {
-  const DataTable skillTable = load("st_skill"), specialTable = load("st_pet_special");
-  auto skills = byKey(skillTable, "skill_id"), specials = byKey(specialTable);
+// The rules where the server's re-run of a battle once parted from the battle as it was played.
+TEST_F(SampleWorld, SomeCreaturesComeInFullTossForTheirSuperSkillOrRaiseTheirAnger) {
+  const DataTable skillTable = load("st_skill"), buffTable = load("st_buff"), specialTable = load("st_pet_special");
+  auto skills = byKey(skillTable, "skill_id"), buffs = byKey(buffTable, "buff_id"), specials = byKey(specialTable);
+  constexpr int kAnger = 17, kRaise = 7, kCoinToss = 6, kStartingAnger = 3;
+  std::set<std::string> full, tossing, roused;
   for (const JsonRow& pet : load("st_pet")) {
     int anger = 0;
     for (int step : numbers(1, 10)) {
       const JsonRow special = specials[pet.integer("sp_attr", step)];
-      if (special.integer("special_type") == 3) anger += special.integer("param1");
+      if (special.integer("special_type") == kStartingAnger) anger += special.integer("param1");
     }
-    EXPECT_LT(anger, 1000) << pet.text("name");
-    EXPECT_NE(skills[pet.integer("final_skill")].integer("redo"), 6) << pet.text("name");
+    if (anger >= 1000) full.insert(pet.text("name"));
+    if (skills[pet.integer("final_skill")].integer("redo") == kCoinToss) tossing.insert(pet.text("name"));
+    for (const char* column : {"skill1", "skill2", "skill3"}) {
+      const JsonRow buff = buffs[skills[pet.integer(column)].integer("buff_id")];
+      if (buff.integer("effect_1") == kRaise && buff.integer("effect_1_param_1") == kAnger) roused.insert(pet.text("name"));
+    }
   }
+  EXPECT_THAT(full, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(tossing, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(roused, testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(SampleWorld, EveryStoryLineCanComeUp) {
