@@ -24,7 +24,7 @@ bool readSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 std::variant<CommandLine, int> CommandLine::parse(int argc, char** argv) {
-  CommandLine line{.home = engine::files::defaultHome(), .resources = resourcesBesideProgram(), .contentUrl = {}};
+  CommandLine line{.home = engine::files::defaultHome(), .resources = resourcesBesideProgram(), .contentUrl = {}, .open = {}};
 
   CLI::App app("Tessan in a window. The mouse is the finger, and Escape is the back key.", "tessan");
   app.add_option("--home", line.home, "Where settings, downloads and the log are kept")->type_name("DIR")->capture_default_str();
@@ -34,6 +34,8 @@ std::variant<CommandLine, int> CommandLine::parse(int argc, char** argv) {
   app.add_option("--size", "The window, in pixels")->type_name("WxH")->check([&line](const std::string& text) {
     return readSize(text, line.width, line.height) ? "" : text + " is no size like 1136x640";
   });
+  app.add_option("--open", line.open, "Opens this screen at once, logging in first if it needs to; \"list\" names them")
+      ->type_name("NAME");
   app.add_flag("--verbose", line.verbose, "Log to the terminal instead of tessan.log in the home folder");
   app.failure_message([](const CLI::App*, const CLI::Error& error) { return "tessan: " + std::string(error.what()) + "\n"; });
 

@@ -4,6 +4,7 @@
 
 #include "data/Config.h"
 #include "desktop/CommandLine.h"
+#include "desktop/DesktopHand.h"
 #include "desktop/JavaStandIn.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
@@ -27,7 +28,14 @@ bool logToFile(const std::string& path) {
   return true;
 }
 
+int listScreens() {
+  for (const ScreenRow& row : screenRegistry().rows()) std::printf("%s\n", row.name.c_str());
+  return EXIT_SUCCESS;
+}
+
 int play(const CommandLine& options) {
+  const ScreenRow* screen = options.open.empty() ? nullptr : screenRegistry().find(options.open);
+  if (!options.open.empty() && !screen) return fail("no screen is named " + options.open + "; --open list names them");
   engine::files::setPackagePath(options.resources);
   if (!engine::files::exists("info.xml")) return fail(options.resources + " holds no resource package");
   // The client wipes its writable directory, so that lies one level below the log.
@@ -44,6 +52,10 @@ int play(const CommandLine& options) {
   Config::getInstence()->setContentServer(options.contentUrl);
   JavaStandIn java(options.account, Config::getInstence()->getAssetsUrl());
   startRenderer(window->pixelSize().width, window->pixelSize().height);
+  if (screen) {
+    DesktopHand hand(*window);
+    openScreen(*screen, hand);
+  }
   window->run();
   endApplication();
   engine::audio::close();
@@ -55,5 +67,6 @@ int play(const CommandLine& options) {
 int main(int argc, char** argv) {
   const auto parsed = CommandLine::parse(argc, argv);
   const auto* options = std::get_if<CommandLine>(&parsed);
-  return options ? play(*options) : std::get<int>(parsed);
+  if (!options) return std::get<int>(parsed);
+  return options->open == "list" ? listScreens() : play(*options);
 }

@@ -1,10 +1,14 @@
 # Fails on an include that the table in docs/architecture.md forbids. Run with -DROOT=<checkout> -P.
 
-# rule(FILES ALLOWED): the quoted includes of the files that match the first pattern must match the second.
+# rule(FILES ALLOWED [EXCEPT]): the quoted includes of the files that match the first pattern, and not the third, must match the
+# second.
 function(rule files_pattern allowed)
   file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/Classes/* ${ROOT}/engine/* ${ROOT}/desktop/* ${ROOT}/sandbox/server/* ${ROOT}/sandbox/packer/*)
   list(FILTER files INCLUDE REGEX "\\.(h|cpp)$")
   list(FILTER files INCLUDE REGEX "^(${files_pattern})")
+  if(ARGC GREATER 2)
+    list(FILTER files EXCLUDE REGEX "^(${ARGV2})")
+  endif()
   if(NOT files)
     message(SEND_ERROR "no file matches ${files_pattern}")
   endif()
@@ -27,6 +31,18 @@ rule("engine/core/" "engine/core/")
 rule("engine/" "engine/")
 rule("Classes/data/|Classes/Public/[^/]*$" "${data}")
 rule("Classes/" "${client}/|engine/|ScriptPackages\\.inc")
+
+# The shared kit knows no feature: it opens them through `openFeature`, and reaches the hub through the openers too.
+set(kit "shell/|net/|data/|Public/|engine/|ui/")
+rule("Classes/ui/" "${kit}")
+
+# A feature reaches another only through the doors, the replies' table, the hub's calls for full-screen features, the checks,
+# the battle's kinds, effects and entrance, and the script host. The openers' table is where the features meet.
+set(between_features "hub/(Doors|HubRoutes|MainLayer|MainUIScene)\\.h|stages/(StageChecks|StageGuide)\\.h|battle_view/(BattleKinds|Effects|CCGamePKLayer)\\.h|activity/LuaLayer\\.h")
+foreach(feature hub stages battle_view login Chat)
+  rule("Classes/${feature}/" "${kit}|battle/|MD5Check/|${feature}/|${between_features}" "Classes/hub/Doors\\.cpp")
+endforeach()
+
 rule("desktop/" "${client}/|engine/|desktop/")
 rule("sandbox/server/" "${data}|sandbox/server/|sandbox\\.pb\\.h")
 rule("sandbox/packer/" "sandbox/packer/")

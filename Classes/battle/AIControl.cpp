@@ -11,6 +11,7 @@ void AIControl::Update(int frame) {
 }
 
 void AIControl::UpdatePerceptions(int frame) {
+  m_superSkillFilter.reset();
   m_target = GetNearPetWarriors();
   UpdateSkill(frame);
   m_self.report(FP_SSKILL_READY, {isSuperSkillReady(frame)});
@@ -21,21 +22,41 @@ const PetWarriors* AIControl::GetNearPetWarriors() const {
   return enemies.empty() ? nullptr : enemies.front();
 }
 
-/// Once the third extra skill has been chosen, it stays chosen until it is used.
+/// Once the third extra skill has been chosen, it stays chosen until it is used. Any other choice lasts one frame, so unless
+/// choosing takes a draw it waits for the frame that asks for it, which is most often none.
 void AIControl::UpdateSkill(int frame) {
   PetFight& fight = m_self.GetPetFight();
-  if (!m_nextSkill || m_nextSkill->GetSkillID() != fight.GetSpecialSkillID()) m_nextSkill = fight.GetCanUseSkill(frame);
+  if (m_nextSkill && m_nextSkill->GetSkillID() == fight.GetSpecialSkillID()) return;
+  m_choiceFrame.reset();
+  if (!fight.choosesWithoutDraws()) {
+    m_nextSkill = fight.GetCanUseSkill(frame);
+    return;
+  }
+  m_nextSkill = fight.readySpecial(frame);
+  if (!m_nextSkill) m_choiceFrame = frame;
 }
 
 /// The filter may take a draw, so the order of the tests matters.
 bool AIControl::isSuperSkillReady(int frame) {
   PetFight& fight = m_self.GetPetFight();
-  return m_self.hasFullAnger() && fight.GetSSkill() && fight.GetSSkill()->SkillFilter() && fight.CanUseSkill() &&
-         frame >= kFirstSuperSkillFrame && isCampOnField() && m_self.GetPos().x <= kFieldWidth &&
-         m_self.GetState() == PetWarriors::Normal && GetCurState() != AI_STATE_CALL;
+  if (!m_self.hasFullAnger() || !fight.GetSSkill()) return false;
+  m_superSkillFilter = fight.GetSSkill()->SkillFilter();
+  return *m_superSkillFilter && fight.CanUseSkill() && frame >= kFirstSuperSkillFrame && isCampOnField() &&
+         m_self.GetPos().x <= kFieldWidth && m_self.GetState() == PetWarriors::Normal && GetCurState() != AI_STATE_CALL;
 }
 
-bool AIControl::CanUseSkill() const { return m_nextSkill && m_self.GetPetFight().CanUseSkill(); }
+/// The server fights our side with auto fight off, so its filter draws only in the readiness check. Ours must not draw
+/// again when auto fight fires the skill in the same frame, or the generator would part from the server's.
+bool AIControl::superSkillFilterHolds() {
+  if (m_self.GetCamp() == kOurCamp && m_superSkillFilter) return *m_superSkillFilter;
+  return m_self.GetPetFight().GetSSkill()->SkillFilter();
+}
+
+bool AIControl::CanUseSkill() {
+  if (m_choiceFrame) m_nextSkill = m_self.GetPetFight().GetCanUseSkill(*m_choiceFrame);
+  m_choiceFrame.reset();
+  return m_nextSkill && m_self.GetPetFight().CanUseSkill();
+}
 
 Skill* AIControl::UseSkill() {
   m_nextSkill->StartCD(m_self.GetBattleLogic().GetFrame());

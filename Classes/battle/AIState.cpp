@@ -23,11 +23,12 @@ float sideStep(int id) {
 
 }  // namespace
 
+/// Also in the first second of a wave: the button still shows what the last frame of the wave before said, and a press then
+/// fires at once.
 bool AIState::takeRecordedSuperSkill(int frame) {
   const BattleLogic& logic = m_self.GetBattleLogic();
   const bool recorded = m_self.GetCamp() == kOurCamp && logic.GetModeFlag() == BattleLogic::kReplayMode && !m_self.IsDeath() &&
-                        frame >= AIControl::kFirstSuperSkillFrame && m_self.GetFullNum() > 0 &&
-                        IEvent::GetInstance()->HaveRelease(logic.GetSceneId(), frame, m_self.GetId());
+                        m_self.GetFullNum() > 0 && IEvent::GetInstance()->HaveRelease(logic.GetSceneId(), frame, m_self.GetId());
   if (!recorded) return false;
   m_self.GetPetFight().ClearAnger(false);
   m_self.SubFullNum();
@@ -48,7 +49,7 @@ bool AIState::takeAutomaticSuperSkill(int frame) {
 
   const float x = m_self.GetPos().x;
   const bool hasEntered = m_control.isCampOnField() || (x > 0.0f && !m_self.GetBattleLogic().IsAutoFight());
-  if (!hasEntered || x > kFieldWidth || !superSkill->SkillFilter()) return false;
+  if (!hasEntered || x > kFieldWidth || !m_control.superSkillFilterHolds()) return false;
   fight.ClearAnger(true);
   return true;
 }

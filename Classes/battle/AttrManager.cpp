@@ -63,22 +63,23 @@ AttrManager::AttrManager(const PetData& pet) {
 }
 
 int AttrManager::AddAttr(int id, int amount) {
-  int& value = isPlain(id) ? m_plain[id] : m_others[id];
+  const int slot = slotOf(id);
+  int& value = slot >= 0 ? m_stored[slot] : m_others[id];
   value = limitStore(id, value + amount);
-  const int affected = hasPercentage(id - kToPercentage) ? id - kToPercentage : id;
-  if (isPlain(affected)) m_readings[affected] = read(affected);
+  if (slot >= 0) m_readings[slot] = read(id);
+  if (hasPercentage(id - kToPercentage)) m_readings[slotOf(id - kToPercentage)] = read(id - kToPercentage);
   return value;
 }
 
 int AttrManager::stored(int id) const {
-  if (isPlain(id)) return m_plain[id];
+  if (const int slot = slotOf(id); slot >= 0) return m_stored[slot];
   const auto found = m_others.find(id);
   return found == m_others.end() ? 0 : found->second;
 }
 
 int AttrManager::read(int id) const {
   float value = toFloat(stored(id));
-  if (hasPercentage(id)) value = value + (toFloat(read(id + kToPercentage)) * value) / 100.0f;
+  if (hasPercentage(id)) value = value + (toFloat(GetAttr(id + kToPercentage)) * value) / 100.0f;
   return limitRead(id, toInt(value));
 }
 

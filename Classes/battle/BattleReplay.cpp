@@ -12,6 +12,15 @@ WoundedTeam standing(WoundedTeam pets) {
   return pets;
 }
 
+/// For the length of a re-run, which nobody watches.
+class Unrecorded {
+public:
+  Unrecorded() { IEvent::GetInstance()->setRecording(false); }
+  ~Unrecorded() { IEvent::GetInstance()->setRecording(true); }
+  Unrecorded(const Unrecorded&) = delete;
+  Unrecorded& operator=(const Unrecorded&) = delete;
+};
+
 Team recordsOf(const WoundedTeam& pets) { return {pets.begin(), pets.end()}; }
 
 std::vector<TowerPet> woundsOf(const WoundedTeam& pets) {
@@ -39,6 +48,7 @@ BattleLogic::Result BattleLogic::ServerTowerDefendVerify(const WoundedTeam& ours
 }
 
 BattleLogic::Result BattleLogic::ServerAutoFight(const WoundedTeam& ours, const WoundedTeam& peers, int seed) {
+  const Unrecorded quiet;
   if (!InitBattle(recordsOf(standing(ours)), recordsOf(standing(peers)), seed, true, kVersusMode, kNoBoss)) return Refused;
   // Here the wounds of a pet that stays out still reach a fighter with its config id.
   SetCurHPAnger(woundsOf(ours), kOurCamp);
@@ -48,6 +58,7 @@ BattleLogic::Result BattleLogic::ServerAutoFight(const WoundedTeam& ours, const 
 
 BattleLogic::Result BattleLogic::replay(const Team& ours, const std::vector<TowerPet>& wounds, const std::vector<Team>& waves,
                                         int seed, int boss, SceneActMap releases) {
+  const Unrecorded quiet;
   if (waves.empty() || !InitBattle(ours, waves.front(), seed, false, kReplayMode, boss)) return Refused;
   SetCurHPAnger(wounds, kOurCamp);
   IEvent::GetInstance()->setSceneActMap(std::move(releases));

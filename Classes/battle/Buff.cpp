@@ -14,6 +14,9 @@ bool isPeriodic(int effect) {
          effect == Effect::AngerOverTime;
 }
 
+/// In frames, or 0 for an effect that acts once.
+int periodOf(const Buff::Slot& slot) { return isPeriodic(slot.effect) ? atLeastOneFrame(slot.p1) : 0; }
+
 /// Unlike every other table time, a duration is counted at 15 frames a second, and rounded up.
 int lastingFrames(const BuffData& data) {
   return std::max(toInt(std::ceil(toFloat(data.buff_time) / 1000.0f * toFloat(kFramesPerSecond))), 1);
@@ -28,7 +31,8 @@ Buff::Buff(PetWarriors& owner, const BuffData& data, const SkillData& skill, Cal
       m_slots{{{data.effect_1, data.effect_1_param_1, data.effect_1_param_2},
                {data.effect_2, data.effect_2_param_1, data.effect_2_param_2}}},
       m_src(giver),
-      m_isPeriodic(isPeriodic(data.effect_1) || isPeriodic(data.effect_2)),
+      m_periods{periodOf(m_slots[0]), periodOf(m_slots[1])},
+      m_isPeriodic(m_periods[0] != 0 || m_periods[1] != 0),
       m_lastingFrames(lastingFrames(data)) {
   if (holds(Effect::Stun) && !owner.GetPetFight().IsImmnue()) stunOwner();
   for (const Slot& slot : m_slots) changeAttribute(slot);
@@ -46,7 +50,7 @@ void Buff::stunOwner() {
 void Buff::changeAttribute(const Slot& slot) {
   const bool lowers = slot.effect == Effect::AttributeDown;
   if (!lowers && slot.effect != Effect::AttributeUp) return;
-  m_owner->GetAttrManger().AddAttr(slot.p1, lowers ? -slot.p2 : slot.p2);
+  m_owner->changeAttr(slot.p1, lowers ? -slot.p2 : slot.p2);
   IEvent::GetInstance()->SetFightData({FP_ATTR_CHANGE, m_owner->GetId(), m_owner->GetCamp(), {slot.p1, lowers}});
 }
 
@@ -61,17 +65,17 @@ void Buff::raiseShield(CalcSrc& giver) {
 
 void Buff::revert() {
   for (const Slot& slot : m_slots) {
-    if (slot.effect == Effect::AttributeUp) m_owner->GetAttrManger().SubAttr(slot.p1, slot.p2);
-    if (slot.effect == Effect::AttributeDown) m_owner->GetAttrManger().AddAttr(slot.p1, slot.p2);
+    if (slot.effect == Effect::AttributeUp) m_owner->changeAttr(slot.p1, -slot.p2);
+    if (slot.effect == Effect::AttributeDown) m_owner->changeAttr(slot.p1, slot.p2);
   }
   m_owner->report(FP_BUFF_REMOVE, {GetBuffId()});
 }
 
 void Buff::runPeriodicEffects() {
-  const auto isDue = [this](const Slot& slot) { return isPeriodic(slot.effect) && m_frameCount % atLeastOneFrame(slot.p1) == 0; };
+  const auto isDue = [this](int period) { return period != 0 && m_frameCount % period == 0; };
   const auto& [first, second] = m_slots;
-  const bool firstIsDue = isDue(first);
-  const bool secondIsDue = isDue(second);
+  const bool firstIsDue = isDue(m_periods[0]);
+  const bool secondIsDue = isDue(m_periods[1]);
   if (first.effect != second.effect) {
     if (firstIsDue) tick(first);
     if (secondIsDue) tick(second);

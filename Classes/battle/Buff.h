@@ -74,6 +74,7 @@ private:
   const SkillData* m_skill;
   std::array<Slot, 2> m_slots;
   CalcSrc m_src;
+  std::array<int, 2> m_periods;  ///< Of the slots, in frames; 0 for one that is not periodic.
   bool m_isPeriodic;
   int m_lastingFrames;
   int m_frameCount = 0;

@@ -2,9 +2,13 @@
 
 #include "battle/TableRows.h"
 
+IEvent IEvent::s_hub;
+
 void IEvent::Release() { *GetInstance() = {}; }
 
-void IEvent::SetFightData(const std::vector<FightPack>& packs) { m_packs.insert(m_packs.end(), packs.begin(), packs.end()); }
+void IEvent::SetFightData(const std::vector<FightPack>& packs) {
+  if (m_recording) m_packs.insert(m_packs.end(), packs.begin(), packs.end());
+}
 
 void IEvent::SetSSkill(int scene, int frame, int id) { m_sceneActMap[scene][frame].push_back(id); }
 

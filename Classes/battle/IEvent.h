@@ -23,17 +23,20 @@ class IEvent {
 public:
   using MegaCallback = std::function<void(int megaPetId, int advance, MegaSkillInfo& skills)>;
 
-  static IEvent* GetInstance() {
-    static IEvent hub;
-    return &hub;
-  }
+  /// Asked for many times a frame, so it is no function-local static with its guard.
+  static IEvent* GetInstance() { return &s_hub; }
   /// Forgets everything, the constants and the callback too.
   static void Release();
 
-  void SetFightData(const FightPack& pack) { m_packs.push_back(pack); }
+  void SetFightData(const FightPack& pack) {
+    if (m_recording) m_packs.push_back(pack);
+  }
   void SetFightData(const std::vector<FightPack>& packs);
   void Clear() { m_packs.clear(); }
   const std::vector<FightPack>& GetFightDataVec() const { return m_packs; }
+  /// Off while the server fights a battle again: it reads only how the battle ends.
+  void setRecording(bool recording) { m_recording = recording; }
+  bool isRecording() const { return m_recording; }
 
   void SetSSkill(int scene, int frame, int id);
   bool HaveRelease(int scene, int frame, int id) const;
@@ -64,10 +67,13 @@ public:
   }
 
 private:
+  static IEvent s_hub;
+
   std::vector<FightPack> m_packs;
   SceneActMap m_sceneActMap;
   int m_publicCd = 0;
   MegaFightData m_initiativeMega;
   MegaFightData m_triggeredMega;
   MegaCallback m_megaCallback;
+  bool m_recording = true;
 };

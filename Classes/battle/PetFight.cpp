@@ -46,6 +46,18 @@ PetFight::SkillSet PetFight::buildSkills(const SkillData& normal, const std::vec
     if (const SkillData* row = rowOf(extra)) skills.extras.emplace_back(m_owner, *row, Skill::Extra);
   }
   if (const SkillData* row = rowOf(super)) skills.super.emplace(m_owner, *row, Skill::Super);
+
+  const int specialId = skills.extras.size() > kSpecialSkill ? skills.extras[kSpecialSkill].GetSkillID() : 0;
+  const auto choosesPurely = [specialId](const Skill& skill) {
+    return skill.GetSkillData().redo != Trigger::CoinToss && skill.GetSkillID() != specialId;
+  };
+  skills.choosesWithoutDraws = choosesPurely(skills.normal);
+  for (std::size_t place = 0; place < skills.extras.size(); ++place) {
+    const Skill& extra = skills.extras[place];
+    if (place == kSpecialSkill ? extra.GetSkillData().redo == Trigger::CoinToss : !choosesPurely(extra)) {
+      skills.choosesWithoutDraws = false;
+    }
+  }
   return skills;
 }
 
@@ -67,6 +79,11 @@ Skill* PetFight::GetCanUseSkill(int frame) {
   // Tested even when the loop has just done so: the test may take a draw.
   if (extras.size() > kSpecialSkill && extras[kSpecialSkill].isReady(frame)) choice = &extras[kSpecialSkill];
   return choice;
+}
+
+Skill* PetFight::readySpecial(int frame) {
+  std::vector<Skill>& extras = m_skills->extras;
+  return extras.size() > kSpecialSkill && extras[kSpecialSkill].isReady(frame) ? &extras[kSpecialSkill] : nullptr;
 }
 
 Skill* PetFight::GetSpecial(int frame, int redo) {

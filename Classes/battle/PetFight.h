@@ -20,6 +20,11 @@ public:
 
   /// The third extra skill, else the first extra skill, else the normal skill that is ready. Each test may take a draw.
   Skill* GetCanUseSkill(int frame);
+  /// Whether the choice may wait for the moment it is used: none of its tests takes a draw, and no skill but the third
+  /// extra skill has that skill's id, so that only that one stays chosen from frame to frame.
+  bool choosesWithoutDraws() const { return m_skills->choosesWithoutDraws; }
+  /// The third extra skill if it is ready, else null.
+  Skill* readySpecial(int frame);
   /// The extra skill with that trigger, while the fighter is on the field and has used no skill in this wave.
   Skill* GetSpecial(int frame, int redo);
   /// The id of the third extra skill, or 0.
@@ -102,6 +107,7 @@ private:
     Skill normal;
     std::vector<Skill> extras;
     std::optional<Skill> super;
+    bool choosesWithoutDraws = false;
   };
 
   struct PetSpeciality {

@@ -50,20 +50,24 @@ void PetFight::ClearAllBuff() {
 }
 
 void PetFight::CurseCount(int damage) {
+  if (!carries(Effect::Curse)) return;
   forEach(m_buffs, m_debuffs, [damage](Buff& buff) { buff.CurseCount(damage); });
 }
 
 void PetFight::BeatBackCount(int damage) {
+  if (!carries(Effect::BeatBack)) return;
   forEach(m_buffs, m_debuffs, [damage](Buff& buff) { buff.BeatBackCount(damage); });
 }
 
 bool PetFight::Has30016Buff() const { return GetBuffById(kMarkBuff) || GetDeBuffById(kMarkBuff); }
 
 bool PetFight::IsChargeShield(int element) const {
+  if (!m_buffs.holds(Effect::ChargeShield)) return false;
   return std::ranges::any_of(m_buffs, [element](const Buff& buff) { return buff.IsChargeShield(element); });
 }
 
 int PetFight::SheldAbsorb(int damage) {
+  if (!m_buffs.holds(Effect::Shield)) return damage;
   for (Buff& buff : m_buffs) {
     if (buff.holds(Effect::Shield)) damage = buff.SheldAbsorb(damage);
   }
@@ -71,6 +75,7 @@ int PetFight::SheldAbsorb(int damage) {
 }
 
 std::optional<int> PetFight::TimeShield() const {
+  if (!m_buffs.holds(Effect::TimeShield)) return std::nullopt;
   for (const Buff& buff : m_buffs) {
     const Buff::Slot* shield = buff.find(Effect::TimeShield);
     if (!shield) continue;
@@ -99,15 +104,19 @@ int PetFight::AngerImparied() const {
 }
 
 int PetFight::Support(int element) const {
+  if (!m_buffs.holds(Effect::Support)) return 0;
   return sum(m_buffs, [element](const Buff& buff) { return buff.Support(element); });
 }
 
 int PetFight::ElementShield(int element, bool any) const {
+  if (!carries(Effect::ElementShield)) return 0;
   const auto percentOf = [=](const Buff& buff) { return buff.ElementShield(element, any); };
   return sum(m_buffs, percentOf) + sum(m_debuffs, percentOf);
 }
 
+/// No buff with the effect, no draw.
 int PetFight::drawLargestPercent(int effect) const {
+  if (!carries(effect)) return 0;
   int largest = 0;
   forEach(m_buffs, m_debuffs, [&](const Buff& buff) { largest = std::max(largest, buff.drawDamagePercent(effect)); });
   return largest;

@@ -74,8 +74,16 @@ float PetWarriors::SubAnger(float amount) {
 }
 
 void PetWarriors::SetAnger(float anger) {
+  // The anger that is replaced takes back the fill it counted, or a full anger carried over a full one would fill twice.
+  if (hasFullAnger() && m_fullNum > 0) --m_fullNum;
   SubAnger(GetAnger());
   AddAnger(anger);
+}
+
+void PetWarriors::changeAttr(int id, int amount) {
+  const bool wasFull = hasFullAnger();
+  m_attrs.AddAttr(id, amount);
+  if (id == kAnger && !wasFull && hasFullAnger()) ++m_fullNum;
 }
 
 bool PetWarriors::SSkillSwitch() {

@@ -59,8 +59,8 @@ public:
   int GetHp() const { return m_attrs.GetAttr(battle::kHp); }
   int GetMaxHp() const { return m_attrs.GetAttr(battle::kMaxHp); }
   int GetBastHp() const { return GetMaxHp(); }
-  /// HP over maximum HP, and 0 when the maximum is 0.
-  float hpRatio() const { return GetMaxHp() == 0 ? 0.0f : battle::toFloat(GetHp()) / battle::toFloat(GetMaxHp()); }
+  /// HP over maximum HP. With a maximum of 0 it is no number, or infinite, and no test of a low share holds.
+  float hpRatio() const { return battle::toFloat(GetHp()) / battle::toFloat(GetMaxHp()); }
   int GetAtk() const { return m_attrs.GetAttr(battle::kAttack); }
   int GetDef() const { return m_attrs.GetAttr(battle::kDefence); }
   int GetCrit() const { return m_attrs.GetAttr(battle::kCritRate); }
@@ -83,7 +83,10 @@ public:
   /// Both return the anger afterwards.
   float AddAnger(float amount);
   float SubAnger(float amount);
+  /// Replaces the anger, which counts as a fill when it is full.
   void SetAnger(float anger);
+  /// A buff's change of any attribute. Anger that it fills up counts as a fill, as that of `AddAnger` does.
+  void changeAttr(int id, int amount);
   /// How often the anger has filled up, coming in full included, less the recorded super skills fired. It keeps a forged
   /// record from firing more.
   int GetFullNum() const { return m_fullNum; }
@@ -106,7 +109,8 @@ public:
 
   /// Writes an event about this fighter.
   void report(EnumFightPack type, const FightPack::Payload& payload = {}) const {
-    IEvent::GetInstance()->SetFightData({type, m_soleId, m_camp, payload});
+    IEvent* hub = IEvent::GetInstance();
+    if (hub->isRecording()) hub->SetFightData({type, m_soleId, m_camp, payload});
   }
   void reportPosition(EnumFightPack type) const { report(type, {m_pos.x, m_pos.y}); }
 

@@ -187,7 +187,11 @@ CalcSrc Skill::GetCalcSrc() const {
     src.elementDamageAdd = m_owner->GetBattleLogic().GetWather().GetWatherUp(src.element) + src.elementEnhance;
   }
   src.hurtFactor = toFloat(m_data->hurt_factor);
-  if (m_data->stunt_id == Trait::ScaleWithOwnHp) src.hurtFactor = src.hurtFactor * m_owner->hpRatio();
+  if (m_data->stunt_id == Trait::ScaleWithOwnHp) {
+    // Without a maximum the share would be no number, or infinite, and the hit would deal nothing or everything.
+    const float share = m_owner->GetMaxHp() == 0 ? 0.0f : m_owner->hpRatio();
+    src.hurtFactor = src.hurtFactor * share;
+  }
   src.soleId = m_owner->GetSoleID();
   src.camp = m_owner->GetCamp();
   src.damageUp = fight.DamageUp();

@@ -60,9 +60,9 @@ SkillEntity::Progress SkillEntity::runExploding(PetWarriors* caster, const Fight
 
 SkillEntity::Progress SkillEntity::runStriking(PetWarriors* caster, const Fighters& enemies) {
   for (PetWarriors* enemy : enemies) {
-    if (std::ssize(m_hitIds) >= m_skill.max_target) break;
-    if (!touches(*enemy) || std::ranges::count(m_hitIds, enemy->GetId()) > 0) continue;
-    m_hitIds.push_back(enemy->GetId());
+    if (m_hits.size() >= m_skill.max_target) break;
+    if (!touches(*enemy) || m_hits.contains(enemy->GetId())) continue;
+    m_hits.add(enemy->GetId());
     AtkAction(caster, *enemy);
   }
   if (!hasArrived()) {

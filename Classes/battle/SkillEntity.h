@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "battle/Arithmetic.h"
@@ -23,6 +25,30 @@ public:
   int GetDyID() const { return m_dyId; }
 
 private:
+  /// The indices of the fighters that a striking entity has hit. A camp is small, so this needs no allocation.
+  class HitList {
+  public:
+    bool contains(int id) const { return isSmall(id) ? (m_small & bitOf(id)) != 0 : std::ranges::count(m_large, id) > 0; }
+    void add(int id) {
+      if (isSmall(id)) {
+        m_small |= bitOf(id);
+      } else {
+        m_large.push_back(id);
+      }
+      ++m_size;
+    }
+    int size() const { return m_size; }
+
+  private:
+    static constexpr int kSmallIds = 64;
+    static bool isSmall(int id) { return id >= 0 && id < kSmallIds; }
+    static std::uint64_t bitOf(int id) { return std::uint64_t{1} << id; }
+
+    std::uint64_t m_small = 0;
+    std::vector<int> m_large;
+    int m_size = 0;
+  };
+
   PetWarriors* FindSrc(const Fighters& casterCamp) const;
   Progress runExploding(PetWarriors* caster, const Fighters& enemies);
   Progress runStriking(PetWarriors* caster, const Fighters& enemies);
@@ -44,5 +70,5 @@ private:
   int m_srcId;
   int m_bounceCount;
   CalcSrc m_src;
-  std::vector<int> m_hitIds;
+  HitList m_hits;
 };

@@ -3,19 +3,15 @@
 #include "battle_view/CCGamePKLayer.h"
 #include "data/GlodalTollgate.h"
 #include "engine/armature/ArmatureCache.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Picture.h"
 #include "engine/ui/LayoutReader.h"
-#include "hub/ClosedDoor.h"
+#include "hub/Doors.h"
 #include "hub/MainLayer.h"
-#include "hub/RollBackgroundLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/guild.pb.h"
 #include "shell/SDKReports.h"
 #include "shell/Sound.h"
-#include "stages/CCFBLayer.h"
-#include "stages/tower/CCTowerLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/WindowTags.h"
 
@@ -23,10 +19,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Enum_NewbieGuide kGuideLeftFirstStage = 202;
-constexpr Enum_NewbieGuide kGuideLeftSecondStage = 218;
-constexpr Vec2 kWelfareBuilding{588, 400};
-constexpr float kWelfareAngle = -35;
 
 std::vector<int> stageScreenTags() {
   switch (CGlodalTollgate::GetInstance()->GetFBType()) {
@@ -63,11 +55,12 @@ std::vector<RefPtr<Node>> callingScreens(EnumPKStart kind) {
 
 /// Lets the calling screen catch up with what the battle has changed.
 void refreshCaller(EnumPKStart kind) {
-  if (auto* hub = findWindow<CCFBLayer>(TAG_STAGE_HUB); hub && isChapterBattle(kind)) hub->UpdateFB();
-  if (auto* tower = findWindow<CCTowerLayer>(TAG_TOWER_SCREEN); tower && isTowerBattle(kind)) tower->OnPKOver();
-  if (kind == PKSTART_ARENA) notBuiltYet("the arena");
-  if (kind == PKSTART_CATCH) notBuiltYet("the catching contest");
-  if (kind == PKSTART_STAGE && findWindow<Node>(TAG_LEGEND_EVENT_SCREEN)) notBuiltYet("the legendary event");
+  for (Node* screen : callingScreens(kind)) {
+    if (auto* caller = dynamic_cast<BattleCaller*>(screen)) caller->OnReturnFromBattle(kind);
+  }
+  if (kind == PKSTART_ARENA) noteUnbuilt(Feature::Arena);
+  if (kind == PKSTART_CATCH) noteUnbuilt(Feature::CatchingContest);
+  if (kind == PKSTART_STAGE && findWindow<Node>(TAG_LEGEND_EVENT_SCREEN)) noteUnbuilt(Feature::LegendaryEvent);
 }
 
 /// A screen that stays over the town switches the town's touches on when it closes.
@@ -77,19 +70,16 @@ void returnToTown(bool covered) {
 }
 
 void openDestination(int destination) {
-  if (destination == kExitToPetGrowth) showClosedDoor("pet growth");
-  if (destination == kExitToForge) showClosedDoor("the forge");
-  if (destination == kExitToTopUp) showClosedDoor("top-up");
+  if (destination == kExitToPetGrowth) openFeature(Feature::PetGrowth);
+  if (destination == kExitToForge) openFeature(Feature::Forge);
+  if (destination == kExitToTopUp) openFeature(Feature::TopUp);
 }
 
 void guideToWelfare() {
   const Enum_NewbieGuide step = profile().Enum_NewbieGuideIndex;
-  RollBackgroundLayer* town = mainLayer();
-  if (!town || (step != kGuideLeftFirstStage && step != kGuideLeftSecondStage)) return;
+  if (!mainLayer() || (step != kGuideLeftFirstStage && step != kGuideLeftSecondStage)) return;
   removeWindow<Node>(TAG_STAGE_HUB);
-  town->setEnabled(true);
-  town->m_earth->setRotation(kWelfareAngle);
-  guideTo(step + 1, kWelfareBuilding, town, &RollBackgroundLayer::OnClickReward);
+  guideToWelfareBuilding(step + 1);
 }
 
 }  // namespace
@@ -114,14 +104,16 @@ void returnToCaller(EnumPKStart kind) {
   refreshCaller(kind);
 }
 
-void leaveBattleFor(EnumPKStart kind, int destination) {
-  if (isChapterBattle(kind)) SDK_finishLevel(CGlodalTollgate::GetInstance()->GetTollgateName());
+void leaveBattleFor(EnumPKStart kind, int destination, bool won) {
+  if (won && isChapterBattle(kind)) SDK_finishLevel(CGlodalTollgate::GetInstance()->GetTollgateName());
   releaseBattleResources();
   if (destination == kExitToCaller) {
     returnToCaller(kind);
   } else {
-    if (isTowerBattle(kind)) CCTowerLayer::countFightForTasks();
-    for (Node* screen : callingScreens(kind)) screen->removeFromParent();
+    for (Node* screen : callingScreens(kind)) {
+      if (auto* caller = dynamic_cast<BattleCaller*>(screen)) caller->OnLeaveBattleForElsewhere(kind);
+      screen->removeFromParent();
+    }
     returnToTown(false);
     openDestination(destination);
   }
@@ -138,8 +130,9 @@ void CCGamePKLayer::OnExitPK(bool sendLeave, int destination) {
     GAME_SEND(game_cmd::CExitTollgate, nullptr, false);
   }
   const EnumPKStart kind = m_startType;
+  const bool won = isWin();
   removeFromParent();
-  leaveBattleFor(kind, destination);
+  leaveBattleFor(kind, destination, won);
 }
 
 void CCGamePKLayer::OnExitPKEx() { OnExitPK(false, kExitToCaller); }

@@ -17,4 +17,5 @@ void releaseBattleResources();
 /// Brings back the screen that started the battle, the town and its music.
 void returnToCaller(EnumPKStart kind);
 /// All that follows the removal of the battle: the calling screen or the destination, the town, and the tutorial's next step.
-void leaveBattleFor(EnumPKStart kind, int destination);
+/// The channel hears of a finished stage only when it was `won`; a lost one it has heard of from the loss board.
+void leaveBattleFor(EnumPKStart kind, int destination, bool won);

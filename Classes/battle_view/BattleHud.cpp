@@ -15,6 +15,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/scene/Actions.h"
 #include "engine/ui/Widgets.h"
+#include "ui/Usable.h"
 #include "ui/Window.h"
 #include "ui/icons/PetIconPK.h"
 
@@ -43,9 +44,6 @@ constexpr Vec2 kGuideFingerPosition{50, 50};
 constexpr int kFirstStage = kNormalStageBase + 1;
 constexpr int kVipWithAutoFight = 10;
 constexpr int kFloorOfTowerIntroduction = 80;
-/// The tutorial's two battles, which cannot be left.
-constexpr Enum_NewbieGuide kGuideInFirstStage = 121;
-constexpr Enum_NewbieGuide kGuideInSecondStage = 217;
 
 int bestStars() { return CGlodalTollgate::GetInstance()->GetData(Enum_max_star); }
 
@@ -56,7 +54,7 @@ bool mayChooseAutoFight(EnumPKStart kind) {
 
 bool mayPause(EnumPKStart kind) {
   const Enum_NewbieGuide step = profile().Enum_NewbieGuideIndex;
-  if (step == kGuideInFirstStage || step == kGuideInSecondStage) return false;
+  if (step == kGuideFightFirstStage || step == kGuideFightSecondStage) return false;
   return kind == PKSTART_STAGE || kind == PKSTART_REPLAY || kind == PKSTART_CATCH || kind == PKSTART_GUILD_BOSS;
 }
 
@@ -66,14 +64,12 @@ float percentOf(int part, int whole) { return whole > 0 ? static_cast<float>(std
 
 BattleHud::BattleHud(CCGamePKLayer& battle)
     : m_battle(battle),
-      m_root(loadLayout("BattleUI_1.json")),
+      m_root(addLayout(&battle, "BattleUI_1.json", kCanvasOnField)),
       m_background(m_root->find<ImageView>("ImageView_41")),
       m_cardRow(m_root->find<ImageView>("ImageView_BattleBottom")),
       m_waveLabel(m_root->find<AtlasLabel>("LabelAtlas_dangqianguanqia")),
       m_topLayer(TouchGroup::create()) {
   m_root->setTag(kRootTag);
-  m_root->setPosition(kCanvasOnField);
-  battle.addWidget(m_root);
   battle.addChild(m_topLayer, kTopLayerZOrder);
   battle.setPosition(canvasOrigin() - kCanvasOnField);
 
@@ -124,8 +120,7 @@ void BattleHud::bindTopBar() {
   OnRewardIncrease(0);
 
   Widget* pause = bar->child("Button_Pause");
-  pause->setTouchEnabled(mayPause(m_battle.m_startType));
-  pause->setBright(pause->isTouchEnabled());
+  setUsable(pause, mayPause(m_battle.m_startType));
   pause->onTap(&m_battle, &CCGamePKLayer::OnButtonStop);
 }
 

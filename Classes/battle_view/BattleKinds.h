@@ -14,6 +14,18 @@ enum EnumPKStart : int {
 
 constexpr bool isTowerBattle(EnumPKStart kind) { return kind == PKSTART_TOWER || kind == PKSTART_TOWER_TRAINER; }
 
+/// A screen that starts battles and stays, hidden, while they run. The battle's end finds it by its tag and tells it.
+class BattleCaller {
+public:
+  /// The battle is over and the screen shows again.
+  virtual void OnReturnFromBattle(EnumPKStart kind) = 0;
+  /// The player left the battle for another feature, and the screen is about to close.
+  virtual void OnLeaveBattleForElsewhere(EnumPKStart) {}
+
+protected:
+  ~BattleCaller() = default;
+};
+
 /// The values of `m_result`, of a wave or of the whole battle.
 inline constexpr int kBattleRunning = -1;
 inline constexpr int kBattleWon = 0;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "battle/Arithmetic.h"
+#include "battle/BattleInterface.h"
 #include "battle/PetWarriors.h"
 #include "battle_view/BattleDrops.h"
 #include "battle_view/BattleHud.h"
@@ -54,7 +55,31 @@ void BattleShow::loadArmatures(const CCPetLayer& view) const {
 }
 
 void BattleShow::OnPK() {
-  for (const FightPack& event : IEvent::GetInstance()->GetFightDataVec()) present(event);
+  const std::vector<FightPack>& events = IEvent::GetInstance()->GetFightDataVec();
+  for (const FightPack& event : events) present(event);
+  for (const FightPack& event : events) {
+    if (changesAngerQuietly(event)) followAnger(event);
+  }
+}
+
+/// A buff on the anger itself changes it without an anger event, and takes the change back with no event at all.
+bool BattleShow::changesAngerQuietly(const FightPack& event) {
+  if (event.type == FP_ATTR_CHANGE) return event.payload[0].asInt() == battle::kAnger;
+  if (event.type != FP_BUFF_REMOVE) return false;
+  const BuffData* buff = BattleInterface::GetInstance()->GetBuffData(event.payload[0].asInt());
+  const auto onAnger = [](int effect, int attribute) {
+    return (effect == battle::Effect::AttributeUp || effect == battle::Effect::AttributeDown) && attribute == battle::kAnger;
+  };
+  return buff && (onAnger(buff->effect_1, buff->effect_1_param_1) || onAnger(buff->effect_2, buff->effect_2_param_1));
+}
+
+/// Brings the power bar to the fighter's anger at the end of the frame.
+void BattleShow::followAnger(const FightPack& event) {
+  const std::optional<int> soleId = soleIdOf(m_battle.m_logic, event);
+  const CCPetLayer* view = soleId ? m_battle.GetPetLayer(*soleId, event.camp) : nullptr;
+  const Fighters& camp = m_battle.m_logic.GetOurPet(event.camp);
+  const auto fighter = std::ranges::find(camp, soleId.value_or(-1), &PetWarriors::GetSoleID);
+  if (view && fighter != camp.end()) OnSetPower(*soleId, event.camp, battle::toInt((*fighter)->GetAnger()) - view->m_power);
 }
 
 void BattleShow::present(const FightPack& event) {

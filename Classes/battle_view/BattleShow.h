@@ -57,6 +57,8 @@ private:
   }
 
   void presentOn(Fighter fighter, const FightPack& event);
+  static bool changesAngerQuietly(const FightPack& event);
+  void followAnger(const FightPack& event);
   void OnMovePet(CCPetLayer& view, engine::Vec2 place, bool walking);
   void OnChangeStatePet(CCPetLayer& view, int state, bool interrupted);
   void OnPlaySkillInterrupt(const CCPetLayer& view);

@@ -1,17 +1,10 @@
-// How stories hold the battle, and the first pet that the opening story ends with.
+// How stories hold the battle.
 
 #include "battle_view/BattleShow.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCStoryLayer.h"
 #include "battle_view/CCStoryLayerEx.h"
-#include "data/GlobalUserInfo.h"
 #include "data/GlodalTollgate.h"
-#include "data/PetManager.h"
-#include "engine/core/Log.h"
-#include "hub/MainUIScene.h"
-#include "net/msg/pet.pb.h"
-#include "shell/SDKReports.h"
-#include "ui/RewardAlert.h"
 
 namespace {
 
@@ -48,19 +41,4 @@ bool CCGamePKLayer::storyHoldsTick() {
 
 void CCGamePKLayer::OnCloseStory() {
   if (StoryOverlay* story = std::exchange(m_story, nullptr)) story->removeFromParent();
-}
-
-void MainUIScene::OnSGetFirstPet(const char* data, int len) {
-  pro_pet::SGetFirstPet reply;
-  if (!reply.ParseFromArray(data, len)) engine::log("parse spetpack err");
-  if (reply.ret() != 0 || profile().nLevel != 1) return;
-  OnGetFirstPet();
-
-  // The tutorial's next step is the back button of the pet's details. Without them it ends here, and a reward shows the pet.
-  engine::notBuiltYet("the pet details");
-  profile().Enum_NewbieGuideIndex = kGuideFinished;
-  std::vector<RewardItem> pets;
-  for (const auto& [id, pet] : PetManager::getInstence()->my_pets) pets.push_back({reward_type_pet, pet.config_id, pet.strive});
-  RewardAlert::initWithData(pets);
-  updateTop();
 }

@@ -5,13 +5,12 @@
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
 #include "data/PetManager.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
-#include "hub/MainUIScene.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/hold_pet.pb.h"
 #include "ui/UIDialogLayer.h"
+#include "ui/Window.h"
 #include "ui/icons/PetIconPK.h"
 
 using namespace engine;
@@ -21,7 +20,6 @@ namespace {
 constexpr int kCooldownSeconds = 15;
 constexpr int kSpecialBallVip = 2;
 constexpr int kFull = 100;
-constexpr int kCatchAccepted = 1;
 
 int specialBallPrice() { return Config::getInstence()->getConstDataInt("special_ball"); }
 
@@ -35,7 +33,7 @@ CCGamePKLayer* battleOpenToThrow() {
 
 bool CCCatchPetPKLayer::init() {
   setPosition(kCanvasOnField);
-  addWidget(loadLayout("BattleUI_1_0.json"));
+  addLayout(this, "BattleUI_1_0.json", {});
   const PetManager& pets = *PetManager::getInstence();
   PetIconPK* icon = PetIconPK::create();
   icon->setData(pets.getPetConfig(m_target.petId)->icon_id, 0, pets.getStar(m_target.strive), true, PetIconPK::kOmitted);
@@ -92,7 +90,7 @@ void CCCatchPetPKLayer::OnButtonYRB() {
   }
   m_specialThrown = true;
   SetUserData(MONEY_DIAMOND, -specialBallPrice());
-  if (MainUIScene* hub = MainUIScene::running()) hub->m_unconfirmedBallPrice = specialBallPrice();
+  profile().unconfirmedBallPrice = specialBallPrice();
   report(true);
   setReady(false);
   battle->OnPlayCatchPet(ThrowOutcome::CaughtBySpecialBall);
@@ -118,11 +116,4 @@ void CCCatchPetPKLayer::report(bool specialBall) const {
   report.set_y2(m_catchRate);
   report.set_special_ball(specialBall ? 1 : 0);
   GAME_SEND(game_cmd::CFinshHoldPet, &report, false);
-}
-
-void MainUIScene::OnSFinshHoldPet(const char* data, int len) {
-  const int paid = std::exchange(m_unconfirmedBallPrice, 0);
-  pro_hold_pet::SFinshHoldPet reply;
-  if (!reply.ParseFromArray(data, len) || reply.result() != kCatchAccepted) return SetUserData(MONEY_DIAMOND, paid);
-  notBuiltYet("the catching contest");
 }

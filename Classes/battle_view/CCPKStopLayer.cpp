@@ -4,13 +4,13 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Widgets.h"
 #include "shell/Sound.h"
+#include "ui/Window.h"
 
 using namespace engine;
 
 bool CCPKStopLayer::init() {
   setPosition(kCanvasOnField);
-  Widget* root = loadLayout("zhantingUI_1.json");
-  addWidget(root);
+  Widget* root = addLayout(this, "zhantingUI_1.json", {});
   root->find("Button_tuichu")->onTap(this, &CCPKStopLayer::OnButtonExit);
   root->find("Button_jixv")->onTap(this, &CCPKStopLayer::OnButtonContinue);
 

@@ -7,6 +7,7 @@
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalTollgate.h"
 #include "data/PetManager.h"
+#include "data/PurchaseRules.h"
 #include "data/TeamManager.h"
 #include "engine/ui/Widgets.h"
 #include "net/GameSend.h"
@@ -23,12 +24,11 @@ using namespace engine;
 namespace {
 
 constexpr int kResultZOrder = 9999;
-constexpr int kEliteAttempts = 3;
 /// Where the two shortcuts stand when the top-up button is not between them.
 constexpr float kPetButtonX = 455;
 constexpr float kEquipButtonX = 755;
 /// At these steps only the tutorial's finger leads out.
-constexpr Enum_NewbieGuide kGuidedExits[] = {121, 202, 217};
+constexpr Enum_NewbieGuide kGuidedExits[] = {kGuideFightFirstStage, kGuideLeftFirstStage, kGuideFightSecondStage};
 
 CCPkOverLayer* openOver(const CCGamePKLayer& battle) {
   CCPkOverLayer* screen = CCPkOverLayer::create();
@@ -137,7 +137,7 @@ void CCPkOverLayer::OnExitPK(bool sendLeave, int destination) {
   if (sendLeave && isLeaveReported(m_startType)) GAME_SEND(game_cmd::CExitTollgate, nullptr, false);
   const EnumPKStart kind = m_startType;
   close();
-  leaveBattleFor(kind, destination);
+  leaveBattleFor(kind, destination, m_isWin);
 }
 
 void CCPkOverLayer::OnExitPKEx() { OnExitPK(false, kExitToCaller); }
@@ -150,7 +150,7 @@ void CCPkOverLayer::OnButtonExit() {
 
 void CCPkOverLayer::OnButtonAgain() {
   CGlodalTollgate& stages = *CGlodalTollgate::GetInstance();
-  if (stages.isElite() && stages.GetData(Enum_play_times) >= kEliteAttempts) {
+  if (stages.isElite() && stages.GetData(Enum_play_times) >= kEliteAttemptsADay) {
     showMessage("Number_of_finished");
     return;
   }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "battle_view/BattleKinds.h"
 #include "battle_view/BattleOutcome.h"
 #include "engine/ui/TouchGroup.h"
+#include "ui/RewardReveal.h"
 
 namespace engine {
 class AtlasLabel;
@@ -45,7 +47,6 @@ private:
   void OnPlayAnimation(int tick);
   void advancePetLine(int index, int tick);
   void ShowItems();
-  void AddItems();
   void OnAnimationOver();
   void grantExperience();
   void offerStageButtons();
@@ -60,9 +61,9 @@ private:
   BattleWinnings m_winnings;
   int m_levelCap = 0;  ///< No pet outgrows the level that the player will have.
   bool m_isPlayerAtTheTop = false;
-  int m_shownRewards = 0;
   engine::Widget* m_board = nullptr;
   engine::Widget* m_statsPanel = nullptr;
   engine::Widget* m_rewardPanel = nullptr;
+  std::optional<RewardReveal> m_reveal;
   std::vector<PetIconPK*> m_petIcons;
 };

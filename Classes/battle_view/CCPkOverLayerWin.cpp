@@ -5,8 +5,8 @@
 #include "battle_view/BattleExit.h"
 #include "battle_view/CCPkOverLayer.h"
 #include "data/Config.h"
-#include "data/DataTable.h"
 #include "data/GlodalTollgate.h"
+#include "data/GrowthRules.h"
 #include "data/PetManager.h"
 #include "data/StageRules.h"
 #include "data/TeamManager.h"
@@ -14,8 +14,10 @@
 #include "engine/scene/Actions.h"
 #include "engine/ui/Widgets.h"
 #include "shell/Sound.h"
-#include "stages/CCCollectLayer.h"
+#include "stages/StageChecks.h"
 #include "ui/CCNewbieGuideLayer.h"
+#include "ui/RewardReveal.h"
+#include "ui/Usable.h"
 #include "ui/cells/RewardCell.h"
 #include "ui/icons/PetIconPK.h"
 #include "ui/tips/QorTip.h"
@@ -30,21 +32,9 @@ constexpr float kRaysTurnSeconds = 3;
 
 constexpr const char* kCellPicture = "gonggong/chongwushiyong2.png";
 constexpr int kFirstCellTag = 1001;
-constexpr int kCellsPerRow = 5;
-constexpr Vec2 kFirstCell{90, 55};
-constexpr float kCellGap = 3;
-constexpr float kRowOverlap = 10;
-constexpr float kRowSeconds = 0.5f;
-constexpr float kCellSeconds = 0.2f;
-constexpr float kCellSeedScale = 0.1f;
-constexpr float kCellScale = 0.8f;
 constexpr Vec2 kCountOnCell{27, -9};
 constexpr float kCountFontSize = 22;
 
-constexpr Enum_NewbieGuide kGuideInFirstBattle = 121;
-constexpr Enum_NewbieGuide kGuideLeftFirstStage = 202;
-constexpr Enum_NewbieGuide kGuideInSecondBattle = 217;
-constexpr Enum_NewbieGuide kGuideLeftSecondStage = 218;
 constexpr Vec2 kExitButton{213, 140};
 
 ActionPtr slideLeft() { return act::easeElasticInOut(act::moveBy(kSlideSeconds, {-visibleSize().width, 0}), kSlidePeriod); }
@@ -66,8 +56,18 @@ void showExp(Widget* panel, int index, std::int64_t exp, int needed) {
   panel->find<LoadingBar>(fmt::format("LoadingBar_Pet_JingYanTiao{}", index + 1))->setPercent(static_cast<float>(percent));
 }
 
-/// Each new row scrolls into the place of the one before, so rows stand as far apart as the area grows for each.
-float rowHeight() { return Picture::load(kCellPicture).size().height - kRowOverlap; }
+RewardReveal::Look revealLook() {
+  constexpr float kCellGap = 3;
+  constexpr float kRowOverlap = 10;
+  const Size cell = Picture::load(kCellPicture).size();
+  return {.firstCell = {90, 55},
+          .columnStep = cell.width + kCellGap,
+          .rowStep = cell.height - kRowOverlap,
+          .rowSeconds = 0.5f,
+          .cellSeconds = 0.2f,
+          .seedScale = 0.1f,
+          .fullScale = 0.8f};
+}
 
 Widget* createRewardCell(const OverRewardInfo& reward) {
   ImageView* cell = ImageView::create(kCellPicture);
@@ -87,11 +87,8 @@ void CCPkOverLayer::PlayGameOver(BattleWinnings winnings) {
   setOverBK();
   m_winnings = std::move(winnings);
   for (PetInfoOver& pet : m_winnings.pets) pet.expNeed = expToPass(pet.level);
-  const int level = profile().nLevel;
-  const int topLevel = DataTable("AllData/st_player_level_config.json").size();
-  const bool rises = std::int64_t{profile().nLevelExp} + m_winnings.playerExp >= Config::getInstence()->getExpByLevel(level);
-  m_levelCap = level >= topLevel ? topLevel : level + (rises ? 1 : 0);
-  m_isPlayerAtTheTop = level == topLevel;
+  m_levelCap = growth::petLevelCap(profile().nLevel, profile().nLevelExp, m_winnings.playerExp);
+  m_isPlayerAtTheTop = growth::isAtTopLevel(profile().nLevel);
 
   m_board = addLayout(this, "BattleUI_jiesuan.json")->find("Image_8");
   m_board->setPosition(m_board->getPosition() + Vec2{visibleSize().width, 0});
@@ -114,9 +111,10 @@ void CCPkOverLayer::OnMoveUI() {
   back->find("Image_tx")->setVisible(m_winnings.stars == kMostStars);
   back->find("Image_zi")->setVisible(m_winnings.rewards.empty());
   back->find<ImageView>("ImageView_284")->loadTexture(GetStarName(m_winnings.stars));
-  Widget* rewardScroll = back->find("ScrollView_huadongqu");
+  auto* rewardScroll = back->find<ScrollView>("ScrollView_huadongqu");
   rewardScroll->setTouchEnabled(false);
   m_rewardPanel = rewardScroll->find("Panel_1");
+  m_reveal.emplace(this, rewardScroll, m_rewardPanel, revealLook());
   m_statsPanel = back->child("Panel_1");
   m_statsPanel->setVisible(false);
 
@@ -159,7 +157,7 @@ void CCPkOverLayer::advancePetLine(int index, int tick) {
       pet.level = m_levelCap;
       pet.expGain = 0;
       pet.expNeed = expToPass(pet.level);
-      pet.exp = m_isPlayerAtTheTop ? pet.expNeed : pet.expNeed - 1;
+      pet.exp = growth::expKeptAtCap(pet.expNeed, m_isPlayerAtTheTop);
       break;
     }
     pet.expGain -= pet.expNeed - pet.exp;
@@ -173,28 +171,12 @@ void CCPkOverLayer::advancePetLine(int index, int tick) {
 }
 
 void CCPkOverLayer::ShowItems() {
-  if (m_shownRewards == std::ssize(m_winnings.rewards)) return OnAnimationOver();
-  if (m_shownRewards == 0 || m_shownRewards % kCellsPerRow != 0) return AddItems();
-
-  const float rise = rowHeight();
-  auto* scroll = m_board->find<ScrollView>("ScrollView_huadongqu");
-  const Size inner = scroll->getInnerContainerSize();
-  scroll->setInnerContainerSize({inner.width, inner.height + rise});
-  scroll->jumpToBottom();
-  m_rewardPanel->runAction(act::sequence({act::moveBy(kRowSeconds, {0, rise}), act::call(this, &CCPkOverLayer::AddItems)}));
-}
-
-void CCPkOverLayer::AddItems() {
-  const int index = m_shownRewards++;
-  const auto column = static_cast<float>(index % kCellsPerRow);
-  const auto row = static_cast<float>(index / kCellsPerRow);
-  Widget* cell = createRewardCell(m_winnings.rewards[index]);
-  const Size size = cell->getSize();
-  cell->setTag(kFirstCellTag + index);
-  cell->setPosition(kFirstCell + Vec2{column * (size.width + kCellGap), -row * rowHeight()});
-  cell->setScale(kCellSeedScale);
-  m_rewardPanel->addChild(cell);
-  cell->runAction(act::sequence({act::scaleTo(kCellSeconds, kCellScale), act::call(this, &CCPkOverLayer::ShowItems)}));
+  const auto makeCell = [this](int index) {
+    Widget* cell = createRewardCell(m_winnings.rewards[index]);
+    cell->setTag(kFirstCellTag + index);
+    return cell;
+  };
+  m_reveal->play(static_cast<int>(m_winnings.rewards.size()), makeCell, [this] { OnAnimationOver(); });
 }
 
 void CCPkOverLayer::OnAnimationOver() {
@@ -208,9 +190,9 @@ void CCPkOverLayer::OnAnimationOver() {
   }
 
   Enum_NewbieGuide& step = profile().Enum_NewbieGuideIndex;
-  if (step == kGuideInFirstBattle || step == kGuideInSecondBattle) {
+  if (step == kGuideFightFirstStage || step == kGuideFightSecondStage) {
     CCNewbieGuideLayer::show(kExitButton.x, kExitButton.y, {}, this, &CCPkOverLayer::OnExitPKEx);
-    step = step == kGuideInFirstBattle ? kGuideLeftFirstStage : kGuideLeftSecondStage;
+    step = step == kGuideFightFirstStage ? kGuideLeftFirstStage : kGuideLeftSecondStage;
   }
   m_board->find("Button_TuiChu")->onTap(this, &CCPkOverLayer::OnButtonExit);
   offerStageButtons();
@@ -238,14 +220,12 @@ void CCPkOverLayer::offerStageButtons() {
   Widget* favourite = m_board->find("Button_2");
   favourite->setEnabled(isRepeatable && isTutorialDone && stages.GetData(Enum_max_star) == kMostStars);
   if (!favourite->isEnabled()) return;
-  const bool isNew = !CCCollectLayer::isHaveCollect(stages.GetTollgateId());
-  favourite->setBright(isNew);
-  favourite->setTouchEnabled(isNew);
+  const bool isNew = !isFavouriteStage(stages.GetTollgateId());
+  setUsable(favourite, isNew);
   favourite->onTap(this, &CCPkOverLayer::OnAddCollect);
 }
 
 void CCPkOverLayer::OnAddCollect(Widget* button) {
-  button->setTouchEnabled(false);
-  button->setBright(false);
-  CCCollectLayer::AddCollect(CGlodalTollgate::GetInstance()->GetTollgateId());
+  setUsable(button, false);
+  addFavouriteStage(CGlodalTollgate::GetInstance()->GetTollgateId());
 }

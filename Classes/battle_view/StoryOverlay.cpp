@@ -6,6 +6,7 @@
 #include "data/DataTable.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/ui/Widgets.h"
+#include "ui/Window.h"
 
 using namespace engine;
 
@@ -16,7 +17,7 @@ StoryOverlay::StoryOverlay(int tollgateId) {
                        row.integer("guide_order"), row.text("name"), row.text("dialog")});
   }
   if (!hasLines()) return;
-  addWidget(loadLayout("StoryUI_1.json"));
+  addLayout(this, "StoryUI_1.json", {});
   find("ImageView_blackbg")->setOpacity(0);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/armature/Armature.h"
-#include "engine/core/Log.h"
+#include "hub/Doors.h"
 #include "ui/Window.h"
 #include "ui/WindowTags.h"
 
@@ -22,7 +22,7 @@ WaitingCatchPetLayer::WaitingCatchPetLayer(int loops) : m_loopsLeft(loops) {
   search->play("action1");
   search->setMovementListener([this](Armature*, MovementEvent event, const std::string&) {
     if (event != MovementEvent::LoopComplete || --m_loopsLeft > 0) return;
-    notBuiltYet("the catching contest");
+    noteUnbuilt(Feature::CatchingContest);
     removeFromParent();
   });
   addChild(search);

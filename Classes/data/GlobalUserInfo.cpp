@@ -1,6 +1,7 @@
 #include "data/GlobalUserInfo.h"
 
 #include "data/Config.h"
+#include "data/GrowthRules.h"
 #include "data/TaskManager.h"
 #include "data/Upcalls.h"
 #include "engine/core/Settings.h"
@@ -47,8 +48,8 @@ void CGlobalUserInfo::changeMoney(int type, int total) {
 
 bool CGlobalUserInfo::addExp(int exp, bool showPopup) {
   const Config* config = Config::getInstence();
-  if (const int maxLevel = config->getConstDataInt("player_max_level"); nLevel >= maxLevel) {
-    nLevel = maxLevel;
+  if (growth::isAtTopLevel(nLevel)) {
+    nLevel = growth::topLevel();
     nLevelExp = 0;
     return false;
   }

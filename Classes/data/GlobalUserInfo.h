@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/Singleton.h"
+#include "data/TutorialSteps.h"
 
 inline constexpr int LEN_ACCOUNTS = 32;
 inline constexpr int LEN_NICKNAME = 32;
@@ -28,10 +29,6 @@ inline constexpr int kLastMoneyId = 99;
 
 /// PT is the ordinary shop (putong) and BQT the tower's (belqunta).
 enum ShopId : int { Enum_Shop_PT = 1, Enum_Shop_PVP, Enum_Shop_PET, Enum_Shop_BQT, Enum_Shop_VIP };
-
-/// A step of the tutorial.
-using Enum_NewbieGuide = int;
-inline constexpr Enum_NewbieGuide kGuideFinished = 100;
 
 /// What the client knows of the player. The login reply fills it; screens and scripts read and write it directly.
 struct tagGlobalUserData {
@@ -82,6 +79,8 @@ struct tagGlobalUserData {
   int nNextGoldBuy = 0;  ///< The gold that the next exchange pays.
   int pet_feed_times = 0;
   int nCatch_pet_times = 0;
+  /// The diamonds paid for a special ball, which come back if the server refuses the catch.
+  int unconfirmedBallPrice = 0;
   int nPractice_times = 0;
   int nVKDBuyTimes = 0;  ///< First daily dungeon.
   int nQMDBuyTimes = 0;  ///< Second daily dungeon.

@@ -5,6 +5,8 @@
 // What a won stage is worth. The client and the server each work it out, and must agree.
 
 inline constexpr int kMostStars = 3;
+/// In one request; an elite stage also stops at its attempts left.
+inline constexpr int kMostSweepRounds = 10;
 
 /// One star less for each fighter that has fallen, but one at least while any stands.
 constexpr int starsFor(int fighters, int standing) {

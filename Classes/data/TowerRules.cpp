@@ -2,6 +2,7 @@
 
 #include "battle/Rules.h"
 #include "data/Config.h"
+#include "data/GrowthRules.h"
 
 namespace tower {
 namespace {
@@ -23,7 +24,8 @@ std::int64_t share(const char* percentName, std::int64_t amount) {
 
 int sum(std::int64_t a, std::int64_t b) { return saturated(a + b); }
 
-int topFloor() { return Config::getInstence()->getConstDataInt("player_max_level"); }
+/// As many floors as there are levels.
+int topFloor() { return growth::topLevel(); }
 
 int stageOf(int floor) { return sum(kStageBase, floor); }
 

@@ -5,7 +5,7 @@
 #include "data/GlodalOCC.h"
 #include "data/TrainerManager.h"
 #include "engine/core/Log.h"
-#include "hub/ClosedDoor.h"
+#include "hub/Doors.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/UIDialogLayer.h"
 
@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Enum_NewbieGuide kGuideToPractice = 300;
 constexpr Vec2 kPracticeCard{200, 300};
 
 int practiceLevel() { return Config::getInstence()->getOpenLv(kOpenTrainer); }
@@ -58,7 +57,7 @@ void CCChampionRoadLayer::leaveForPractice() {
   leave();
   // The tutorial would go on in the practice screen; without that screen it has to end here.
   profile().Enum_NewbieGuideIndex = kGuideFinished;
-  showClosedDoor("trainer practice");
+  openFeature(Feature::TrainerPractice);
 }
 
 void CCChampionRoadLayer::OnButtonLiLian() {

@@ -3,7 +3,6 @@
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
 #include "hub/Doors.h"
-#include "net/msg/game_cmd.pb.h"
 #include "ui/UIDialogLayer.h"
 
 namespace {
@@ -42,24 +41,23 @@ bool CCCollectionLayer::init() {
 }
 
 void CCCollectionLayer::OnButtonShuiHuo() {
-  if (passesGate(kDailyDungeonLevel, "youlun_lv_limit")) leaveFor(game_cmd::CRaiderTollgate);
+  if (passesGate(kDailyDungeonLevel, "youlun_lv_limit")) leaveFor(Feature::DailyDungeons);
 }
 
 void CCCollectionLayer::OnButtonPavileon() {
-  if (passesGate(gymLevel(), "daoguan_lv_limit", gymLevel())) leaveFor(game_cmd::CDoKawnTollgate);
+  if (passesGate(gymLevel(), "daoguan_lv_limit", gymLevel())) leaveFor(Feature::Gyms);
 }
 
 void CCCollectionLayer::OnButtonCatchPet() {
-  if (passesGate(kCatchingLevel, "Catch_Pet_lv_limit", kCatchingLevel)) leaveFor(game_cmd::CGetPetGird);
+  if (passesGate(kCatchingLevel, "Catch_Pet_lv_limit", kCatchingLevel)) leaveFor(Feature::CatchingContest);
 }
 
 void CCCollectionLayer::OnButtonBelqunta() {
   if (!passesGate(towerLevel(), "belqunta_lv_limit", towerLevel())) return;
-  leave();
-  enterTower();
+  leaveFor(Feature::Tower);
 }
 
-void CCCollectionLayer::leaveFor(game_cmd::GameCmd request) {
+void CCCollectionLayer::leaveFor(Feature feature) {
   leave();
-  GAME_SEND(request, nullptr, true);
+  openFeature(feature);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hub/HubMenu.h"
-#include "net/GameSend.h"
+#include "shell/Feature.h"
 
 /// The adventure menu, behind the cruise ship: daily dungeons, gym, catching contest and tower. The town or the scene owns it.
 class CCCollectionLayer : public HubMenu {
@@ -16,5 +16,5 @@ private:
   void OnButtonPavileon();
   void OnButtonCatchPet();
   void OnButtonBelqunta();
-  void leaveFor(game_cmd::GameCmd request);
+  void leaveFor(Feature feature);
 };

@@ -3,8 +3,7 @@
 #include "activity/LuaLayer.h"
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
-#include "net/GameSend.h"
-#include "net/msg/game_cmd.pb.h"
+#include "shell/Feature.h"
 #include "ui/UIDialogLayer.h"
 
 namespace {
@@ -30,7 +29,7 @@ void CCCollectionPvpLayer::OnButtonPvp() {
   if (isArenaLocked()) {
     showMessage("jingji_lv_limit");
   } else {
-    GAME_SEND(game_cmd::CPVPInfo, nullptr, true);
+    openFeature(Feature::Arena);
   }
 }
 

@@ -1,18 +1,124 @@
 #include "hub/Doors.h"
 
-#include "data/GlodalTower.h"
-#include "hub/ClosedDoor.h"
-#include "hub/MainUIScene.h"
+#include <algorithm>
+
+#include "data/GlobalUserInfo.h"
+#include "engine/core/Log.h"
+#include "hub/CCChampionRoadLayer.h"
+#include "hub/CCCollectionLayer.h"
+#include "hub/CCCollectionPvpLayer.h"
+#include "hub/MainLayer.h"
+#include "hub/MidasLayer.h"
+#include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
+#include "net/msg/rascal.pb.h"
+#include "net/msg/shop.pb.h"
+#include "stages/CCFBLayer.h"
 #include "stages/tower/CCTowerLayer.h"
+#include "ui/CCNewbieGuideLayer.h"
+#include "ui/UIDialogLayer.h"
+#include "ui/WindowTags.h"
 
-void openWelfareHall(WelfareTab) { showClosedDoor("the welfare hall"); }
+namespace {
 
-void enterTower() {
-  if (CGlodalTower::isNull()) return GAME_SEND(game_cmd::CGetTowerInfo, nullptr, true);
-  GAME_SEND(game_cmd::CGetTowerNum, nullptr, true);
-  CGlodalTower* tower = CGlodalTower::GetInstance();
-  MainUIScene* hub = MainUIScene::running();
-  if (hub && tower->GetTowerData()->nCurFloor == 0 && !tower->isAlldeath()) hub->OnTeamInfoTower();
-  CCTowerLayer::show();
+using namespace game_cmd;
+
+/// The entrance of a feature that is opened by the answer to a request without a body.
+template <GameCmd request>
+void ask(int) {
+  GAME_SEND(request, nullptr, true);
 }
+
+void askForLand(int) {
+  pro_rascal::CGetRescal request;
+  request.set_area(0);
+  GAME_SEND(CGetRescal, &request, true);
+}
+
+/// The reply does not name its shop, so the player's record keeps it.
+void askForShop(int shop) {
+  profile().nCurSeleShopId = shop;
+  pro_shop::CGetShopItems request;
+  request.set_shop_id(shop);
+  GAME_SEND(CGetShopItems, &request, true);
+}
+
+void openGoldExchange(int) { MidasLayer::createAndAddToCurrentScene()->show(); }
+
+constexpr bool kBuilt = true;
+
+/// In the order of the enumeration, which `doors` checks.
+constexpr Door kDoors[] = {
+    {Feature::Town, "the town", [](int) { restoreMainLayer(); }, kBuilt},
+    {Feature::Stages, "the stages", [](int stage) { OpenFB(stage, 0); }, kBuilt},
+    {Feature::Tower, "the tower", [](int) { enterTower(); }, kBuilt},
+    {Feature::AdventureMenu, "the adventure menu", [](int) { CCCollectionLayer::show(); }, kBuilt},
+    {Feature::PvpMenu, "the battle menu", [](int) { CCCollectionPvpLayer::show(); }, kBuilt},
+    {Feature::ChampionRoad, "the champion road", [](int) { CCChampionRoadLayer::show(); }, kBuilt},
+    {Feature::GoldExchange, "the gold exchange", openGoldExchange, kBuilt},
+    {Feature::DailyDungeons, "the daily dungeons", ask<CRaiderTollgate>, kBuilt},
+    {Feature::Gyms, "the gyms", ask<CDoKawnTollgate>, kBuilt},
+
+    {Feature::Arena, "the arena", ask<CPVPInfo>},
+    {Feature::Occupation, "the occupation", askForLand},
+    {Feature::MegaEvolution, "mega evolution", ask<CGetCurMission>},
+    {Feature::CatchingContest, "the catching contest", ask<CGetPetGird>},
+    {Feature::LegendaryEvent, "the legendary event", ask<CGetZorvathGifeData>},
+    {Feature::Guild, "the guild", ask<CGuildInfo>},
+    {Feature::Shops, "the shops", askForShop},
+    {Feature::Chat, "the chat", ask<CGuildID>},
+
+    {Feature::Lottery, "the lottery"},
+    {Feature::PetGrowth, "pet growth"},
+    {Feature::Devouring, "the devour tab"},
+    {Feature::PetSale, "selling pets"},
+    {Feature::PetDetails, "the pet details"},
+    {Feature::Forge, "the forge"},
+    {Feature::Bag, "the bag"},
+    {Feature::Team, "the team"},
+    {Feature::Handbook, "the handbook"},
+    {Feature::Mail, "the mail"},
+    {Feature::PrayerDraw, "the prayer draw"},
+    {Feature::TopUp, "top-up"},
+    {Feature::VipPages, "the VIP pages"},
+    {Feature::Profile, "the profile"},
+    {Feature::QuestionBox, "the question box"},
+    {Feature::SignIn, "the welfare hall's sign-in"},
+    {Feature::Tasks, "the welfare hall's tasks"},
+    {Feature::TrainerPractice, "trainer practice"},
+    {Feature::TeamBattles, "team battles"},
+    {Feature::ChatSdk, "the chat SDK"},
+};
+
+constexpr bool isInOrder() {
+  for (std::size_t i = 0; i < std::size(kDoors); ++i) {
+    if (kDoors[i].feature != static_cast<Feature>(i)) return false;
+  }
+  return kDoors[std::size(kDoors) - 1].feature == Feature::ChatSdk;
+}
+static_assert(isInOrder(), "one door for each feature, in the order of the enumeration");
+
+}  // namespace
+
+std::span<const Door> doors() { return kDoors; }
+
+const Door& doorOf(Feature feature) { return kDoors[static_cast<std::size_t>(feature)]; }
+
+void openFeature(Feature feature, int target) {
+  const Door& door = doorOf(feature);
+  if (!door.open) return showClosedDoor(feature);
+  door.open(target);
+}
+
+void showClosedDoor(Feature feature) {
+  noteUnbuilt(feature);
+  // A tutorial that led here cannot go on behind the door. Its finger would point into nothing, and keep every touch from the
+  // dialog.
+  if (auto* guide = findWindow<CCNewbieGuideLayer>(TAG_NEWBIE_GUIDE)) {
+    guide->removeFromParent();
+    profile().Enum_NewbieGuideIndex = kGuideFinished;
+  }
+  showMessage("not_available_yet");
+}
+
+void noteUnbuilt(Feature feature) { engine::notBuiltYet(doorOf(feature).name); }

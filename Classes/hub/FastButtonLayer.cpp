@@ -10,20 +10,15 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/LayoutReader.h"
-#include "hub/ClosedDoor.h"
 #include "hub/Doors.h"
 #include "shell/SDKCenter.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/UIDialogLayer.h"
+#include "ui/Window.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr Enum_NewbieGuide kGuideOpenMenu = 109;
-constexpr Enum_NewbieGuide kGuideOpenTeam = 110;
-constexpr Enum_NewbieGuide kGuideInTeam = 111;
 
 /// Each move takes one beat, and each button starts a beat after its neighbour.
 constexpr float kBeat = 0.1f;
@@ -33,26 +28,26 @@ constexpr Vec2 kBarUp{1201, -6};
 constexpr Vec2 kBarDown{1201, -34};
 constexpr int kRedPointTag = 1;
 
-void openPets() { showClosedDoor("the bag"); }
+void openPets() { openFeature(Feature::Bag); }
 
 void openEquipment() {
-  showClosedDoor("the bag");
+  openFeature(Feature::Bag);
   CGlobalEquipInfo::GetInstance()->hasNew = false;
 }
 
 void openItems() {
-  showClosedDoor("the bag");
+  openFeature(Feature::Bag);
   CGlobalPropInfo::GetInstance()->hasNew = false;
 }
 
 void openTeam() {
-  showClosedDoor("the team");
+  openFeature(Feature::Team);
   TeamManager::getInstence()->hasNew = false;
 }
 
-void openTasks() { openWelfareHall(WelfareTab::DayActivity); }
+void openTasks() { openFeature(Feature::Tasks); }
 
-void openHandbook() { showClosedDoor("the handbook"); }
+void openHandbook() { openFeature(Feature::Handbook); }
 
 void openCustomerService() {
   constexpr int kPlatformsWithContact[] = {110, 114, 119, 120};
@@ -63,7 +58,7 @@ void openCustomerService() {
   } else if (platform == kPlatformWithServicePage) {
     runService();
   } else {
-    showClosedDoor("the question box");
+    openFeature(Feature::QuestionBox);
   }
 }
 
@@ -99,7 +94,7 @@ bool FastButtonLayer::init() {
   constexpr Vec2 kOpenButtonCorner{10, 73};
   constexpr Vec2 kShortcutCorner{30, 30};
 
-  addWidget(loadLayout("fastButtonPanel.json"));
+  addLayout(this, "fastButtonPanel.json", {});
   m_root = child<Panel>("Panel_root");
   m_openButton = m_root->child("Button_FastOpen");
   m_row = m_root->child("Panel_bottom");
@@ -161,7 +156,7 @@ void FastButtonLayer::OpenAndClose(Widget*, TouchEvent event) {
 void FastButtonLayer::OnOpenTeam() {
   constexpr Vec2 kFirstSeat{475, 450};
   profile().Enum_NewbieGuideIndex = kGuideInTeam;
-  showClosedDoor("the team");
+  openFeature(Feature::Team);
   CCNewbieGuideLayer::show(kFirstSeat.x, kFirstSeat.y);
   toggle();
 }

@@ -5,7 +5,9 @@
 #include "data/GlodalOCC.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Log.h"
-#include "hub/ClosedDoor.h"
+#include "hub/Doors.h"
+#include "hub/HubRoutes.h"
+#include "hub/MainLayer.h"
 #include "hub/MainUIScene.h"
 #include "hub/RollBackgroundLayer.h"
 #include "net/msg/Reply.h"
@@ -15,12 +17,14 @@
 #include "net/msg/rascal.pb.h"
 #include "shell/TalkingData.h"
 
-void MainUIScene::OnSGoldCoinChange(const char* data, int len) {
+namespace {
+
+void OnSGoldCoinChange(const char* data, int len) {
   const auto push = parseReply<pro_player::SGoldCoinChange>(data, len);
   if (push && push->has_gold_coin()) profile().nGameCoin = push->gold_coin();
 }
 
-void MainUIScene::OnSBuyEnergy(const char* data, int len) {
+void OnSBuyEnergy(const char* data, int len) {
   const auto reply = parseReply<pro_player::SBuyEnergy>(data, len);
   if (!succeeded(reply)) return;
   const int diamondsLeft = reply->has_diamond() ? reply->diamond() : profile().nRMBCoin;
@@ -30,7 +34,7 @@ void MainUIScene::OnSBuyEnergy(const char* data, int len) {
   ++profile().nTLBuyTimes;
 }
 
-void MainUIScene::OnSQueryPayOrder(const char* data, int len) {
+void OnSQueryPayOrder(const char* data, int len) {
   constexpr int kVipWindowTag = 199999;
   const auto reply = parseReply<pro_player::SQueryPayOrder>(data, len);
   if (!succeeded(reply)) return;
@@ -39,27 +43,27 @@ void MainUIScene::OnSQueryPayOrder(const char* data, int len) {
   if (reply->has_charge()) profile().nTopUp = reply->charge();
   if (reply->has_vip_money()) profile().nVIPCoin = reply->vip_money();
   if (reply->has_month_card_day()) profile().nMonthCardDay = reply->month_card_day();
-  if (getChildByTag(kVipWindowTag)) engine::notBuiltYet("the VIP window's thanks for a top-up");
+  if (runningScene()->getChildByTag(kVipWindowTag)) engine::notBuiltYet("the VIP window's thanks for a top-up");
 }
 
-void MainUIScene::OnSReadMail(const char* data, int len) {
-  if (succeeded(parseReply<pro_mail::SReadMail>(data, len))) engine::notBuiltYet("the mail");
+void OnSReadMail(const char* data, int len) {
+  if (succeeded(parseReply<pro_mail::SReadMail>(data, len))) noteUnbuilt(Feature::Mail);
 }
 
-void MainUIScene::OnSGetMailReward(const char* data, int len) {
-  if (succeeded(parseReply<pro_mail::SGetMailReward>(data, len))) engine::notBuiltYet("the mail");
+void OnSGetMailReward(const char* data, int len) {
+  if (succeeded(parseReply<pro_mail::SGetMailReward>(data, len))) noteUnbuilt(Feature::Mail);
 }
 
-void MainUIScene::OnSGuildID(const char* data, int len) {
+void OnSGuildID(const char* data, int len) {
   const auto reply = parseReply<pro_chat::SGuildID>(data, len);
   if (!reply) return;
   engine::log("guild_id = %d", reply->guild_id());
-  if (Config::getInstence()->getSDK_platform() == 0) return showClosedDoor("the chat SDK");
+  if (Config::getInstence()->getSDK_platform() == 0) return showClosedDoor(Feature::ChatSdk);
   GlobalChat::GetInsatnce()->SetGuildID(reply->guild_id());
-  showClosedDoor("the chat");
+  showClosedDoor(Feature::Chat);
 }
 
-void MainUIScene::OnSHasRescal(const char* data, int len) {
+void OnSHasRescal(const char* data, int len) {
   const auto reply = parseReply<pro_rascal::SHasRescal>(data, len);
   if (!reply) return;
   CGlodalOCC* occupation = CGlodalOCC::GetInstance();
@@ -73,11 +77,29 @@ void MainUIScene::OnSHasRescal(const char* data, int len) {
   for (const auto& pack : reply->potential_data()) occupation->setBuyNumber(pack.id(), pack.num());
 }
 
-void MainUIScene::OnSGetHandBook(const char* data, int len) { CCGlobalPetMap::GetInstance()->OnSGetHandBook(data, len); }
+void OnSGetHandBook(const char* data, int len) { CCGlobalPetMap::GetInstance()->OnSGetHandBook(data, len); }
 
 /// An added entry and a changed one travel alike.
-void MainUIScene::OnSGetHandBookEx(const char* data, int len) { CCGlobalPetMap::GetInstance()->OnSUpdateHandBook(data, len); }
+void OnSGetHandBookEx(const char* data, int len) { CCGlobalPetMap::GetInstance()->OnSUpdateHandBook(data, len); }
 
-void MainUIScene::OnSTargetReach(const char*, int) {
-  if (m_mainui_layer && m_mainui_layer->m_arm_mega) m_mainui_layer->m_arm_mega->play(kBuildingCalling);
+void OnSTargetReach(const char*, int) {
+  RollBackgroundLayer* town = mainLayer();
+  if (town && town->m_arm_mega) town->m_arm_mega->play(kBuildingCalling);
+}
+
+}  // namespace
+
+void addHubReplies(HubRoutes& routes) {
+  using enum HubRoutes::Afterwards;
+  routes.on(game_cmd::SGoldCoinChange, OnSGoldCoinChange, kRefresh);
+  routes.on(game_cmd::SBuyEnergy, OnSBuyEnergy, kRefresh);
+  routes.on(game_cmd::SQueryPayOrder, OnSQueryPayOrder, kRefresh);
+  routes.on(game_cmd::SReadMail, OnSReadMail, kRefresh);
+  routes.on(game_cmd::SGetMailReward, OnSGetMailReward, kRefresh);
+  routes.on(game_cmd::SGuildID, OnSGuildID, kRefresh);
+  routes.on(game_cmd::SHasRescal, OnSHasRescal);
+  routes.on(game_cmd::SGetHandBook, OnSGetHandBook);
+  routes.on(game_cmd::SAddPetToHandBook, OnSGetHandBookEx);
+  routes.on(game_cmd::SUpdateHandBook, OnSGetHandBookEx);
+  routes.on(game_cmd::STargetReach, OnSTargetReach);
 }

@@ -1,140 +1,106 @@
-#include <algorithm>
+#include "hub/HubRoutes.h"
 
-#include "engine/core/Log.h"
-#include "hub/ClosedDoor.h"
+#include "hub/Doors.h"
 #include "hub/MainUIScene.h"
-#include "net/msg/game_cmd.pb.h"
-
-namespace {
 
 using namespace game_cmd;
-using Hub = MainUIScene;
-using Handler = std::function<void(Hub*, const char* data, int len)>;
 
-enum Afterwards { kNothing, kRefresh };
-
-struct Route {
-  GameCmd cmd;
-  Handler handler;
-  Afterwards afterwards = kNothing;
-};
-
-Handler unbuilt(const char* feature) {
-  return [feature](auto...) { engine::notBuiltYet(feature); };
+void HubRoutes::on(GameCmd reply, Handler handler, Afterwards afterwards) {
+  m_routes.insert_or_assign(reply, Route{std::move(handler), afterwards});
 }
 
-/// For the reply that would open the feature, which the player is waiting for.
-Handler closedDoor(const char* feature) {
-  return [feature](auto...) { showClosedDoor(feature); };
+void HubRoutes::closedDoor(GameCmd reply, Feature feature, Afterwards afterwards) {
+  on(
+      reply, [feature](const char*, int) { showClosedDoor(feature); }, afterwards);
 }
 
-/// A handler is a member of the scene, defined in its feature's folder.
-const Route kRoutes[] = {
-    {SGoldCoinChange, &Hub::OnSGoldCoinChange, kRefresh},
-    {SBuyEnergy, &Hub::OnSBuyEnergy, kRefresh},
-    {SQueryPayOrder, &Hub::OnSQueryPayOrder, kRefresh},
-    {SReadMail, &Hub::OnSReadMail, kRefresh},
-    {SGetMailReward, &Hub::OnSGetMailReward, kRefresh},
-    {SGuildID, &Hub::OnSGuildID, kRefresh},
+void HubRoutes::unbuilt(GameCmd reply, Feature feature, Afterwards afterwards) {
+  on(
+      reply, [feature](const char*, int) { noteUnbuilt(feature); }, afterwards);
+}
 
-    // Stages and dungeons
-    {STollgateList, &Hub::OnSTollgateList},
-    {SBeginTollgate, &Hub::OnSBeginTollgate},
-    {SFinishTollgate, &Hub::OnSFinishTollgate},
-    {SSweepTollgate, &Hub::OnSSweepTollgate},
-    {SGetChapterReward, &Hub::OnSGetChapterReward},
-    {SBuySweepTimes, &Hub::OnSBuySweepTimes, kRefresh},
-    {SBuyEliteTollgate, &Hub::OnSBuyEliteTollgate, kRefresh},
-    {SRaiderTollgate, &Hub::OnSRaiderTollgate},
-    {SDoKawnTollgate, &Hub::OnSDoKawnTollgate},
-    {SBuyRaiderTimes, &Hub::OnSBuyRaiderTimes, kRefresh},
-    {SBuyWaterTimes, &Hub::OnSBuyWaterTimes, kRefresh},
-    {SBuyDokawnTimes, &Hub::OnSBuyDokawnTimes, kRefresh},
+bool HubRoutes::route(GameCmd reply, const char* data, int len) const {
+  const auto found = m_routes.find(reply);
+  if (found == m_routes.end()) return false;
+  found->second.handler(data, len);
+  return true;
+}
 
-    // The tower
-    {SGetTowerInfo, &Hub::OnSGetTowerInfo},
-    {SNextTowerFight, &Hub::OnSNextTowerFight},
-    {SGetResult, &Hub::OnSGetResult},
-    {SDareTrainer, &Hub::OnSDareTrainer},
-    {SRefreshTower, &Hub::OnSRefreshTower},
-    {SGetSelfPetInfo, &Hub::OnSGetSelfPetInfo},
-    {SRevivePet, &Hub::OnSRevivePet},
-    {STowerMopUp, &Hub::OnSTowerMopUp},
-    {SGetTowerReward, &Hub::OnSGetTowerReward, kRefresh},
-    {SGetTowerNum, &Hub::OnSGetTowerNum},
-    {SFightPetAttr, &Hub::OnPetAttrCallback, kRefresh},
+bool HubRoutes::refreshesAfter(GameCmd reply) const {
+  const auto found = m_routes.find(reply);
+  return found != m_routes.end() && found->second.afterwards == kRefresh;
+}
 
-    // The opening battle
-    {SGetFirstPet, &Hub::OnSGetFirstPet},
+void addClosedDoorReplies(HubRoutes& routes) {
+  using enum HubRoutes::Afterwards;
+  routes.unbuilt(SUseProp, Feature::Bag, kRefresh);
 
-    // The bag
-    {SUseProp, unbuilt("the bag"), kRefresh},
+  routes.unbuilt(SPetTransform, Feature::MegaEvolution, kRefresh);
+  routes.unbuilt(SActiveHandBookPet, Feature::Handbook, kRefresh);
+  routes.unbuilt(SAcceptMission, Feature::MegaEvolution);
+  routes.closedDoor(SGetCurMission, Feature::MegaEvolution);
+  routes.unbuilt(SNextMission, Feature::MegaEvolution);
+  routes.unbuilt(SGiveMission, Feature::MegaEvolution);
+  routes.unbuilt(SFinshMission, Feature::MegaEvolution);
+  routes.unbuilt(SPetRowei, Feature::CatchingContest);
+  routes.closedDoor(SGetPetGird, Feature::CatchingContest);
+  routes.unbuilt(SGetHoldPetTop, Feature::CatchingContest);
+  routes.unbuilt(SEnterHoldPet, Feature::CatchingContest);
+  routes.unbuilt(SGetReward, Feature::CatchingContest);
+  routes.unbuilt(SBuyHoldNum, Feature::CatchingContest, kRefresh);
 
-    // The pet collection
-    {SPetTransform, unbuilt("mega evolution"), kRefresh},
-    {SGetHandBook, &Hub::OnSGetHandBook},
-    {SAddPetToHandBook, &Hub::OnSGetHandBookEx},
-    {SUpdateHandBook, &Hub::OnSGetHandBookEx},
-    {SActiveHandBookPet, unbuilt("the handbook"), kRefresh},
-    {SAcceptMission, unbuilt("mega evolution")},
-    {SGetCurMission, closedDoor("mega evolution")},
-    {SNextMission, unbuilt("mega evolution")},
-    {SGiveMission, unbuilt("mega evolution")},
-    {STargetReach, &Hub::OnSTargetReach},
-    {SFinshMission, unbuilt("mega evolution")},
-    {SPetRowei, unbuilt("the catching contest")},
-    {SGetPetGird, closedDoor("the catching contest")},
-    {SGetHoldPetTop, unbuilt("the catching contest")},
-    {SEnterHoldPet, unbuilt("the catching contest")},
-    {SFinshHoldPet, &Hub::OnSFinshHoldPet, kRefresh},
-    {SGetReward, unbuilt("the catching contest")},
-    {SBuyHoldNum, unbuilt("the catching contest"), kRefresh},
+  routes.unbuilt(SBuyArenaPoint, Feature::Arena, kRefresh);
+  routes.closedDoor(SPVPInfo, Feature::Arena);
+  routes.unbuilt(SRePlayerInfoPack, Feature::Arena);
+  routes.unbuilt(SGetDefendList, Feature::Arena);
+  routes.unbuilt(SGetHistory, Feature::Arena);
+  routes.unbuilt(SDefendPK, Feature::Arena);
+  routes.unbuilt(SGetRichList, Feature::Arena);
+  routes.closedDoor(SGetRescal, Feature::Occupation, kRefresh);
+  routes.unbuilt(SOccupy, Feature::Occupation, kRefresh);
+  routes.unbuilt(SGetReplayer, Feature::Occupation);
+  routes.unbuilt(SPractice, Feature::Occupation, kRefresh);
+  routes.unbuilt(SGetRescalPlayer, Feature::Occupation);
+  routes.unbuilt(SClientClear, Feature::Occupation, kRefresh);
+  routes.unbuilt(SUpdaterescal, Feature::Occupation);
+  routes.unbuilt(SGetTeamFight, Feature::TeamBattles);
+  routes.unbuilt(SGetReplayerList, Feature::TeamBattles);
+  routes.unbuilt(SMove, Feature::TeamBattles);
+  routes.unbuilt(SResetCD, Feature::TeamBattles, kRefresh);
+  routes.unbuilt(SUpdateArea, Feature::TeamBattles);
+  routes.unbuilt(SMoveArea, Feature::TeamBattles);
+  routes.unbuilt(STeamFightInfo, Feature::TeamBattles);
+  routes.unbuilt(SKillBroadCast, Feature::TeamBattles);
+  routes.unbuilt(SKillTop, Feature::TeamBattles);
+  routes.closedDoor(SGetZorvathGifeData, Feature::LegendaryEvent);
 
-    // Against other players
-    {SBuyArenaPoint, unbuilt("the arena"), kRefresh},
-    {SPVPInfo, closedDoor("the arena")},
-    {SRePlayerInfoPack, unbuilt("the arena")},
-    {SGetDefendList, unbuilt("the arena")},
-    {SGetHistory, unbuilt("the arena")},
-    {SDefendPK, unbuilt("the arena")},
-    {SGetRichList, unbuilt("the arena")},
-    {SGetRescal, closedDoor("the occupation"), kRefresh},
-    {SOccupy, unbuilt("the occupation"), kRefresh},
-    {SGetReplayer, unbuilt("the occupation")},
-    {SPractice, unbuilt("the occupation"), kRefresh},
-    {SGetRescalPlayer, unbuilt("the occupation")},
-    {SHasRescal, &Hub::OnSHasRescal},
-    {SClientClear, unbuilt("the occupation"), kRefresh},
-    {SUpdaterescal, unbuilt("the occupation")},
-    {SGetTeamFight, unbuilt("team battles")},
-    {SGetReplayerList, unbuilt("team battles")},
-    {SMove, unbuilt("team battles")},
-    {SResetCD, unbuilt("team battles"), kRefresh},
-    {SUpdateArea, unbuilt("team battles")},
-    {SMoveArea, unbuilt("team battles")},
-    {STeamFightInfo, unbuilt("team battles")},
-    {SKillBroadCast, unbuilt("team battles")},
-    {SKillTop, unbuilt("team battles")},
-    {SGetZorvathGifeData, closedDoor("the legendary event")},
+  routes.closedDoor(SGuildInfo, Feature::Guild, kRefresh);
+  routes.unbuilt(SSeeGuildReplayer, Feature::Guild);
+  routes.unbuilt(SMailList, Feature::Mail, kRefresh);
 
-    // The guild and the mail
-    {SGuildInfo, closedDoor("the guild"), kRefresh},
-    {SSeeGuildReplayer, unbuilt("the guild")},
-    {SMailList, unbuilt("the mail"), kRefresh},
+  routes.unbuilt(SVirtualPay, Feature::TopUp, kRefresh);
+  routes.closedDoor(SGetShopItems, Feature::Shops);
+  routes.unbuilt(SRefreshShop, Feature::Shops, kRefresh);
+  routes.unbuilt(SBuyItem, Feature::Shops, kRefresh);
+  routes.unbuilt(SChangeMonthCardDay, Feature::TopUp);
+}
 
-    // Shops and top-up
-    {SVirtualPay, unbuilt("top-up"), kRefresh},
-    {SGetShopItems, closedDoor("the shops")},
-    {SRefreshShop, unbuilt("the shops"), kRefresh},
-    {SBuyItem, unbuilt("the shops"), kRefresh},
-    {SChangeMonthCardDay, unbuilt("top-up")},
-};
+const HubRoutes& hubRoutes() {
+  static const HubRoutes routes = [] {
+    HubRoutes all;
+    addClosedDoorReplies(all);  // First, so that a feature's own rows replace them.
+    addHubReplies(all);
+    addStageReplies(all);
+    addSweepReplies(all);
+    addDungeonReplies(all);
+    addTowerReplies(all);
+    addBattleReplies(all);
+    return all;
+  }();
+  return routes;
+}
 
-}  // namespace
-
-void MainUIScene::dealMsg(game_cmd::GameCmd cmd, const char* data, int len) {
-  const Route* route = std::ranges::find(kRoutes, cmd, &Route::cmd);
-  if (route == std::end(kRoutes)) return updateTop();
-  route->handler(this, data, len);
-  if (route->afterwards == kRefresh) updateTop();
+void MainUIScene::dealMsg(GameCmd cmd, const char* data, int len) {
+  const HubRoutes& routes = hubRoutes();
+  if (!routes.route(cmd, data, len) || routes.refreshesAfter(cmd)) updateTop();
 }

@@ -4,6 +4,7 @@
 #include "data/TimeSyn.h"
 #include "hub/MainUIScene.h"
 #include "hub/RollBackgroundLayer.h"
+#include "ui/CCNewbieGuideLayer.h"
 
 RollBackgroundLayer* mainLayer() {
   const MainUIScene* hub = MainUIScene::running();
@@ -44,4 +45,14 @@ void restoreMainLayer(bool enabled) {
 
 void SetMainLayerEnabled(bool enabled) {
   if (RollBackgroundLayer* town = mainLayer()) town->setEnabled(enabled);
+}
+
+void guideToWelfareBuilding(int step) {
+  constexpr engine::Vec2 kWelfareBuilding{588, 400};
+  constexpr float kWelfareAngle = -35;
+  RollBackgroundLayer* town = mainLayer();
+  if (!town) return;
+  town->setEnabled(true);
+  town->m_earth->setRotation(kWelfareAngle);
+  guideTo(step, kWelfareBuilding, town, &RollBackgroundLayer::OnClickReward);
 }

@@ -15,3 +15,5 @@ void OpenMainLayer(bool enabled);
 void restoreMainLayer(bool enabled = true);
 /// Switches the touches of the town and its quick menu.
 void SetMainLayerEnabled(bool enabled);
+/// Turns the town to the welfare building, switches its touches on and has the tutorial's finger point there, at `step`.
+void guideToWelfareBuilding(int step);

@@ -6,6 +6,7 @@
 #include "data/GlobalPropInfo.h"
 #include "data/GlobalUserInfo.h"
 #include "data/PropManger.h"
+#include "data/PurchaseRules.h"
 #include "data/TaskManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
@@ -23,11 +24,6 @@ using namespace engine;
 using std::to_string;
 
 namespace {
-
-/// 10 diamonds at first, then 5 more each time up to 100, then 10 more.
-int exchangePrice(std::int64_t usesToday) {
-  return static_cast<int>(std::clamp<std::int64_t>(std::max(5 * usesToday + 10, 10 * usesToday - 80), 0, INT32_MAX));
-}
 
 std::string iconOf(MoneyType money) {
   return CGlobalPropInfo::getPropIconPath(PropManger::getInstence()->getPropConfig(money)->icon_id);
@@ -72,7 +68,7 @@ void MidasLayer::updateUI() {
   constexpr Color kRed{255, 0, 0};
   const std::int64_t used = profile().nGoldBuyTimes;
   const int limit = Config::getInstence()->getVipCfg(profile().nVIP)->exchange_times;
-  m_price = exchangePrice(used);
+  m_price = goldExchangePrice(used);
   m_form->child<Label>("Label_diamond")->setText(to_string(m_price));
   m_form->child<Label>("Label_gold")->setText(to_string(profile().nNextGoldBuy));
 

@@ -3,23 +3,17 @@
 #include "activity/LuaLayer.h"
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
+#include "data/PurchaseRules.h"
 #include "engine/core/Log.h"
-#include "hub/CCChampionRoadLayer.h"
 #include "hub/CCCollectionLayer.h"
-#include "hub/CCCollectionPvpLayer.h"
-#include "hub/ClosedDoor.h"
 #include "hub/Doors.h"
-#include "hub/MidasLayer.h"
 #include "hub/RollBackgroundLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
-#include "net/msg/player.pb.h"
-#include "net/msg/rascal.pb.h"
-#include "net/msg/shop.pb.h"
 #include "shell/SDKCenter.h"
-#include "stages/CCFBLayer.h"
 #include "stages/StageGuide.h"
 #include "ui/CCNewbieGuideLayer.h"
+#include "ui/EnergyPurchase.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/WindowTags.h"
 
@@ -29,31 +23,10 @@ constexpr int kArenaLevel = 15;
 constexpr int kOccupationLevel = 19;
 constexpr int kGuildLevel = 25;
 constexpr int kMegaLevel = 35;
-constexpr int kEnergyPerPurchase = 100;
-
-// The tutorial's steps come in pairs here: it points at a building, and then at something inside.
-enum GuideStep : Enum_NewbieGuide {
-  kGuideToLottery = 102,
-  kGuideInLottery,
-  kGuideToFirstReward = 203,
-  kGuideInFirstReward,
-  kGuideToSecondReward = 219,
-  kGuideInSecondReward,
-  kGuideToGrowth = 223,
-  kGuideInGrowth,
-};
 
 bool isSwitchedOn(std::string_view constant) { return Config::getInstence()->getConstDataInt(constant) == 1; }
 
-/// The reply does not name its shop.
-void requestShop(ShopId shop) {
-  profile().nCurSeleShopId = shop;
-  pro_shop::CGetShopItems request;
-  request.set_shop_id(shop);
-  GAME_SEND(game_cmd::CGetShopItems, &request, true);
-}
-
-void openLottery() { showClosedDoor("the lottery"); }
+void openLottery() { openFeature(Feature::Lottery); }
 
 }  // namespace
 
@@ -64,19 +37,19 @@ void RollBackgroundLayer::qianghuaBtnTouch() {
 void RollBackgroundLayer::OpenQianghua() {
   constexpr engine::Vec2 kDevourButton{766, 97};
   if (isGuideAt({kGuideToGrowth})) guideTo(kGuideInGrowth, kDevourButton);
-  showClosedDoor("pet growth");
+  openFeature(Feature::PetGrowth);
 }
 
 void RollBackgroundLayer::qiandaolibaoTouch() {
-  if (isGuideAt({kGuideToFirstReward, kGuideInFirstReward, kGuideToSecondReward, kGuideInSecondReward})) return;
-  openWelfareHall(WelfareTab::DayActivity);
+  if (isGuideAt({kGuideToFirstReward, kGuideOpenFirstTasks, kGuideToSecondReward, kGuideOpenSecondTasks})) return;
+  openFeature(Feature::Tasks);
 }
 
 void RollBackgroundLayer::OnClickReward() {
   constexpr engine::Vec2 kTasksTab{415, 538};
   if (isGuideAt({kGuideToFirstReward, kGuideToSecondReward})) ++profile().Enum_NewbieGuideIndex;
   CCNewbieGuideLayer::show(kTasksTab.x, kTasksTab.y);
-  openWelfareHall(WelfareTab::DayActivity);
+  openFeature(Feature::Tasks);
 }
 
 void RollBackgroundLayer::craftBtnTouch() {
@@ -85,16 +58,10 @@ void RollBackgroundLayer::craftBtnTouch() {
     profile().Enum_NewbieGuideIndex = kGuideFinished;
     if (findWindow<Node>(TAG_STAGE_HUB)) return;
   }
-  OpenFB(0, 0);
+  openFeature(Feature::Stages);
 }
 
-void RollBackgroundLayer::OnClickPvE() {
-  constexpr engine::Vec2 kFirstStage{349, 409};
-  constexpr engine::Vec2 kSecondStage{199, 381};
-  CCFBLayer* hub = addStageHub();
-  if (isGuideAt({kGuideToSecondStage})) guideTo(kGuideInSecondStage, kSecondStage, hub, &CCFBLayer::OnNewOpen1);
-  if (isGuideAt({kGuideToFirstStage})) guideTo(kGuideInFirstStage, kFirstStage, hub, &CCFBLayer::OnNewOpen1);
-}
+void RollBackgroundLayer::OnClickPvE() { openStagesInGuide(); }
 
 void RollBackgroundLayer::niudanTouch() {
   if (!isGuideAt({kGuideToLottery, kGuideInLottery})) openLottery();
@@ -111,7 +78,7 @@ void RollBackgroundLayer::gonhuiTouch() {
   if (profile().nLevel < kGuildLevel) {
     showMessage("guild_open_level");
   } else {
-    GAME_SEND(game_cmd::CGuildInfo, nullptr, true);
+    openFeature(Feature::Guild);
   }
 }
 
@@ -121,7 +88,7 @@ void RollBackgroundLayer::OpenMega() {
   } else if (profile().nLevel < kMegaLevel) {
     showMessage("Mega_mission_lv_limit", kMegaLevel);
   } else {
-    GAME_SEND(game_cmd::CGetCurMission, nullptr, true);
+    openFeature(Feature::MegaEvolution);
   }
 }
 
@@ -130,22 +97,20 @@ void RollBackgroundLayer::OpenOCC() {
     showMessage("OCC_lv_limit", kOccupationLevel);
     return;
   }
-  pro_rascal::CGetRescal request;
-  request.set_area(0);
-  GAME_SEND(game_cmd::CGetRescal, &request, true);
+  openFeature(Feature::Occupation);
 }
 
 void RollBackgroundLayer::OpenPvp() {
   if (profile().nLevel < kArenaLevel) {
     showMessage("jingji_lv_limit");
   } else {
-    GAME_SEND(game_cmd::CPVPInfo, nullptr, true);
+    openFeature(Feature::Arena);
   }
 }
 
 void RollBackgroundLayer::openkelvadra() {
   if (isSwitchedOn("open_zorvath")) {
-    GAME_SEND(game_cmd::CGetZorvathGifeData, nullptr, true);
+    openFeature(Feature::LegendaryEvent);
   } else {
     showMessage("not_open_Ex");
   }
@@ -153,39 +118,39 @@ void RollBackgroundLayer::openkelvadra() {
 
 void RollBackgroundLayer::arenaBtnTouch() {
   engine::log("arena button on touch !");
-  CCCollectionPvpLayer::show();
+  openFeature(Feature::PvpMenu);
 }
 
 void RollBackgroundLayer::heishiTouch() {
   engine::log("dark shop on touch !");
-  requestShop(Enum_Shop_PET);
+  openFeature(Feature::Shops, Enum_Shop_PET);
 }
 
-void RollBackgroundLayer::shopTouch() { requestShop(Enum_Shop_PT); }
+void RollBackgroundLayer::shopTouch() { openFeature(Feature::Shops, Enum_Shop_PT); }
 
-void RollBackgroundLayer::vipShopTouch() { requestShop(Enum_Shop_VIP); }
+void RollBackgroundLayer::vipShopTouch() { openFeature(Feature::Shops, Enum_Shop_VIP); }
 
 void RollBackgroundLayer::youlunTouch() { addChild(CCCollectionLayer::create()); }
 
-void RollBackgroundLayer::OpenChampionRoad() { CCChampionRoadLayer::show(); }
+void RollBackgroundLayer::OpenChampionRoad() { openFeature(Feature::ChampionRoad); }
 
-void RollBackgroundLayer::OpenTower() { enterTower(); }
+void RollBackgroundLayer::OpenTower() { openFeature(Feature::Tower); }
 
-void RollBackgroundLayer::OpenPavileon() { GAME_SEND(game_cmd::CDoKawnTollgate, nullptr, true); }
+void RollBackgroundLayer::OpenPavileon() { openFeature(Feature::Gyms); }
 
 void RollBackgroundLayer::OpenTB() { LuaLayer::getInstence()->OpenTB(); }
 
-void RollBackgroundLayer::OpenZhuangBei() { showClosedDoor("the forge"); }
+void RollBackgroundLayer::OpenZhuangBei() { openFeature(Feature::Forge); }
 
-void RollBackgroundLayer::mailBtnTouch() { showClosedDoor("the mail"); }
+void RollBackgroundLayer::mailBtnTouch() { openFeature(Feature::Mail); }
 
-void RollBackgroundLayer::qifuTouch() { showClosedDoor("the prayer draw"); }
+void RollBackgroundLayer::qifuTouch() { openFeature(Feature::PrayerDraw); }
 
-void RollBackgroundLayer::OpenDiamond() { showClosedDoor("top-up"); }
+void RollBackgroundLayer::OpenDiamond() { openFeature(Feature::TopUp); }
 
-void RollBackgroundLayer::openRoleInfo() { showClosedDoor("the profile"); }
+void RollBackgroundLayer::openRoleInfo() { openFeature(Feature::Profile); }
 
-void RollBackgroundLayer::addMoneyBtnTouch() { MidasLayer::createAndAddToCurrentScene()->show(); }
+void RollBackgroundLayer::addMoneyBtnTouch() { openFeature(Feature::GoldExchange); }
 
 void RollBackgroundLayer::addTlBtnTouch() {
   const Config* config = Config::getInstence();
@@ -201,10 +166,7 @@ void RollBackgroundLayer::addTlBtnTouch() {
 }
 
 void RollBackgroundLayer::addTLAlertCallback(int answer) {
-  if (answer != kDialogConfirm) return;
-  pro_player::CBuyEnergy request;
-  request.set_buy_times(profile().nTLBuyTimes);
-  GAME_SEND(game_cmd::CBuyEnergy, &request, true);
+  if (answer == kDialogConfirm) requestEnergyPurchase();
 }
 
 void RollBackgroundLayer::huodongTouch() { LuaLayer::getInstence()->runLua(); }
@@ -213,9 +175,9 @@ void RollBackgroundLayer::OnButtonDoctor() { LuaLayer::getInstence()->openDoctor
 
 void RollBackgroundLayer::OnButtonCZ() { LuaLayer::getInstence()->openDoctor1(); }
 
-void RollBackgroundLayer::OnButtonQiandao() { openWelfareHall(WelfareTab::SignIn); }
+void RollBackgroundLayer::OnButtonQiandao() { openFeature(Feature::SignIn); }
 
-void RollBackgroundLayer::addChatBtnTouch() { GAME_SEND(game_cmd::CGuildID, nullptr, true); }
+void RollBackgroundLayer::addChatBtnTouch() { openFeature(Feature::Chat); }
 
 void RollBackgroundLayer::menuFenXiang() { invitFriends(); }
 

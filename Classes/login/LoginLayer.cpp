@@ -1,7 +1,7 @@
 #include "login/LoginLayer.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/LayoutReader.h"
+#include "ui/Window.h"
 
 using namespace engine;
 
@@ -18,10 +18,9 @@ bool LoginLayer::init() {
   if (!QorLayer::init()) return false;
   for (QorLayer*& view : m_views) addChild(view = QorLayer::create());
 
-  Widget* root = loadLayout("denglu1.json");
-  Widget* form = root->child("Image_denglu1");
-  form->setPosition(visibleSize().center() - root->getSize().center() + form->getPosition());
-  m_views[kLoginView]->addWidget(form);
+  constexpr Size kFormCanvas{960, 640};
+  Widget* form =
+      addLayout(m_views[kLoginView], "denglu1.json", visibleSize().center() - kFormCanvas.center())->child("Image_denglu1");
 
   form->child("Button_zhankai")->onTap(this, extendBtnTouch);
   form->child("Button_denglu")->onTap(this, loginBtnTouch);

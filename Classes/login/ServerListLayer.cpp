@@ -1,6 +1,7 @@
 #include "login/ServerListLayer.h"
 
 #include "login/LoginServerCell.h"
+#include "ui/Usable.h"
 
 using namespace engine;
 
@@ -10,11 +11,6 @@ constexpr int kCellsPerPage = 10;
 constexpr int kColumns = 2;
 constexpr Vec2 kFirstCell{40, 270};
 constexpr Vec2 kCellStep{320, -60};
-
-void setUsable(Widget* arrow, bool usable) {
-  arrow->setBright(usable);
-  arrow->setTouchEnabled(usable);
-}
 
 }  // namespace
 

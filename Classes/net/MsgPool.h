@@ -54,6 +54,9 @@ public:
   // The dispatcher: MsgPoolDispatch.cpp
 
   void handleMsg(game_cmd::GameCmd cmd, const char* data, int len);
+  /// The start of the line that the log gets when a registration replaces the live callback of another target. Tests fail on
+  /// it.
+  static constexpr const char* kDisplacedCallback = "a callback displaced a live one for";
   /// A command has one callback: this replaces any other, whoever registered it. The target is held weakly.
   void RegisterMsgCallback(game_cmd::GameCmd cmd, engine::Ref* target, Handler handler);
   template <class T, class Base>

@@ -14,7 +14,12 @@
 #include "shell/QorScene.h"
 
 void MsgPool::RegisterMsgCallback(game_cmd::GameCmd cmd, engine::Ref* target, Handler handler) {
-  m_callbacks[cmd] = {target, std::move(handler)};
+  MsgData& binding = m_callbacks[cmd];
+  // Two windows that wait for one reply at once would each miss it in turn; the later one wins, but it is worth a line.
+  if (const engine::Ref* bound = binding.m_target.get(); bound && bound != target) {
+    engine::log("%s %s", kDisplacedCallback, game_cmd::GameCmd_Name(cmd).c_str());
+  }
+  binding = {target, std::move(handler)};
 }
 
 void MsgPool::UnregisterMsg(game_cmd::GameCmd cmd, const engine::Ref* target) {

@@ -2,7 +2,7 @@
 
 #include "engine/armature/Armature.h"
 #include "engine/ui/Widget.h"
-#include "hub/CCCollectionLayer.h"
+#include "shell/Feature.h"
 #include "stages/DifficultyPopUp.h"
 
 using namespace engine;
@@ -38,5 +38,5 @@ void CCDayFBLayer::OnBuyTimesSucc() {
 
 void CCDayFBLayer::OnButtonClose() {
   removeFromParent();
-  CCCollectionLayer::show();
+  openFeature(Feature::AdventureMenu);
 }

@@ -41,6 +41,14 @@ CCFBLayer* addStageHub(int zOrder) {
   return hub;
 }
 
+void openStagesInGuide() {
+  constexpr engine::Vec2 kFirstStage{349, 409};
+  constexpr engine::Vec2 kSecondStage{199, 381};
+  CCFBLayer* hub = addStageHub();
+  if (isGuideAt({kGuideToSecondStage})) guideTo(kGuideInSecondStage, kSecondStage, hub, &CCFBLayer::OnNewOpen1);
+  if (isGuideAt({kGuideToFirstStage})) guideTo(kGuideInFirstStage, kFirstStage, hub, &CCFBLayer::OnNewOpen1);
+}
+
 int OpenFB(int stage, int zOrder) {
   if (stage != 0 && !stages().isCanChallenge(stage)) {
     showMessage("no_Open_FB");

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "battle_view/BattleKinds.h"
 #include "data/ConfigTable.h"
 #include "data/DataTable.h"
 #include "data/RewardItem.h"
@@ -24,7 +25,7 @@ using tagShowReward = std::array<RewardItem, 5>;
 
 /// The stage hub (FB, fuben): the two chapter maps, the pop-ups over them, and the tables that these share. The scene owns it,
 /// under `TAG_STAGE_HUB`. It stays there, hidden, while a stage is fought.
-class CCFBLayer : public engine::TouchGroup {
+class CCFBLayer : public engine::TouchGroup, public BattleCaller {
 public:
   static CCFBLayer* create() { return engine::create<CCFBLayer>(); }
   bool init() override;
@@ -34,6 +35,8 @@ public:
   void OpenOrd();
   /// Redraws the maps after a battle.
   void UpdateFB();
+  /// It calls only the battles of chapter stages.
+  void OnReturnFromBattle(EnumPKStart) override { UpdateFB(); }
   void OnButtonExit();
   void OnButtonOpenCollect();
 

@@ -6,13 +6,14 @@
 #include "data/PetManager.h"
 #include "data/StageNumbers.h"
 #include "engine/ui/Widgets.h"
-#include "hub/ClosedDoor.h"
+#include "shell/Feature.h"
 #include "shell/SDKReports.h"
 #include "stages/CCCollectLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/StageChecks.h"
 #include "stages/StageGuide.h"
 #include "ui/MainBgLayer.h"
+#include "ui/Usable.h"
 #include "ui/cells/RewardCell.h"
 #include "ui/icons/PetIconPK.h"
 #include "ui/tips/QorTip.h"
@@ -25,11 +26,6 @@ constexpr int kFirstAttemptTag = 301;
 constexpr int kEnemyZ = 10;
 
 CGlodalTollgate& stages() { return *CGlodalTollgate::GetInstance(); }
-
-void setUsable(Widget* button, bool usable) {
-  button->setBright(usable);
-  button->setTouchEnabled(usable);
-}
 
 /// Enemy `index` of `count`, in the body's space. The rule moves a row of one or two so far left that it would cover the row's
 /// caption; no row starts left of the first drop beneath it, `leftmost`.
@@ -183,6 +179,6 @@ void CCFBMessageLayer::OnAddCollect() {
   showFavourite();
 }
 
-void CCFBMessageLayer::OnButtonTeam() { showClosedDoor("the team"); }
+void CCFBMessageLayer::OnButtonTeam() { openFeature(Feature::Team); }
 
 void CCFBMessageLayer::OnButtonExit() { m_hub.OnCloseFBMessage(m_openerMode); }

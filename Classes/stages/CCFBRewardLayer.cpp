@@ -8,6 +8,7 @@
 #include "net/msg/tollgate.pb.h"
 #include "stages/CCFBLayer.h"
 #include "ui/RewardAlert.h"
+#include "ui/Usable.h"
 #include "ui/cells/RewardCell.h"
 #include "ui/tips/QorTip.h"
 
@@ -24,8 +25,7 @@ bool CCFBRewardLayer::init() {
 
   Widget* claim = body->child("Button_lingqu");
   claim->onTap(this, &CCFBRewardLayer::OnButtonGet);
-  claim->setBright(state == kBoxClaimable);
-  claim->setTouchEnabled(state == kBoxClaimable);
+  setUsable(claim, state == kBoxClaimable);
   showRewards(body);
   return true;
 }

@@ -16,6 +16,7 @@
 #include "stages/SweepPage.h"
 #include "ui/CCUpgradeLayer.h"
 #include "ui/QorEventCenter.h"
+#include "ui/Usable.h"
 #include "ui/icons/PetIconPK.h"
 
 using namespace engine;
@@ -35,11 +36,6 @@ void PlayUp(Widget* badge) {
   badge->stopAllActions();
   badge->setScale(1);
   badge->runAction(act::sequence({act::scaleTo(0.12f, 1.3f), act::scaleTo(0.19f, 0.9f), act::scaleTo(0.24f, 1)}));
-}
-
-void setLive(Widget* button, bool live) {
-  button->setTouchEnabled(live);
-  button->setBright(live);
 }
 
 }  // namespace
@@ -188,8 +184,8 @@ void CCFBSweepLayer::PlayOver() {
 }
 
 void CCFBSweepLayer::showPagingAt(int page) {
-  setLive(m_body->find("Button_zuo"), page > 0);
-  setLive(m_body->find("Button_you"), page < m_shownRounds - 1);
+  setUsable(m_body->find("Button_zuo"), page > 0);
+  setUsable(m_body->find("Button_you"), page < m_shownRounds - 1);
 }
 
 void CCFBSweepLayer::turnTo(int page) {

@@ -7,7 +7,7 @@
 #include "data/Gyms.h"
 #include "data/TimeSyn.h"
 #include "engine/ui/Widgets.h"
-#include "hub/CCCollectionLayer.h"
+#include "shell/Feature.h"
 #include "stages/DifficultyPopUp.h"
 #include "ui/MainBgLayer.h"
 #include "ui/cells/RewardCell.h"
@@ -67,5 +67,5 @@ void CCPavilionLayer::OnBuyTimesSucc() {
 
 void CCPavilionLayer::OnButtonClose() {
   removeFromParent();
-  CCCollectionLayer::show();
+  openFeature(Feature::AdventureMenu);
 }

@@ -5,6 +5,8 @@
 #include "engine/ui/Widgets.h"
 #include "stages/CCFBLayer.h"
 #include "ui/CCPromptLayer.h"
+#include "ui/Usable.h"
+#include "ui/Window.h"
 
 using namespace engine;
 
@@ -94,8 +96,7 @@ void ChapterMap::announceIfPassed(int chapter) const {
 
 void ChapterMap::loadPage() {
   const std::string chapter = std::to_string(m_shownChapter);
-  m_page = loadLayout("guanqia_" + chapter + ".json");
-  m_root->find("Panel_DiTu")->addChild(m_page);
+  m_page = addLayout(m_root->find("Panel_DiTu"), "guanqia_" + chapter + ".json", {});
   m_root->find<ImageView>("ImageView_dituming")->loadTexture("fanyi/fubeng/biaotizi" + chapter + ".png");
   for (int place = 0; place < kNormalStagesPerChapter; ++place) {
     stageButton(place)->onTap(this, [this, place] { OnButtonTollgate(place); });
@@ -125,8 +126,7 @@ void ChapterMap::showPage() {
 }
 
 void ChapterMap::showKeyStage(Widget* button, int stage, Progress progress) const {
-  button->setBright(progress != Progress::Ahead);
-  button->setTouchEnabled(progress != Progress::Ahead);
+  setUsable(button, progress != Progress::Ahead);
   button->child<Label>("Label_zi")->setText(stages().GetTollgateName(stage));
 
   const int stars = starsOn(stage);

@@ -9,6 +9,7 @@
 #include "net/msg/tollgate.pb.h"
 #include "stages/StageChecks.h"
 #include "ui/UIDialogLayer.h"
+#include "ui/Usable.h"
 #include "ui/VIPAndDiamondAlert.h"
 
 using namespace engine;
@@ -54,8 +55,7 @@ void DifficultyPopUp::showStage(int slot, int stage) {
   const bool isOpen = profile().nLevel >= neededLevel;
   Widget* button = row(slot)->child("Button_zhuangtai");
   button->setTag(stage);
-  button->setTouchEnabled(isOpen);
-  button->setBright(isOpen);
+  setUsable(button, isOpen);
   button->onTap(this, &DifficultyPopUp::OnClickGuanKa);
   auto* level = row(slot)->child<Label>("Label_lv");
   level->setText("LV." + std::to_string(neededLevel));

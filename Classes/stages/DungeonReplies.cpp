@@ -3,7 +3,7 @@
 #include "data/GlodalTollgate.h"
 #include "data/Gyms.h"
 #include "engine/core/Log.h"
-#include "hub/CCCollectionLayer.h"
+#include "hub/HubRoutes.h"
 #include "hub/MainUIScene.h"
 #include "net/msg/Reply.h"
 #include "net/msg/tollgate.pb.h"
@@ -28,35 +28,45 @@ void completePurchase(const std::optional<Reply>& reply, int& purchases, int scr
   if (auto* screen = findWindow<Screen>(screenTag)) screen->OnBuyTimesSucc();
 }
 
-}  // namespace
-
 // The adventure menu has closed itself to wait for these two, so a reply that opens nothing brings it back.
 
-void MainUIScene::OnSRaiderTollgate(const char* data, int len) {
+void OnSRaiderTollgate(const char* data, int len) {
   const auto reply = parseReply<pro_tollgate::SRaiderTollgate>(data, len);
-  if (!reply) return CCCollectionLayer::show();
+  if (!reply) return openFeature(Feature::AdventureMenu);
   replaceScreen(CCDayFBLayer::create(reply->is_raider_open(), reply->is_water_open()), TAG_DAILY_DUNGEON);
 }
 
-void MainUIScene::OnSDoKawnTollgate(const char* data, int len) {
+void OnSDoKawnTollgate(const char* data, int len) {
   const auto reply = parseReply<pro_tollgate::SDoKawnTollgate>(data, len);
   const int type = reply ? reply->open_dokawn() : 0;
   if (type <= kGymTypeOffset || type > kGymTypeOffset + kGymCount) {
     engine::log("There is no gym of type %d", type);
-    return CCCollectionLayer::show();
+    return openFeature(Feature::AdventureMenu);
   }
   CGlodalTollgate::GetInstance()->SetWeek(type - kGymTypeOffset);
   replaceScreen(CCPavilionLayer::create(), TAG_GYM_DUNGEON);
 }
 
-void MainUIScene::OnSBuyRaiderTimes(const char* data, int len) {
+void OnSBuyRaiderTimes(const char* data, int len) {
   completePurchase<CCDayFBLayer>(parseReply<pro_tollgate::SBuyRaiderTimes>(data, len), profile().nVKDBuyTimes, TAG_DAILY_DUNGEON);
 }
 
-void MainUIScene::OnSBuyWaterTimes(const char* data, int len) {
+void OnSBuyWaterTimes(const char* data, int len) {
   completePurchase<CCDayFBLayer>(parseReply<pro_tollgate::SBuyWaterTimes>(data, len), profile().nQMDBuyTimes, TAG_DAILY_DUNGEON);
 }
 
-void MainUIScene::OnSBuyDokawnTimes(const char* data, int len) {
+void OnSBuyDokawnTimes(const char* data, int len) {
   completePurchase<CCPavilionLayer>(parseReply<pro_tollgate::SBuyDokawnTimes>(data, len), profile().nDayFBTimes, TAG_GYM_DUNGEON);
+}
+
+}  // namespace
+
+void addDungeonReplies(HubRoutes& routes) {
+  using namespace game_cmd;
+  using enum HubRoutes::Afterwards;
+  routes.on(SRaiderTollgate, OnSRaiderTollgate);
+  routes.on(SDoKawnTollgate, OnSDoKawnTollgate);
+  routes.on(SBuyRaiderTimes, OnSBuyRaiderTimes, kRefresh);
+  routes.on(SBuyWaterTimes, OnSBuyWaterTimes, kRefresh);
+  routes.on(SBuyDokawnTimes, OnSBuyDokawnTimes, kRefresh);
 }

@@ -7,20 +7,20 @@
 #include "data/GlobalPropInfo.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalTollgate.h"
+#include "data/ItemIds.h"
+#include "data/PurchaseRules.h"
+#include "data/StageRules.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
-#include "net/msg/player.pb.h"
 #include "net/msg/tollgate.pb.h"
+#include "stages/CCCollectLayer.h"
 #include "stages/CCFBLayer.h"
 #include "ui/CCUseTLLayer.h"
+#include "ui/EnergyPurchase.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/VIPAndDiamondAlert.h"
 
 namespace {
-
-constexpr int kStaminaPotion = 30001;
-constexpr int kEnergyPerPurchase = 100;
-constexpr int kOrdinarySweepRounds = 10;
 
 CGlodalTollgate& stages() { return *CGlodalTollgate::GetInstance(); }
 
@@ -43,15 +43,8 @@ void buyEliteAttempt(int stage) {
   }
 }
 
-void buyEnergy() {
-  pro_player::CBuyEnergy request;
-  request.set_buy_times(profile().nTLBuyTimes);
-  GAME_SEND(game_cmd::CBuyEnergy, &request, true);
-}
-
-/// A ticket costs one diamond.
 void buyTickets(int count) {
-  if (ensureDiamonds(count)) sendBuyTickets(count);
+  if (ensureDiamonds(sweepTicketsPrice(count))) sendBuyTickets(count);
 }
 
 }  // namespace
@@ -78,12 +71,13 @@ bool ensureEnergy(engine::Ref* owner, int needed) {
   } else if (player.nTLBuyTimes >= config->getVipCfg(player.nVIP)->buy_energy_times) {
     showMessage("no_TL");
   } else {
-    askToConfirm(owner, lang("is_buy_tl", config->getTLConsume(player.nTLBuyTimes + 1), kEnergyPerPurchase), buyEnergy);
+    askToConfirm(owner, lang("is_buy_tl", config->getTLConsume(player.nTLBuyTimes + 1), kEnergyPerPurchase),
+                 requestEnergyPurchase);
   }
   return false;
 }
 
-int repeatedSweepCount(int stage) { return stages().isElite(stage) ? eliteAttemptsLeft(stage) : kOrdinarySweepRounds; }
+int repeatedSweepCount(int stage) { return stages().isElite(stage) ? eliteAttemptsLeft(stage) : kMostSweepRounds; }
 
 bool maySweepRepeatedly() {
   if (profile().nVIP == 0) showMessage("VIP1_sweep");
@@ -122,3 +116,7 @@ void sendSweep(int stage, int count) {
   request.set_sweep_times(count);
   GAME_SEND(game_cmd::CSweepTollgate, &request, true);
 }
+
+bool isFavouriteStage(int stage) { return CCCollectLayer::isHaveCollect(stage) != 0; }
+
+void addFavouriteStage(int stage) { CCCollectLayer::AddCollect(stage); }

@@ -3,11 +3,11 @@
 // What every screen that enters or sweeps a stage checks first. A check that fails tells the player, or offers the purchase that
 // would help; such an offer lapses with its `owner`.
 
+#include "data/PurchaseRules.h"
+
 namespace engine {
 class Ref;
 }
-
-inline constexpr int kEliteAttemptsADay = 3;
 
 /// From 0 to `kEliteAttemptsADay`.
 int eliteAttemptsLeft(int stage);
@@ -29,3 +29,7 @@ void trySweep(engine::Ref* owner, int stage, int count);
 void sendBeginStage(int stage);
 void sendBuyTickets(int count);
 void sendSweep(int stage, int count);
+
+/// The favourites list, for the win board. Adding tells the player when the list is full.
+bool isFavouriteStage(int stage);
+void addFavouriteStage(int stage);

@@ -5,19 +5,10 @@
 
 #include "data/GlobalUserInfo.h"
 
-/// The tutorial leads into two stages alike: it points at the town's building, at the stage, and at the button that enters it.
-enum StageGuideStep : Enum_NewbieGuide {
-  kGuideToFirstStage = 118,
-  kGuideInFirstStage,
-  kGuideEnterFirstStage,
-  kGuideFightFirstStage,
-  kGuideToSecondStage = 214,
-  kGuideInSecondStage,
-  kGuideEnterSecondStage,
-  kGuideFightSecondStage,
-};
-
 /// The touch that the overlay lets through goes on to the control beneath, which must not act a second time.
 inline bool isGuideAt(std::initializer_list<Enum_NewbieGuide> steps) {
   return std::ranges::count(steps, profile().Enum_NewbieGuideIndex) > 0;
 }
+
+/// Opens the stage hub for the tutorial's finger, which then points at the first or the second stage.
+void openStagesInGuide();

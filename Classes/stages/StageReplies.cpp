@@ -8,6 +8,7 @@
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalTollgate.h"
 #include "data/TaskManager.h"
+#include "hub/HubRoutes.h"
 #include "hub/MainLayer.h"
 #include "hub/MainUIScene.h"
 #include "net/GameSend.h"
@@ -70,9 +71,7 @@ void sendFighters(const CCGamePKLayer& battle) {
   GAME_SEND(game_cmd::CPetDataList, &list, false);
 }
 
-}  // namespace
-
-void MainUIScene::OnSTollgateList(const char* data, int len) {
+void OnSTollgateList(const char* data, int len) {
   const auto reply = parseReply<STollgateList>(data, len);
   if (!reply) return;
   tagGlobalUserData& player = profile();
@@ -90,33 +89,34 @@ void MainUIScene::OnSTollgateList(const char* data, int len) {
   if (player.nGuanKaIdElite == 0) player.nGuanKaIdElite = kEliteStageBase;
 }
 
-void MainUIScene::OnSBeginTollgate(const char* data, int len) {
+void OnSBeginTollgate(const char* data, int len) {
   const auto reply = parseReply<SBeginTollgate>(data, len);
   if (reply && reply->ret() == 0) startBattle(*reply);
   LuaLayer::getInstence()->OncloseWaiting();
 }
 
-void MainUIScene::OnSFinishTollgate(const char* data, int len) {
+void OnSFinishTollgate(const char* data, int len) {
   const auto reply = parseReply<SFinishTollgate>(data, len);
   if (!reply) return;
   CCGamePKLayer* battle = runningBattle();
   if (reply->ret() != 0) {
     if (battle) sendFighters(*battle);
-    UIDialogLayer::initDialog(this, &MainUIScene::OnCloseGame, lang("title"), lang("close_game"), MB_ONE_BUTTON);
+    UIDialogLayer::initDialog(MainUIScene::running(), &MainUIScene::OnCloseGame, lang("title"), lang("close_game"),
+                              MB_ONE_BUTTON);
   } else if (battle) {
     const bool won = battle->isWin();
     battle->SetGameOver();
     if (won) countWinForTasks();
-    updateTop();
+    refreshHub();
   }
 }
 
-void MainUIScene::OnSGetChapterReward(const char* data, int len) {
+void OnSGetChapterReward(const char* data, int len) {
   const auto reply = parseReply<SGetChapterReward>(data, len);
   if (reply && reply->ret() == 0 && stageHub()) stageHub()->OnGetSucceed();
 }
 
-void MainUIScene::OnSBuyEliteTollgate(const char* data, int len) {
+void OnSBuyEliteTollgate(const char* data, int len) {
   const auto reply = parseReply<SBuyEliteTollgate>(data, len);
   if (!reply || reply->ret() != 0) return;
   if (reply->has_diamond()) {
@@ -128,4 +128,14 @@ void MainUIScene::OnSBuyEliteTollgate(const char* data, int len) {
   if (bought < INT_MAX) stages().SetData(Enum_nBuyNumber, bought + 1, stage);
   stages().SetData(Enum_play_times, 0, stage);
   if (CCFBLayer* hub = stageHub()) hub->OnUpdateFBMessage();
+}
+
+}  // namespace
+
+void addStageReplies(HubRoutes& routes) {
+  routes.on(game_cmd::STollgateList, OnSTollgateList);
+  routes.on(game_cmd::SBeginTollgate, OnSBeginTollgate);
+  routes.on(game_cmd::SFinishTollgate, OnSFinishTollgate);
+  routes.on(game_cmd::SGetChapterReward, OnSGetChapterReward);
+  routes.on(game_cmd::SBuyEliteTollgate, OnSBuyEliteTollgate, HubRoutes::kRefresh);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "battle_view/BattleKinds.h"
 #include "data/RewardItem.h"
 #include "engine/ui/Panel.h"
-
-namespace engine {
-class ScrollView;
-}
+#include "ui/RewardReveal.h"
 
 /// Whether rewards of this kind come in heaps, and so show a count.
 inline bool isCounted(const PKRewardInfo& reward) {
@@ -27,14 +25,9 @@ public:
   void allowTouches();
 
 private:
-  void AddItems();
-  void startRow();
-  void popInReward();
-
   std::vector<PKRewardInfo> m_rewards;
-  std::function<void()> m_done;
   engine::ScrollView* m_list;
   engine::Widget* m_container;
   int m_round;
-  int m_placed = 0;
+  RewardReveal m_reveal;
 };

@@ -4,6 +4,7 @@
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalTollgate.h"
 #include "data/TaskManager.h"
+#include "hub/HubRoutes.h"
 #include "hub/MainUIScene.h"
 #include "net/msg/Reply.h"
 #include "net/msg/tollgate.pb.h"
@@ -43,23 +44,21 @@ void reportToTasks(int rounds) {
   }
 }
 
-}  // namespace
-
-void MainUIScene::OnSSweepTollgate(const char* data, int len) {
+void OnSSweepTollgate(const char* data, int len) {
   const auto reply = parseReply<pro_tollgate::SSweepTollgate>(data, len);
   if (!succeeded(reply)) return;
   CCFBSweepLayer* results = CCFBSweepLayer::create();
-  addChild(results, 0, TAG_SWEEP_RESULT);
+  runningScene()->addChild(results, 0, TAG_SWEEP_RESULT);
   for (const pro_tollgate::SweepReward& drops : reply->sweep_rewards()) results->addRound(roundOf(drops));
 
   countRounds(reply->sweep_rewards_size());
   if (CCFBLayer* hub = stageHub()) hub->OnUpdateFBMessage();
   results->PlaySweep();
   reportToTasks(reply->sweep_rewards_size());
-  updateTop();
+  refreshHub();
 }
 
-void MainUIScene::OnSBuySweepTimes(const char* data, int len) {
+void OnSBuySweepTimes(const char* data, int len) {
   const auto reply = parseReply<pro_tollgate::SBuySweepTimes>(data, len);
   if (!succeeded(reply)) return;
   const int diamondsLeft = reply->has_diamond() ? reply->diamond() : profile().nRMBCoin;
@@ -73,4 +72,12 @@ void MainUIScene::OnSBuySweepTimes(const char* data, int len) {
   const int stage = favourites ? favourites->pendingSweep().stage : stages().GetTollgateId();
   const int count = favourites ? favourites->pendingSweep().count : hub ? hub->GetSweepNumber() : 0;
   if (count > 0) sendSweep(stage, count);
+}
+
+}  // namespace
+
+void addSweepReplies(HubRoutes& routes) {
+  using enum HubRoutes::Afterwards;
+  routes.on(game_cmd::SSweepTollgate, OnSSweepTollgate);
+  routes.on(game_cmd::SBuySweepTimes, OnSBuySweepTimes, kRefresh);
 }

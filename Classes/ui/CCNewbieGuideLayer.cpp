@@ -14,8 +14,6 @@ using namespace engine;
 namespace {
 
 // The quick menu keeps to the screen's edge, so these steps give their point as it is on the screen.
-constexpr Enum_NewbieGuide kGuideOpenMenu = 109;
-constexpr Enum_NewbieGuide kGuideOpenTeam = 110;
 
 constexpr float kFrameWidth = 960;
 constexpr float kHintX = 335;

@@ -6,13 +6,11 @@
 #include "data/GlobalUserInfo.h"
 #include "data/Language.h"
 #include "engine/armature/Armature.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
 #include "engine/ui/Widgets.h"
-#include "hub/CCChampionRoadLayer.h"
-#include "hub/MainLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
+#include "shell/Feature.h"
 #include "shell/Sound.h"
 #include "ui/QorEventCenter.h"
 #include "ui/WindowTags.h"
@@ -69,16 +67,16 @@ void openFunction(int function) {
     case kOpensAdvance:
     case kOpensTraining:
     case kOpensEvolution:
-    case kOpensFeeding: return notBuiltYet("the pet growth hub");
-    case kOpensEnchanting: return notBuiltYet("the forge");
-    case kOpensChampionRoad: return CCChampionRoadLayer::show();
+    case kOpensFeeding: return openFeature(Feature::PetGrowth);
+    case kOpensEnchanting: return openFeature(Feature::Forge);
+    case kOpensChampionRoad: return openFeature(Feature::ChampionRoad);
     // The hub opens these when the reply comes.
-    case kOpensDailyDungeons: return GAME_SEND(game_cmd::CRaiderTollgate, nullptr, true);
-    case kOpensArena: return GAME_SEND(game_cmd::CPVPInfo, nullptr, true);
-    case kOpensGuild: return GAME_SEND(game_cmd::CGuildInfo, nullptr, true);
+    case kOpensDailyDungeons: return openFeature(Feature::DailyDungeons);
+    case kOpensArena: return openFeature(Feature::Arena);
+    case kOpensGuild: return openFeature(Feature::Guild);
     case kOpensTower: return GAME_SEND(game_cmd::CGetTowerInfo, nullptr, true);
-    case kOpensGyms: return GAME_SEND(game_cmd::CDoKawnTollgate, nullptr, true);
-    case kOpensCatching: return GAME_SEND(game_cmd::CGetPetGird, nullptr, true);
+    case kOpensGyms: return openFeature(Feature::Gyms);
+    case kOpensCatching: return openFeature(Feature::CatchingContest);
   }
 }
 
@@ -202,18 +200,17 @@ void CCUpgradeLayer::OnCloseMe() {
 }
 
 void CCUpgradeLayer::OnCloseOther() {
-  notBuiltYet("closing the welfare hall");
   for (const int tag : {TAG_STAGE_HUB, TAG_DAILY_DUNGEON, TAG_SWEEP_RESULT, TAG_STAGE_FAVOURITES, TAG_TOWER_SCREEN,
                         TAG_GYM_DUNGEON, TAG_BATTLE_RESULT}) {
     runningScene()->removeChildByTag(tag);
   }
-  restoreMainLayer();
+  openFeature(Feature::Town);
   leaveBattle();
 }
 
 void CCUpgradeLayer::OnGoToMission() {
   OnCloseOther();
-  notBuiltYet("the welfare hall's tasks");
+  openFeature(Feature::Tasks);
   OnCloseMe();
 }
 

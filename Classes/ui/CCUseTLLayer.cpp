@@ -4,6 +4,7 @@
 
 #include "Public/RewardIcons.h"
 #include "data/GlobalPropInfo.h"
+#include "data/ItemIds.h"
 #include "data/Language.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
@@ -16,7 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kStaminaPotion = 30001;
 constexpr int kMostAtOnce = 10;
 
 }  // namespace

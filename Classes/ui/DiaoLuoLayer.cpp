@@ -7,9 +7,10 @@
 #include "data/GlodalTollgate.h"
 #include "data/PetManager.h"
 #include "data/PropManger.h"
+#include "data/PurchaseRules.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
-#include "stages/CCFBLayer.h"
+#include "shell/Feature.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
 #include "ui/WindowTags.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kRows = 3;
 constexpr int kDropsPerStage = 5;
-constexpr int kEliteAttempts = 3;
 constexpr int kAdvanceEffect = 4;
 
 /// The windows from which the pop-up is opened, and which would hide the stage.
@@ -123,7 +123,7 @@ void DiaoLuoLayer::fillRow(Widget* row, int stage) {
 
   const bool isElite = stages->isElite(stage);
   auto* attempts = row->child<Label>("Label_cishu");
-  attempts->setText(outOf(kEliteAttempts - stages->GetData(Enum_play_times, stage), kEliteAttempts));
+  attempts->setText(outOf(kEliteAttemptsADay - stages->GetData(Enum_play_times, stage), kEliteAttemptsADay));
   attempts->setVisible(isElite);
   row->child("Image_jingying")->setVisible(isElite);
   row->child("Image_putong")->setVisible(!isElite);
@@ -137,7 +137,7 @@ void DiaoLuoLayer::goTo(int stage) {
     showMessage("tollgate_not_pass");
     return;
   }
-  OpenFB(stage, 0);
+  openFeature(Feature::Stages, stage);
   removeFromParent();
   for (const int tag : kOpenerTags) runningScene()->removeChildByTag(tag);
 }

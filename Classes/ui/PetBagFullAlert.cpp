@@ -1,6 +1,6 @@
 #include "ui/PetBagFullAlert.h"
 
-#include "engine/core/Log.h"
+#include "shell/Feature.h"
 #include "ui/WindowTags.h"
 
 void PetBagFullAlert::show() { popIn(addWindow(create(), TAG_PET_BAG_FULL)->m_background); }
@@ -17,10 +17,10 @@ void PetBagFullAlert::close() { popOutAndRemove(m_background, this); }
 
 void PetBagFullAlert::gotoSell() {
   close();
-  engine::notBuiltYet("selling pets");
+  openFeature(Feature::PetSale);
 }
 
 void PetBagFullAlert::gotoRonghe() {
   close();
-  engine::notBuiltYet("the devour tab");
+  openFeature(Feature::Devouring);
 }

@@ -7,12 +7,10 @@ using namespace engine;
 namespace {
 
 // Twice the tutorial leads through the welfare hall's task tab to the first task's claim button.
-constexpr Enum_NewbieGuide kGuideOpenFirstTasks = 204;
-constexpr Enum_NewbieGuide kGuideOpenSecondTasks = 220;
 constexpr Vec2 kClaimButton{480, 460};
 
 bool pointsAtTaskTab(Enum_NewbieGuide step) { return step == kGuideOpenFirstTasks || step == kGuideOpenSecondTasks; }
-bool pointsAtClaimButton(Enum_NewbieGuide step) { return step == kGuideOpenFirstTasks + 1 || step == kGuideOpenSecondTasks + 1; }
+bool pointsAtClaimButton(Enum_NewbieGuide step) { return step == kGuideClaimFirstTask || step == kGuideClaimSecondTask; }
 
 }  // namespace
 

@@ -20,8 +20,6 @@ constexpr Size kListSize{296, 312};
 constexpr float kRowPitch = 106;
 constexpr float kListMargin = 55;
 
-constexpr Enum_NewbieGuide kGuideClosesRewards = 307;
-constexpr Enum_NewbieGuide kGuideGoesBack = 308;
 constexpr Vec2 kBackButton{35, 595};
 
 }  // namespace
@@ -77,7 +75,7 @@ void RewardAlert::offerOneMore(bool offered) {
 void RewardAlert::close(Widget*, TouchEvent event) {
   if (event != TouchEvent::Ended) return;
   popOutAndRemove(m_box, this);
-  if (profile().Enum_NewbieGuideIndex == kGuideClosesRewards) guideTo(kGuideGoesBack, kBackButton);
+  if (profile().Enum_NewbieGuideIndex == kGuideCloseHarvest) guideTo(kGuideTrain, kBackButton);
 }
 
 void RewardAlert::onemoreTouch(Widget* sender, TouchEvent event) {

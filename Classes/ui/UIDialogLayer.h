@@ -66,5 +66,5 @@ UIDialogLayer* showMessage(std::string_view key, const Args&... args) {
   return showMessageText(lang(key, args...));
 }
 
-/// Asks with two buttons, and calls `confirmed` if the player says yes while `target` lives.
+/// The yes/no question: asks with two buttons, and calls `confirmed` if the player says yes while `target` lives.
 UIDialogLayer* askToConfirm(engine::Ref* target, std::string text, std::function<void()> confirmed);

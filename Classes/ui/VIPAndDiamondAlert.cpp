@@ -1,6 +1,6 @@
 #include "ui/VIPAndDiamondAlert.h"
 
-#include "engine/core/Log.h"
+#include "shell/Feature.h"
 #include "ui/WindowTags.h"
 
 void VIPAndDiamondAlert::show(bool vipShortage) { addWindow(create(), TAG_VIP_DIAMOND_ALERT)->showWithEff(vipShortage); }
@@ -24,5 +24,5 @@ void VIPAndDiamondAlert::close() { popOutAndRemove(m_box, this); }
 
 void VIPAndDiamondAlert::gotoAddDiamond() {
   close();
-  engine::notBuiltYet("the top-up page");
+  openFeature(Feature::TopUp);
 }

@@ -8,10 +8,12 @@ using namespace engine;
 
 Vec2 canvasOrigin() { return visibleSize().center() - kCanvasSize.center(); }
 
-Widget* addLayout(Node* window, std::string_view file) {
+Widget* addLayout(Node* window, std::string_view file) { return addLayout(window, file, canvasOrigin()); }
+
+Widget* addLayout(Node* parent, std::string_view file, Vec2 corner) {
   Widget* root = loadLayout(file);
-  root->setPosition(canvasOrigin());
-  window->addChild(root);
+  root->setPosition(corner);
+  parent->addChild(root);
   return root;
 }
 

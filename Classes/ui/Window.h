@@ -43,8 +43,10 @@ void removeWindow(int tag) {
 
 /// Where a canvas's corner goes, so that the canvas is centred on the screen.
 engine::Vec2 canvasOrigin();
-/// Builds a layout, adds it to the window with its canvas centred, and returns its root.
+/// Builds a layout, adds it to the window with its canvas centred, and returns its root. This is how every layout is loaded.
 engine::Widget* addLayout(engine::Node* window, std::string_view file);
+/// The same with the layout's corner at `corner` of the parent: for a layout inside another, or one that follows its parent.
+engine::Widget* addLayout(engine::Node* parent, std::string_view file, engine::Vec2 corner);
 
 /// Grows the body from nothing, with a small overshoot.
 void popIn(engine::Node* body);

@@ -76,16 +76,18 @@ BattleLogic::Team team() {
   return pets;
 }
 
-/// One whole wave of five against five, set-up included. `real_time_factor` is seconds of battle a second.
+/// One whole wave of five against five, set-up included, fought again as the server does for an arena fight.
+/// `real_time_factor` is seconds of battle a second.
 void BattleFiveAgainstFive(benchmark::State& state) {
   loadTables();
-  const BattleLogic::Team pets = team();
+  BattleLogic::WoundedTeam pets;
+  for (const PetData& pet : team()) pets.push_back({pet, pet.hp, 0});
   int seed = 0;
   double frames = 0;
   for (auto _ : state) {
     BattleLogic logic;
-    logic.InitBattle(pets, pets, ++seed, true, BattleLogic::kVersusMode, BattleLogic::kNoBoss);
-    while (logic.Update() == BattleLogic::GoesOn) ++frames;
+    logic.ServerAutoFight(pets, pets, ++seed);
+    frames += logic.GetFrame();
   }
   state.counters["frames"] = frames;
   state.counters["real_time_factor"] = {frames / kFramesPerSecond, benchmark::Counter::kIsRate};

@@ -8,10 +8,12 @@
 #include <future>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "net/msg/Schema.h"
 #include "sandbox/server/game/Presets.h"
 #include "sandbox/server/net/Connection.h"
 #include "sandbox/server/net/Content.h"
+#include "sandbox/server/net/Framing.h"
 
 namespace sandbox {
 namespace {
@@ -22,6 +24,16 @@ using FrameHandler = void (Game::*)(Client&, const Frame&);
 constexpr unsigned kTestSeed = 1;
 constexpr std::chrono::seconds kTickInterval{1};
 constexpr std::chrono::seconds kLongestWaitForGame{5};
+/// How long the server waits to accept again when it has run out of descriptors or memory.
+constexpr std::chrono::milliseconds kAcceptPause{100};
+/// An order may carry a whole player, bags and all; it comes from the test, which is trusted.
+constexpr ConnectionLimits kOrderLimits{1 << 26, std::chrono::hours(24), std::chrono::hours(24)};
+
+/// The errors after which accepting at once would fail again at once.
+bool isOutOfResources(const asio::error_code& error) {
+  return error == asio::error::no_descriptors || error.value() == ENFILE || error == asio::error::no_buffer_space ||
+         error == asio::error::no_memory;
+}
 
 /// The reply to a request with nothing in it but a refusal.
 std::optional<Frame> refusalOf(int request, int code) {
@@ -43,15 +55,16 @@ class Server {
 public:
   Server(const ServerOptions& options, std::unique_ptr<Database> database)
       : m_options(options),
+        m_limits{kLongestBody, options.idleTime, options.partialFrameTime},
         m_game(std::move(database), options.newRoles, options.underTest ? kTestSeed : std::random_device()()) {}
 
   std::string run() {
     const auto taken = [](int port) { return "cannot listen on port " + std::to_string(port) + ": it is taken"; };
     const int port = m_options.port;
-    if (!listen(m_accounts, port ? port + 1 : 0, &Game::onAccountFrame)) return taken(port + 1);
-    if (!listen(m_players, port ? port + 2 : 0, &Game::onGameFrame)) return taken(port + 2);
-    m_content.emplace(Content::Options{m_options.contentFolder, m_accounts.local_endpoint().port(),
-                                       m_players.local_endpoint().port(),
+    if (!listen(m_accounts, port ? port + 1 : 0)) return taken(port + 1);
+    if (!listen(m_players, port ? port + 2 : 0)) return taken(port + 2);
+    m_content.emplace(Content::Options{m_options.contentFolder, m_accounts.acceptor.local_endpoint().port(),
+                                       m_players.acceptor.local_endpoint().port(),
                                        [this](const auto&... payment) { return recordPayment(payment...); }});
     if (!m_content->listen(port)) return taken(port);
 
@@ -65,31 +78,58 @@ public:
   }
 
 private:
-  bool listen(tcp::acceptor& acceptor, int port, FrameHandler handler) {
+  /// One port and what it serves.
+  struct Listener {
+    tcp::acceptor acceptor;
+    asio::steady_timer pause;
+    FrameHandler handler;
+    bool isPaused = false;
+  };
+
+  bool listen(Listener& listener, int port) {
+    tcp::acceptor& acceptor = listener.acceptor;
     asio::error_code error;
     acceptor.open(tcp::v4(), error);
     if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
     if (!error) acceptor.bind({asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)}, error);
     if (!error) acceptor.listen(tcp::acceptor::max_listen_connections, error);
-    if (!error) accept(acceptor, handler);
+    if (!error) accept(listener);
     return !error;
   }
 
-  void accept(tcp::acceptor& acceptor, FrameHandler handler) {
-    acceptor.async_accept([this, &acceptor, handler](asio::error_code error, tcp::socket socket) {
-      accept(acceptor, handler);
+  void accept(Listener& listener) {
+    listener.acceptor.async_accept([this, &listener](asio::error_code error, tcp::socket socket) {
+      if (isOutOfResources(error)) return pause(listener, error);
+      if (std::exchange(listener.isPaused, false)) engine::log("accepting connections again");
+      accept(listener);
       if (error) return;
-      socket.set_option(tcp::no_delay(true), error);
-      const int clientPort = socket.remote_endpoint(error).port();
-      const auto connection = std::make_shared<Connection>(std::move(socket), clientPort, m_faults);
-      connection->onFrame = [this, handler](Connection& from, const Frame& frame) { serve(from, frame, handler); };
-      connection->onClosed = [this](Connection& gone) {
-        m_game.onGone(gone);
-        m_connections.erase(&gone);
-      };
-      m_connections.insert(connection.get());
-      connection->read();
+      if (m_connections.size() >= static_cast<std::size_t>(m_options.mostConnections)) {
+        return engine::log("a connection is refused: %zu are open, the most that this server takes", m_connections.size());
+      }
+      admit(std::move(socket), listener.handler);
     });
+  }
+
+  /// The connection waits in the queue of the port, and the loop does not spin on it.
+  void pause(Listener& listener, const asio::error_code& error) {
+    if (!std::exchange(listener.isPaused, true))
+      engine::log("cannot accept a connection (%s), so the port waits until some are closed", error.message().c_str());
+    listener.pause.expires_after(kAcceptPause);
+    listener.pause.async_wait([this, &listener](asio::error_code) { accept(listener); });
+  }
+
+  void admit(tcp::socket socket, FrameHandler handler) {
+    asio::error_code error;
+    socket.set_option(tcp::no_delay(true), error);
+    const int clientPort = socket.remote_endpoint(error).port();
+    const auto connection = std::make_shared<Connection>(std::move(socket), clientPort, m_faults, m_limits);
+    connection->onFrame = [this, handler](Connection& from, const Frame& frame) { serve(from, frame, handler); };
+    connection->onClosed = [this](Connection& gone) {
+      m_game.onGone(gone);
+      m_connections.erase(&gone);
+    };
+    m_connections.insert(connection.get());
+    connection->read();
   }
 
   void serve(Connection& from, const Frame& frame, FrameHandler handler) {
@@ -117,13 +157,13 @@ private:
 
   void takeOrders() {
     engine::clock::freeze();
-    const auto test =
-        std::make_shared<Connection>(Connection::Socket(m_io, {AF_UNIX, 0}, STDIN_FILENO), 0, Faults::default_instance());
+    const auto test = std::make_shared<Connection>(Connection::Socket(m_io, {AF_UNIX, 0}, STDIN_FILENO), 0,
+                                                   Faults::default_instance(), kOrderLimits);
     test->onFrame = [this](Connection& from, const Frame& frame) {
       if (Order order; order.ParsePartialFromString(frame.body())) obey(order);
       for (const Connection* connection : m_connections) *m_report.add_traffic() = connection->traffic();
-      m_report.set_account_port(m_accounts.local_endpoint().port());
-      m_report.set_game_port(m_players.local_endpoint().port());
+      m_report.set_account_port(m_accounts.acceptor.local_endpoint().port());
+      m_report.set_game_port(m_players.acceptor.local_endpoint().port());
       Frame reply;
       reply.set_body(std::exchange(m_report, {}).SerializePartialAsString());
       from.send(reply);
@@ -159,12 +199,13 @@ private:
   }
 
   const ServerOptions& m_options;
+  ConnectionLimits m_limits;
   Game m_game;
   Faults m_faults;
   Report m_report;
   asio::io_context m_io;
-  tcp::acceptor m_accounts{m_io};
-  tcp::acceptor m_players{m_io};
+  Listener m_accounts{tcp::acceptor(m_io), asio::steady_timer(m_io), &Game::onAccountFrame};
+  Listener m_players{tcp::acceptor(m_io), asio::steady_timer(m_io), &Game::onGameFrame};
   asio::steady_timer m_timer{m_io};
   std::set<Connection*> m_connections;
   std::optional<Content> m_content;

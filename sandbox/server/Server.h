@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "sandbox.pb.h"
@@ -12,6 +13,12 @@ struct ServerOptions {
   int port = 8460;  ///< For content; the next two are for accounts and the game. With 0, any three that are free.
   Preset newRoles = NEWCOMER;
   bool underTest = false;  ///< Takes `Order`s from standard input, which is a socket, and ends when that is closed.
+  /// On the account and game ports together. Past it, a new connection is closed at once.
+  int mostConnections = 200;
+  /// A connection that sends nothing for this long is closed. A player away for longer goes back to the login anyway.
+  std::chrono::milliseconds idleTime = std::chrono::minutes(15);
+  /// A frame begun and not finished for this long closes its connection. The client gives up on a reply after 30 s.
+  std::chrono::milliseconds partialFrameTime = std::chrono::seconds(30);
 };
 
 /// Listens on loopback, prints the content server's address, and serves until it is told to end.

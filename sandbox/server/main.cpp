@@ -1,6 +1,9 @@
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <memory>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -20,6 +23,9 @@ int main(int argc, char** argv) {
   std::string resources = TESSAN_RESOURCES;
   bool veterans = false;
   bool verbose = false;
+  std::string logFile;
+  double idleSeconds = std::chrono::duration<double>(options.idleTime).count();
+  double partialFrameSeconds = std::chrono::duration<double>(options.partialFrameTime).count();
 
   CLI::App app("Tessan's sandbox: account, game and content server on loopback. Prints the content server's address.");
   app.add_option("--data", options.dataFolder, "Where the players are kept")->capture_default_str();
@@ -29,7 +35,17 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 65533))
       ->capture_default_str();
   app.add_flag("--veteran", veterans, "New roles start rich, at a high level and with everything open");
+  app.add_option("--most-connections", options.mostConnections, "Connections past this many are refused")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  app.add_option("--idle-time", idleSeconds, "Seconds after which a silent connection is closed")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  app.add_option("--frame-time", partialFrameSeconds, "Seconds in which a frame that has begun must be finished")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
   app.add_flag("--verbose", verbose, "Write the log to standard error");
+  app.add_option("--log", logFile, "Write the log to this file");
   app.add_flag("--test", options.underTest, "Take a test's orders from standard input");
   try {
     app.parse(argc, argv);
@@ -38,7 +54,21 @@ int main(int argc, char** argv) {
   }
 
   std::signal(SIGPIPE, SIG_IGN);
-  if (!verbose) engine::setLogSink([](std::string_view) {});
+  const auto toMilliseconds = [](double seconds) {
+    return std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+  };
+  options.idleTime = toMilliseconds(idleSeconds);
+  options.partialFrameTime = toMilliseconds(partialFrameSeconds);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> log(logFile.empty() ? nullptr : std::fopen(logFile.c_str(), "a"), std::fclose);
+  if (!logFile.empty() && !log) return fail("cannot write the log to " + logFile);
+  if (log) {
+    engine::setLogSink([file = log.get()](std::string_view line) {
+      std::fprintf(file, "%.*s\n", static_cast<int>(line.size()), line.data());
+      std::fflush(file);
+    });
+  } else if (!verbose) {
+    engine::setLogSink([](std::string_view) {});
+  }
   if (veterans) options.newRoles = sandbox::VETERAN;
   engine::files::setPackagePath(resources);
   if (!engine::files::exists("info.xml")) return fail(resources + " is not a resource package");

@@ -33,11 +33,20 @@ TEST(Program, EachMistakeGetsOneLineAndAFailingStatus) {
                                            {"--size 800", "800 is no size"},
                                            {"--size 0x0", "0x0 is no size"},
                                            {"--resources /", "no resource package"},
+                                           {"--open Nowhere", "no screen is named Nowhere"},
                                            {"", "no display"}}) {
     const Outcome outcome = runScript(home, std::string("tessan ") + options);
     EXPECT_GT(outcome.status, 0) << options;
     EXPECT_THAT(outcome.output, AllOf(HasSubstr(complaint), testing::MatchesRegex("tessan: [^\n]*\n")));
   }
+}
+
+TEST(Program, NamesTheScreensItCanOpenOneALine) {
+  const TemporaryFolder home;
+  const Outcome outcome = runScript(home, "tessan --open list");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_THAT(outcome.output,
+              AllOf(HasSubstr("\nLoginScene\n"), HasSubstr("\nCCFBMessageLayer\n"), HasSubstr("\nCCTowerUserLayer\n")));
 }
 
 TEST(Program, RunsInItsHomeUntilAskedToEnd) {

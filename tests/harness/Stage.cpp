@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -42,7 +43,11 @@ Stage::Stage() : m_log(std::make_unique<Log>()) {
   ::tzset();
   // Tests run side by side; a rasteriser thread for each core in each of them would only fight.
   ::setenv("LP_NUM_THREADS", "0", false);
-  if (!std::getenv("TESSAN_TEST_LOG")) setLogSink([this](std::string_view line) { m_log->append(line); });
+  setLogSink([this, toTerminal = std::getenv("TESSAN_TEST_LOG") != nullptr](std::string_view line) {
+    noteLogLine(line);
+    if (!toTerminal) return m_log->append(line);
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  });
   setMissingListener([this](std::string_view kind, std::string_view name) { noteMissing(kind, name); });
   clock::freeze();
   clock::setWallTime(kStartTime);
@@ -179,6 +184,12 @@ std::string Stage::logText() const {
 void Stage::forgetLog() {
   const std::lock_guard lock(m_log->mutex);
   std::string().swap(m_log->text);
+}
+
+void Stage::noteLogLine(std::string_view line) {
+  // The dispatcher's line when a window takes another live window's reply away (net/MsgPool.h).
+  constexpr std::string_view kDisplacedCallback = "a callback displaced a live one for";
+  if (line.starts_with(kDisplacedCallback)) ADD_FAILURE() << line;
 }
 
 void Stage::noteMissing(std::string_view kind, std::string_view name) {

@@ -112,6 +112,8 @@ private:
   std::vector<engine::Node*> nodesUnder(engine::Node* root) const;
   void expectAllFits(std::string_view shotName) const;
   void noteMissing(std::string_view kind, std::string_view name);
+  /// Fails the test on a line that reports a fault, such as a displaced reply callback.
+  void noteLogLine(std::string_view line);
 
   TemporaryFolder m_home;
   std::unique_ptr<Log> m_log;

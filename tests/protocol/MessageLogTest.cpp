@@ -23,6 +23,8 @@ TEST(MessageLog, CredentialsAreMaskedAndTheRestIsShown) {
       {game_cmd::CReconnect, "passcode: 4711", "login.CReconnect:{\npasscode: ***\n\n}"},
       {game_cmd::CBindAccount, "account: 'ada' passwd: 'secret'", "login.CBindAccount:{\naccount: \"ada\"\npasswd: ***\n\n}"},
       {game_cmd::CVerifyCmd, "pf_key: 'secret' platform: 2", "pro_verify.CVerify:{\npf_key: ***\nplatform: 2\n\n}"},
+      {game_cmd::CVerifyCmd, "pf_key: 'k' user_id: 'u7' platform: 2 ext1: 'token' ext2: 'sign'",
+       "pro_verify.CVerify:{\npf_key: ***\nuser_id: \"u7\"\nplatform: 2\next1: ***\next2: ***\n\n}"},
       {game_cmd::CRewardPack, "cdkey: 'ABCDE12345'", "rewardpack.CRewardPack:{\ncdkey: ***\n\n}"},
   };
   for (const auto& [command, text, logged] : cases) {

@@ -1,8 +1,18 @@
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
 
 #include "engine/core/Http.h"
+#include "net/msg/equip.pb.h"
 #include "net/msg/error_message.pb.h"
 #include "net/msg/game_cmd.pb.h"
+#include "net/msg/pet.pb.h"
 #include "net/msg/player.pb.h"
 #include "net/msg/prop.pb.h"
 #include "net/msg/verify.pb.h"
@@ -12,8 +22,52 @@
 
 using namespace testing;
 using namespace err_msg;
+using namespace std::chrono_literals;
 
 namespace {
+
+/// A connection that only writes, to see when the server cuts it. A test owns it.
+class Line {
+public:
+  explicit Line(int port) {
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
+    EXPECT_EQ(::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  }
+  Line(const Line&) = delete;
+  ~Line() { ::close(m_socket); }
+
+  void write(const std::string& bytes) const { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  bool isCutWithin(std::chrono::milliseconds time) const {
+    pollfd watch{m_socket, POLLIN, 0};
+    if (::poll(&watch, 1, static_cast<int>(time.count())) != 1) return false;
+    char byte;
+    return ::recv(m_socket, &byte, 1, MSG_DONTWAIT) <= 0;
+  }
+
+private:
+  int m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+};
+
+/// A frame's header alone, which announces a body of this length.
+std::string headerOf(int command, int length) {
+  const sandbox::FrameHeader header{command, length};
+  return std::string(reinterpret_cast<const char*>(&header), sizeof header);
+}
+
+/// What the process has run on every core so far.
+double cpuSeconds(pid_t process) {
+  std::ifstream file("/proc/" + std::to_string(process) + "/stat");
+  const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::vector<std::string> values{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
+  constexpr int kUserTime = 11;  // The 14th field and the 15th, counted from the state, which is the 3rd.
+  return static_cast<double>(std::stol(values.at(kUserTime)) + std::stol(values.at(kUserTime + 1))) / ::sysconf(_SC_CLK_TCK);
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream file(path);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 class Server : public StageTest {
 protected:
@@ -21,6 +75,19 @@ protected:
 
   login::SLogin logIn(Caller& caller, const std::string& account) {
     return caller.ask<login::SLogin>(game_cmd::CLogin, verified(server, account));
+  }
+  static int rename(Caller& caller, const std::string& name) {
+    pro_player::CChangeName request;
+    request.set_name(name);
+    return caller.ask<pro_player::SChangeName>(game_cmd::CChangeName, request).ret();
+  }
+  /// Asks until the server answers, for a second at most.
+  static bool isAnswering(SandboxServer& server) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      if (verified(server, "ann").pass_code() != 0) return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
   }
   static int buyEnergy(Caller& caller, int boughtBefore) {
     pro_player::CBuyEnergy request;
@@ -60,8 +127,160 @@ TEST_F(Server, ARoleIsCreatedOnceUnderASoundAndFreeName) {
     request.set_name(name);
     EXPECT_EQ(caller.ask<login::SLogin>(game_cmd::CCreatePlayer, request).ret(), ret) << name;
   }
-  EXPECT_EQ(server.player("bob").pets_size(), 5);
+  EXPECT_EQ(server.player("bob").pets_size(), 7);  // A team of five, and two to devour.
   EXPECT_NE(server.player("bob").info().camp(), 0);
+}
+
+TEST_F(Server, ANameIsUniqueAmongAllPlayersAndARenameFreesTheOldOne) {
+  server.create("bob", sandbox::NEWCOMER);
+  Caller anns = call();
+  Caller bobs = call();
+  logIn(anns, "ann");
+  logIn(bobs, "bob");
+
+  EXPECT_EQ(rename(bobs, "Cleo"), SUCCESS);
+  EXPECT_EQ(rename(anns, "Cleo"), NAME_ERROR);
+  EXPECT_EQ(rename(anns, "bob"), SUCCESS);
+  EXPECT_EQ(server.player("bob").info().name(), "Cleo");
+  EXPECT_EQ(server.player("bob").info().diamond(), ann.info().diamond() - 100);
+  EXPECT_EQ(server.player("ann").info().name(), "bob");
+  for (const std::string& name : std::vector<std::string>{"", "bob", "Cleo", "a\nb", "a\xff", std::string(32, 'n')})
+    EXPECT_EQ(rename(anns, name), NAME_ERROR) << name;
+  EXPECT_EQ(server.player("ann").info().diamond(), ann.info().diamond() - 100);
+  EXPECT_EQ(logIn(anns, "ann").player_info().name(), "bob");
+  EXPECT_EQ(call().ask<pro_player::SChangeName>(game_cmd::CChangeName, pro_player::CChangeName()).ret(), -1);
+}
+
+TEST_F(Server, ARenameCostsAHundredDiamonds) {
+  Caller caller = call();
+  logIn(caller, "ann");
+  edit([](auto& info) { info.set_diamond(99); });
+  EXPECT_EQ(rename(caller, "Cleo"), LACK_OF_DIAMOND);
+  EXPECT_EQ(server.player("ann").info().name(), "ann");
+  edit([](auto& info) { info.set_diamond(100); });
+  EXPECT_EQ(rename(caller, "Cleo"), SUCCESS);
+  EXPECT_EQ(server.player("ann").info().diamond(), 0);
+}
+
+TEST_F(Server, ALoginPassCodeServesOnceAndNotForLong) {
+  const login::CLogin login = verified(server, "ann");
+  Caller first = call();
+  EXPECT_EQ(first.ask<login::SLogin>(game_cmd::CLogin, login).ret(), SUCCESS);
+  Caller again = call();
+  EXPECT_EQ(again.ask<login::SLogin>(game_cmd::CLogin, login).ret(), ACCOUNT_PASSWD_ERROR);
+
+  const login::CLogin late = verified(server, "ann");
+  server.setTime(kStartTime + 10 * 60 + 1);
+  EXPECT_EQ(call().ask<login::SLogin>(game_cmd::CLogin, late).ret(), ACCOUNT_PASSWD_ERROR);
+  const login::CLogin inTime = verified(server, "ann");
+  server.setTime(kStartTime + 20 * 60 + 1);
+  EXPECT_EQ(call().ask<login::SLogin>(game_cmd::CLogin, inTime).ret(), SUCCESS);
+}
+
+TEST_F(Server, AFrameLongerThanTheClientTakesCutsItsConnection) {
+  const Line longest(server.gamePort());
+  longest.write(headerOf(game_cmd::CUpdateVersion, 51'199) + std::string(51'199, '\0'));
+  const Line tooLong(server.gamePort());
+  tooLong.write(headerOf(game_cmd::CUpdateVersion, 51'200));
+  EXPECT_TRUE(tooLong.isCutWithin(1s));
+  EXPECT_FALSE(longest.isCutWithin(100ms));
+}
+
+TEST_F(Server, IdleAndHalfSentConnectionsAreCut) {
+  SandboxServer impatient(kStartTime, {"--idle-time", "1.5", "--frame-time", "0.2"});
+  const Line idle(impatient.gamePort());
+  const Line halfSent(impatient.gamePort());
+  halfSent.write(headerOf(game_cmd::CUpdateVersion, 100) + "part");
+  const Line busy(impatient.gamePort());
+  pro_player::CUpdateVersion request;
+  request.set_version(300);
+  const std::string frame = sandbox::encodeFrame(game_cmd::CUpdateVersion, request.SerializeAsString());
+
+  EXPECT_TRUE(halfSent.isCutWithin(1s));
+  EXPECT_FALSE(idle.isCutWithin(100ms));
+  for (int beat = 0; beat < 20; ++beat) {
+    busy.write(frame);
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_TRUE(idle.isCutWithin(1s));
+  EXPECT_FALSE(busy.isCutWithin(100ms));
+}
+
+TEST_F(Server, ConnectionsPastTheCapAreRefusedWithALine) {
+  const std::string log = home().path() + "server.log";
+  SandboxServer capped(kStartTime, {"--most-connections", "2", "--log", log});
+  std::optional<Line> first(std::in_place, capped.gamePort());
+  const Line second(capped.accountPort());
+  const Line third(capped.gamePort());
+  EXPECT_TRUE(third.isCutWithin(1s));
+  EXPECT_FALSE(second.isCutWithin(100ms));
+  EXPECT_THAT(fileText(log), HasSubstr("a connection is refused: 2 are open, the most that this server takes\n"));
+  first.reset();
+  EXPECT_TRUE(isAnswering(capped));
+}
+
+TEST_F(Server, RunningOutOfDescriptorsNeitherSpinsNorStopsTheServer) {
+  rlimit usual;
+  ::getrlimit(RLIMIT_NOFILE, &usual);
+  rlimit few = usual;
+  few.rlim_cur = 48;
+  ::setrlimit(RLIMIT_NOFILE, &few);
+  SandboxServer starved(kStartTime);
+  ::setrlimit(RLIMIT_NOFILE, &usual);
+
+  // The undefined-behaviour sanitizer needs a descriptor when it checks a type for the first time, so the server first
+  // meets all that it does below while it still has some.
+  ASSERT_TRUE(isAnswering(starved));
+  std::vector<std::unique_ptr<Line>> lines;
+  for (int n = 0; n < 80; ++n) lines.push_back(std::make_unique<Line>(starved.accountPort()));
+  std::this_thread::sleep_for(200ms);
+  const double before = cpuSeconds(starved.process());
+  std::this_thread::sleep_for(500ms);
+  EXPECT_LT(cpuSeconds(starved.process()) - before, 0.1);
+
+  lines.clear();
+  EXPECT_TRUE(isAnswering(starved));
+}
+
+TEST_F(Server, ABagTooBigForOneFrameComesAsItsListAndAPushForEachOfTheRest) {
+  const sandbox::Player hoarder = server.create("hoarder", sandbox::HOARDER);
+  Caller caller = call();
+  logIn(caller, "hoarder");
+  const auto burst = [&](int request) {
+    caller.sendBytes(sandbox::encodeFrame(request, ""));
+    std::vector<sandbox::Frame> frames;
+    for (std::vector<sandbox::Frame> more; !(more = caller.frames()).empty();)
+      frames.insert(frames.end(), more.begin(), more.end());
+    return frames;
+  };
+
+  std::vector<sandbox::Frame> frames = burst(game_cmd::CPetPack);
+  ASSERT_THAT(frames, Not(IsEmpty()));
+  ASSERT_EQ(frames[0].command(), game_cmd::SPetPack);
+  pro_pet::SPetPack pack;
+  pack.ParseFromString(frames[0].body());
+  EXPECT_EQ(pack.pack_used_size(), pack.pets_size());
+  EXPECT_LT(pack.pets_size(), 2000);
+  std::set<int> pets;
+  for (const auto& pet : pack.pets()) pets.insert(pet.pet_id());
+  for (std::size_t n = 1; n < frames.size(); ++n) {
+    ASSERT_EQ(frames[n].command(), game_cmd::SAddPet);
+    pro_pet::SAddPet push;
+    push.ParseFromString(frames[n].body());
+    pets.insert(push.pet_info().pet_id());
+  }
+  EXPECT_EQ(pets.size(), 2000);
+  EXPECT_EQ(pets.size(), hoarder.pets_size());
+
+  frames = burst(game_cmd::CEquipList);
+  ASSERT_THAT(frames, Not(IsEmpty()));
+  ASSERT_EQ(frames[0].command(), game_cmd::SEquipList);
+  pro_equip::SEquipList list;
+  list.ParseFromString(frames[0].body());
+  EXPECT_EQ(list.pack_use_size(), list.equip_size());
+  EXPECT_LT(list.equip_size(), 2000);
+  EXPECT_THAT(frames, Each(Property(&sandbox::Frame::command, AnyOf(game_cmd::SEquipList, game_cmd::SAddEquip))));
+  EXPECT_EQ(frames.size() - 1 + list.equip_size(), 2000);
 }
 
 TEST_F(Server, ASecondLoginKicksTheFirstAndVoidsItsPassNumber) {

@@ -118,19 +118,28 @@ TEST_F(SampleWorld, CreaturesUseEveryRuleOfTheBattle) {
   EXPECT_THAT(used["special_type"], IsSupersetOf(numbers(1, 7)));
 }
 
-// Starting with full anger, or a super skill that draws before it fires, would make the server's re-run differ.
-TEST_F(SampleWorld, EveryCreatureReplaysAsItWasPlayed) {
-  const DataTable skillTable = load("st_skill"), specialTable = load("st_pet_special");
-  auto skills = byKey(skillTable, "skill_id"), specials = byKey(specialTable);
+// The rules where the server's re-run of a battle once parted from the battle as it was played.
+TEST_F(SampleWorld, SomeCreaturesComeInFullTossForTheirSuperSkillOrRaiseTheirAnger) {
+  const DataTable skillTable = load("st_skill"), buffTable = load("st_buff"), specialTable = load("st_pet_special");
+  auto skills = byKey(skillTable, "skill_id"), buffs = byKey(buffTable, "buff_id"), specials = byKey(specialTable);
+  constexpr int kAnger = 17, kRaise = 7, kCoinToss = 6, kStartingAnger = 3;
+  std::set<std::string> full, tossing, roused;
   for (const JsonRow& pet : load("st_pet")) {
     int anger = 0;
     for (int step : numbers(1, 10)) {
       const JsonRow special = specials[pet.integer("sp_attr", step)];
-      if (special.integer("special_type") == 3) anger += special.integer("param1");
+      if (special.integer("special_type") == kStartingAnger) anger += special.integer("param1");
     }
-    EXPECT_LT(anger, 1000) << pet.text("name");
-    EXPECT_NE(skills[pet.integer("final_skill")].integer("redo"), 6) << pet.text("name");
+    if (anger >= 1000) full.insert(pet.text("name"));
+    if (skills[pet.integer("final_skill")].integer("redo") == kCoinToss) tossing.insert(pet.text("name"));
+    for (const char* column : {"skill1", "skill2", "skill3"}) {
+      const JsonRow buff = buffs[skills[pet.integer(column)].integer("buff_id")];
+      if (buff.integer("effect_1") == kRaise && buff.integer("effect_1_param_1") == kAnger) roused.insert(pet.text("name"));
+    }
   }
+  EXPECT_THAT(full, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(tossing, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(roused, testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(SampleWorld, EveryStoryLineCanComeUp) {
@@ -145,3 +154,34 @@ TEST_F(SampleWorld, EveryStoryLineCanComeUp) {
 }
 
 }  // namespace
+
+TEST_F(SampleWorld, EveryGrowthOperationHasTheRowsAndItemsThatItReads) {
+  const DataTable itemTable = load("st_prop");
+  const DataTable petTable = load("st_pet");
+  const std::map<int, JsonRow> items = byKey(itemTable);
+  std::map<int, std::set<int>> byEffect;
+  for (const auto& [id, row] : items) byEffect[row.integer("effect")].insert(id);
+  EXPECT_TRUE(items.contains(30001) && items.contains(30009) && items.contains(30025));
+  EXPECT_THAT(byEffect[16], IsSupersetOf({30081, 30087})) << "food";
+  EXPECT_GE(byEffect[22].size(), 3u) << "toys";
+
+  const std::map<int, JsonRow> pets = byKey(petTable);
+  int chains = 0;
+  for (const JsonRow& row : load("st_pet_evolve")) {
+    const JsonRow& pet = pets.at(row.integer("pet_config_id"));
+    chains += pet.integer("form") == 1;
+    EXPECT_TRUE(items.contains(row.integer("prop_id"))) << row.integer("pet_config_id");
+  }
+  EXPECT_GT(chains, 5);
+
+  std::set<int> itemsPerStep;
+  for (const JsonRow& row : load("st_pet_advance"))
+    itemsPerStep.insert((row.integer("prop_id1") != 0) + (row.integer("prop_id2") != 0));
+  EXPECT_EQ(itemsPerStep, (std::set<int>{1, 2}));
+
+  for (const JsonRow& row : load("st_pet_break")) {
+    EXPECT_EQ(row.integer("prop_id2"), 1) << "the tab shows the second material as gold";
+    EXPECT_EQ(row.integer("prop_type1"), row.integer("prop_type2"));
+  }
+  EXPECT_GT(constant("pet_restore"), 0);
+}

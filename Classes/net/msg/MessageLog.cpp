@@ -12,8 +12,10 @@ using google::protobuf::TextFormat;
 
 namespace {
 
-// Masked by name, so that a credential is hidden in every message that hands it out or passes it on.
-constexpr std::string_view kSecretFields[] = {"cdkey", "pass_code", "pass_port", "passcode", "passwd", "password", "pf_key"};
+// Masked by name, so that a credential is hidden in every message that hands it out or passes it on. The channel's extra login
+// texts (`ext1`, `ext2`) are its tokens as much as its session id is.
+constexpr std::string_view kSecretFields[] = {"cdkey",    "ext1",   "ext2",     "pass_code", "pass_port",
+                                              "passcode", "passwd", "password", "pf_key"};
 
 ProtocolLog protocolLog = nullptr;
 

@@ -8,9 +8,9 @@
 #include "Public/TimeText.h"
 #include "data/TeamManager.h"
 #include "engine/core/Log.h"
-#include "hub/MainUIScene.h"
 #include "net/msg/Reply.h"
 #include "net/msg/pet.pb.h"
+#include "stages/tower/TowerParts.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ std::string differencesOf(TeamMember& member, const pro_pet::PetAttr& theirs) {
 
 }  // namespace
 
-void MainUIScene::OnPetAttrCallback(const char* data, int len) {
+void OnPetAttrCallback(const char* data, int len) {
   const auto reply = parseReply<pro_pet::SFightPetAttr>(data, len);
   if (!reply) return;
   std::ofstream report("pet_attr.attr", std::ios::app | std::ios::binary);

@@ -1,12 +1,14 @@
 #include "stages/tower/CCTowerLayer.h"
 
+#include "data/GlodalTower.h"
 #include "data/TaskManager.h"
 #include "data/TowerRules.h"
-#include "hub/CCCollectionLayer.h"
 #include "hub/MainLayer.h"
+#include "hub/MainUIScene.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/tower.pb.h"
+#include "shell/Feature.h"
 #include "stages/tower/CCTowerLayerEx.h"
 #include "stages/tower/CCTowerUserLayer.h"
 #include "stages/tower/TowerParts.h"
@@ -33,6 +35,15 @@ void CCTowerLayer::show() {
   runningScene()->addChild(create(), 0, TAG_TOWER_SCREEN);
 }
 
+void enterTower() {
+  if (CGlodalTower::isNull()) return GAME_SEND(game_cmd::CGetTowerInfo, nullptr, true);
+  GAME_SEND(game_cmd::CGetTowerNum, nullptr, true);
+  CGlodalTower* tower = CGlodalTower::GetInstance();
+  MainUIScene* hub = MainUIScene::running();
+  if (hub && tower->GetTowerData()->nCurFloor == 0 && !tower->isAlldeath()) hub->OnTeamInfoTower();
+  CCTowerLayer::show();
+}
+
 CCTowerLayer* CCTowerLayer::running() { return findWindow<CCTowerLayer>(TAG_TOWER_SCREEN); }
 
 bool CCTowerLayer::init() {
@@ -56,7 +67,7 @@ void CCTowerLayer::OnButtonStartPK(engine::Widget*, engine::TouchEvent event) {
 void CCTowerLayer::OnButtonEixt() {
   removeFromParent();
   restoreMainLayer();
-  CCCollectionLayer::show();
+  openFeature(Feature::AdventureMenu);
 }
 
 void CCTowerLayer::OnUpstairs() {

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "battle_view/BattleKinds.h"
 #include "data/RewardItem.h"
 #include "data/StageTables.h"
 #include "engine/ui/TouchGroup.h"
@@ -15,7 +16,7 @@ class Armature;
 
 /// The climb screen: four floors (tiers) from the side, up which the leading pet walks. Floors that an earlier run has beaten are
 /// mopped up one after another, and the first above them is fought. The scene owns it; it is hidden during the tower's battles.
-class CCTowerLayer : public engine::TouchGroup {
+class CCTowerLayer : public engine::TouchGroup, public BattleCaller {
 public:
   static CCTowerLayer* create() { return engine::create<CCTowerLayer>(); }
   /// Replaces the screen that is open. The tower store must be loaded.
@@ -42,6 +43,13 @@ public:
   void OnPKOver();
   /// The part of `OnPKOver` that also holds when the player leaves the battle for elsewhere.
   static void countFightForTasks();
+  /// The introduction to the tower calls it too, and changes nothing.
+  void OnReturnFromBattle(EnumPKStart kind) override {
+    if (isTowerBattle(kind)) OnPKOver();
+  }
+  void OnLeaveBattleForElsewhere(EnumPKStart kind) override {
+    if (isTowerBattle(kind)) countFightForTasks();
+  }
   /// Starts the run's record and the picture over.
   void OnReset();
   /// The list of pets is new.
@@ -90,3 +98,6 @@ private:
   engine::Widget* m_trainerPortrait = nullptr;
   std::map<int, engine::Armature*> m_monsters;  ///< By floor.
 };
+
+/// Opens the tower at once if its run is known, and otherwise asks for the run, whose reply comes back here.
+void enterTower();

@@ -5,17 +5,18 @@
 #include "data/TowerRules.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/Widgets.h"
-#include "hub/ClosedDoor.h"
 #include "hub/MainLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/shop.pb.h"
 #include "net/msg/tower.pb.h"
+#include "shell/Feature.h"
 #include "stages/tower/CCTowerLayer.h"
 #include "stages/tower/TowerParts.h"
 #include "ui/HelpBook.h"
 #include "ui/RewardAlert.h"
 #include "ui/UIDialogLayer.h"
+#include "ui/Usable.h"
 #include "ui/icons/PetIconPK.h"
 
 using namespace engine;
@@ -27,11 +28,6 @@ constexpr int kFirstIconTag = 20001;
 constexpr float kIconScale = 0.8f;
 constexpr Vec2 kArrowPosition{330, 120};
 constexpr int kCountUpFrames = 30;
-
-void setLit(Widget* button, bool lit) {
-  button->setBright(lit);
-  button->setTouchEnabled(lit);
-}
 
 void fillBar(Widget* slot, const char* bar, std::int64_t part, int whole) {
   slot->child<LoadingBar>(bar)->setPercent(whole > 0 ? static_cast<float>(part * 100 / whole) : 0);
@@ -70,8 +66,8 @@ CCTowerLayerEx::CCTowerLayerEx(CCTowerLayer* climb)
   const tagTowerData& run = towerRun();
   const bool hasBegun = run.nCurFloor != 0;
   offerClimb(run.bRewardPending);
-  setLit(m_lowerBoard->child("Button_lingqu"), hasBegun ? run.bRewardPending : CGlodalTower::GetInstance()->isAlldeath());
-  setLit(m_lowerBoard->child("Button_chongxin"), hasBegun && !run.bRewardPending);
+  setUsable(m_lowerBoard->child("Button_lingqu"), hasBegun ? run.bRewardPending : CGlodalTower::GetInstance()->isAlldeath());
+  setUsable(m_lowerBoard->child("Button_chongxin"), hasBegun && !run.bRewardPending);
   m_upperBoard->child<AtlasLabel>("LabelAtlas_cengshumax")->setText(std::to_string(m_highestFloor));
   UpdataRefresh_num();
   showEarnings();
@@ -101,8 +97,8 @@ void CCTowerLayerEx::offerClimb(bool offered) {
 Widget* CCTowerLayerEx::slot(int index) const { return m_lowerBoard->child("Image_pet" + std::to_string(index + 1)); }
 
 void CCTowerLayerEx::SetGet(bool mayCollect) {
-  setLit(m_lowerBoard->child("Button_lingqu"), mayCollect);
-  setLit(m_lowerBoard->child("Button_chongxin"), !mayCollect);
+  setUsable(m_lowerBoard->child("Button_lingqu"), mayCollect);
+  setUsable(m_lowerBoard->child("Button_chongxin"), !mayCollect);
 }
 
 void CCTowerLayerEx::UpdataTier() {
@@ -160,7 +156,7 @@ void CCTowerLayerEx::OnUpdatePet() {
     Widget* mask = slot(index)->child("Image_zhezhao");
     slot(index)->setVisible(pet != nullptr);
     mask->setVisible(isDown);
-    setLit(mask->child("Button_fuhuo"), isDown && towerRun().bRewardPending);
+    setUsable(mask->child("Button_fuhuo"), isDown && towerRun().bRewardPending);
     if (!pet) continue;
     fillBar(slot(index), "ProgressBar_hp", pet->cur_hp, pet->hp);
     fillBar(slot(index), "ProgressBar_nengliang", pet->cur_anger, battle::kFullAnger);
@@ -208,7 +204,7 @@ void CCTowerLayerEx::askToReset() {
     askToConfirm(this, lang("tower_vip8"), [this] {
       m_climb.removeFromParent();
       restoreMainLayer();
-      showClosedDoor("the VIP pages");
+      openFeature(Feature::VipPages);
     });
   } else {
     showMessage("tower_number_over");
@@ -218,8 +214,8 @@ void CCTowerLayerEx::askToReset() {
 void CCTowerLayerEx::OnReset() {
   UpdataRefresh_num();
   offerClimb(true);
-  setLit(m_lowerBoard->child("Button_lingqu"), false);
-  setLit(m_lowerBoard->child("Button_chongxin"), false);
+  setUsable(m_lowerBoard->child("Button_lingqu"), false);
+  setUsable(m_lowerBoard->child("Button_chongxin"), false);
   showEarnings();
 }
 

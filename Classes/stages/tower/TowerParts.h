@@ -22,3 +22,7 @@ inline std::vector<TowerPetC>& towerPets() { return CGlodalTower::GetInstance()-
 /// `addLayout` for the climb screen and its children.
 engine::Widget* addTowerLayout(engine::Node* window, std::string_view file);
 PetIconPK* fighterIcon(const PetData& fighter);
+
+/// The answer to a fight's figures: writes where the server's idea of the team differs from the client's to a local file,
+/// for the developers (AttributeReport.cpp).
+void OnPetAttrCallback(const char* data, int len);

@@ -7,7 +7,7 @@
 #include "data/TeamManager.h"
 #include "data/TowerRules.h"
 #include "engine/core/Settings.h"
-#include "hub/Doors.h"
+#include "hub/HubRoutes.h"
 #include "hub/MainLayer.h"
 #include "hub/MainUIScene.h"
 #include "net/GameSend.h"
@@ -33,9 +33,9 @@ int withinTower(int floor) { return std::max(std::min(floor, tower::topFloor()),
 std::string missionName() { return "TOWER:" + std::to_string(tower::stageOf(towerRun().nCurFloor)); }
 
 /// The two sides no longer agree on the run, and only a new login mends that.
-void giveUpTheGame(MainUIScene* hub, std::string_view reason) {
+void giveUpTheGame(std::string_view reason) {
   TalkingData::MissionFailed(missionName(), reason);
-  UIDialogLayer::initDialog(hub, &MainUIScene::OnCloseGame, lang("title"), lang("close_game"), MB_ONE_BUTTON);
+  UIDialogLayer::initDialog(MainUIScene::running(), &MainUIScene::OnCloseGame, lang("title"), lang("close_game"), MB_ONE_BUTTON);
 }
 
 /// A reply without pets leaves the list as it is.
@@ -75,15 +75,13 @@ CCGamePKLayer* towerBattle() {
   return battle && isTowerBattle(battle->m_startType) ? battle : nullptr;
 }
 
-}  // namespace
+void takeTeam() { towerPets() = tower::unwounded(teamFighters(*TeamManager::getInstence())); }
 
-void MainUIScene::OnTeamInfoTower() { towerPets() = tower::unwounded(teamFighters(*TeamManager::getInstence())); }
-
-void MainUIScene::OnSGetTowerInfo(const char* data, int len) {
+void OnSGetTowerInfo(const char* data, int len) {
   const auto reply = parseReply<SGetTowerInfo>(data, len);
   if (!reply) return;
   takePets(*reply);
-  if (reply->self_data().empty()) OnTeamInfoTower();
+  if (reply->self_data().empty()) takeTeam();
   readRun(*reply);
   if (towerRun().nCurFloor == 0 && reply->get_reward() == 1) GAME_SEND(game_cmd::CRefreshTower, nullptr, true);
 
@@ -93,10 +91,10 @@ void MainUIScene::OnSGetTowerInfo(const char* data, int len) {
   introduceOnFirstVisit();
 }
 
-void MainUIScene::OnSNextTowerFight(const char* data, int len) {
+void OnSNextTowerFight(const char* data, int len) {
   const auto reply = parseReply<SNextTowerFight>(data, len);
   if (!reply || !isLoaded()) return;
-  if (reply->result() != tower::kDone) return giveUpTheGame(this, "SNextTowerFight");
+  if (reply->result() != tower::kDone) return giveUpTheGame("SNextTowerFight");
 
   takePets(*reply);
   if (!enterBattle(CCGamePKLayer::create(tower::stageOf(towerRun().nCurFloor)))) return;
@@ -105,19 +103,19 @@ void MainUIScene::OnSNextTowerFight(const char* data, int len) {
   TalkingData::MissionBegin(missionName());
 }
 
-void MainUIScene::OnSGetResult(const char* data, int len) {
+void OnSGetResult(const char* data, int len) {
   const auto reply = parseReply<SGetResult>(data, len);
   if (!reply || !isLoaded()) return;
-  if (reply->result() == tower::kFloorRefused) return giveUpTheGame(this, "SGetResult:0");
+  if (reply->result() == tower::kFloorRefused) return giveUpTheGame("SGetResult:0");
   CCGamePKLayer* battle = towerBattle();
   if (!battle) return;
-  if (reply->result() == tower::kFloorLost && battle->isWin()) return giveUpTheGame(this, "SGetResult:1  PK:win");
+  if (reply->result() == tower::kFloorLost && battle->isWin()) return giveUpTheGame("SGetResult:1  PK:win");
 
   battle->isWin() ? TalkingData::MissionCompleted(missionName(), false) : TalkingData::MissionFailed(missionName(), "failed!");
   battle->SetGameOverTower();
 }
 
-void MainUIScene::OnSDareTrainer(const char* data, int len) {
+void OnSDareTrainer(const char* data, int len) {
   const auto reply = parseReply<SDareTrainer>(data, len);
   if (!reply || !isLoaded()) return;
   CCTowerLayer* climb = CCTowerLayer::running();
@@ -126,7 +124,7 @@ void MainUIScene::OnSDareTrainer(const char* data, int len) {
   switch (reply->result()) {
     case tower::kLostToTrainer:
       if (climb) climb->m_trainerRewards.clear();
-      if (battle && battle->isWin()) return giveUpTheGame(this, "SDareTrainer:1  PK:win");
+      if (battle && battle->isWin()) return giveUpTheGame("SDareTrainer:1  PK:win");
       if (battle) battle->SetGameOverTower();
       return;
     case tower::kTrainerBeaten:
@@ -141,11 +139,11 @@ void MainUIScene::OnSDareTrainer(const char* data, int len) {
       if (!climb) return;
       climb->m_trainerRewards = rewardsIn(*reply);
       return climb->OnPKOver();
-    default: return giveUpTheGame(this, "SDareTrainer:0");
+    default: return giveUpTheGame("SDareTrainer:0");
   }
 }
 
-void MainUIScene::OnSRefreshTower(const char* data, int len) {
+void OnSRefreshTower(const char* data, int len) {
   const auto reply = parseReply<SRefreshTower>(data, len);
   if (!reply || !isLoaded()) return;
   if (reply->result() == tower::kRefused) {
@@ -156,18 +154,18 @@ void MainUIScene::OnSRefreshTower(const char* data, int len) {
   towerRun().nReviveNum = 0;
   CCTowerLayer* climb = CCTowerLayer::running();
   if (climb) climb->OnReset();
-  OnTeamInfoTower();
+  takeTeam();
   if (climb) climb->UpDatePet();
 }
 
-void MainUIScene::OnSGetSelfPetInfo(const char* data, int len) {
+void OnSGetSelfPetInfo(const char* data, int len) {
   const auto reply = parseReply<SGetSelfPetInfo>(data, len);
   if (!reply || !isLoaded()) return;
   towerPets() = readFighters(reply->self_data());
   if (CCTowerLayer* climb = CCTowerLayer::running()) climb->UpDatePet();
 }
 
-void MainUIScene::OnSRevivePet(const char* data, int len) {
+void OnSRevivePet(const char* data, int len) {
   const auto reply = parseReply<SRevivePet>(data, len);
   if (!reply || !isLoaded() || reply->result() != tower::kDone) return;
   tagTowerData& run = towerRun();
@@ -176,10 +174,10 @@ void MainUIScene::OnSRevivePet(const char* data, int len) {
   if (CCTowerLayer* climb = CCTowerLayer::running()) climb->panel().OnResurgenceSucceed();
 }
 
-void MainUIScene::OnSTowerMopUp(const char* data, int len) {
+void OnSTowerMopUp(const char* data, int len) {
   const auto reply = parseReply<STowerMopUp>(data, len);
   if (!reply || !isLoaded()) return;
-  if (reply->result() != tower::kDone) return giveUpTheGame(this, "STowerMopUp");
+  if (reply->result() != tower::kDone) return giveUpTheGame("STowerMopUp");
 
   takePets(*reply);
   towerRun().nCurFloor = withinTower(reply->cur_floor());
@@ -188,7 +186,7 @@ void MainUIScene::OnSTowerMopUp(const char* data, int len) {
   reply->has_defend_info() ? climb->OpenUserInfo(readDefendInfo(reply->defend_info()), false) : climb->OnSweepCurTierUpdate();
 }
 
-void MainUIScene::OnSGetTowerReward(const char* data, int len) {
+void OnSGetTowerReward(const char* data, int len) {
   const auto reply = parseReply<SGetTowerReward>(data, len);
   if (!isLoaded()) return;
   tagTowerData& run = towerRun();
@@ -204,9 +202,27 @@ void MainUIScene::OnSGetTowerReward(const char* data, int len) {
   if (!reply->reward_pack().empty()) RewardAlert::initWithData(rewardsIn(*reply));
 }
 
-void MainUIScene::OnSGetTowerNum(const char* data, int len) {
+void OnSGetTowerNum(const char* data, int len) {
   const auto reply = parseReply<SGetTowerNum>(data, len);
   if (!reply || !isLoaded()) return;
   towerRun().nRefreshNum = reply->refresh_num();
   if (CCTowerLayer* climb = CCTowerLayer::running()) climb->panel().UpdataRefresh_num();
+}
+
+}  // namespace
+
+void MainUIScene::OnTeamInfoTower() { takeTeam(); }
+
+void addTowerReplies(HubRoutes& routes) {
+  routes.on(game_cmd::SGetTowerInfo, OnSGetTowerInfo);
+  routes.on(game_cmd::SNextTowerFight, OnSNextTowerFight);
+  routes.on(game_cmd::SGetResult, OnSGetResult);
+  routes.on(game_cmd::SDareTrainer, OnSDareTrainer);
+  routes.on(game_cmd::SRefreshTower, OnSRefreshTower);
+  routes.on(game_cmd::SGetSelfPetInfo, OnSGetSelfPetInfo);
+  routes.on(game_cmd::SRevivePet, OnSRevivePet);
+  routes.on(game_cmd::STowerMopUp, OnSTowerMopUp);
+  routes.on(game_cmd::SGetTowerReward, OnSGetTowerReward, HubRoutes::kRefresh);
+  routes.on(game_cmd::SGetTowerNum, OnSGetTowerNum);
+  routes.on(game_cmd::SFightPetAttr, OnPetAttrCallback, HubRoutes::kRefresh);
 }

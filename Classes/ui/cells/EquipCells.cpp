@@ -1,6 +1,8 @@
 #include "ui/cells/EquipCells.h"
 
 #include "data/EquipCFGManager.h"
+#include "data/GlobalEquipInfo.h"
+#include "data/MapLookup.h"
 #include "data/TeamManager.h"
 
 using namespace engine;
@@ -26,21 +28,25 @@ bool EquipBagCell::init() {
 
 void EquipBagCell::setData(Equip* equip) {
   if (!equip) return;
-  m_equip = equip;
+  m_equipId = equip->nEquipId;
   const EquipConfig* config = equip->getConfig();
   EquipIcon::setData(config->icon_id, config->quality, equip->nRefineLevel / kRefineLevelsPerStage);
   m_level->setLevel(equip->nEnhanceLevel);
-  updateWearer();
+  updateWearer(equip);
   m_stars->setStarNum(EquipCFGManager::getInstence()->getSophiStar(*equip));
+}
+
+Equip* EquipBagCell::getData() const {
+  return m_equipId ? findRecord(CGlobalEquipInfo::GetInstance()->tagEquip, *m_equipId) : nullptr;
 }
 
 void EquipBagCell::alwaysHideEquipFlag(bool hide) {
   m_hidesWearer = hide;
-  updateWearer();
+  updateWearer(getData());
 }
 
-void EquipBagCell::updateWearer() {
-  const TeamMember* seat = m_equip && !m_hidesWearer ? TeamManager::getInstence()->findEquiper(m_equip) : nullptr;
+void EquipBagCell::updateWearer(const Equip* equip) {
+  const TeamMember* seat = equip && !m_hidesWearer ? TeamManager::getInstence()->findEquiper(equip) : nullptr;
   const PetItem* wearer = seat ? seat->pet : nullptr;
   m_equippedFlag->setVisible(wearer != nullptr);
   m_wearer->setVisible(wearer != nullptr);
@@ -63,12 +69,16 @@ bool EquipChipCell::init() {
 
 void EquipChipCell::setData(EquipChip* chip) {
   if (!chip) return;
-  m_chip = chip;
+  m_chipId = chip->nEquipChipId;
   const int needed = EquipCFGManager::getInstence()->getEquipChipConfig(chip->nEquipChipId)->number;
   showChip(chip->nEquipChipId);
   setPieceNum(chip->nNumber, needed);
   setBGSelect(chip->nNumber >= needed);
   m_readyFrame->setVisible(chip->nNumber >= needed);
+}
+
+EquipChip* EquipChipCell::getData() const {
+  return m_chipId ? findRecord(CGlobalEquipInfo::GetInstance()->tagEquipChip, *m_chipId) : nullptr;
 }
 
 bool EquipStrengthCell::init() {
@@ -81,6 +91,10 @@ bool EquipStrengthCell::init() {
 }
 
 void EquipStrengthCell::setData(Equip* equip) {
-  m_equip = equip;
+  m_equipId = equip ? std::optional(equip->nEquipId) : std::nullopt;
   m_cell->setData(equip);
+}
+
+Equip* EquipStrengthCell::getData() const {
+  return m_equipId ? findRecord(CGlobalEquipInfo::GetInstance()->tagEquip, *m_equipId) : nullptr;
 }

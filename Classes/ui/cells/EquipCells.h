@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/icons/EquipIcon.h"
 #include "ui/icons/ISelect.h"
 
-// A cell points at a record that its store owns, so a screen refills or removes its cells when the store changes.
-// The list owns the cells.
+// A cell remembers the id of the record it shows, and `getData` looks it up in the store: null once the record is gone. It
+// does not redraw itself, so a screen refills or removes its cells when the store changes. The list owns the cells.
 
 struct Equip;
 struct EquipChip;
@@ -17,17 +19,17 @@ public:
 
   /// Null changes nothing.
   void setData(Equip* equip);
-  Equip* getData() const { return m_equip; }
+  Equip* getData() const;
   void alwaysHideEquipFlag(bool hide);
 
 private:
-  void updateWearer();
+  void updateWearer(const Equip* equip);
 
   engine::ImageView* m_equippedFlag = nullptr;
   engine::Label* m_wearer = nullptr;
   LevelLabel* m_level = nullptr;
   EquipStar* m_stars = nullptr;
-  Equip* m_equip = nullptr;
+  std::optional<int> m_equipId;
   bool m_hidesWearer = false;
 };
 
@@ -45,11 +47,11 @@ public:
   bool init() override;
 
   void setData(EquipChip* chip);
-  EquipChip* getData() const { return m_chip; }
+  EquipChip* getData() const;
 
 private:
   SelectEffct* m_readyFrame = nullptr;
-  EquipChip* m_chip = nullptr;
+  std::optional<int> m_chipId;
 };
 
 /// A piece in the forge's list, where one at a time is marked as the one on the anvil.
@@ -58,12 +60,13 @@ public:
   static EquipStrengthCell* create() { return engine::create<EquipStrengthCell>(); }
   bool init() override;
 
+  /// Unlike the bag cell's, null is remembered too.
   void setData(Equip* equip);
-  Equip* getData() const { return m_equip; }
+  Equip* getData() const;
   void setSelect(bool selected) { m_selection->setVisible(selected); }
 
 private:
   EquipTempCell* m_cell = nullptr;
   engine::ImageView* m_selection = nullptr;
-  Equip* m_equip = nullptr;
+  std::optional<int> m_equipId;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/icons/ISelect.h"
 #include "ui/icons/PetSmallIcon.h"
 
-// A cell points at a record that its store owns, so a screen refills or removes its cells when the store changes.
-// The list owns the cells.
+// A cell remembers the id of the record it shows, and `getData` looks it up in the store: null once the record is gone. It
+// does not redraw itself, so a screen refills or removes its cells when the store changes. The list owns the cells.
 
 struct PetChipItem;
 struct PetItem;
@@ -14,15 +16,16 @@ class PetBagCell : public PetSmallIcon {
 public:
   static PetBagCell* create() { return engine::create<PetBagCell>(); }
 
+  /// Null changes nothing.
   void setData(PetItem* pet);
-  PetItem* getData() const { return m_pet; }
+  PetItem* getData() const;
   void alwaysHideFightFlag(bool hide);
 
 private:
-  void updateMegaMark();
-  void updateFightFlag();
+  void updateMegaMark(const PetItem& pet);
+  void updateFightFlag(const PetItem* pet);
 
-  PetItem* m_pet = nullptr;
+  std::optional<int> m_petId;
   engine::ImageView* m_fightFlag = nullptr;
   engine::ImageView* m_megaMark = nullptr;
   bool m_hidesFightFlag = false;
@@ -42,9 +45,9 @@ public:
   bool init() override;
 
   void setData(PetChipItem* chip);
-  PetChipItem* getData() const { return m_chip; }
+  PetChipItem* getData() const;
 
 private:
   NameLabel* m_name = nullptr;
-  PetChipItem* m_chip = nullptr;
+  std::optional<int> m_chipId;
 };

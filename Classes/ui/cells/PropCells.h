@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/icons/ISelect.h"
 #include "ui/icons/PropIcon.h"
 
-// A cell points at a record that its store owns, so a screen refills or removes its cells when the store changes.
-// The list owns the cells.
+// A cell remembers the id of the record it shows, and `getData` looks it up in the store: null once the record is gone. It
+// does not redraw itself, so a screen refills or removes its cells when the store changes. The list owns the cells.
 
 struct Prop;
 struct PropChip;
@@ -15,10 +17,10 @@ public:
   static PropBagCell* create() { return engine::create<PropBagCell>(); }
 
   void setData(Prop* item);
-  Prop* getData() const { return m_item; }
+  Prop* getData() const;
 
 private:
-  Prop* m_item = nullptr;
+  std::optional<int> m_itemId;
 };
 
 /// An item that can be selected.
@@ -35,9 +37,9 @@ public:
   bool init() override;
 
   void setData(PropChip* chip);
-  PropChip* getData() const { return m_chip; }
+  PropChip* getData() const;
 
 private:
   NameLabel* m_name = nullptr;
-  PropChip* m_chip = nullptr;
+  std::optional<int> m_chipId;
 };

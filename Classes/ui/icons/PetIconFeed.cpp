@@ -1,5 +1,6 @@
 #include "ui/icons/PetIconFeed.h"
 
+#include "data/MapLookup.h"
 #include "data/PetManager.h"
 #include "ui/icons/PetSmallIcon.h"
 
@@ -33,13 +34,15 @@ bool PetIconFeed::init() {
 
 void PetIconFeed::setData(PetItem* pet) {
   if (!pet) return;
-  m_pet = pet;
+  m_petId = pet->pet_id;
   const PetConfig* config = pet->getConfig();
   m_photo->setPetIcon(config->icon_id);
   SetInfo(config->form != 0 ? pet->getStar() : 0, pet->level, pet->advance);
   if (pet->status == pet_fight) return addFightFlag();
   removeChild(std::exchange(m_fightFlag, nullptr));
 }
+
+PetItem* PetIconFeed::getData() const { return m_petId ? findRecord(PetManager::getInstence()->my_pets, *m_petId) : nullptr; }
 
 void PetIconFeed::SetInfo(int stars, int level, int advance) {
   m_stars->setNum(stars);

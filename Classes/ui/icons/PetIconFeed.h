@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/icons/IconLabels.h"
 #include "ui/icons/IconParts.h"
 #include "ui/icons/Stars.h"
@@ -13,9 +15,10 @@ public:
   static PetIconFeed* create(int configId, int stars, int level, int advance, bool selected, bool inTeam);
   bool init() override;
 
-  /// The pet stays its store's: refill or remove the icon when it goes.
+  /// The icon remembers the pet's id; `getData` gives null once the store has let the pet go. It does not redraw itself: refill
+  /// or remove the icon when the pet changes.
   void setData(PetItem* pet);
-  PetItem* getData() const { return m_pet; }
+  PetItem* getData() const;
   void SetInfo(int stars, int level, int advance);
 
   /// A selected icon glows, and hides its red point.
@@ -35,6 +38,6 @@ private:
   engine::ImageView* m_glow = nullptr;
   engine::ImageView* m_redPoint = nullptr;
   engine::ImageView* m_fightFlag = nullptr;
-  PetItem* m_pet = nullptr;
+  std::optional<int> m_petId;
   bool m_isSelected = false;
 };

@@ -1,5 +1,12 @@
 #include "ui/icons/PetIconPK.h"
 
+namespace {
+
+/// In the frame's bottom-right corner, clear of the face and just above the star row, which stands at y -40.
+constexpr engine::Vec2 kLevelBadge{24, -23};
+
+}  // namespace
+
 bool PetIconPK::init() {
   m_photo = addAt(this, IconImage::create());
   m_frame = addAt(this, ColorBox::create());
@@ -14,7 +21,7 @@ void PetIconPK::setData(int photoId, int advance, int stars, bool showStars, int
   if (stars != kOmitted) m_stars->setNum(showStars ? stars : 0);
   if (level == kOmitted) return;
 
-  if (!m_level) m_level = addAt(this, LevelLabel::create(), {-20, -10});
+  if (!m_level) m_level = addAt(this, LevelLabel::create(), kLevelBadge);
   setLv(level);
 }
 

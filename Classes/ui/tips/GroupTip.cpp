@@ -4,7 +4,6 @@
 #include "data/PetGroupManager.h"
 #include "data/PetManager.h"
 #include "data/TeamManager.h"
-#include "engine/ui/LayoutReader.h"
 #include "ui/Window.h"
 #include "ui/WindowTags.h"
 #include "ui/icons/PetSmallIcon.h"
@@ -21,8 +20,7 @@ void GroupTip::show(int groupId, Vec2 point) {
 void GroupTip::close() { removeWindow<GroupTip>(TAG_GROUP_TIP); }
 
 bool GroupTip::init() {
-  Widget* root = loadLayout("PublicUI_petgroup.json");
-  addWidget(root);
+  Widget* root = addLayout(this, "PublicUI_petgroup.json", {});
   m_panel = root->child("Image_1");
   for (int place = 0; place < kPlaces; ++place) {
     Widget* placeholder = m_panel->child("Image_pet" + std::to_string(place + 1));

@@ -3,40 +3,59 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <variant>
 
 namespace sandbox {
 namespace {
 
 constexpr int kFirstPlayerId = 100001;
+constexpr int kVersion = 2;
 
-// The exclusive lock keeps a second server off the same file; writing the version takes it at once.
+// The exclusive lock keeps a second server off the same file; writing the version takes it at once. The first version lacked
+// the player id, which `upgrade` fills in.
 constexpr const char* kSetUp = R"(
   PRAGMA locking_mode = EXCLUSIVE;
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = NORMAL;
-  CREATE TABLE IF NOT EXISTS players (account BLOB PRIMARY KEY, name BLOB NOT NULL, record BLOB NOT NULL);
-  PRAGMA user_version = 1;
+  CREATE TABLE IF NOT EXISTS players (account BLOB PRIMARY KEY, name BLOB NOT NULL, record BLOB NOT NULL, player_id INTEGER);
+)";
+constexpr const char* kIndices = R"(
+  CREATE INDEX IF NOT EXISTS players_by_name ON players (name);
+  CREATE INDEX IF NOT EXISTS players_by_id ON players (player_id);
+  PRAGMA user_version = 2;
 )";
 
-/// One statement whose parameters are all byte strings.
+using Parameter = std::variant<std::string_view, std::int64_t>;
+
+/// One statement, stepped once at construction and again by `next`.
 class Query {
 public:
-  Query(sqlite3* database, const char* sql, std::initializer_list<std::string_view> parameters = {}) {
+  Query(sqlite3* database, const char* sql, std::initializer_list<Parameter> parameters = {}) {
     sqlite3_prepare_v2(database, sql, -1, &m_statement, nullptr);
     int index = 0;
-    for (const std::string_view bytes : parameters)
-      sqlite3_bind_blob64(m_statement, ++index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
-    m_status = sqlite3_step(m_statement);
+    for (const Parameter& parameter : parameters) {
+      if (const auto* bytes = std::get_if<std::string_view>(&parameter)) {
+        sqlite3_bind_blob64(m_statement, ++index, bytes->data(), bytes->size(), SQLITE_TRANSIENT);
+      } else {
+        sqlite3_bind_int64(m_statement, ++index, std::get<std::int64_t>(parameter));
+      }
+    }
+    next();
   }
   Query(const Query&) = delete;
   ~Query() { sqlite3_finalize(m_statement); }
 
+  void next() { m_status = sqlite3_step(m_statement); }
   bool isDone() const { return m_status == SQLITE_DONE; }
   bool hasRow() const { return m_status == SQLITE_ROW; }
-  int integer() const { return sqlite3_column_int(m_statement, 0); }
-  bool parseInto(Player& player) const {
-    const void* bytes = sqlite3_column_blob(m_statement, 0);
-    return player.ParsePartialFromArray(bytes, sqlite3_column_bytes(m_statement, 0));
+  int integer(int column = 0) const { return sqlite3_column_int(m_statement, column); }
+  std::string bytes(int column = 0) const {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+    return data ? std::string(data, sqlite3_column_bytes(m_statement, column)) : std::string();
+  }
+  bool parseInto(Player& player, int column = 0) const {
+    const void* data = sqlite3_column_blob(m_statement, column);
+    return player.ParsePartialFromArray(data, sqlite3_column_bytes(m_statement, column));
   }
 
 private:
@@ -51,13 +70,27 @@ std::unique_ptr<Database> Database::open(const std::string& folder, std::string&
   std::filesystem::create_directories(folder, failure);
   std::unique_ptr<Database> database(new Database);
   if (!failure && sqlite3_open((folder + "/players.sqlite").c_str(), &database->m_handle) == SQLITE_OK &&
-      sqlite3_exec(database->m_handle, kSetUp, nullptr, nullptr, nullptr) == SQLITE_OK) {
+      sqlite3_exec(database->m_handle, kSetUp, nullptr, nullptr, nullptr) == SQLITE_OK && database->upgrade() &&
+      sqlite3_exec(database->m_handle, kIndices, nullptr, nullptr, nullptr) == SQLITE_OK) {
     return database;
   }
   const bool isInUse = !failure && sqlite3_errcode(database->m_handle) == SQLITE_BUSY;
   error = "cannot keep data in " + folder + ": ";
   error += failure ? failure.message() : isInUse ? "another server is using it" : sqlite3_errmsg(database->m_handle);
   return nullptr;
+}
+
+bool Database::upgrade() {
+  if (Query(m_handle, "PRAGMA user_version").integer() != 1) return true;
+  if (!Query(m_handle, "ALTER TABLE players ADD COLUMN player_id INTEGER").isDone()) return false;
+  std::vector<Change> changes;
+  std::vector<Player> players;
+  forEach([&](const std::string& account, const Player& player) {
+    players.push_back(player);
+    changes.emplace_back(account, nullptr);
+  });
+  for (std::size_t i = 0; i < changes.size(); ++i) changes[i].second = &players[i];
+  return save(changes);
 }
 
 Database::~Database() { sqlite3_close(m_handle); }
@@ -68,14 +101,39 @@ std::optional<Player> Database::load(const std::string& account) const {
   return query.hasRow() && query.parseInto(player) ? std::optional(std::move(player)) : std::nullopt;
 }
 
-bool Database::save(const std::string& account, const Player& player) {
-  return Query(m_handle, "REPLACE INTO players VALUES (?, ?, ?)",
-               {account, player.info().name(), player.SerializePartialAsString()})
+std::string Database::accountOf(int playerId) const {
+  const Query query(m_handle, "SELECT account FROM players WHERE player_id = ?", {std::int64_t{playerId}});
+  return query.hasRow() ? query.bytes() : std::string();
+}
+
+void Database::forEach(const std::function<void(const std::string& account, const Player& player)>& visit) const {
+  for (Query query(m_handle, "SELECT account, record FROM players ORDER BY account"); query.hasRow(); query.next()) {
+    if (Player player; query.parseInto(player, 1)) visit(query.bytes(0), player);
+  }
+}
+
+bool Database::write(const std::string& account, const Player& player) {
+  return Query(m_handle, "REPLACE INTO players VALUES (?, ?, ?, ?)",
+               {account, player.info().name(), player.SerializePartialAsString(), std::int64_t{player.info().player_id()}})
       .isDone();
 }
 
-bool Database::isNameTaken(const std::string& name) const {
-  return Query(m_handle, "SELECT 1 FROM players WHERE name = ?", {name}).hasRow();
+bool Database::save(const std::string& account, const Player& player) { return write(account, player); }
+
+bool Database::save(const std::vector<Change>& changes) {
+  if (!Query(m_handle, "BEGIN IMMEDIATE").isDone()) return false;
+  const bool isWritten =
+      std::ranges::all_of(changes, [this](const Change& change) { return write(change.first, *change.second); });
+  if (isWritten && Query(m_handle, "COMMIT").isDone()) return true;
+  Query(m_handle, "ROLLBACK");
+  return false;
+}
+
+std::vector<std::string> Database::accountsNamed(const std::string& name) const {
+  std::vector<std::string> accounts;
+  for (Query query(m_handle, "SELECT account FROM players WHERE name = ?", {name}); query.hasRow(); query.next())
+    accounts.push_back(query.bytes());
+  return accounts;
 }
 
 int Database::nextPlayerId() const { return kFirstPlayerId + Query(m_handle, "SELECT count(*) FROM players").integer(); }

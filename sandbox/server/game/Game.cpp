@@ -1,15 +1,14 @@
 #include "sandbox/server/game/Game.h"
 
 #include <google/protobuf/util/message_differencer.h>
-#include <utf8cpp/utf8.h>
 
 #include "data/StoreTables.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "sandbox/server/game/Ledger.h"
+#include "sandbox/server/game/Names.h"
 #include "sandbox/server/game/Presets.h"
 #include "sandbox/server/game/Refight.h"
-#include "sandbox/server/handlers/Features.h"
 
 namespace sandbox {
 namespace {
@@ -17,6 +16,8 @@ namespace {
 constexpr std::size_t kLongestId = 128;
 constexpr int kDiamondsPerUnitPaid = 10;
 constexpr int kHighestPrice = 100'000;
+/// From the verification to the login, with the choice of a server in between.
+constexpr int kLoginPassLife = 10 * 60;
 
 int now() { return static_cast<int>(engine::clock::wallTime()); }
 
@@ -24,12 +25,6 @@ int now() { return static_cast<int>(engine::clock::wallTime()); }
 int newPass() {
   std::random_device source;
   return std::uniform_int_distribution(100'000'000, INT32_MAX)(source);
-}
-
-bool isSoundText(const std::string& text, std::size_t mostBytes) {
-  const auto isControl = [](unsigned char byte) { return byte < ' '; };
-  return !text.empty() && text.size() <= mostBytes && utf8::is_valid(text.begin(), text.end()) &&
-         std::ranges::none_of(text, isControl);
 }
 
 template <class Request>
@@ -43,8 +38,8 @@ void refuseLogin(Client& client, err_msg::Result ret) { client.send(frameOf(answ
 
 }  // namespace
 
-Game::Game(std::unique_ptr<Database> database, Preset newRoles, unsigned seed)
-    : m_database(std::move(database)), m_newRoles(newRoles), m_routes(allRoutes()), m_dice(seed) {
+Game::Game(std::unique_ptr<Database> database, Preset newRoles, unsigned seed, Routes routes)
+    : m_database(std::move(database)), m_newRoles(newRoles), m_routes(std::move(routes)), m_dice(seed) {
   loadStoreTables();
   loadBattleTables();
 }
@@ -59,7 +54,9 @@ pro_verify::SVerify Game::verify(const pro_verify::CVerify& request) {
     return answer<pro_verify::SVerify>(err_msg::FAILUE);
   auto reply = answer<pro_verify::SVerify>(err_msg::SUCCESS);
   reply.set_user_id(request.user_id());
-  reply.set_pass_code(m_passes[request.user_id()].login = newPass());
+  Passes& passes = m_passes[request.user_id()];
+  reply.set_pass_code(passes.login = newPass());
+  passes.loginIssued = now();
   return reply;
 }
 
@@ -76,8 +73,11 @@ void Game::onGameFrame(Client& client, const Frame& frame) {
 
 void Game::logIn(Client& client, const login::CLogin& request) {
   const auto passes = m_passes.find(request.user_id());
-  if (passes == m_passes.end() || passes->second.login != request.pass_code())
+  if (passes == m_passes.end() || passes->second.login == 0 || passes->second.login != request.pass_code() ||
+      now() - passes->second.loginIssued > kLoginPassLife) {
     return refuseLogin(client, err_msg::ACCOUNT_PASSWD_ERROR);
+  }
+  passes->second.login = 0;
   std::optional<Player> player = m_database->load(request.user_id());
   if (player && player->is_banned()) return refuseLogin(client, err_msg::ACCOUNT_FORBIDEN);
 
@@ -87,8 +87,7 @@ void Game::logIn(Client& client, const login::CLogin& request) {
 
 void Game::createRole(Client& client, const login::CCreatePlayer& request) {
   if (client.account.empty() || m_database->load(client.account)) return refuseLogin(client, err_msg::FAILUE);
-  if (!isSoundText(request.name(), LEN_NICKNAME - 1) || m_database->isNameTaken(request.name()))
-    return refuseLogin(client, err_msg::NAME_ERROR);
+  if (!isSoundName(request.name()) || m_database->isNameTaken(request.name())) return refuseLogin(client, err_msg::NAME_ERROR);
   welcome(client, makePlayer(m_newRoles, m_database->nextPlayerId(), request.name(), now()));
 }
 
@@ -126,7 +125,8 @@ void Game::admit(Client& client, const std::string& account) {
 
 void Game::welcome(Client& client, Player player) {
   // The reply carries the energy, so its push is not sent.
-  Turn unheard{player, now(), m_dice};
+  World world(*m_database, client.account, player, {});
+  Turn unheard{player, world, now(), m_dice};
   growEnergy(unheard);
   beginDay(player, now());
   if (!m_database->save(client.account, player)) return refuseLogin(client, err_msg::FAILUE);
@@ -143,14 +143,32 @@ void Game::play(Client& client, const std::function<void(Turn&)>& handler) {
   const std::optional<Player> before = m_database->load(client.account);
   if (!before) return;
   Player player = *before;
-  Turn turn{player, now(), m_dice};
+  World world(*m_database, client.account, player, onlineAccounts());
+  Turn turn{player, world, now(), m_dice};
   growEnergy(turn);
   handler(turn);
 
-  if (!google::protobuf::util::MessageDifferencer::Equals(player, *before) && !m_database->save(client.account, player)) {
-    return engine::log("a player could not be saved, so the request stays unanswered");
+  std::vector<Database::Change> changes = world.changes();
+  if (!google::protobuf::util::MessageDifferencer::Equals(player, *before)) changes.emplace_back(client.account, &player);
+  if (!changes.empty() && !m_database->save(changes)) {
+    return engine::log("a request could not be committed, so it stays unanswered");
   }
   for (const Frame& frame : turn.sent) client.send(frame);
+  for (const auto& [account, frame] : world.takePushes()) deliver(account, frame);
+}
+
+std::set<std::string> Game::onlineAccounts() const {
+  std::set<std::string> accounts;
+  for (const Client* client : m_online) {
+    if (!client->account.empty()) accounts.insert(client->account);
+  }
+  return accounts;
+}
+
+void Game::deliver(const std::string& account, const Frame& frame) {
+  for (Client* client : m_online) {
+    if (client->account == account) client->send(frame);
+  }
 }
 
 void Game::tick() {

@@ -6,6 +6,7 @@
 #include "net/msg/verify.pb.h"
 #include "sandbox/server/game/Database.h"
 #include "sandbox/server/game/Routes.h"
+#include "sandbox/server/handlers/Features.h"
 
 namespace sandbox {
 
@@ -24,7 +25,7 @@ public:
 class Game {
 public:
   /// Loads the tables from the resource package. `seed` is for drops and luck, never for pass codes.
-  Game(std::unique_ptr<Database> database, Preset newRoles, unsigned seed);
+  Game(std::unique_ptr<Database> database, Preset newRoles, unsigned seed, Routes routes = allRoutes());
 
   void onAccountFrame(Client& client, const Frame& frame);
   void onGameFrame(Client& client, const Frame& frame);
@@ -37,9 +38,11 @@ public:
   Database& database() { return *m_database; }
 
 private:
-  /// Pass codes are kept in memory only: after a restart, clients log in again.
+  /// Pass codes are kept in memory only: after a restart, clients log in again. A login pass is good for one login, soon after
+  /// the verification that gave it out; the reconnect pass serves until the next login.
   struct Passes {
     int login = 0;
+    std::int64_t loginIssued = 0;
     int reconnect = 0;
   };
 
@@ -50,6 +53,8 @@ private:
   void admit(Client& client, const std::string& account);
   void welcome(Client& client, Player player);
   void play(Client& client, const std::function<void(Turn&)>& handler);
+  std::set<std::string> onlineAccounts() const;
+  void deliver(const std::string& account, const Frame& frame);
 
   std::unique_ptr<Database> m_database;
   Preset m_newRoles;

@@ -5,6 +5,7 @@
 
 #include "data/Config.h"
 #include "data/DataTable.h"
+#include "data/GrowthRules.h"
 #include "data/PetItem.h"
 #include "data/RewardItem.h"
 #include "net/msg/equipchip.pb.h"
@@ -168,7 +169,7 @@ std::vector<pro_common::RewardInfo> rollRewards(Turn& turn, int rewardId) {
 void gainExp(Turn& turn, int exp) {
   PlayerInfo& info = turn.info();
   const Config& config = *Config::getInstence();
-  if (info.level() >= config.getConstDataInt("player_max_level")) return info.set_exp(0);
+  if (growth::isAtTopLevel(info.level())) return info.set_exp(0);
   credit(turn.player, MONEY_EXP, exp);
   if (!spend(turn.player, MONEY_EXP, config.getExpByLevel(info.level()))) return;
 
@@ -216,6 +217,7 @@ void beginDay(Player& player, std::int64_t now) {
   info.set_buy_raider_times(0);
   info.set_buy_water_times(0);
   info.set_buy_dokawn_times(0);
+  info.set_pet_feed_times(0);
   info.set_exchange_next_gold(nextExchangeGold(info));
 }
 

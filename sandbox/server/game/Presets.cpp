@@ -4,6 +4,7 @@
 #include "data/DataTable.h"
 #include "data/EquipCFGManager.h"
 #include "data/GlodalTollgate.h"
+#include "data/ItemIds.h"
 #include "data/PetManager.h"
 #include "data/TeamManager.h"
 #include "sandbox/server/game/Ledger.h"
@@ -16,11 +17,22 @@ using Team = std::array<int, kTeamSize>;
 constexpr Team kFirstTeam = {6007, 6001, 6004, 6022, 6013};
 constexpr Team kVeteranTeam = {6009, 6003, 6005, 6024, 6014};
 
+/// Free pets of two of the first team's lines, for the team's pets of those lines to devour.
+constexpr std::array kFirstFood = {6001, 6007};
+/// Of the veteran's lines below the team's forms: food, and one that can still evolve.
+constexpr std::array kVeteranFood = {6001, 6001, 6002, 6007, 6008};
+/// Grown near the top of strive by devouring, and ready to break through once the player is at its opening level.
+constexpr int kVeteranBreaker = 6012;
+
 constexpr int kCamps = 3;
 constexpr int kBagSize = 200;
-constexpr int kStaminaPotion = 30001;
 constexpr int kVeteranLevel = 60;
+/// Below the player, so that training has levels to give.
+constexpr int kVeteranFoodLevel = 25;
+constexpr int kVeteranBreakerLevel = 50;
 constexpr int kVeteranGearQuality = 4;
+constexpr int kEnchants = 5;  // The element stones, which advance steps need too.
+constexpr int kHoard = 2'000;
 
 void seatTeam(Player& player, const Team& team) {
   for (int seat = 0; seat < kTeamSize; ++seat) addPet(player, team[seat], seat);
@@ -35,6 +47,18 @@ void dress(Player& player, const pro_pet::PetInfo& pet) {
     equip.set_enhance_level(kVeteranLevel / 2);
     equip.set_grid(pet.grid());
   }
+}
+
+/// Enough to try every growth operation a few times.
+void stockGrowthItems(Player& player) {
+  constexpr std::pair<int, int> kStock[] = {
+      {30009, 300}, {30020, 40}, {30025, 120}, {30026, 60}, {30030, 40}, {30081, 20},
+      {30082, 10},  {30083, 5},  {30087, 3},   {30091, 40}, {30092, 15}, {30093, 5},
+  };
+  for (const auto& [item, count] : kStock) credit(player, item, count);
+  static const DataTable items("AllData/st_prop.json");
+  for (const JsonRow& row : items)
+    if (row.integer("effect") == kEnchants) credit(player, row.integer("config_id"), 80);
 }
 
 void passEveryChapter(Player& player) {
@@ -58,6 +82,7 @@ void makeVeteran(Player& player) {
   info.set_diamond(9'000);
   info.set_pet_exp_pool(120'000);
   credit(player, kStaminaPotion, 10);
+  stockGrowthItems(player);
 
   seatTeam(player, kVeteranTeam);
   for (pro_pet::PetInfo& pet : *player.mutable_pets()) {
@@ -66,7 +91,43 @@ void makeVeteran(Player& player) {
     pet.set_strive(PetManager::getInstence()->getStrive(4));
     dress(player, pet);
   }
+  for (const int kind : kVeteranFood) addPet(player, kind).set_level(kVeteranFoodLevel);
+  pro_pet::PetInfo& breaker = addPet(player, kVeteranBreaker);
+  breaker.set_level(kVeteranBreakerLevel);
+  breaker.set_strive(PetManager::getInstence()->getPetMaxStrive() - 10);
   passEveryChapter(player);
+}
+
+void makeHoarder(Player& player) {
+  makeVeteran(player);
+  player.set_pet_capacity(kHoard);
+  player.set_equip_capacity(kHoard);
+  // Raised in every way, as a veteran's pets are, so that each record is as long as such a pet's.
+  for (int n = player.pets_size(); n < kHoard; ++n) {
+    pro_pet::PetInfo& pet = addPet(player, kFirstTeam[n % kTeamSize]);
+    pet.set_level(1 + n % kVeteranLevel);
+    pet.set_exp(n % 500);
+    pet.set_advance(n % 6);
+    pet.set_strive(PetManager::getInstence()->getStrive(n % 5));
+    pet.set_is_locked(false);
+    pet.set_bringup_hp(400 + n % 100);
+    pet.set_bringup_atk(150 + n % 50);
+    pet.set_bringup_def(150 + n % 40);
+    pet.set_bringup_speed(150 + n % 30);
+    pet.set_pet_close(200 + n % 300);
+    pet.set_pet_close_level(1 + n % 5);
+    pet.set_pet_break_level(n % 3);
+  }
+  static const DataTable gear("AllData/st_equip.json");
+  for (int n = player.equips_size(); n < kHoard; ++n) {
+    pro_equip::EquipInfo& equip = addEquip(player, gear[n % gear.size()].integer("config_id"));
+    equip.set_enhance_level(kVeteranLevel / 2);
+    equip.set_sophi(n % 4 + 1);
+    equip.set_sophi_hp(1'200);
+    equip.set_sophi_attack(300);
+    equip.set_sophi_defense(250);
+    equip.set_refine_level(5);
+  }
 }
 
 void listTasks(Player& player) {
@@ -100,8 +161,12 @@ Player makePlayer(Preset preset, int playerId, const std::string& name, std::int
   info.set_arena_point_max(5);
   info.set_arena_point(info.arena_point_max());
 
-  if (preset == NEWCOMER) seatTeam(player, kFirstTeam);
+  if (preset == NEWCOMER) {
+    seatTeam(player, kFirstTeam);
+    for (const int kind : kFirstFood) addPet(player, kind);
+  }
   if (preset == VETERAN) makeVeteran(player);
+  if (preset == HOARDER) makeHoarder(player);
   listTasks(player);
   beginDay(player, now);
   beginStagesDay(player, now);

@@ -5,8 +5,6 @@
 /// A player's plays and stars, stage by stage.
 namespace sandbox {
 
-inline constexpr int kEliteAttempts = 3;
-
 /// Blank for a stage that the player has never won.
 const pro_tollgate::TollgateInfo& progressOn(const Player& player, int stageId);
 /// Adds the record if there is none.

@@ -6,16 +6,19 @@
 
 #include "net/msg/error_message.pb.h"
 #include "sandbox.pb.h"
+#include "sandbox/server/game/World.h"
 
 namespace sandbox {
 
 /// The frame that carries a message under the command of its name.
 Frame frameOf(const google::protobuf::Message& message);
 
-/// One request of one player, as a handler sees it. What the handler does to `player` is committed before anything that it
-/// sends leaves the server, so a handler checks first and changes afterwards.
+/// One request of one player, as a handler sees it. What the handler does to `player`, and to the others through `world`, is
+/// committed in one transaction before anything that it sends leaves the server, so a handler checks first and changes
+/// afterwards.
 struct Turn {
   Player& player;
+  World& world;
   std::int64_t now;
   std::mt19937& dice;
   std::vector<Frame> sent = {};

@@ -1,5 +1,7 @@
 // The burst of requests with which the client fills its stores, and those of the hub as it opens.
 
+#include <google/protobuf/io/coded_stream.h>
+
 #include <map>
 
 #include "net/msg/chat.pb.h"
@@ -16,6 +18,7 @@
 #include "net/msg/trainer.pb.h"
 #include "sandbox/server/game/Ledger.h"
 #include "sandbox/server/handlers/Features.h"
+#include "sandbox/server/net/Framing.h"
 
 namespace sandbox {
 namespace {
@@ -41,20 +44,52 @@ auto equipChips(Turn& turn) { return chipList(turn.player.equip_chips(), &pro_eq
 
 auto itemChips(Turn& turn) { return chipList(turn.player.item_chips(), &pro_propchip::SPropChipList::add_prop_chip_list); }
 
-pro_pet::SPetPack pets(Turn& turn) {
-  pro_pet::SPetPack reply;
-  reply.set_pack_used_size(turn.player.pets_size());
-  reply.set_pack_max_size(turn.player.pet_capacity());
-  *reply.mutable_pets() = turn.player.pets();
-  return reply;
+/// How many of the records, from the first, still fit in a frame whose other fields take `taken` bytes.
+template <class Record>
+int fittingInOneFrame(const google::protobuf::RepeatedPtrField<Record>& records, std::size_t taken) {
+  constexpr std::size_t kTag = 1;
+  int count = 0;
+  for (const Record& record : records) {
+    const std::size_t size = record.ByteSizeLong();
+    taken += kTag + google::protobuf::io::CodedOutputStream::VarintSize64(size) + size;
+    if (taken > kLongestBody) break;
+    ++count;
+  }
+  return count;
 }
 
-pro_equip::SEquipList equips(Turn& turn) {
+/// A bag that outgrows one frame goes out as the list with what fits, then a push for each of the rest, which the client adds
+/// to its store and counts one by one. So the list's count of used places is only what the list itself carries.
+void pets(Turn& turn) {
+  const auto& pets = turn.player.pets();
+  pro_pet::SPetPack reply;
+  reply.set_pack_used_size(pets.size());
+  reply.set_pack_max_size(turn.player.pet_capacity());
+  const int carried = fittingInOneFrame(pets, reply.ByteSizeLong());
+  reply.set_pack_used_size(carried);
+  reply.mutable_pets()->Add(pets.begin(), pets.begin() + carried);
+  turn.push(reply);
+  for (auto pet = pets.begin() + carried; pet != pets.end(); ++pet) {
+    pro_pet::SAddPet push;
+    *push.mutable_pet_info() = *pet;
+    turn.push(push);
+  }
+}
+
+void equips(Turn& turn) {
+  const auto& equips = turn.player.equips();
   pro_equip::SEquipList reply;
-  reply.set_pack_use_size(turn.player.equips_size());
+  reply.set_pack_use_size(equips.size());
   reply.set_pack_max_size(turn.player.equip_capacity());
-  *reply.mutable_equip() = turn.player.equips();
-  return reply;
+  const int carried = fittingInOneFrame(equips, reply.ByteSizeLong());
+  reply.set_pack_use_size(carried);
+  reply.mutable_equip()->Add(equips.begin(), equips.begin() + carried);
+  turn.push(reply);
+  for (auto equip = equips.begin() + carried; equip != equips.end(); ++equip) {
+    pro_equip::SAddEquip push;
+    *push.mutable_equip_info() = *equip;
+    turn.push(push);
+  }
 }
 
 pro_prop::SPropList items(Turn& turn) {

@@ -9,6 +9,8 @@ void addClosedDoorRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addFirstPetRoutes(Routes& routes);
+void addPetGrowthRoutes(Routes& routes);
+void addProfileRoutes(Routes& routes);
 void addPurchaseRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
 void addSweepRoutes(Routes& routes);
@@ -20,6 +22,8 @@ inline Routes allRoutes() {
   addDungeonRoutes(routes);
   addEntryRoutes(routes);
   addFirstPetRoutes(routes);
+  addPetGrowthRoutes(routes);
+  addProfileRoutes(routes);
   addPurchaseRoutes(routes);
   addStageRoutes(routes);
   addSweepRoutes(routes);

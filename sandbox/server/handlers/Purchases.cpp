@@ -1,7 +1,9 @@
 // What a player buys or uses from the hub: energy, gold, a potion, diamonds.
 
 #include "data/Config.h"
+#include "data/ItemIds.h"
 #include "data/PropManger.h"
+#include "data/PurchaseRules.h"
 #include "net/msg/player.pb.h"
 #include "net/msg/prop.pb.h"
 #include "sandbox/server/game/Ledger.h"
@@ -12,8 +14,6 @@ namespace {
 
 using namespace pro_player;
 
-constexpr int kEnergyPerPurchase = 100;
-constexpr int kStaminaPotion = 30001;
 constexpr int kRestoresEnergy = 11;
 
 const VIPConfig& allowances(int vipLevel) { return *Config::getInstence()->getVipCfg(vipLevel); }
@@ -45,8 +45,7 @@ SExchange exchangeForGold(Turn& turn, const CExchange& request) {
   const int made = info.exchange_times();
   if (request.exchange_times() != made) return answer<SExchange>(err_msg::DIFFERENT_TIMES);
   if (made >= allowances(info.vip_level()).exchange_times) return answer<SExchange>(err_msg::NO_BUY_TIMES);
-  if (!spend(turn.player, MONEY_DIAMOND, std::max(5 * made + 10, 10 * made - 80)))
-    return answer<SExchange>(err_msg::LACK_OF_DIAMOND);
+  if (!spend(turn.player, MONEY_DIAMOND, goldExchangePrice(made))) return answer<SExchange>(err_msg::LACK_OF_DIAMOND);
 
   const int multiplier = luckyMultiplier(turn);
   credit(turn.player, MONEY_GOLD, std::int64_t{info.exchange_next_gold()} * multiplier);

@@ -2,7 +2,9 @@
 
 #include "data/Config.h"
 #include "data/GlodalTollgate.h"
-#include "data/PetManager.h"
+#include "data/GrowthRules.h"
+#include "data/PetItem.h"
+#include "data/PurchaseRules.h"
 #include "data/StageNumbers.h"
 #include "sandbox/server/game/Ledger.h"
 #include "sandbox/server/game/Refight.h"
@@ -40,7 +42,7 @@ err_msg::Result mayEnter(const Turn& turn, int stageId) {
     case kFBElite:
       if (!hasCompleted(player, chapterOf(stageId))) return err_msg::ELITE_NOT_OPEN;
       if (!followsPassedStage(player, stageId, kEliteStageBase)) return err_msg::PRE_GATE_NOT_FINISH;
-      return progressOn(player, stageId).play_times() < kEliteAttempts ? err_msg::SUCCESS : err_msg::NO_ELITE_TIMES;
+      return progressOn(player, stageId).play_times() < kEliteAttemptsADay ? err_msg::SUCCESS : err_msg::NO_ELITE_TIMES;
     case kFBDaily:
     case kFBGym: return mayEnterDungeon(turn, stageId);
     default: return err_msg::ERROR_TOLLGATE_ID;
@@ -72,32 +74,21 @@ SBeginTollgate beginStage(Turn& turn, const CBeginTollgate& request) {
   return reply;
 }
 
-/// Mirrors the result screen. A pet that would pass the player's level stops one point short, or on a full bar at the very top.
-void gainPetExp(pro_pet::PetInfo& pet, int gain, int levelCap, bool isAtTheTop) {
-  const auto needed = [&] { return PetManager::getInstence()->getPetExpByLevel(pet.level()); };
-  int exp = pet.exp() + gain;
-  while (exp >= needed()) {
-    if (pet.level() >= levelCap) {
-      pet.set_level(levelCap);
-      exp = isAtTheTop ? needed() : needed() - 1;
-      break;
-    }
-    exp -= needed();
-    pet.set_level(pet.level() + 1);
-  }
-  pet.set_exp(exp);
-}
-
 /// What the client adds by itself after a win.
 void payForWin(Turn& turn, const PKStageInfo& stage) {
   const int level = turn.info().level();
+  const int exp = playerExpFor(stage.useEnergy, level);
+  const int levelCap = growth::petLevelCap(level, turn.info().exp(), exp);
+  const bool isAtTheTop = growth::isAtTopLevel(level);
   credit(turn.player, MONEY_GOLD, stage.goldCoin);
   credit(turn.player, MONEY_PET_EXP_POOL, stage.petSoul);
-  gainExp(turn, playerExpFor(stage.useEnergy, level));
+  gainExp(turn, exp);
 
-  const bool isAtTheTop = level >= Config::getInstence()->getConstDataInt("player_max_level");
   for (pro_pet::PetInfo& pet : *turn.player.mutable_pets()) {
-    if (pet.status() == pet_fight) gainPetExp(pet, stage.petExp, turn.info().level(), isAtTheTop);
+    if (pet.status() != pet_fight) continue;
+    const growth::PetGrowth grown = growth::grownPet(pet.level(), pet.exp(), stage.petExp, levelCap, isAtTheTop);
+    pet.set_level(grown.level);
+    pet.set_exp(grown.exp);
   }
 }
 
@@ -156,7 +147,8 @@ SBuyEliteTollgate buyEliteAttempts(Turn& turn, const CBuyEliteTollgate& request)
   const Config& config = *Config::getInstence();
   const int stageId = request.tollgate_id();
   if (!isInEliteRange(stageId)) return answer<SBuyEliteTollgate>(err_msg::NOT_ELITE_TOLLGATE);
-  if (progressOn(turn.player, stageId).play_times() < kEliteAttempts) return answer<SBuyEliteTollgate>(err_msg::HAVE_ELITE_TIMES);
+  if (progressOn(turn.player, stageId).play_times() < kEliteAttemptsADay)
+    return answer<SBuyEliteTollgate>(err_msg::HAVE_ELITE_TIMES);
 
   TollgateInfo& record = recordFor(turn.player, stageId);
   const int purchase = record.buy_times() + 1;

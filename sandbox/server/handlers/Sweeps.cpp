@@ -2,6 +2,7 @@
 
 #include "data/GlodalTollgate.h"
 #include "data/PetItem.h"
+#include "data/PurchaseRules.h"
 #include "data/StageRules.h"
 #include "data/SweepRound.h"
 #include "sandbox/server/game/Ledger.h"
@@ -13,19 +14,16 @@ namespace {
 
 using namespace pro_tollgate;
 
-constexpr int kMostRounds = 10;
-constexpr int kDiamondsPerTicket = 1;
-
 int fieldOf(int stageId, EnumTollgate field) { return CGlodalTollgate::GetInstance()->GetDataEx(field, stageId); }
 
 err_msg::Result maySweep(const Player& player, int stageId, int rounds) {
-  if (rounds < 1 || rounds > kMostRounds) return err_msg::FAILUE;
+  if (rounds < 1 || rounds > kMostSweepRounds) return err_msg::FAILUE;
   const TollgateInfo& record = progressOn(player, stageId);
   if (record.max_star() < kMostStars) return err_msg::NOT_GET_3STAR;
   const FBType type = CGlodalTollgate::GetInstance()->GetFBType(stageId);
   if (type != kFBNormal && type != kFBElite) return err_msg::ERROR_TOLLGATE_ID;
   if (rounds > 1 && player.info().vip_level() == 0) return err_msg::ERROR_VIP_LEVEL;
-  if (type == kFBElite && record.play_times() + rounds > kEliteAttempts) return err_msg::NO_ELITE_TIMES;
+  if (type == kFBElite && record.play_times() + rounds > kEliteAttemptsADay) return err_msg::NO_ELITE_TIMES;
   return player.progress().sweep_times() < rounds ? err_msg::LACK_OF_SWEEP_TIMES : err_msg::SUCCESS;
 }
 
@@ -84,8 +82,8 @@ SSweepTollgate sweep(Turn& turn, const CSweepTollgate& request) {
 
 SBuySweepTimes buyTickets(Turn& turn, const CBuySweepTimes& request) {
   const int tickets = request.buy_number();
-  if (tickets < 1 || tickets > kMostRounds) return answer<SBuySweepTimes>(err_msg::FAILUE);
-  if (!spend(turn.player, MONEY_DIAMOND, tickets * kDiamondsPerTicket)) return answer<SBuySweepTimes>(err_msg::LACK_OF_DIAMOND);
+  if (tickets < 1 || tickets > kMostSweepRounds) return answer<SBuySweepTimes>(err_msg::FAILUE);
+  if (!spend(turn.player, MONEY_DIAMOND, sweepTicketsPrice(tickets))) return answer<SBuySweepTimes>(err_msg::LACK_OF_DIAMOND);
   STollgateList& progress = *turn.player.mutable_progress();
   progress.set_sweep_times(progress.sweep_times() + tickets);
 

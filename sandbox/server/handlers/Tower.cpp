@@ -3,6 +3,7 @@
 #include "battle/PetWarriors.h"
 #include "data/FighterBuilding.h"
 #include "data/FighterRecords.h"
+#include "data/ItemIds.h"
 #include "data/RewardItem.h"
 #include "data/TowerRules.h"
 #include "sandbox/server/game/Ledger.h"
@@ -15,7 +16,6 @@ namespace {
 using Pets = std::vector<TowerPetC>;
 
 constexpr const char* kTrainerNames[] = {"Maren", "Tobble", "Isko", "Wrenna", "Halvard"};
-constexpr int kTrainersGift = 30001;  // A stamina potion.
 
 template <class Reply>
 Reply verdict(int result) {
@@ -182,7 +182,7 @@ pro_tower::SDareTrainer answerTrainer(Turn& turn, const pro_tower::CDareTrainer&
   if (result != tower::kTrainerLetGo) advanceTasks(turn.player, Enum_Task_Tower, 1, run.floor());
   if (result == tower::kTrainerBeaten || result == tower::kTrainerSkipped) {
     run.set_gold(tower::withTrainerBonus(run.gold()));
-    give(turn, kTrainersGift, 1, reply);
+    give(turn, kStaminaPotion, 1, reply);
   }
   return reply;
 }

@@ -1,5 +1,6 @@
 #include "sandbox/server/net/Connection.h"
 
+#include "engine/core/Log.h"
 #include "sandbox/server/net/Framing.h"
 
 namespace sandbox {
@@ -10,7 +11,8 @@ constexpr std::size_t kMostUnsent = 16 << 20;
 
 }  // namespace
 
-Connection::Connection(Socket socket, int clientPort, const Faults& faults) : m_socket(std::move(socket)), m_faults(faults) {
+Connection::Connection(Socket socket, int clientPort, const Faults& faults, const ConnectionLimits& limits)
+    : m_socket(std::move(socket)), m_faults(faults), m_limits(limits), m_deadline(m_socket.get_executor()) {
   asio::error_code ignored;
   m_socket.non_blocking(true, ignored);
   m_traffic.set_client_port(clientPort);
@@ -19,13 +21,29 @@ Connection::Connection(Socket socket, int clientPort, const Faults& faults) : m_
 }
 
 void Connection::read() {
-  m_socket.async_read_some(asio::buffer(m_chunk), [self = shared_from_this()](asio::error_code error, std::size_t count) {
-    if (error) {
-      self->close();
-      return self->onClosed(*self);
-    }
-    self->take(count);
-    self->read();
+  armDeadline();
+  // Never more than the rest of the longest frame, so that a frame that does not end holds no more than that.
+  const std::size_t room = sizeof(FrameHeader) + m_limits.longestBody - m_incoming.size();
+  m_socket.async_read_some(asio::buffer(m_chunk.data(), std::min(m_chunk.size(), room)),
+                           [self = shared_from_this()](asio::error_code error, std::size_t count) {
+                             if (error) {
+                               self->close();
+                               return self->onClosed(*self);
+                             }
+                             self->take(count);
+                             self->read();
+                           });
+}
+
+void Connection::armDeadline() {
+  const bool isPartial = !m_incoming.empty();
+  m_deadline.expires_after(isPartial ? m_limits.partialFrameTime : m_limits.idleTime);
+  m_deadline.async_wait([weak = weak_from_this(), isPartial](asio::error_code error) {
+    const auto self = weak.lock();
+    if (error || !self) return;
+    engine::log("the connection from port %d is closed: %s", self->m_traffic.client_port(),
+                isPartial ? "a frame was begun and not finished in time" : "it was idle for too long");
+    self->close();
   });
 }
 
@@ -34,11 +52,15 @@ void Connection::take(std::size_t count) {
   m_traffic.set_read(m_traffic.read() + count);
   Frame frame;
   Decoded state;
-  while ((state = decodeFrame(m_incoming, frame)) == Decoded::Whole) onFrame(*this, frame);
+  while ((state = decodeFrame(m_incoming, frame, m_limits.longestBody)) == Decoded::Whole) onFrame(*this, frame);
   if (state == Decoded::Invalid) close();
 }
 
 void Connection::send(const Frame& frame) {
+  if (frame.body().size() > m_limits.longestBody) {
+    return engine::log("a frame of %zu bytes under command %d is longer than the client takes, and is not sent",
+                       frame.body().size(), frame.command());
+  }
   m_outgoing += encodeFrame(frame.command(), frame.body());
   m_outgoing.size() > kMostUnsent ? close() : flush();
 }
@@ -60,6 +82,7 @@ void Connection::flush() {
 
 void Connection::close() {
   asio::error_code ignored;
+  m_deadline.cancel();
   m_socket.close(ignored);
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <asio/generic/stream_protocol.hpp>
+#include <asio/steady_timer.hpp>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -9,17 +11,28 @@
 
 namespace sandbox {
 
+/// What one connection may hold and for how long.
+struct ConnectionLimits {
+  /// Of one frame's body; what it holds of a frame that has not all arrived is never more than a header and this.
+  std::size_t longestBody;
+  /// With nothing begun.
+  std::chrono::milliseconds idleTime;
+  /// With a frame begun and not finished.
+  std::chrono::milliseconds partialFrameTime;
+};
+
 /// One socket that carries frames. Its pending read keeps it alive until it is closed.
 class Connection : public Client, public std::enable_shared_from_this<Connection> {
 public:
   using Socket = asio::generic::stream_protocol::socket;
 
-  Connection(Socket socket, int clientPort, const Faults& faults);
+  Connection(Socket socket, int clientPort, const Faults& faults, const ConnectionLimits& limits);
 
   std::function<void(Connection&, const Frame&)> onFrame;
   std::function<void(Connection&)> onClosed;
 
   void read();
+  /// A frame longer than the client takes is not sent: it would garble all that follows it.
   void send(const Frame& frame) override;
   /// Writes what was held back, unless the faults still ask for the delay.
   void flush();
@@ -29,10 +42,13 @@ public:
 
 private:
   void take(std::size_t count);
+  void armDeadline();
 
   Socket m_socket;
   const Faults& m_faults;
+  ConnectionLimits m_limits;
   Report::Traffic m_traffic;
+  asio::steady_timer m_deadline;
   std::array<char, 1 << 14> m_chunk;
   std::string m_incoming;
   std::string m_outgoing;

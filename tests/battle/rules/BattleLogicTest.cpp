@@ -227,6 +227,8 @@ TEST_F(BattleReplay, APlayedBattleEqualsItsReRun) {
 
   EXPECT_EQ(BattleLogic().ServerPveVerify(m_ours, m_waves, kSeed, 0, releases), BattleLogic::Won);
   EXPECT_THAT(IEvent::GetInstance()->GetSceneActMap(), IsEmpty());
+  // Nobody watches the server's re-run, but the next battle on the screen is shown again.
+  EXPECT_TRUE(IEvent::GetInstance()->isRecording());
   EXPECT_EQ(BattleLogic().ServerPveVerify(m_ours, m_waves, kSeed, 0, {}), BattleLogic::TimedOut);
   EXPECT_EQ(BattleLogic().ServerPveVerify(m_ours, m_waves, kSeed, BattleLogic::kBoss, releases), BattleLogic::TimedOut);
 }
@@ -286,6 +288,30 @@ TEST_F(BattleReplay, PressesAtAwkwardMomentsFightTheSameAsTheReRun) {
     const auto [mine, theirs] = std::ranges::mismatch(shown, replayed);
     EXPECT_TRUE(mine == shown.end() && theirs == replayed.end()) << "first difference at event " << mine - shown.begin();
     EXPECT_EQ(BattleLogic().ServerPveVerify(numbered, {enemies}, kSeed, 0, releases), result);
+  }
+}
+
+/// With auto fight on, a super skill that waits for a coin toss fires on the toss that showed it ready; the server, which
+/// fights our side with auto fight off, tosses only that coin.
+TEST_F(BattleReplay, AutoFightTossesTheSameCoinsAsTheReRun) {
+  SkillData toss = jab();
+  toss.hurt_factor = 400;
+  toss.redo = Trigger::CoinToss;
+  const PetSkillInfo tossing = add(toss);
+  for (PetData& member : m_ours) member.s_skill = tossing;
+  loadTables();
+  for (int seed = 0; seed < 8; ++seed) {
+    SCOPED_TRACE(seed);
+    BattleLogic played;
+    played.InitBattle(m_ours, m_waves[0], seed, true, BattleLogic::kNormalMode, 0);
+    fight(played, false);
+    ASSERT_EQ(played.Update(), BattleLogic::Won);
+    const unsigned playedDraws = draws();
+    const SceneActMap releases = IEvent::GetInstance()->GetSceneActMap();
+
+    BattleLogic again;
+    EXPECT_EQ(again.ServerPveVerify(m_ours, m_waves, seed, 0, releases), BattleLogic::Won);
+    EXPECT_EQ(draws(), playedDraws);
   }
 }
 

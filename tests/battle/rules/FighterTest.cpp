@@ -56,6 +56,47 @@ TEST_F(BattleFighter, AngerFillsOnceAndASuperSkillLeavesTheResidue) {
   EXPECT_THAT(types(), ElementsAre(FP_STATE_ENTER));
 }
 
+/// The refight fires a recorded super skill only for anger that has filled up, so every way of filling it must count.
+TEST_F(BattleFighter, CarriedAndBuffedAngerCountsAsFilledOnce) {
+  struct Case {
+    float record;
+    int carried, fills;
+  };
+  for (const Case& c : {Case{1000, 0, 0}, Case{1000, 1000, 1}, Case{0, 1000, 1}, Case{500, 999, 0}}) {
+    PetData carrier = pet();
+    carrier.anger = c.record;
+    start({carrier}, {pet()});
+    m_logic->SetCurHPAnger({{carrier.uu_id, kPlainHp, c.carried}}, kOurCamp);
+    EXPECT_EQ(our().GetFullNum(), c.fills) << c.record << " carrying " << c.carried;
+  }
+
+  start({pet(), pet()}, {pet()});
+  give(our(0), lasting(Effect::AttributeUp, kAnger, 1000));
+  give(our(1), negative(lasting(Effect::AttributeDown, kAnger, 500)));
+  our(1).AddAnger(900);
+  EXPECT_EQ(our(0).GetFullNum(), 1);
+  EXPECT_EQ(our(1).GetFullNum(), 0);
+  our(1).GetPetFight().ClearAllBuff();
+  EXPECT_EQ(our(1).GetAnger(), 1000);
+  EXPECT_EQ(our(1).GetFullNum(), 1);
+}
+
+TEST_F(BattleFighter, WithoutMaximumHpNoShareOfItIsLow) {
+  SkillData giver = jab();
+  giver.buff_id = add(BuffData{});
+  PetData hollow = pet();
+  hollow.hp = 0;
+  hollow.speciality = {{Speciality::kAtLowHp, 100, add(giver).skill_id}};
+  start({hollow}, {pet()});
+  for (int trigger : {Trigger::Wounded, Trigger::BadlyWounded}) {
+    SkillData skill = jab();
+    skill.redo = trigger;
+    EXPECT_FALSE(Skill(our(), skill, Skill::Extra).SkillFilter()) << trigger;
+  }
+  runThrough(5);
+  EXPECT_THAT(frames(FP_BUFF_ADD, our()), IsEmpty());
+}
+
 TEST_F(BattleFighter, SpeedShortensThePublicCooldown) {
   IEvent::GetInstance()->SetPublicCD(4000);
   SkillData often = jab();
@@ -149,6 +190,24 @@ TEST_F(BattleFighter, PrefersTheThirdExtraSkillThenTheOthersThenTheNormalOne) {
   runThrough(50);
   const int normal = versatile.normal_skill.skill_id;
   EXPECT_THAT(firstWords(FP_SKILL_USE, our()), ElementsAre(normal + 3, normal + 1, normal + 2, normal));
+}
+
+/// It is chosen in a frame in which the fighter is still busy, and stays chosen when the enemy has stepped out of its reach.
+TEST_F(BattleFighter, TheThirdExtraSkillStaysChosenUntilItIsUsed) {
+  SkillData slow = jab(), close = jab();
+  slow.chant_time = 660;
+  slow.cool_cd = 0;
+  close.skill_range = 100;
+  close.cool_cd = 660;
+  PetData versatile = petWith(slow);
+  versatile.skill_data = {add(idle()), add(idle()), add(close)};
+  start({versatile}, {pet()});
+  runThrough(14);
+  peer().SetPetPos(700, 200);
+  runThrough(20);
+  const int normal = versatile.normal_skill.skill_id, third = versatile.skill_data[2].skill_id;
+  EXPECT_THAT(firstWords(FP_SKILL_USE, our()), ElementsAre(third, normal, third));
+  EXPECT_THAT(frames(FP_SKILL_USE, our()), ElementsAre(2, 6, 19));
 }
 
 TEST_F(BattleFighter, UsesAnOpeningSkillOnTheRunButOnlyFirst) {

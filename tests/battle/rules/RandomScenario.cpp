@@ -86,7 +86,9 @@ private:
     switch (effect) {
       case Effect::Stun: return between(0, 1);
       case Effect::AttributeUp:
-      case Effect::AttributeDown: return oneIn(3) ? number(kHpPercent, kDefencePercent) : number(0, kResidualAnger + 1);
+      case Effect::AttributeDown:
+        if (oneIn(4)) return kAnger;
+        return oneIn(3) ? number(kHpPercent, kDefencePercent) : number(0, kResidualAnger + 1);
       case Effect::DamageOverTime:
       case Effect::HealOverTime:
       case Effect::Aura:
@@ -152,9 +154,9 @@ private:
     return object({{"type", type}, {"condition", number(0, type == 2 ? 9000 : 90)}, {"skill_id", between(0, kSkills)}});
   }
 
-  std::string pet(int soleId, int might) {
+  std::string pet(int soleId, int might, int uuId) {
     std::vector<Member> members{{"sole_id", soleId},
-                                {"uu_id", kFirstPet + between(0, kPets - 1)},
+                                {"uu_id", uuId},
                                 {"level", number(1, 90)},
                                 {"hp", number(500 * might, 2500 * might)},
                                 {"atk", number(150 * might, 400 * might)},
@@ -170,8 +172,16 @@ private:
     return withSkills(members);
   }
 
+  /// Leaves the config ids in `uuIds`.
+  std::string team(int might, std::vector<int>& uuIds) {
+    uuIds.clear();
+    return list(between(2, 5),
+                [&, this](int soleId) { return pet(soleId, might, uuIds.emplace_back(kFirstPet + between(0, kPets - 1))); });
+  }
+
   std::string team(int might) {
-    return list(between(2, 5), [=, this](int soleId) { return pet(soleId, might); });
+    std::vector<int> uuIds;
+    return team(might, uuIds);
   }
 
   std::string moments() {
@@ -179,15 +189,35 @@ private:
                 [this](int) { return list(3, [this](int part) { return std::to_string(between(0, part == 1 ? 300 : 2)); }); });
   }
 
+  std::string switches() {
+    return list(between(0, 4),
+                [this](int) { return list(2, [this](int part) { return std::to_string(between(0, part ? 300 : 2)); }); });
+  }
+
+  /// A tower floor, for one battle in three: most carry some of their HP, and many a full anger.
+  std::string tower(const std::vector<int>& uuIds) {
+    if (!oneIn(3)) return "[]";
+    return list(static_cast<int>(uuIds.size()), [&, this](int index) {
+      const int anger = oneIn(2) ? kFullAnger : between(0, 1100);
+      return list(3, [&, this](int part) {
+        return std::to_string(part == 0 ? uuIds[index] : part == 1 ? between(1, 4000) : anger);
+      });
+    });
+  }
+
   std::string fight() {
+    std::vector<int> uuIds;
+    const int might = between(2, 4);
     return object({{"seed", static_cast<int>(m_random())},
                    {"auto_fight", oneIn(2) ? "true" : "false"},
                    {"mode", between(0, 2)},
                    {"boss", oneIn(12)},
-                   {"ours", team(between(2, 4))},
+                   {"ours", team(might, uuIds)},
                    {"waves", list(between(1, 3), [this](int) { return team(2); })},
                    {"presses", moments()},
-                   {"releases", moments()}});
+                   {"releases", moments()},
+                   {"auto_switches", switches()},
+                   {"tower", tower(uuIds)}});
   }
 
   std::mt19937 m_random;

@@ -73,6 +73,60 @@ TEST(GeneratedBattles, RunCleanlyAndWriteEveryKindOfEvent) {
   EXPECT_EQ(types.size(), FP_MEGA + 1 - kUnusedCodes) << testing::PrintToString(types);
 }
 
+/// The played line against the refight line of each battle; both without their first word.
+struct Ending {
+  std::string played, refight;
+};
+
+std::vector<Ending> endings(const Trace& refights) {
+  std::vector<Ending> all;
+  for (const std::string& line : refights.lines) {
+    const std::size_t space = line.find(' ');
+    const std::string rest = line.substr(space + 1);
+    if (line.starts_with("played ")) all.push_back({rest, {}});
+    if (line.starts_with("refight ") && !all.empty()) all.back().refight = rest;
+  }
+  return all;
+}
+
+TEST(BattleTrace, RefightsWhatWasPlayed) {
+  const std::string scenario = R"({
+    "st_formation": [{"camp": 0, "pos_x": 100, "pos_y": 300}, {"camp": 1, "pos_x": 200, "pos_y": 300}],
+    "st_skill": [{"skill_id": 1, "skill_type": 101, "skill_sora": 1, "skill_range": 100, "max_target": 1, "release_num": 1,
+                  "hurt_factor": 100}],
+    "battles": [{"ours": [{"uu_id": 4, "sole_id": 0, "hp": 90, "atk": 50, "normal_skill": {"skill_id": 1}}],
+                 "waves": [[{"hp": 40, "normal_skill": {"skill_id": 1}}]], "tower": [[4, 30, 0]]},
+                {"ours": [{"hp": 9}], "waves": [[]]}]})";
+  EXPECT_THAT(trace(kNative + " --refight", scenario).lines,
+              testing::ElementsAre("battle 0", "played 1 0 4 3 30", "refight 1 0 4 3 30", "battle 1", "played 0 0 0 0",
+                                   "refight 0 0 0 0"));
+  EXPECT_EQ(trace(kNative + " --refight --summary", scenario).status, 2);
+  EXPECT_EQ(trace(kNative, R"({"battles": [{"waves": [[]], "auto_switches": [[1, 2, 3]]}]})").status, 2);
+}
+
+/// The player taps lit buttons and the Auto button at random, on tower floors too: the server accepts every battle won so.
+TEST(GeneratedBattles, EveryWinIsAcceptedWithTheSameEnd) {
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr unsigned kRefightScenarios = 8;
+#else
+  constexpr unsigned kRefightScenarios = 100;
+#endif
+  int won = 0;
+  for (unsigned seed = 0; seed < kRefightScenarios; ++seed) {
+    const Trace refights = trace(kNative + " --refight", randomScenario(1000 + seed, 30, seed % 4 == 3));
+    ASSERT_EQ(refights.status, 0) << seed << ": " << refights.errors;
+    for (int battle = 0; const Ending& ending : endings(refights)) {
+      if (ending.played.starts_with("1 ")) {
+        ++won;
+        EXPECT_EQ(ending.refight, ending.played) << "scenario " << 1000 + seed << ", battle " << battle;
+      }
+      ++battle;
+    }
+  }
+  EXPECT_GT(won, 0);
+  std::printf("%d won battles refought\n", won);
+}
+
 #ifdef ARM_TRACE
 TEST(GeneratedBattles, AreTheSameOnArm) {
   for (unsigned seed = 0; seed < kScenarios; ++seed) {

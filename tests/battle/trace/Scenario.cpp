@@ -112,11 +112,26 @@ std::pair<int, MegaSkillInfo> readMegaSkills(const Field& form) {
           {readSkill(form["normal_skill"]), form["skill_data"].list(readSkill), readSkill(form["s_skill"])}};
 }
 
+std::vector<int> readNumbers(const Field& numbers, std::size_t count, const char* expected) {
+  std::vector<int> read = numbers.list([](const Field& number) { return number.integer(); });
+  if (read.size() != count) numbers.complain(expected);
+  read.resize(count);
+  return read;
+}
+
 Scenario::Moment readMoment(const Field& moment) {
-  const std::vector<int> numbers = moment.list([](const Field& number) { return number.integer(); });
-  if (numbers.size() == 3) return {numbers[0], numbers[1], numbers[2]};
-  moment.complain("triples of wave, frame and fighter");
-  return {};
+  const std::vector<int> numbers = readNumbers(moment, 3, "triples of wave, frame and fighter");
+  return {numbers[0], numbers[1], numbers[2]};
+}
+
+Scenario::Switch readSwitch(const Field& tap) {
+  const std::vector<int> numbers = readNumbers(tap, 2, "pairs of wave and frame");
+  return {numbers[0], numbers[1]};
+}
+
+TowerPet readCarried(const Field& pet) {
+  const std::vector<int> numbers = readNumbers(pet, 3, "triples of config id, HP and anger");
+  return {numbers[0], numbers[1], numbers[2]};
 }
 
 Scenario::Battle readBattle(const Field& input) {
@@ -129,6 +144,8 @@ Scenario::Battle readBattle(const Field& input) {
       .waves = input["waves"].list(readTeam),
       .presses = input["presses"].list(readMoment),
       .releases = input["releases"].list(readMoment),
+      .autoSwitches = input["auto_switches"].list(readSwitch),
+      .tower = input["tower"].list(readCarried),
   };
   if (battle.waves.empty()) input["waves"].complain("a list of at least one wave");
   return battle;

@@ -16,6 +16,12 @@ struct Scenario {
     int fighter = 0;
   };
 
+  /// A tap on the Auto button just before one frame of one wave.
+  struct Switch {
+    int wave = 0;
+    int frame = 0;
+  };
+
   struct Battle {
     int seed = 0;
     bool autoFight = false;
@@ -25,6 +31,8 @@ struct Scenario {
     std::vector<BattleLogic::Team> waves;
     std::vector<Moment> presses;   ///< By sole id.
     std::vector<Moment> releases;  ///< By index.
+    std::vector<Switch> autoSwitches;
+    std::vector<TowerPet> tower;  ///< Carried HP and anger; with them the battle is a tower floor.
   };
 
   /// Without a scenario, `problem` says what is wrong with the text.

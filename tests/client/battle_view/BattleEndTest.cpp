@@ -200,7 +200,7 @@ TEST_F(BattleEnd, APetAtItsPlayersLevelStopsShortOfTheNext) {
 }
 
 /// Five rewards to a row: each new row grows the area and scrolls it into the place of the one before, which a drag brings back.
-/// No cell is cut off or covers another, however many rows there are.
+/// No cell is cut off or covers another, however many rows there are, and no strip of another row peeks into the area.
 TEST_F(BattleEnd, TheWinBoardShowsEveryRewardOfALongList) {
   start(veteran());
   enter(CCGamePKLayer::create(9999, true));
@@ -230,15 +230,21 @@ TEST_F(BattleEnd, TheWinBoardShowsEveryRewardOfALongList) {
     }
     return whole;
   };
+  const auto peekingCells = [&] {
+    std::vector<int> peeking;
+    for (int index = 0; index < std::ssize(rewards); ++index) {
+      const engine::Rect part = cellOnScreen(index).intersection(shown);
+      if (part.size.height > 0 && part != cellOnScreen(index)) peeking.push_back(index);
+    }
+    return peeking;
+  };
   EXPECT_EQ(wholeCells(), (std::vector{10, 11}));
-  for (int index = 0; index < 10; ++index) {
-    // The row before leaves at most a hairline of its frames.
-    EXPECT_LT(cellOnScreen(index).intersection(shown).size.height, 2) << "cell " << index << " is cut off";
-  }
+  EXPECT_THAT(peekingCells(), testing::IsEmpty());
 
   dragFrom(shown.center(), {0, -3 * shown.size.height});
   advance(1);
-  EXPECT_THAT(wholeCells(), testing::IsSupersetOf({0, 1, 2, 3, 4}));
+  EXPECT_EQ(wholeCells(), (std::vector{0, 1, 2, 3, 4}));
+  EXPECT_THAT(peekingCells(), testing::IsEmpty());
   shot("battle-win-board-first-rewards");
   for (int index = 0; index < std::ssize(rewards); ++index) {
     const engine::Widget* cell = widget(1001 + index, area);
@@ -272,9 +278,9 @@ TEST_F(BattleEnd, TheFingerLeadsOutOfATutorialStageToTheWelfareBuilding) {
     PlayerSetup player;
     Enum_NewbieGuide toStage, fighting, leaving, toWelfare;
   };
-  for (const Case& each :
-       {Case{newcomer(), kGuideToFirstStage, kGuideFightFirstStage, 202, 203},
-        Case{newcomer().withStagesPassed(10001, 10001), kGuideToSecondStage, kGuideFightSecondStage, 218, 219}}) {
+  for (const Case& each : {Case{newcomer(), kGuideToFirstStage, kGuideFightFirstStage, kGuideLeftFirstStage, kGuideToFirstReward},
+                           Case{newcomer().withStagesPassed(10001, 10001), kGuideToSecondStage, kGuideFightSecondStage,
+                                kGuideLeftSecondStage, kGuideToSecondReward}}) {
     SCOPED_TRACE(each.toStage);
     start(each.player);
     profile().Enum_NewbieGuideIndex = each.toStage;
@@ -284,6 +290,8 @@ TEST_F(BattleEnd, TheFingerLeadsOutOfATutorialStageToTheWelfareBuilding) {
     frame(3);
     ASSERT_TRUE(runningBattle());
     EXPECT_EQ(profile().Enum_NewbieGuideIndex, each.fighting);
+    // A tutorial battle cannot be paused, and so cannot be left.
+    EXPECT_FALSE(canTap("Button_Pause"));
 
     playBattle(*this);
     ASSERT_TRUE(advanceUntil([&] { return isOpen<CCPkOverLayer>() && isOpen<CCNewbieGuideLayer>(); }));
@@ -385,6 +393,46 @@ TEST_P(WaysOut, EachShortcutOfTheLossPanelEndsInTheTown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, WaysOut, testing::Bool());
+
+TEST_F(BattleEnd, TheChannelHearsOfAFinishedStageOnlyWhenItWasWon) {
+  constexpr int kChannelWithLevelReports = 3;
+  // What the channel heard of the latest stage begun.
+  const auto levelReports = [this] {
+    std::vector<std::string> methods;
+    for (const engine::java::Call& call : java().calls()) {
+      if (call.method == "startLevel") methods.clear();
+      if (call.method == "startLevel" || call.method == "finishLevel" || call.method == "failLevel")
+        methods.push_back(call.method);
+    }
+    return methods;
+  };
+  const struct {
+    int stage;
+    bool won;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {10048, false, {"startLevel", "failLevel"}},
+      {20018, false, {"startLevel", "failLevel"}},
+      {10001, true, {"startLevel", "finishLevel"}},
+  };
+  for (const auto& [stage, won, heard] : cases) {
+    SCOPED_TRACE(stage);
+    start(veteran().withPetLevel(won ? 60 : 1));
+    Config::getInstence()->setSDK_platform(kChannelWithLevelReports);
+    ASSERT_EQ(OpenFB(stage, 0), 1);
+    frame();
+    tap("Button_jingruzhandou");
+    ASSERT_TRUE(runningBattle());
+    won ? playBattle(*this) : watchBattle(*this);
+    ASSERT_TRUE(advanceUntil([&] {
+      if (canTap("Button_guanbi")) tap("Button_guanbi");
+      return canTap(won ? "Button_TuiChu" : "Button_2", window<CCPkOverLayer>());
+    }));
+    tap(won ? "Button_TuiChu" : "Button_2", window<CCPkOverLayer>());
+    EXPECT_FALSE(runningBattle() || isOpen<CCPkOverLayer>());
+    EXPECT_EQ(levelReports(), heard);
+  }
+}
 
 TEST_F(BattleEnd, TheOtherKindsEndInTheTownWhenTheirOpenersAreAbsent) {
   start(veteran());

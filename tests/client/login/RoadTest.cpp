@@ -1,4 +1,7 @@
+#include <ranges>
+
 #include "data/Config.h"
+#include "data/GlobalEquipInfo.h"
 #include "data/GlobalPropInfo.h"
 #include "data/GlobalSDK.h"
 #include "data/PetManager.h"
@@ -253,6 +256,25 @@ TEST_F(Road, ADamagedPetListIsUsedAsFarAsItGoesAndReplacesTheEarlierOne) {
   EXPECT_THAT(PetManager::getInstence()->my_pets, ElementsAre(Key(71), Key(72)));
   EXPECT_EQ(TeamManager::getInstence()->members[3].pet->pet_id, 72);
   EXPECT_FALSE(TeamManager::getInstence()->members[0].pet);
+}
+
+TEST_F(Road, BagsTooBigForOneFrameArriveWhole) {
+  start(hoarder());
+  const sandbox::Player player = server().player(kAccount);
+  std::vector<int> pets, equips;
+  for (const auto& pet : player.pets()) pets.push_back(pet.pet_id());
+  for (const auto& equip : player.equips()) equips.push_back(equip.equip_id());
+  ASSERT_EQ(pets.size(), 2000);
+  ASSERT_EQ(equips.size(), 2000);
+
+  const PetManager& petStore = *PetManager::getInstence();
+  EXPECT_THAT(petStore.my_pets, ElementsAreArray(pets | std::views::transform([](int id) { return Key(id); })));
+  EXPECT_EQ(petStore.pack_used_size, 2000);
+  const CGlobalEquipInfo& equipStore = *CGlobalEquipInfo::GetInstance();
+  EXPECT_THAT(equipStore.tagEquip, ElementsAreArray(equips | std::views::transform([](int id) { return Key(id); })));
+  EXPECT_EQ(equipStore.nEquipCurrt, 2000);
+  for (const TeamMember& member : TeamManager::getInstence()->members) EXPECT_TRUE(member.pet);
+  expectFreshLoginAgrees();
 }
 
 TEST_F(Road, AShortAbsenceReconnectsAndALongOneLeadsBackToTheTitle) {

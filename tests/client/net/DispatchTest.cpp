@@ -1,4 +1,5 @@
 #include <google/protobuf/text_format.h>
+#include <gtest/gtest-spi.h>
 
 #include "data/Config.h"
 #include "data/GlobalChat.h"
@@ -81,7 +82,8 @@ TEST_F(Dispatch, ACommandHasOneCallbackOnAnyScene) {
   engine::Ref first;
   auto second = std::make_unique<engine::Ref>();
   pool().RegisterMsgCallback(SFinal, &first, [&](const char*, int) { heard += "first"; });
-  pool().RegisterMsgCallback(SFinal, second.get(), [&](const char*, int) { heard += "second"; });
+  EXPECT_NONFATAL_FAILURE(pool().RegisterMsgCallback(SFinal, second.get(), [&](const char*, int) { heard += "second"; }),
+                          "a callback displaced a live one for SFinal");
   pool().UnregisterMsg(SFinal, &first);
   server.send(SFinal);
   frame();
@@ -90,6 +92,16 @@ TEST_F(Dispatch, ACommandHasOneCallbackOnAnyScene) {
   frame();
   EXPECT_EQ(heard, "second");
   EXPECT_EQ(timesLogged("current scene was not a QorScene"), 2);
+}
+
+TEST_F(Dispatch, OnlyDisplacingAnotherLiveTargetIsLogged) {
+  engine::Ref window;
+  auto closed = std::make_unique<engine::Ref>();
+  pool().RegisterMsgCallback(SFinal, closed.get(), [](const char*, int) {});
+  closed.reset();
+  pool().RegisterMsgCallback(SFinal, &window, [](const char*, int) {});
+  pool().RegisterMsgCallback(SFinal, &window, [](const char*, int) {});
+  EXPECT_EQ(timesLogged("displaced"), 0);
 }
 
 TEST_F(Dispatch, PushesReachTheStoresAndLeaveTheWaitAlone) {

@@ -8,6 +8,7 @@
 #include "ui/PetBagFullAlert.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/VIPAndDiamondAlert.h"
+#include "ui/WindowTags.h"
 
 using namespace engine;
 using namespace testing;
@@ -89,6 +90,21 @@ TEST_F(Dialogs, NoAnswerGoesToATargetThatIsGoneOrNull) {
   EXPECT_THAT(answers, IsEmpty());
 }
 
+TEST_F(Dialogs, TheYesNoQuestionActsOnlyOnAYesToAnAskerThatLives) {
+  int yeses = 0;
+  Node* asker = Node::create();
+  scene()->addChild(asker);
+  for (const char* button : {"Button_cancel", "Button_sure"}) {
+    askToConfirm(asker, "Buy 10 sweep tickets?", [&] { ++yeses; });
+    EXPECT_FALSE(widget("Button_sure_0"));
+    answer(button);
+  }
+  askToConfirm(asker, "Buy 10 sweep tickets?", [&] { ++yeses; });
+  asker->removeFromParent();
+  answer("Button_sure");
+  EXPECT_EQ(yeses, 1);
+}
+
 TEST_F(Dialogs, TheShortageAlertNamesWhatIsShortAndClosesOnTheRelease) {
   for (const bool vip : {false, true}) {
     VIPAndDiamondAlert::show(vip);
@@ -104,13 +120,15 @@ TEST_F(Dialogs, TheShortageAlertNamesWhatIsShortAndClosesOnTheRelease) {
   }
 }
 
-TEST_F(Dialogs, EachButtonClosesTheFullBagAlert) {
-  for (const char* button : {"Button_cancel", "Button_sell", "Button_ronghe"}) {
+TEST_F(Dialogs, EachButtonClosesTheFullBagAlertAndTheOthersMeetTheirClosedDoors) {
+  for (const auto& [button, isDoor] : {std::pair{"Button_cancel", false}, {"Button_sell", true}, {"Button_ronghe", true}}) {
     PetBagFullAlert::show();
     advance(kSettleSeconds);
     shot("alert-pet-bag-full");
     tap(button);
     EXPECT_THAT(all<PetBagFullAlert>(), IsEmpty()) << button;
+    EXPECT_EQ(dialogs(), isDoor ? saying("not_available_yet") : std::vector<std::string>()) << button;
+    removeWindow<UIDialogLayer>(TAG_MESSAGE_DIALOG);
   }
 }
 

@@ -1,3 +1,4 @@
+#include "data/GlobalEquipInfo.h"
 #include "data/GlobalPropInfo.h"
 #include "data/PetManager.h"
 #include "tests/client/ui/KitTest.h"
@@ -88,6 +89,26 @@ TEST_F(Icons, PetIconsLeaveOutWhatTheyAreToldTo) {
   EXPECT_THAT(texts(fighter), ElementsAre("10"));
 }
 
+/// On the stage detail, the result screens and the tower the level stands in the corner, not over the face, and clear of a
+/// full row of stars.
+TEST_F(Icons, AFightersLevelStandsInTheBottomRightCorner) {
+  PetIconPK* fighter = put<PetIconPK>();
+  fighter->setData(kFox, 2, 5, true, 48);
+  const auto onScreen = [](const Node* node) { return node->toWorld().apply(node->localBounds()); };
+  const auto picturesOf = [&](std::string_view path) {
+    std::vector<Rect> places;
+    for (const ImageView* image : all<ImageView>(fighter)) {
+      if (image->getTexturePath() == path) places.push_back(onScreen(image));
+    }
+    return places;
+  };
+  const std::vector<Rect> badge = picturesOf("gonggong/UI_LVdikuang.png");
+  ASSERT_EQ(badge.size(), 1u);
+  EXPECT_GT(badge[0].minX(), centerOf(fighter).x);
+  EXPECT_LT(badge[0].maxY(), centerOf(fighter).y);
+  for (const Rect& star : picturesOf(kStar)) EXPECT_TRUE(star.intersection(badge[0]).isEmpty());
+}
+
 TEST_F(Icons, TheFeedingCardHidesItsRedPointWhileSelected) {
   PetIconFeed* card = put(PetIconFeed::create(kFox, 2, 12, 0, true, true));
   card->addRedPoint();
@@ -157,6 +178,62 @@ TEST_F(Icons, ChipCellsLightUpOnlyWhileThereAreEnough) {
     EXPECT_THAT(pictures(petCell), Contains(missing ? "pinzhikuang/bg_white.png" : kSelected));
     EXPECT_THAT(pictures(equipCell), Contains(kSelectionFrame).Times(1 - missing));
   }
+}
+
+/// Selling, devouring and refining erase records while their cells are still on screen: a cell then answers null, also when
+/// another record comes in later, and its switches leave it as it is.
+TEST_F(Icons, ACellWhoseRecordIsErasedAnswersNull) {
+  PetManager& pets = *PetManager::getInstence();
+  CGlobalEquipInfo& equips = *CGlobalEquipInfo::GetInstance();
+  CGlobalPropInfo& items = *CGlobalPropInfo::GetInstance();
+  pets.setChipNum(kFoxChip, 3);
+  equips.setEquipChipNum(kAxeChip, 2);
+  items.propChange(kPotion, 4);
+  items.propChipChange(1, 2);
+
+  PetBagCell* petCell = put<PetBagCell>();
+  PetIconFeed* feedCard = put<PetIconFeed>();
+  PetItem* fox = givePet(kFox, 12);
+  petCell->setData(fox);
+  feedCard->setData(fox);
+  PetPieceCell* petChipCell = put<PetPieceCell>();
+  petChipCell->setData(&pets.my_chips.at(kFoxChip));
+  EquipBagCell* equipCell = put<EquipBagCell>();
+  EquipStrengthCell* forgeCell = put<EquipStrengthCell>();
+  Equip* axe = giveEquip(kAxe);
+  equipCell->setData(axe);
+  forgeCell->setData(axe);
+  EquipChipCell* equipChipCell = put<EquipChipCell>();
+  equipChipCell->setData(&equips.tagEquipChip.at(kAxeChip));
+  PropBagCell* itemCell = put<PropBagCell>();
+  itemCell->setData(items.findProp(kPotion));
+  PropChipCell* itemChipCell = put<PropChipCell>();
+  itemChipCell->setData(&items.tagPropChip.at(1));
+  ASSERT_EQ(petCell->getData(), fox);
+  ASSERT_EQ(forgeCell->getData(), axe);
+  ASSERT_EQ(itemChipCell->getData(), &items.tagPropChip.at(1));
+
+  pets.removePet(fox->pet_id);
+  pets.my_chips.erase(kFoxChip);
+  equips.deleteEquip(axe->nEquipId);
+  equips.setEquipChipNum(kAxeChip, 0);
+  items.propChange(kPotion, 0);
+  items.propChipChange(1, 0);
+  givePet(kPrimeCat);
+  giveEquip(kAxe + 100);
+
+  EXPECT_EQ(petCell->getData(), nullptr);
+  EXPECT_EQ(feedCard->getData(), nullptr);
+  EXPECT_EQ(petChipCell->getData(), nullptr);
+  EXPECT_EQ(equipCell->getData(), nullptr);
+  EXPECT_EQ(forgeCell->getData(), nullptr);
+  EXPECT_EQ(equipChipCell->getData(), nullptr);
+  EXPECT_EQ(itemCell->getData(), nullptr);
+  EXPECT_EQ(itemChipCell->getData(), nullptr);
+  petCell->alwaysHideFightFlag(false);
+  equipCell->alwaysHideEquipFlag(false);
+  EXPECT_THAT(pictures(petCell), Not(Contains(kFightFlag)));
+  EXPECT_THAT(texts(equipCell), ElementsAre("0"));
 }
 
 TEST_F(Icons, ARewardShowsItsPictureAndCount) {

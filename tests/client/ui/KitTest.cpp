@@ -22,6 +22,12 @@ void purge() {
   (Singleton<Stores>::purge(), ...);
 }
 
+/// Ids are never given twice, not even after the record has gone.
+int newId() {
+  static int last = 0;
+  return ++last;
+}
+
 }  // namespace
 
 KitTest::KitTest() {
@@ -46,7 +52,7 @@ KitTest::~KitTest() {
 
 PetItem* KitTest::givePet(int configId, int level, int grid) {
   PetItem pet;
-  pet.pet_id = PetManager::getInstence()->my_pets.size() + 1;
+  pet.pet_id = newId();
   pet.config_id = configId;
   pet.level = level;
   pet.grid = grid;
@@ -56,7 +62,7 @@ PetItem* KitTest::givePet(int configId, int level, int grid) {
 
 Equip* KitTest::giveEquip(int configId, int grid) {
   auto& bag = CGlobalEquipInfo::GetInstance()->tagEquip;
-  const int id = bag.size() + 1;
+  const int id = newId();
   Equip& equip = bag[id];
   equip.nEquipId = id;
   equip.nConfigId = configId;

@@ -11,7 +11,8 @@ protected:
   KitTest();
   ~KitTest() override;
 
-  /// These put a record into its store. With a `grid` it is in the fight team.
+  /// These put a record into its store under a new id, as the server never gives an id twice. With a `grid` it is in the fight
+  /// team.
   static PetItem* givePet(int configId, int level = 1, int grid = kNoGrid);
   static Equip* giveEquip(int configId, int grid = kNoGrid);
 };

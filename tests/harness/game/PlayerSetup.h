@@ -3,9 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "data/ItemIds.h"
 #include "sandbox.pb.h"
-
-inline constexpr int kStaminaPotion = 30001;
 
 /// The player that a test starts from: one of the server's presets, and what is changed about it.
 class PlayerSetup {
@@ -40,3 +39,5 @@ inline PlayerSetup newcomer() { return PlayerSetup(sandbox::NEWCOMER); }
 inline PlayerSetup emptyRole() { return PlayerSetup(sandbox::EMPTY); }
 /// Rich, at a high level, with every stage of the chapters passed.
 inline PlayerSetup veteran() { return PlayerSetup(sandbox::VETERAN); }
+/// A veteran with 2,000 pets and 2,000 pieces of equipment: more than one frame can carry.
+inline PlayerSetup hoarder() { return PlayerSetup(sandbox::HOARDER); }

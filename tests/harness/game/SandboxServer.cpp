@@ -25,6 +25,8 @@ constexpr int kMicrosecondsBetweenRounds = 200;
 constexpr int kEstablished = 1;
 /// With this much unread, the rest may not arrive before the client reads.
 constexpr int kFullWindow = 1 << 15;
+/// A report may carry a whole player, bags and all.
+constexpr std::size_t kLongestReport = 1 << 26;
 
 [[noreturn]] void giveUp(const char* why) {
   std::fprintf(stderr, "sandbox server: %s\n", why);
@@ -61,7 +63,9 @@ bool hasSettled(const Report& report) {
 
 }  // namespace
 
-SandboxServer::SandboxServer(std::int64_t time) : m_time(time) { spawn(); }
+SandboxServer::SandboxServer(std::int64_t time, std::vector<std::string> options) : m_time(time), m_options(std::move(options)) {
+  spawn();
+}
 
 SandboxServer::~SandboxServer() { end(0); }
 
@@ -73,9 +77,11 @@ void SandboxServer::spawn() {
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-  const char* arguments[] = {
-      TESSAN_SERVER, "--test", "--port", "0", "--data", m_data.path().c_str(), "--content", m_content.path().c_str(), nullptr};
-  const int error = ::posix_spawn(&m_process, TESSAN_SERVER, &actions, nullptr, const_cast<char**>(arguments), environ);
+  std::vector<const char*> arguments = {
+      TESSAN_SERVER, "--test", "--port", "0", "--data", m_data.path().c_str(), "--content", m_content.path().c_str()};
+  for (const std::string& option : m_options) arguments.push_back(option.c_str());
+  arguments.push_back(nullptr);
+  const int error = ::posix_spawn(&m_process, TESSAN_SERVER, &actions, nullptr, const_cast<char**>(arguments.data()), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(ends[1]);
   m_orders = ends[0];
@@ -107,7 +113,7 @@ const Report& SandboxServer::ask(const Order& order) {
 
   std::string bytes;
   Frame frame;
-  for (char chunk[4096]; decodeFrame(bytes, frame) != Decoded::Whole;) {
+  for (char chunk[4096]; decodeFrame(bytes, frame, kLongestReport) != Decoded::Whole;) {
     const ssize_t count = ::read(m_orders, chunk, sizeof chunk);
     if (count <= 0) giveUp("has gone");
     bytes.append(chunk, count);

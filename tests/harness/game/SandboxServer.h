@@ -12,13 +12,15 @@
 /// A test owns it, and gives it orders.
 class SandboxServer {
 public:
-  explicit SandboxServer(std::int64_t time);
+  /// `options` are added to the server's command line.
+  explicit SandboxServer(std::int64_t time, std::vector<std::string> options = {});
   ~SandboxServer();
 
   /// Ends in '/'.
   const std::string& contentUrl() const { return m_url; }
   int accountPort() const { return m_report.account_port(); }
   int gamePort() const { return m_report.game_port(); }
+  pid_t process() const { return m_process; }
   /// What is written here is served, and wins over the server's own documents.
   const TemporaryFolder& content() const { return m_content; }
 
@@ -62,6 +64,7 @@ private:
   int m_orders = -1;
   std::string m_url;
   std::int64_t m_time;
+  std::vector<std::string> m_options;
   sandbox::Faults m_faults;
   sandbox::Report m_report;
   std::vector<sandbox::Frame> m_received;

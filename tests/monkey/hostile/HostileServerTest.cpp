@@ -2,19 +2,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPkOverLayer.h"
 #include "battle_view/StoryOverlay.h"
-#include "battle_view/WaitingCatchPetLayer.h"
 #include "data/GlobalUserInfo.h"
-#include "data/GlodalTollgate.h"
 #include "engine/core/Settings.h"
-#include "hub/Doors.h"
-#include "hub/MainLayer.h"
-#include "stages/CCCollectLayer.h"
 #include "stages/CCFBLayer.h"
 #include "tests/harness/game/Battles.h"
+#include "tests/harness/game/GameHand.h"
 #include "tests/harness/game/GameTest.h"
 #include "tests/monkey/HostileBodies.h"
 #include "tests/monkey/Monkey.h"
@@ -23,19 +20,15 @@
 
 namespace {
 
-constexpr int kShortStage = 10001;
 constexpr int kLongStage = 10048;
-constexpr int kEliteStage = 20002;
-constexpr int kWildPet = 6004;
-constexpr int kLongestSearch = 8;
 constexpr engine::Vec2 kTowerArrow{210, 120};
 constexpr int kTapsAfterwards = 12;
 
 /// Somewhere in the game, the window by which it is known, the way there from the first frame, and who goes there.
 struct Place {
-  const char* name;
-  const char* window;
-  void (*reach)(Game&);
+  std::string name;
+  std::string window;
+  std::function<void(Game&)> reach;
   PlayerSetup (*player)() = veteran;
 };
 
@@ -47,31 +40,6 @@ void awaitUnanswered(Game& game, int command) {
   ASSERT_TRUE(game.advanceUntil([&] { return std::ranges::count(game.sent(), command) > 0; }));
 }
 
-void enterStage(Game& game, int stage) {
-  game.logIn();
-  ASSERT_EQ(OpenFB(stage, 0), 1);
-  game.frame();
-  game.tap("Button_jingruzhandou");
-  ASSERT_TRUE(runningBattle());
-}
-
-/// To the result screen of a stage, which is left open.
-void finishStage(Game& game, int stage, void (*fight)(Stage&, const std::function<void()>&)) {
-  ASSERT_NO_FATAL_FAILURE(enterStage(game, stage));
-  fight(game, {});
-  ASSERT_TRUE(game.advanceUntil([&] { return game.isOpen<CCPkOverLayer>(); }));
-}
-
-void openStageHub(Game& game) {
-  game.logIn();
-  game.tapBuilding("Panel_mx");
-}
-
-void openDungeonCard(Game& game, const char* card) {
-  game.tapBuilding("Panel_hhyl");
-  game.tap("Button_50", game.widget(card));
-}
-
 /// Below the floor where a trainer waits, with gold to be taken from him.
 PlayerSetup belowTrainer() {
   return veteran().with([](sandbox::Player& player) {
@@ -81,113 +49,66 @@ PlayerSetup belowTrainer() {
   });
 }
 
-const Place kPlaces[] = {
-    {"Verification", "LoginScene",
-     [](Game& game) {
-       game.server().ignore(game_cmd::CVerifyCmd);
-       awaitUnanswered(game, game_cmd::CVerifyCmd);
-     }},
-    {"Login", "LoginScene",
-     [](Game& game) {
-       game.server().ignore(game_cmd::CLogin);
-       awaitUnanswered(game, game_cmd::CVerifyCmd);
-       game.advance(1);
-       game.tap("Button_kaishi");
-       awaitUnanswered(game, game_cmd::CLogin);
-     }},
-    {"Hub", "RollBackgroundLayer", [](Game& game) { game.logIn(); }},
-    {"ChapterMap", "CCOrdinaryLayer",
-     [](Game& game) {
-       game.logIn();
-       game.tapBuilding("Panel_mx");
-     }},
-    {"StageDetail", "CCFBMessageLayer",
-     [](Game& game) {
-       game.logIn();
-       OpenFB(kLongStage, 0);
-     }},
-    {"Dungeons", "CCDayFBLayer",
-     [](Game& game) {
-       game.logIn();
-       game.tapBuilding("Panel_hhyl");
-       game.tap("Button_50", game.widget("Image_youlun"));
-     }},
-    {"Tower", "CCTowerLayer",
-     [](Game& game) {
-       game.logIn();
-       enterTower();
-     }},
-    {"Battle", "CCGamePKLayer",
-     [](Game& game) {
-       game.logIn();
-       CGlodalTollgate::GetInstance()->SetTollgateId(kLongStage);
-       RemoveMainLayer();
-       ASSERT_TRUE(enterBattle(CCGamePKLayer::create(false, false, kLongStage, std::vector<PKRewardInfo>())));
-     }},
-    {"Story", "CCStoryLayerEx",
-     [](Game& game) {
-       game.logIn();
-       ASSERT_TRUE(game.advanceUntil([&] { return game.isOpen<StoryOverlay>(); }));
-     },
-     emptyRole},
-    {"WinBoard", "CCPkOverLayer", [](Game& game) { finishStage(game, kShortStage, playBattle); }},
-    {"LossPanel", "CCPkOverLayer", [](Game& game) { finishStage(game, kLongStage, watchBattle); }, weakVeteran},
-    {"CatchBattle", "CCCatchPetPKLayer",
-     [](Game& game) {
-       game.logIn();
-       RemoveMainLayer();
-       ASSERT_TRUE(enterBattle(CCGamePKLayer::create(kWildPet, 0, 50, 60)));
-     }},
-    {"CatchSearch", "WaitingCatchPetLayer",
-     [](Game& game) {
-       game.logIn();
-       WaitingCatchPetLayer::show(kLongestSearch);
-     }},
-    {"EliteMap", "CCEliteLayer",
-     [](Game& game) {
-       openStageHub(game);
-       game.tap("Button_jingying");
-     }},
-    {"StarBox", "CCFBRewardLayer",
-     [](Game& game) {
-       openStageHub(game);
-       game.tap("Image_bg_0");
-     }},
-    {"Favourites", "CCCollectLayer",
-     [](Game& game) {
-       game.logIn();
-       for (const int stage : {kShortStage, kLongStage, kEliteStage}) CCCollectLayer::AddCollect(stage);
-       ASSERT_EQ(OpenFB(0, 0), 1);
-       game.frame();
-       stageHub()->OnButtonOpenCollect();
-     }},
-    {"SweepResults", "CCFBSweepLayer",
-     [](Game& game) {
-       game.logIn();
-       ASSERT_EQ(OpenFB(kShortStage, 0), 1);
-       game.advance(Stage::kSettleSeconds);
-       game.tap("Button_shaodang");
-     }},
-    {"DungeonStages", "CCMessageDayFBLayer",
-     [](Game& game) {
-       game.logIn();
-       openDungeonCard(game, "Image_youlun");
-       game.tap("Image_varkelu");
-     }},
-    {"Gym", "CCPavilionLayer",
-     [](Game& game) {
-       game.logIn();
-       openDungeonCard(game, "Image_daoguan");
-     }},
-    {"TowerTrainer", "CCTowerUserLayer",
-     [](Game& game) {
-       game.logIn();
-       engine::settings().setInt("Tower_Fisrt_" + std::to_string(profile().nUserId), 1);
-       openDungeonCard(game, "Image_belqunta");
-       game.tapAt(kTowerArrow);
-     },
-     belowTrainer},
-};
+/// The rows that are no place to stay: the spinner and the message dialog come and go over any screen, and the title, the
+/// downloads and the scene between two logins move on by themselves.
+bool isPlace(const ScreenRow& row) {
+  return !std::set<std::string>{"WaitingLayer", "UIDialogLayer", "AppInitScene", "UpdateLayer", "CCUpdateLayer", "TempScene"}
+              .contains(row.name);
+}
+
+/// Every screen of the registry, and the moments that no row is: a login that waits for its answer, a role that has only
+/// just been made, a battle that is lost, and a trainer that the server has put on the next floor.
+std::vector<Place> places() {
+  std::vector<Place> all = {
+      {"Verification", "LoginScene",
+       [](Game& game) {
+         game.server().ignore(game_cmd::CVerifyCmd);
+         awaitUnanswered(game, game_cmd::CVerifyCmd);
+       }},
+      {"Login", "LoginScene",
+       [](Game& game) {
+         game.server().ignore(game_cmd::CLogin);
+         awaitUnanswered(game, game_cmd::CVerifyCmd);
+         game.advance(1);
+         game.tap("Button_kaishi");
+         awaitUnanswered(game, game_cmd::CLogin);
+       }},
+      {"OpeningStory", "CCStoryLayerEx",
+       [](Game& game) {
+         game.logIn();
+         ASSERT_TRUE(game.advanceUntil([&] { return game.isOpen<StoryOverlay>(); }));
+       },
+       emptyRole},
+      {"LossPanel", "CCPkOverLayer",
+       [](Game& game) {
+         game.logIn();
+         ASSERT_EQ(OpenFB(kLongStage, 0), 1);
+         game.frame();
+         game.tap("Button_jingruzhandou");
+         ASSERT_TRUE(runningBattle());
+         watchBattle(game, {});
+         ASSERT_TRUE(game.advanceUntil([&] { return game.isOpen<CCPkOverLayer>(); }));
+       },
+       weakVeteran},
+      {"TrainerOnTheNextFloor", "CCTowerUserLayer",
+       [](Game& game) {
+         game.logIn();
+         engine::settings().setInt("Tower_Fisrt_" + std::to_string(profile().nUserId), 1);
+         game.tapBuilding("Panel_hhyl");
+         game.tap("Button_50", game.widget("Image_belqunta"));
+         game.tapAt(kTowerArrow);
+       },
+       belowTrainer},
+  };
+  for (const ScreenRow& row : screenRegistry().rows()) {
+    if (!isPlace(row)) continue;
+    all.push_back({row.name, row.name, [&row](Game& game) {
+                     GameHand hand(game);
+                     openScreen(row, hand);
+                   }});
+  }
+  return all;
+}
 
 /// Nothing is expected of a game that is lied to, but that it neither crashes nor gives the sanitizers cause.
 class HostileServer : public GameTest, public testing::WithParamInterface<Place> {
@@ -243,6 +164,6 @@ TEST_P(HostileServer, CannotCrashTheGame) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, HostileServer, testing::ValuesIn(kPlaces), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, HostileServer, testing::ValuesIn(places()), testing::PrintToStringParamName());
 
 }  // namespace

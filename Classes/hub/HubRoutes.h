@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "net/msg/game_cmd.pb.h"
+#include "shell/Feature.h"
+
+/// Which function answers which reply that reaches the hub scene. Each feature adds its own rows, in its FEATUREReplies.cpp;
+/// a later row for a command replaces the earlier one.
+class HubRoutes {
+public:
+  using Handler = std::function<void(const char* data, int len)>;
+  enum Afterwards { kNothing, kRefresh };
+
+  /// `kRefresh` runs the hub refresh after the handler.
+  void on(game_cmd::GameCmd reply, Handler handler, Afterwards afterwards = kNothing);
+  /// For the reply that would open a feature that is not built, which the player is waiting for.
+  void closedDoor(game_cmd::GameCmd reply, Feature feature, Afterwards afterwards = kNothing);
+  /// For any other reply of a feature that is not built.
+  void unbuilt(game_cmd::GameCmd reply, Feature feature, Afterwards afterwards = kNothing);
+
+  /// Handles the reply, and reports false for a command without a row.
+  bool route(game_cmd::GameCmd reply, const char* data, int len) const;
+  bool refreshesAfter(game_cmd::GameCmd reply) const;
+
+private:
+  struct Route {
+    Handler handler;
+    Afterwards afterwards = kNothing;
+  };
+  std::map<game_cmd::GameCmd, Route> m_routes;
+};
+
+/// The hub scene's table, built once.
+const HubRoutes& hubRoutes();
+
+// One function for each feature's replies, in its own folder.
+void addClosedDoorReplies(HubRoutes& routes);
+void addHubReplies(HubRoutes& routes);
+void addStageReplies(HubRoutes& routes);
+void addSweepReplies(HubRoutes& routes);
+void addDungeonReplies(HubRoutes& routes);
+void addTowerReplies(HubRoutes& routes);
+void addBattleReplies(HubRoutes& routes);

@@ -1,0 +1,16 @@
+#include "shell/ScreenRegistry.h"
+
+const ScreenRegistry& screenRegistry() {
+  static const ScreenRegistry registry = [] {
+    ScreenRegistry all;
+    addShellScreens(all);
+    addKitScreens(all);
+    addLoginScreens(all);
+    addHubScreens(all);
+    addStagesScreens(all);
+    addTowerScreens(all);
+    addBattleScreens(all);
+    return all;
+  }();
+  return registry;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+/// The features that the player can be sent into from more than one place: a town entrance, a menu card, a task's go button,
+/// the level-up pop-up, a battle's exit. Each has one row in the openers' table (hub/Doors.cpp); a feature that is not built
+/// yet has a closed door there, and building it replaces that row.
+enum class Feature {
+  // Built
+  /// Brings the town back from behind a full-screen feature.
+  Town,
+  Stages,
+  Tower,
+  AdventureMenu,
+  PvpMenu,
+  ChampionRoad,
+  GoldExchange,
+  DailyDungeons,
+  Gyms,
+
+  // Asked of the server first, whose answer meets the closed door
+  Arena,
+  Occupation,
+  MegaEvolution,
+  CatchingContest,
+  LegendaryEvent,
+  Guild,
+  Shops,
+  Chat,
+
+  // Closed at once
+  Lottery,
+  PetGrowth,
+  Devouring,
+  PetSale,
+  PetDetails,
+  Forge,
+  Bag,
+  Team,
+  Handbook,
+  Mail,
+  PrayerDraw,
+  TopUp,
+  VipPages,
+  Profile,
+  QuestionBox,
+  SignIn,
+  Tasks,
+  TrainerPractice,
+  TeamBattles,
+  ChatSdk,
+};
+
+/// Opens the feature, or its closed door. `target` is what it opens at, where it has a choice: the stage for `Stages`, the
+/// `ShopId` for `Shops`; 0 otherwise.
+void openFeature(Feature feature, int target = 0);

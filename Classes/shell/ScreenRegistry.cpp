@@ -1,0 +1,34 @@
+#include "shell/ScreenRegistry.h"
+
+#include <algorithm>
+
+#include "engine/scene/Director.h"
+
+void ScreenRegistry::add(ScreenRow row) { m_rows.push_back(std::move(row)); }
+
+const ScreenRow* ScreenRegistry::find(std::string_view name) const {
+  const auto row = std::ranges::find(m_rows, name, &ScreenRow::name);
+  return row == m_rows.end() ? nullptr : &*row;
+}
+
+bool isShowing(const std::function<bool(const engine::Node&)>& isWanted) {
+  const auto search = [&](const auto& self, const engine::Node& node) -> bool {
+    if (!node.isDrawn()) return false;
+    if (isWanted(node)) return true;
+    return std::ranges::any_of(node.getChildren(), [&](const auto& child) { return self(self, *child); });
+  };
+  const engine::Scene* scene = engine::director().getRunningScene();
+  return scene && search(search, *scene);
+}
+
+std::function<void(ScreenHand&)> byHelper(std::function<void()> show) {
+  return [show = std::move(show)](ScreenHand& hand) {
+    show();
+    hand.settle();
+  };
+}
+
+void openScreen(const ScreenRow& row, ScreenHand& hand) {
+  if (row.start == ScreenStart::Town) hand.logIn();
+  row.open(hand);
+}

@@ -1,0 +1,69 @@
+#include "shell/ScreenRegistry.h"
+#include "stages/CCCollectLayer.h"
+#include "stages/CCFBLayer.h"
+#include "stages/DifficultyPopUp.h"
+#include "ui/WindowTags.h"
+
+namespace {
+
+constexpr int kShortStage = 10001;
+constexpr int kLongStage = 10048;
+constexpr int kEliteStage = 20002;
+
+void openStageHub(ScreenHand& hand) { hand.tapBuilding("Panel_mx"); }
+
+/// The voyage menu's card for a dungeon, and its go button.
+void openDungeonCard(ScreenHand& hand, const char* card) {
+  hand.tapBuilding("Panel_hhyl");
+  hand.tap("Button_50", hand.widget(card));
+}
+
+/// A stage's detail, at the moment its pop-up has settled.
+void openStage(ScreenHand& hand, int stage) {
+  OpenFB(stage, 0);
+  hand.settle();
+}
+
+}  // namespace
+
+void addStagesScreens(ScreenRegistry& registry) {
+  registry.add({.name = "CCFBLayer", .tag = TAG_STAGE_HUB, .open = openStageHub});
+  registry.add({.name = "CCOrdinaryLayer", .open = openStageHub});
+  registry.add({.name = "CCEliteLayer", .open = [](ScreenHand& hand) {
+                  openStageHub(hand);
+                  hand.tap("Button_jingying");
+                }});
+  registry.add({.name = "CCFBRewardLayer", .open = [](ScreenHand& hand) {
+                  openStageHub(hand);
+                  hand.tap("Image_bg_0");
+                }});
+  // A stage that is passed opens from its tile on the chapter map, or from any drop source; this is the shortest way.
+  registry.add({.name = "CCFBMessageLayer", .open = [](ScreenHand& hand) { openStage(hand, kLongStage); }});
+  registry.add({.name = "CCFBSweepLayer", .tag = TAG_SWEEP_RESULT, .open = [](ScreenHand& hand) {
+                  openStage(hand, kShortStage);
+                  hand.tap("Button_shaodang");
+                }});
+  registry.add({.name = "CCCollectLayer", .tag = TAG_STAGE_FAVOURITES, .open = [](ScreenHand& hand) {
+                  for (const int stage : {kShortStage, kLongStage, kEliteStage}) {
+                    if (!CCCollectLayer::isHaveCollect(stage)) CCCollectLayer::AddCollect(stage);
+                  }
+                  openStageHub(hand);
+                  hand.tap("Button_shouchang_0");
+                }});
+  registry.add({.name = "CCDayFBLayer", .tag = TAG_DAILY_DUNGEON, .open = [](ScreenHand& hand) {
+                  openDungeonCard(hand, "Image_youlun");
+                }});
+  registry.add({.name = "CCMessageDayFBLayer", .tag = TAG_DAILY_DIFFICULTY, .open = [](ScreenHand& hand) {
+                  openDungeonCard(hand, "Image_youlun");
+                  hand.tap("Image_varkelu");
+                }});
+  registry.add({.name = "CCPavilionLayer", .tag = TAG_GYM_DUNGEON, .open = [](ScreenHand& hand) {
+                  openDungeonCard(hand, "Image_daoguan");
+                }});
+  registry.add({.name = "CCPavilionMessageLayer", .tag = TAG_GYM_DIFFICULTY, .open = [](ScreenHand& hand) {
+                  openDungeonCard(hand, "Image_daoguan");
+                  hand.tap("Button_tiaozhan");
+                }});
+  // The stage detail and the gym carry the currency bar.
+  registry.add({.name = "MainBgLayer", .open = [](ScreenHand& hand) { openStage(hand, kLongStage); }});
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sandbox/server/game/Database.h"
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace sandbox {
+
+/// Every player, as one request of one of them sees it: what it reads of the others, what it changes about them, and what it
+/// tells those who are online. A turn holds it.
+///
+/// What a handler changes through `change` is committed in the same transaction as the sender, and what it sends through
+/// `pushTo` leaves only after that commit, as the sender's own pushes do. A player who is not online gets no push: what he must
+/// learn belongs in his record, which his next login brings.
+class World {
+public:
+  /// `sender` is the turn's own player, whom the world reads as it stands now.
+  World(Database& database, std::string senderAccount, Player& sender, std::set<std::string> online);
+  World(const World&) = delete;
+
+  /// Null when the account has no role.
+  const Player* find(const std::string& account);
+  const Player* findById(int playerId);
+  /// Empty when no role has this id.
+  std::string accountOf(int playerId) const;
+  /// Every player with his account, the sender included and with this turn's changes, in the order of the accounts: for
+  /// rankings.
+  void forEach(const std::function<void(const std::string& account, const Player& player)>& visit);
+
+  /// The record to change, committed with the sender's; for the sender, the sender's own. Null when the account has no role.
+  Player* change(const std::string& account);
+  bool isOnline(const std::string& account) const { return m_online.contains(account); }
+  /// Queued for after the commit; dropped when the player is not online by then.
+  void pushTo(const std::string& account, const google::protobuf::Message& message);
+
+  /// Whether any player, the sender too, is called so, counting this turn's changes. Names are unique among all players.
+  bool isNameTaken(const std::string& name) const;
+
+  /// For the game: what to commit besides the sender, and what to send once it is committed.
+  std::vector<Database::Change> changes() const;
+  std::vector<std::pair<std::string, Frame>> takePushes() { return std::exchange(m_pushes, {}); }
+
+private:
+  Player* held(const std::string& account);
+
+  Database& m_database;
+  std::string m_senderAccount;
+  Player& m_sender;
+  std::set<std::string> m_online;
+  std::map<std::string, Player> m_read;
+  std::set<std::string> m_changed;
+  std::vector<std::pair<std::string, Frame>> m_pushes;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,88 @@
+#include <functional>
+#include <map>
+
+#include "hub/CCChampionRoadLayer.h"
+#include "hub/CCCollectionLayer.h"
+#include "hub/CCCollectionPvpLayer.h"
+#include "hub/Doors.h"
+#include "hub/MainLayer.h"
+#include "hub/MainUIScene.h"
+#include "hub/MidasLayer.h"
+#include "hub/RollBackgroundLayer.h"
+#include "stages/CCDayFBLayer.h"
+#include "stages/CCFBLayer.h"
+#include "stages/CCPavilionLayer.h"
+#include "stages/tower/CCTowerLayer.h"
+#include "tests/harness/game/GameTest.h"
+#include "ui/CCNewbieGuideLayer.h"
+
+using namespace engine;
+
+namespace {
+
+class Doors : public GameTest {
+protected:
+  void backToTown() {
+    director().replaceScene(MainUIScene::create());
+    frame(4);
+  }
+
+  /// Lets the request of an entrance come back.
+  void open(Feature feature) {
+    openFeature(feature);
+    frame(4);
+  }
+};
+
+/// How each built door shows that it has opened. A feature that gets built needs a line here.
+const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
+    {Feature::Town, [](const Doors&) { return mainLayer() && mainLayer()->isVisible(); }},
+    {Feature::Stages, [](const Doors& game) { return game.isOpen<CCFBLayer>(); }},
+    {Feature::Tower, [](const Doors& game) { return game.isOpen<CCTowerLayer>(); }},
+    {Feature::AdventureMenu, [](const Doors& game) { return game.isOpen<CCCollectionLayer>(); }},
+    {Feature::PvpMenu, [](const Doors& game) { return game.isOpen<CCCollectionPvpLayer>(); }},
+    {Feature::ChampionRoad, [](const Doors& game) { return game.isOpen<CCChampionRoadLayer>(); }},
+    {Feature::GoldExchange, [](const Doors& game) { return game.isOpen<MidasLayer>(); }},
+    {Feature::DailyDungeons, [](const Doors& game) { return game.isOpen<CCDayFBLayer>(); }},
+    {Feature::Gyms, [](const Doors& game) { return game.isOpen<CCPavilionLayer>(); }},
+};
+
+TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
+  start(veteran());
+  for (const Door& door : doors()) {
+    backToTown();
+    // The town's own door brings it back; everything else is opened over it.
+    if (door.feature == Feature::Town) RemoveMainLayer();
+    open(door.feature);
+    const std::string closed = lang("not_available_yet");
+    if (!door.isBuilt) {
+      EXPECT_EQ(dialogText(), closed) << door.name;
+      continue;
+    }
+    EXPECT_NE(dialogText(), closed) << door.name;
+    const auto opened = kOpened.find(door.feature);
+    if (opened == kOpened.end()) {
+      ADD_FAILURE() << door.name << " is built, and the test does not know how it shows";
+    } else {
+      EXPECT_TRUE(opened->second(*this)) << door.name;
+    }
+  }
+}
+
+TEST_F(Doors, AClosedDoorEndsTheTutorialOnlyWhenItsFingerIsOpen) {
+  start(veteran());
+  profile().Enum_NewbieGuideIndex = 110;
+  open(Feature::Team);
+  EXPECT_EQ(profile().Enum_NewbieGuideIndex, 110) << "no finger was open";
+  confirm();
+
+  CCNewbieGuideLayer::show(100, 100);
+  open(Feature::Team);
+  EXPECT_FALSE(isOpen<CCNewbieGuideLayer>());
+  EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
+  EXPECT_EQ(dialogText(), lang("not_available_yet"));
+  const std::string log = logText();
+  EXPECT_NE(log.find("not built yet: the team"), log.rfind("not built yet: the team")) << "each door is logged";
+}
+
+}  // namespace
