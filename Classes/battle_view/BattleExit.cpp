@@ -19,7 +19,6 @@ using namespace engine;
 
 namespace {
 
-
 std::vector<int> stageScreenTags() {
   switch (CGlodalTollgate::GetInstance()->GetFBType()) {
     case kFBNormal:
