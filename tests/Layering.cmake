@@ -39,10 +39,23 @@ rule("Classes/ui/" "${kit}")
 # A feature reaches another only through the doors, the replies' table, the hub's calls for full-screen features, the checks,
 # the battle's kinds, effects and entrance, and the script host. The openers' table is where the features meet.
 set(between_features "hub/(Doors|HubRoutes|MainLayer|MainUIScene)\\.h|stages/(StageChecks|StageGuide)\\.h|battle_view/(BattleKinds|Effects|CCGamePKLayer)\\.h|activity/LuaLayer\\.h")
-foreach(feature hub stages battle_view login Chat)
+file(GLOB features RELATIVE ${ROOT}/Classes LIST_DIRECTORIES true ${ROOT}/Classes/*)
+list(FILTER features EXCLUDE REGEX "^(net|battle|data|Public|ui|shell|MD5Check|activity|CMakeLists\\.txt)$")
+foreach(feature IN LISTS features)
   rule("Classes/${feature}/" "${kit}|battle/|MD5Check/|${feature}/|${between_features}" "Classes/hub/Doors\\.cpp")
 endforeach()
 
 rule("desktop/" "${client}/|engine/|desktop/")
 rule("sandbox/server/" "${data}|sandbox/server/|sandbox\\.pb\\.h")
 rule("sandbox/packer/" "sandbox/packer/")
+
+# A layout is loaded in one way, which centres it: `addLayout` of ui/Window.h.
+file(GLOB_RECURSE sources ${ROOT}/Classes/*.cpp)
+foreach(source IN LISTS sources)
+  if(NOT source MATCHES "/ui/Window\\.cpp$")
+    file(STRINGS ${source} calls REGEX "[^a-zA-Z]loadLayout\\(")
+    if(calls)
+      message(SEND_ERROR "${source} loads a layout by itself: ${calls}")
+    endif()
+  endif()
+endforeach()
