@@ -37,7 +37,7 @@ public:
   void update(float seconds) override;
 
   // TownRefresh.cpp
-  /// Brings all that the town shows up to date with the stores and the server's clock.
+  /// Brings all that the town shows up to date with the stores and the server's clock, by the end of the frame.
   void updateTop();
 
   // The entrances that scripts and other screens use too: TownEntrances.cpp
@@ -86,6 +86,7 @@ private:
   void returnFromBackground() { isDown = false; }
 
   void updateRoleIcon();
+  void refreshNow();
   void showNextFeatureTip();
   void showPlayer();
   void showWhatWaits();

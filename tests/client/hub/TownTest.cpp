@@ -14,6 +14,7 @@
 #include "hub/RollBackgroundLayer.h"
 #include "net/msg/chat.pb.h"
 #include "net/msg/mail.pb.h"
+#include "net/msg/player.pb.h"
 #include "tests/harness/game/GameTest.h"
 
 using namespace engine;
@@ -23,6 +24,12 @@ namespace {
 
 constexpr Vec2 kSky{300, 560};
 constexpr int kHour = 3600;
+
+int count(const std::string& text, std::string_view what) {
+  int found = 0;
+  for (auto at = text.find(what); at != text.npos; at = text.find(what, at + 1)) ++found;
+  return found;
+}
 
 class Town : public GameTest {
 protected:
@@ -140,6 +147,7 @@ TEST_F(Town, IsHiddenOrRebuiltAroundAFullScreenFeature) {
     refreshHub();
     profile().nGameCoin += 1;
     restoreMainLayer(false);
+    frame();
     EXPECT_EQ(angle(), turned);
     EXPECT_EQ(textOf("Label_money"), std::to_string(profile().nGameCoin));
     EXPECT_EQ(canTap("Button_FastOpen"), !isCompatible);
@@ -173,6 +181,7 @@ TEST_F(Town, TheRewardsCallAtMealTimesAndOnANewDay) {
   for (const auto& [hours, movement, isSigned] : day) {
     waitHours(hours);
     if (movement == kBuildingIdle) refreshHub();  // Only the start of a meal or a day has a timer.
+    frame();
     SCOPED_TRACE(TimeSyn::getInstence()->localHour());
     EXPECT_EQ(movementOn("Panel_kbs"), movement);
     EXPECT_EQ(signIn->is_today_signed, isSigned);
@@ -204,6 +213,21 @@ TEST_F(Town, ShowsWhatHasArrived) {
   shot("town-east");
 }
 
+TEST_F(Town, ABurstOfPushesIsShownOnceAndInItsOwnFrame) {
+  start(newcomer());
+  for (int energy = 1; energy <= 50; ++energy) {
+    pro_player::SEnergyChange push;
+    push.set_energy(energy);
+    server().push(game_cmd::SEnergyChange, push);
+  }
+  server().settle();
+  forgetLog();
+  frame();
+  EXPECT_THAT(textOf("Label_energy"), StartsWith("50/"));
+  // The day-night timer is armed once, and not once for each push.
+  EXPECT_EQ(count(logText(), "add to list"), 1);
+}
+
 TEST_F(Town, SnowAndSharingDependOnTheDateAndTheChannel) {
   constexpr int kLastSnowySecond = 1451951999;
   start(newcomer());
@@ -226,6 +250,7 @@ TEST_F(Town, SurvivesTheEndOfTheClock) {
   start(newcomer());
   TimeSyn::getInstence()->setServerTime(INT32_MAX);
   refreshHub();
+  frame();
   EXPECT_EQ(sky(), "zhujiemian/home_nsky.jpg");
 }
 
