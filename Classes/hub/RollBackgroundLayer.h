@@ -81,6 +81,7 @@ private:
   engine::Armature* pinToRightEdge(engine::Widget* button);
   void startSnow();
 
+  void keepNamePlatesInView();
   engine::Touch touchForWidgets(const engine::Touch& touch) const;
   void endDrag();
   void returnFromBackground() { isDown = false; }
@@ -136,6 +137,11 @@ private:
   engine::Armature* m_prayerBuilding = nullptr;
   engine::Armature* m_signInEffect = nullptr;
   engine::Node* m_snow = nullptr;
+  struct NamePlate {
+    engine::Widget* plate;
+    engine::Vec2 resting;  ///< Under its building's foot.
+  };
+  std::vector<NamePlate> m_namePlates;
 
   engine::Vec2 m_touchBegin;
   engine::Vec2 m_touchLast;

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(Town, ShowsThePlayerOnEveryScreen) {
   createRole(veteran().withEnergy(54));
-  for (const Size screen : {Size{960, 640}, Size{1280, 720}, Size{1024, 768}}) {
+  for (const Size screen : {Size{960, 640}, Size{1136, 640}, Size{1280, 720}, Size{1024, 768}}) {
     launch(screen);
     logIn();
     EXPECT_EQ(textOf("Label_money"), "850000");
@@ -67,6 +67,35 @@ TEST_F(Town, ShowsThePlayerOnEveryScreen) {
     EXPECT_EQ(centerOf(widget("Button_qiandao")).x, visibleSize().width - 52);
     shot("town-" + std::to_string(static_cast<int>(screen.width)));
   }
+}
+
+TEST_F(Town, NamesNearTheBottomOfAWideScreenStayAboveItsEdge) {
+  start(veteran(), {1136, 640});
+  const auto lowestPoint = [](const Widget& plate) {
+    const Rect box = plate.localBounds();
+    float lowest = 1e9f;
+    for (const Vec2 corner : {box.origin, box.origin + Vec2{box.size.width, 0}, box.origin + Vec2{0, box.size.height},
+                              box.origin + Vec2{box.size.width, box.size.height}})
+      lowest = std::min(lowest, plate.convertToWorldSpace(corner).y);
+    return lowest;
+  };
+  int seen = 0;
+  for (const char* building : {"", "Panel_jjc", "Panel_cwsd", "Panel_kbs", "Panel_mega"}) {
+    if (*building) turnTownTo(building);
+    for (const char* plot : {"Panel_zbqh", "Panel_sd", "Panel_cwsd", "Panel_cwqh"}) {
+      // Those whose buildings stand on the screen.
+      const Widget* panel = widget(plot);
+      const Size size = panel->getContentSize();
+      const Vec2 foot =
+          panel->convertToWorldSpace({size.width * panel->getAnchorPoint().x, size.height * panel->getAnchorPoint().y});
+      if (foot.x < 0 || foot.x > 1136 || foot.y < 0) continue;
+      const auto* plate = dynamic_cast<const Widget*>(panel->getChildren().front().get());
+      ++seen;
+      EXPECT_GE(lowestPoint(*plate), 0) << plot << " with the town turned to " << building;
+    }
+    if (!*building) shot("town-1136-names");
+  }
+  EXPECT_GT(seen, 6);
 }
 
 TEST_F(Town, AsksForItsStateOnEntering) {
