@@ -216,6 +216,7 @@ TEST_F(Entrances, TheQuickMenuRisesInTurnAndShowsWhatIsNew) {
   EXPECT_FALSE(hasRedPoint("Button_FastOpen"));
   CGlobalEquipInfo::GetInstance()->hasNewChip = true;
   QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
+  frame();
   EXPECT_TRUE(hasRedPoint("Button_FastOpen"));
   EXPECT_TRUE(hasRedPoint("Button_Arm"));
   EXPECT_FALSE(hasRedPoint("Button_team"));
