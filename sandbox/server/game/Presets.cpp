@@ -61,6 +61,30 @@ void stockGrowthItems(Player& player) {
     if (row.integer("effect") == kEnchants) credit(player, row.integer("config_id"), 80);
 }
 
+/// For the bag: an item of each use, chips of two pieces (enough for one of them), and common pieces to decompose.
+void stockBag(Player& player) {
+  constexpr std::pair<int, int> kItems[] = {
+      {30041, 2}, {30050, 3}, {30051, 3}, {30052, 2}, {30053, 1}, {30054, 2}, {30055, 2}, {30056, 1}, {30057, 1}, {32001, 1},
+  };
+  for (const auto& [item, count] : kItems) credit(player, item, count);
+
+  static const DataTable chips("AllData/st_equip_chip.json");
+  constexpr int kChipKinds = 2;
+  for (int kind = 0; kind < kChipKinds && kind < static_cast<int>(chips.size()); ++kind) {
+    const int needed = chips[kind].integer("number");
+    (*player.mutable_equip_chips())[chips[kind].integer("config_id")] = kind == 0 ? needed : needed - 1;
+  }
+
+  static const DataTable gear("AllData/st_equip.json");
+  constexpr int kCommonPieces = 4;
+  int added = 0;
+  for (const JsonRow& row : gear) {
+    if (row.integer("quality") > 2 || added == kCommonPieces) continue;
+    addEquip(player, row.integer("config_id"));
+    ++added;
+  }
+}
+
 void passEveryChapter(Player& player) {
   const auto pass = [&](int base, int perChapter) {
     for (int n = 1; n <= perChapter * Config::getInstence()->getConstDataInt("chapter_max"); ++n) {
@@ -96,6 +120,7 @@ void makeVeteran(Player& player) {
   breaker.set_level(kVeteranBreakerLevel);
   breaker.set_strive(PetManager::getInstence()->getPetMaxStrive() - 10);
   passEveryChapter(player);
+  stockBag(player);
 }
 
 void makeHoarder(Player& player) {
