@@ -42,9 +42,7 @@ bool isWorn(const Equip& equip) { return equip.nGrid != kNoGrid; }
 
 /// Worn pieces first, then the higher config, enhance level and enchant, and the older piece last.
 bool eqipSortFun(const Equip* a, const Equip* b) {
-  const auto key = [](const Equip& e) {
-    return std::tuple(isWorn(e), e.nConfigId, e.nEnhanceLevel, e.nSophi, -e.nEquipId);
-  };
+  const auto key = [](const Equip& e) { return std::tuple(isWorn(e), e.nConfigId, e.nEnhanceLevel, e.nSophi, -e.nEquipId); };
   return key(*a) > key(*b);
 }
 
@@ -55,7 +53,9 @@ int chipsNeeded(int chipId) {
 
 /// The kinds that are ready to compose first, and the higher chip id first within each group.
 bool equipChipSortFun(const EquipChip* a, const EquipChip* b) {
-  const auto key = [](const EquipChip& chip) { return std::tuple(chip.nNumber >= chipsNeeded(chip.nEquipChipId), chip.nEquipChipId); };
+  const auto key = [](const EquipChip& chip) {
+    return std::tuple(chip.nNumber >= chipsNeeded(chip.nEquipChipId), chip.nEquipChipId);
+  };
   return key(*a) > key(*b);
 }
 

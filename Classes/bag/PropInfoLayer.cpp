@@ -1,12 +1,12 @@
 #include "bag/PropInfoLayer.h"
 
+#include "Public/PlayerData.h"
 #include "bag/BagLayer.h"
 #include "data/BagRules.h"
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
 #include "data/PropManger.h"
 #include "engine/ui/Widgets.h"
-#include "Public/PlayerData.h"
 #include "shell/Feature.h"
 #include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
@@ -68,7 +68,7 @@ bool PropInfoLayer::init() {
   background->child("ImageView_prop")->addChild(m_cell);
   m_name = background->child<Label>("Label_name");
   m_description = background->child<Label>("Label_miaoshu");
-  m_price = background->child<AtlasLabel>("AtlasLabel_price");
+  m_price = background->find<AtlasLabel>("AtlasLabel_price");
   background->child("Button_close")->onTap(this, &PropInfoLayer::hide);
   background->child("Button_shiyong")->addTouchEventListener(this, &PropInfoLayer::propuse);
   return true;

@@ -73,8 +73,8 @@ bool SellLayer::init() {
     confirm->setBright(false);
   }
   m_autoButton->addTouchEventListener(this, &SellLayer::autoSelectCallback);
-  m_total = background->child<AtlasLabel>("AtlasLabel_gold");
-  m_currencyIcon = background->child<ImageView>("ImageView_gold");
+  m_total = background->find<AtlasLabel>("AtlasLabel_gold");
+  m_currencyIcon = background->find<ImageView>("ImageView_gold");
   background->child("Panel_petcoin")->setVisible(false);
   m_list = background->child<ScrollView>("ScrollView_sell");
   m_list->addEventListener(this, [this](ScrollView* sender, ScrollEvent event) { scrolling(sender, static_cast<int>(event)); });
@@ -214,7 +214,8 @@ void SellLayer::autoSelectCallback(Widget*, TouchEvent event) {
   if (m_tab == BAG_PROP) return updateBtnState();
   m_autoSelect = true;
   m_goldTotal = m_petCoinTotal = 0;
-  for (Node* cell : m_list->getChildren()) selectable(static_cast<Widget*>(cell))->setSelect(isAutoSelected(m_ids[cell->getTag()]));
+  for (Node* cell : m_list->getChildren())
+    selectable(static_cast<Widget*>(cell))->setSelect(isAutoSelected(m_ids[cell->getTag()]));
   long long& total = m_tab == BAG_PET ? m_petCoinTotal : m_goldTotal;
   m_selection.clear();
   for (const int id : m_ids) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "data/GlobalUserInfo.h"
-#include "engine/core/Log.h"
 #include "bag/BagLayer.h"
 #include "bag/SellLayer.h"
+#include "data/GlobalUserInfo.h"
+#include "engine/core/Log.h"
 #include "hub/CCChampionRoadLayer.h"
 #include "hub/CCCollectionLayer.h"
 #include "hub/CCCollectionPvpLayer.h"

@@ -185,7 +185,8 @@ pro_prop::SUseProp useItem(Turn& turn, const pro_prop::CUseProp& request) {
 /// Only a player whom the letter of passage has left without a camp chooses again.
 pro_guild::SChooseCamp chooseCamp(Turn& turn, const pro_guild::CChooseCamp& request) {
   using Reply = pro_guild::SChooseCamp;
-  if (turn.info().camp() != 0 || std::ranges::find(kCamps, request.camp()) == std::end(kCamps)) return answer<Reply>(err_msg::FAILUE);
+  if (turn.info().camp() != 0 || std::ranges::find(kCamps, request.camp()) == std::end(kCamps))
+    return answer<Reply>(err_msg::FAILUE);
   turn.info().set_camp(request.camp());
   auto reply = answer<Reply>(err_msg::SUCCESS);
   reply.set_camp(request.camp());
