@@ -59,6 +59,9 @@ bool equipChipSortFun(const EquipChip* a, const EquipChip* b) {
   return key(*a) > key(*b);
 }
 
+/// The store's own order.
+bool byItemId(const Prop* a, const Prop* b) { return a->nPropId < b->nPropId; }
+
 template <class Record, class Map, class Less>
 std::vector<int> sortedIds(Map& records, Less less, int Record::*id) {
   std::vector<Record*> sorted;
@@ -157,7 +160,7 @@ std::vector<int> BagLayer::listOfTab() const {
   switch (m_tab) {
     case BAG_PET: return sortedIds(PetManager::getInstence()->my_pets, petSortFun, &PetItem::pet_id);
     case BAG_EQUIP: return sortedIds(equipment().tagEquip, eqipSortFun, &Equip::nEquipId);
-    case BAG_PROP: return sortedIds(CGlobalPropInfo::GetInstance()->tagProp, std::less<>{}, &Prop::nPropId);
+    case BAG_PROP: return sortedIds(CGlobalPropInfo::GetInstance()->tagProp, byItemId, &Prop::nPropId);
     case BAG_CHIP: return sortedIds(equipment().tagEquipChip, equipChipSortFun, &EquipChip::nEquipChipId);
   }
   return {};
