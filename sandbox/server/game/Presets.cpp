@@ -1,5 +1,7 @@
 #include "sandbox/server/game/Presets.h"
 
+#include <set>
+
 #include "data/Config.h"
 #include "data/DataTable.h"
 #include "data/EquipCFGManager.h"
@@ -61,7 +63,8 @@ void stockGrowthItems(Player& player) {
     if (row.integer("effect") == kEnchants) credit(player, row.integer("config_id"), 80);
 }
 
-/// For the bag: an item of each use, chips of two pieces (enough for one of them), and common pieces to decompose.
+/// For the bag: an item of each use, chips of two pieces (enough for one of them), and a common piece of each part to
+/// decompose.
 void stockBag(Player& player) {
   constexpr std::pair<int, int> kItems[] = {
       {30041, 2}, {30050, 3}, {30051, 3}, {30052, 2}, {30053, 1}, {30054, 2}, {30055, 2}, {30056, 1}, {30057, 1}, {32001, 1},
@@ -76,12 +79,10 @@ void stockBag(Player& player) {
   }
 
   static const DataTable gear("AllData/st_equip.json");
-  constexpr int kCommonPieces = 4;
-  int added = 0;
+  std::set<int> parts;
   for (const JsonRow& row : gear) {
-    if (row.integer("quality") > 2 || added == kCommonPieces) continue;
+    if (row.integer("quality") > 2 || !parts.insert(row.integer("part")).second) continue;
     addEquip(player, row.integer("config_id"));
-    ++added;
   }
 }
 
