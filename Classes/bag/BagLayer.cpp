@@ -40,10 +40,11 @@ constexpr Vec2 kRedPointOffset{50, 20};
 
 bool isWorn(const Equip& equip) { return equip.nGrid != kNoGrid; }
 
-/// Worn pieces first, then the higher config, enhance level and enchant, and the older piece last.
+/// Worn pieces first, then the higher config, enhance level and enchant, and the older piece first among equals.
 bool eqipSortFun(const Equip* a, const Equip* b) {
-  const auto key = [](const Equip& e) { return std::tuple(isWorn(e), e.nConfigId, e.nEnhanceLevel, e.nSophi, -e.nEquipId); };
-  return key(*a) > key(*b);
+  const auto rank = [](const Equip& e) { return std::tuple(isWorn(e), e.nConfigId, e.nEnhanceLevel, e.nSophi); };
+  if (rank(*a) != rank(*b)) return rank(*a) > rank(*b);
+  return a->nEquipId < b->nEquipId;
 }
 
 int chipsNeeded(int chipId) {
@@ -187,7 +188,7 @@ void BagLayer::addCell(int index) {
     case BAG_PET: {
       auto* pet = PetBagCell::create();
       pet->setData(PetManager::getInstence()->findPet(id));
-      pet->onTap(this, &BagLayer::showDetailOf);
+      pet->onTap(this, &BagLayer::showPetDetail);
       cell = pet;
       break;
     }
@@ -200,7 +201,7 @@ void BagLayer::addCell(int index) {
     case BAG_PROP: {
       auto* item = PropBagCell::create();
       item->setData(CGlobalPropInfo::GetInstance()->findProp(id));
-      item->onTap(this, &BagLayer::showDetailOf);
+      item->onTap(this, &BagLayer::showPropDetail);
       cell = item;
       break;
     }
@@ -229,13 +230,16 @@ void BagLayer::scrolling(ScrollView* sender, int event) {
   for (Node* cell : sender->getChildren()) cell->setVisible(isInBagWindow(cell->getPositionX(), x));
 }
 
-void BagLayer::showDetailOf(Widget* cell) {
+// A cell is deaf while its pop-up opens, so that a second finger cannot open another.
+void BagLayer::showPetDetail(Widget* cell) {
   cell->setTouchEnabled(false);
-  if (const auto* pet = dynamic_cast<PetBagCell*>(cell)) {
-    if (const PetItem* record = pet->getData()) openFeature(Feature::PetDetails, record->pet_id);
-  } else if (const auto* item = dynamic_cast<PropBagCell*>(cell)) {
-    if (Prop* record = item->getData()) PropInfoLayer::createAndAddToCurrentScene()->show(record);
-  }
+  if (const PetItem* pet = static_cast<PetBagCell*>(cell)->getData()) openFeature(Feature::PetDetails, pet->pet_id);
+  cell->setTouchEnabled(true);
+}
+
+void BagLayer::showPropDetail(Widget* cell) {
+  cell->setTouchEnabled(false);
+  if (Prop* item = static_cast<PropBagCell*>(cell)->getData()) PropInfoLayer::createAndAddToCurrentScene()->show(item);
   cell->setTouchEnabled(true);
 }
 

@@ -43,7 +43,8 @@ private:
   std::vector<int> listOfTab() const;
   void addCell(int index);
   void scrolling(engine::ScrollView* sender, int event);
-  void showDetailOf(engine::Widget* cell);
+  void showPetDetail(engine::Widget* cell);
+  void showPropDetail(engine::Widget* cell);
   void chipToEquip(engine::Widget* cell);
   void chipToEquipCallback(const char* data, int len);
 

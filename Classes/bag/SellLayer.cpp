@@ -135,24 +135,26 @@ void SellLayer::addCell(int index) {
     case BAG_PET: {
       auto* pet = PetTempCell::create();
       pet->setData(pets().findPet(id));
+      pet->onTap(this, &SellLayer::petCellOnTouch);
       cell = pet;
       break;
     }
     case BAG_EQUIP: {
       auto* piece = EquipTempCell::create();
       piece->setData(equipment().findEquip(id));
+      piece->onTap(this, &SellLayer::equipCellOnTouch);
       cell = piece;
       break;
     }
     default: {
       auto* item = PropTempCell::create();
       item->setData(items().findProp(id));
+      item->onTap(this, &SellLayer::propCellOnTouch);
       cell = item;
     }
   }
   const auto selection = m_selection.find(id);
   selectable(cell)->setSelect(m_autoSelect ? isAutoSelected(id) : selection != m_selection.end() && selection->second);
-  cell->onTap(this, &SellLayer::cellOnTouch);
   m_list->addChild(cell, 0, index);
   cell->setPosition(bagCellPosition(index, m_list->getInnerContainerSize()));
   cell->setTouchEnabled(true);
@@ -199,7 +201,7 @@ bool SellLayer::isAutoSelected(int id) const {
   return row && checkEquipAutoSelect(*row);
 }
 
-void SellLayer::cellOnTouch(Widget* cell) {
+void SellLayer::toggle(Widget* cell) {
   const int id = m_ids[cell->getTag()];
   const bool selected = selectable(cell)->changeSelect();
   long long& total = m_tab == BAG_PET ? m_petCoinTotal : m_goldTotal;
@@ -260,7 +262,7 @@ bool SellLayer::asksBeforeSelling() const {
 void SellLayer::comformCallback(Widget*, TouchEvent event) {
   if (event != TouchEvent::Ended) return;
   if (m_tab == BAG_PET && asksBeforeSelling()) {
-    askToConfirm(this, lang("pet_sell_conform"), [this] { sendSellMsg(); });
+    askToConfirm(this, lang("pet_sell_conform"), [this] { sellAlertCallback(); });
     return;
   }
   sendSellMsg();

@@ -42,7 +42,11 @@ private:
   void closeCallback();
   void addCell(int index);
   void scrolling(engine::ScrollView* sender, int event);
-  void cellOnTouch(engine::Widget* cell);
+  void petCellOnTouch(engine::Widget* cell) { toggle(cell); }
+  void equipCellOnTouch(engine::Widget* cell) { toggle(cell); }
+  void propCellOnTouch(engine::Widget* cell) { toggle(cell); }
+  void toggle(engine::Widget* cell);
+  void sellAlertCallback() { sendSellMsg(); }
   /// What one record of the tab adds to its total; 0 once it has gone.
   long long priceOf(int id) const;
   bool isAutoSelected(int id) const;
