@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "bag/BagLayer.h"
+#include "bag/SellLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/core/Log.h"
 #include "hub/CCChampionRoadLayer.h"
@@ -71,10 +73,10 @@ constexpr Door kDoors[] = {
     {Feature::Lottery, "the lottery"},
     {Feature::PetGrowth, "pet growth"},
     {Feature::Devouring, "the devour tab"},
-    {Feature::PetSale, "selling pets"},
+    {Feature::PetSale, "selling pets", [](int) { SellLayer::createAndAddToCurrentScene()->show(BAG_PET); }, kBuilt},
     {Feature::PetDetails, "the pet details"},
     {Feature::Forge, "the forge"},
-    {Feature::Bag, "the bag"},
+    {Feature::Bag, "the bag", [](int tab) { BagLayer::createAndAddToCurrentScene(static_cast<BagState>(tab)); }, kBuilt},
     {Feature::Team, "the team"},
     {Feature::Handbook, "the handbook"},
     {Feature::Mail, "the mail"},
