@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "shell/QorLayer.h"
+#include "ui/CCNewbieGuideLayer.h"
 
 namespace engine {
 class Label;
@@ -29,6 +30,8 @@ public:
 
   static PetChooseLayer* create(int mode);
   ~PetChooseLayer() override;
+  using QorLayer::init;
+  /// After the layer's own `init`, which `create` runs first.
   bool init(int mode);
   void update(float seconds) override;
 
@@ -38,11 +41,15 @@ public:
   /// The listener gets the touched cell, whose `getData()` is its pet (null once the pet is gone). The picker stays open.
   template <class T, class Base>
   void addCellTouchListener(T* target, void (Base::*callback)(PetTempCell*)) {
+    m_cellListenerTarget = target;
     m_cellListener = engine::weakCallback(target, callback);
   }
   void addCellTouchListener(engine::Ref* target, CellListener listener) {
+    m_cellListenerTarget = target;
     m_cellListener = engine::weakCallback(target, std::move(listener));
   }
+  /// What the tutorial's finger does, on the cell listener's target, once the first pet of the formation is confirmed.
+  void setNewCellGuide(CCNewbieGuideLayer::Callback guide) { m_newCellGuide = std::move(guide); }
   /// Called after the close button has hidden the picker.
   template <class T, class Base>
   void addCloseListener(T* target, void (Base::*callback)()) {
@@ -68,7 +75,8 @@ private:
   void close(engine::Widget* sender, engine::TouchEvent event);
   void hideAndNotify();
   void scrolling(engine::ScrollView* list, engine::ScrollEvent event);
-  void layOutCells();
+  /// Removes the cells of pets that have left the store, and closes up the rest.
+  void dropGoneCells();
 
   PetBagCell* m_chosenCell = nullptr;
   engine::Label* m_hp = nullptr;
@@ -82,6 +90,8 @@ private:
   engine::ScrollView* m_list = nullptr;  // "ScrollView_box"
   int m_mode = kTeamMode;
   CellListener m_cellListener;
+  engine::WeakPtr<engine::Ref> m_cellListenerTarget;
+  CCNewbieGuideLayer::Callback m_newCellGuide;
   CloseListener m_closeListener;
   int m_placed = 0;
   std::vector<int> m_petIds;  ///< Ids, since the pets may leave the store while the picker lives.

@@ -63,15 +63,17 @@ public:
   static bool hasSkill(const PetItem* pet, int skillId);
   /// The shown pet, or null: an owned pet that has left the store is gone.
   const PetItem* shownPet() const;
+  PetItem* shownPet();
   /// Removes the pop-up at once, and moves the first-pet tutorial on.
   void close();
 
 private:
-  void findWidgets();
+  void findWidgets(const engine::Widget& root);
+  void setListRows(int rows, float step, float margin);
   void bindButtons();
   void showPetNumbers(PetItem& pet);
   void showForm(const PetConfig& config);
-  void fillSkills(const PetItem& pet);
+  void fillSkills(PetItem& pet);
   void fillTraits(const PetItem& pet);
   void fillGroups(const PetItem& pet);
   void clearList();
@@ -113,3 +115,6 @@ private:
   Stars* m_stars = nullptr;
   engine::WeakPtr<engine::Armature> m_handbookArmature;
 };
+
+/// The door to the pop-up: opens it on one of the player's pets. A pet that is gone opens nothing.
+void openPetDetails(int petId);
