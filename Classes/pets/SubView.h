@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/QorLayer.h"
+
+struct PetItem;
+class PetStrenthPulic;
+
+/// The nine operations of the growth hub, one tab each, in the order of the hub's tab multiplexer.
+enum SubViewType : int {
+  SUBVIEW_JINHUA = 0,    ///< Evolve.
+  SUBVIEW_JINJIE = 1,    ///< Advance.
+  SUBVIEW_TUNSHI = 2,    ///< Devour: the tab the hub opens on.
+  SUBVIEW_XUNLIAN = 3,   ///< Train.
+  SUBVIEW_HUANYUAN = 4,  ///< Restore.
+  SUBVIEW_PEIYANG = 5,   ///< Cultivate.
+  SUBVIEW_WEIYANG = 6,   ///< Feed.
+  SUBVIEW_WANSHUA = 7,   ///< Play.
+  SUBVIEW_TUPO = 8,      ///< Break through.
+};
+inline constexpr int kSubViewCount = 9;
+
+/// One tab of the growth hub. The hub creates it with its class's static `create()`, which builds it from the tab's own
+/// layout in `init()`; the hub then hands it the hub pointer once with `setPubic`, and owns it as a page of its tab
+/// multiplexer. A hidden tab's schedules and actions wait; they are not cancelled.
+class SubView : public QorLayer {
+public:
+  /// Set once, right after creation; the hub outlives its tabs.
+  void setPubic(PetStrenthPulic* pub) { m_pub = pub; }
+  PetStrenthPulic* getPubic() const { return m_pub; }
+
+  /// Fills the tab for the pet. The hub calls it only for the shown tab and only with a pet, on a tab change, an arrow
+  /// step, a new choice, a rebuilt carousel and each refresh. The pointer is the pet store's own record: it may be erased
+  /// after this call returns, so a tab that needs the pet later keeps its `pet_id` and looks it up again.
+  virtual void updateSelectPet(PetItem* pet);
+
+protected:
+  PetStrenthPulic* m_pub = nullptr;
+};
