@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "shell/QorLayer.h"
 
 struct PetItem;
@@ -22,8 +24,14 @@ inline constexpr int kSubViewCount = 9;
 /// One tab of the growth hub. The hub creates it with its class's static `create()`, which builds it from the tab's own
 /// layout in `init()`; the hub then hands it the hub pointer once with `setPubic`, and owns it as a page of its tab
 /// multiplexer. A hidden tab's schedules and actions wait; they are not cancelled.
+///
+/// The tab lies in the hub's canvas of 1200 by 640: the hub keeps the tab column, the carousel, help and close, and leaves
+/// the box `kTabCorner`, `kTabSize` to the tab. A tab's layout is a root of that size, loaded with `addTabLayout`.
 class SubView : public QorLayer {
 public:
+  static constexpr engine::Vec2 kTabCorner{540, 30};
+  static constexpr engine::Size kTabSize{520, 510};
+
   /// Set once, right after creation; the hub outlives its tabs.
   void setPubic(PetStrenthPulic* pub) { m_pub = pub; }
   PetStrenthPulic* getPubic() const { return m_pub; }
@@ -34,5 +42,8 @@ public:
   virtual void updateSelectPet(PetItem* pet);
 
 protected:
+  /// Loads the tab's layout into its box of the hub, and returns its root.
+  engine::Widget* addTabLayout(std::string_view file);
+
   PetStrenthPulic* m_pub = nullptr;
 };
