@@ -58,7 +58,7 @@ PetStrengPeiyang::~PetStrengPeiyang() {
 }
 
 bool PetStrengPeiyang::init() {
-  m_body = addLayout(this, "pet_strength_peiyang.json", {})->child("ImageView_bg");
+  m_body = addTabLayout("pet_strength_peiyang.json")->child("ImageView_bg");
   const char* panels[] = {"Image_HP", "Image_ap", "Image_df", "Image_sp"};
   const char* bars[] = {"ProgressBar_hp", "ProgressBar_ap", "ProgressBar_df", "ProgressBar_sp"};
   const char* fullMarks[] = {"Image_38", "Image_39", "Image_40", "Image_41"};
@@ -296,7 +296,7 @@ void PetStrengPeiyang::onSPetConfirmBringUp(const char* data, int len) {
   updateInfo();
   setSureBtnWork(nullptr);
   setBottomWork(m_lastTryButton);
-  pubic()->OnPlayAnimation();
+  if (PetStrenthPulic* hub = getPubic()) hub->OnPlayAnimation();
 }
 
 void PetStrengPeiyang::OnSGetBringupProp(const char* data, int len) {

@@ -26,10 +26,11 @@ namespace {
 constexpr int kFramesPerFeeding = 10;
 constexpr Color kCaptionColor{252, 176, 35};
 constexpr float kCaptionFontSize = 18;
-constexpr Vec2 kCaptionPlace{0, 30};
+/// Below the icon, where the strip leaves room.
+constexpr Vec2 kCaptionPlace{0, -56};
 /// Where the floating numbers start, by the right end of their captions, in the tab's canvas.
-constexpr Vec2 kStriveGainPlace{1020, 310};
-constexpr Vec2 kExpGainPlace{1020, 370};
+constexpr Vec2 kStriveGainPlace{940, 310};
+constexpr Vec2 kExpGainPlace{940, 370};
 
 const FloatingGain kStriveGain{"fanyi/siyang/CWWY_nulizhi.png", "siyang/CWWY_num1.png", {23, 28}};
 const FloatingGain kExpGain{"fanyi/siyang/CWWY_jingyan.png", "siyang/CWWY_num2.png", {23, 29}};
@@ -44,7 +45,7 @@ PetStrengthWeiYang::~PetStrengthWeiYang() { MsgPool::getInstence()->UnregisterMs
 
 bool PetStrengthWeiYang::init() {
   m_levels = DataTable("AllData/st_pet_level_config.json", "AllData/st_pet_level_config.json   failure!");
-  m_body = addLayout(this, "pet_strength_siyang.json", {})->child("ImageView_BG");
+  m_body = addTabLayout("pet_strength_siyang.json")->child("ImageView_BG");
   m_overlay = TouchGroup::create();
   addChild(m_overlay, 9999);
   m_strip = CareStrip(m_body->find<ScrollView>("ScrollView_gundong"), m_body->find("Image_jiantou"),
@@ -81,8 +82,9 @@ int PetStrengthWeiYang::feedingsLeft() const { return m_limit - profile().pet_fe
 void PetStrengthWeiYang::updateFoodScroll() {
   m_foods = careItemsOf(growth::kFoodEffect);
   m_strip.build(m_foods, [this](RewardCell* cell, const FeedProp& food) {
-    cell->addChild(ImageView::create("siyang/CWWY_jingyanbeijing.png"));
-    cell->getChildren().back()->setPosition(kCaptionPlace);
+    ImageView* plate = ImageView::create("siyang/CWWY_jingyanbeijing.png");
+    plate->setPosition(kCaptionPlace);
+    cell->addChild(plate);
     Label* caption = Label::create("exp+" + std::to_string(PropManger::getInstence()->getPropConfig(food.nPropId)->param1),
                                    kCaptionFontSize);
     caption->setColor(kCaptionColor);
@@ -124,7 +126,7 @@ void PetStrengthWeiYang::OnSFeedPet(const char* data, int len) {
   m_feedings.erase(m_feedings.begin());
   if (!succeeded(reply)) return;
   OnFeedSuccess(feeding, reply->exp(), reply->strive(), reply->level());
-  pubic()->OnPlayAnimation();
+  if (PetStrenthPulic* hub = getPubic()) hub->OnPlayAnimation();
 }
 
 void PetStrengthWeiYang::OnFeedSuccess(const Feeding& feeding, int exp, int strive, int level) {
