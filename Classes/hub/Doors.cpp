@@ -77,6 +77,7 @@ constexpr Door kDoors[] = {
     {Feature::Bag, "the bag"},
     {Feature::Team, "the team"},
     {Feature::Handbook, "the handbook"},
+    {Feature::PetFoodShop, "the pet-food shop"},
     {Feature::Mail, "the mail"},
     {Feature::PrayerDraw, "the prayer draw"},
     {Feature::TopUp, "top-up"},

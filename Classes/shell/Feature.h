@@ -36,6 +36,7 @@ enum class Feature {
   Bag,
   Team,
   Handbook,
+  PetFoodShop,
   Mail,
   PrayerDraw,
   TopUp,
