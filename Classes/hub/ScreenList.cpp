@@ -10,6 +10,7 @@ const ScreenRegistry& screenRegistry() {
     addStagesScreens(all);
     addTowerScreens(all);
     addBattleScreens(all);
+    addPetCareScreens(all);
     return all;
   }();
   return registry;
