@@ -13,6 +13,7 @@ class ImageView;
 class LayerMultiplex;
 class Sprite;
 class Widget;
+enum class MovementEvent;
 }  // namespace engine
 struct PetItem;
 class PetStrengthJinhua;
@@ -84,7 +85,7 @@ private:
   void petimgTouch();
   void OnButtonL();
   void OnButtonR();
-  void onArmatureMovement(int event);
+  void onArmatureMovement(engine::MovementEvent event);
 
   void xunlianCallback(const char* data, int len);
   void tunshiCallback(const char* data, int len);
