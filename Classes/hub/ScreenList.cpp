@@ -11,6 +11,7 @@ const ScreenRegistry& screenRegistry() {
     addTowerScreens(all);
     addBattleScreens(all);
     addPetHubScreens(all);
+    addPetCareScreens(all);
     return all;
   }();
   return registry;

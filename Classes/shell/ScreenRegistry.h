@@ -91,3 +91,4 @@ void addStagesScreens(ScreenRegistry& registry);
 void addTowerScreens(ScreenRegistry& registry);
 void addBattleScreens(ScreenRegistry& registry);
 void addPetHubScreens(ScreenRegistry& registry);
+void addPetCareScreens(ScreenRegistry& registry);
