@@ -13,6 +13,7 @@
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/rascal.pb.h"
 #include "net/msg/shop.pb.h"
+#include "pets/PetDetailLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/tower/CCTowerLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
@@ -72,7 +73,7 @@ constexpr Door kDoors[] = {
     {Feature::PetGrowth, "pet growth"},
     {Feature::Devouring, "the devour tab"},
     {Feature::PetSale, "selling pets"},
-    {Feature::PetDetails, "the pet details"},
+    {Feature::PetDetails, "the pet details", openPetDetails, kBuilt},
     {Feature::Forge, "the forge"},
     {Feature::Bag, "the bag"},
     {Feature::Team, "the team"},
