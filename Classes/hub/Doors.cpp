@@ -13,6 +13,7 @@
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/rascal.pb.h"
 #include "net/msg/shop.pb.h"
+#include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
 #include "stages/CCFBLayer.h"
 #include "stages/tower/CCTowerLayer.h"
@@ -87,7 +88,7 @@ constexpr Door kDoors[] = {
     {Feature::PetGrowthTab, "a tab of pet growth", openPetGrowthTab, kBuilt},
     {Feature::Devouring, "the devour tab", [](int) { openPetGrowthTab(SUBVIEW_TUNSHI); }, kBuilt},
     {Feature::PetSale, "selling pets"},
-    {Feature::PetDetails, "the pet details"},
+    {Feature::PetDetails, "the pet details", openPetDetails, kBuilt},
     {Feature::Forge, "the forge"},
     {Feature::Bag, "the bag"},
     {Feature::Team, "the team"},

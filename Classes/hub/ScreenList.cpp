@@ -12,6 +12,7 @@ const ScreenRegistry& screenRegistry() {
     addBattleScreens(all);
     addPetHubScreens(all);
     addPetCareScreens(all);
+    addPetDetailScreens(all);
     return all;
   }();
   return registry;

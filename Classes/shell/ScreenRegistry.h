@@ -92,3 +92,4 @@ void addTowerScreens(ScreenRegistry& registry);
 void addBattleScreens(ScreenRegistry& registry);
 void addPetHubScreens(ScreenRegistry& registry);
 void addPetCareScreens(ScreenRegistry& registry);
+void addPetDetailScreens(ScreenRegistry& registry);

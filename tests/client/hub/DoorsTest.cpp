@@ -9,6 +9,7 @@
 #include "hub/MainUIScene.h"
 #include "hub/MidasLayer.h"
 #include "hub/RollBackgroundLayer.h"
+#include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
 #include "stages/CCDayFBLayer.h"
 #include "stages/CCFBLayer.h"
@@ -53,6 +54,7 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
        const auto* hub = game.window<PetStrenthPulic>();
        return hub && hub->getCurrentSubView() == SUBVIEW_TUNSHI;
      }},
+    {Feature::PetDetails, [](const Doors& game) { return game.isOpen<PetDetailLayer>(); }},
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
