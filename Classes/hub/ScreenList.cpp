@@ -10,6 +10,8 @@ const ScreenRegistry& screenRegistry() {
     addStagesScreens(all);
     addTowerScreens(all);
     addBattleScreens(all);
+    addPetHubScreens(all);
+    addPetCareScreens(all);
     addPetDetailScreens(all);
     return all;
   }();
