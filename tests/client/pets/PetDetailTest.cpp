@@ -9,6 +9,7 @@
 #include "hub/Doors.h"
 #include "pets/PetDetailLayer.h"
 #include "pets/PetDetailRows.h"
+#include "pets/PetStrenthPulic.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/DiaoLuoLayer.h"
@@ -81,6 +82,28 @@ TEST_F(PetDetails, ArrowsStepThroughEveryOwnedPetByIdAndKeepTheTab) {
   EXPECT_FALSE(canTap("Image_right1"));
   tap("Button_close");
   EXPECT_FALSE(isOpen<PetDetailLayer>());
+  expectFreshLoginAgrees();
+}
+
+TEST_F(PetDetails, TheHubsPictureOpensThemAndStrengthenLeadsBackOnTheShownPet) {
+  start(veteran());
+  tapBuilding("Panel_cwqh");
+  auto* hub = findWindow<PetStrenthPulic>(PetStrenthPulic::kTag);
+  ASSERT_TRUE(hub);
+  const int chosen = hub->getSelectedPet()->pet_id;
+  tap("Button_38");
+  ASSERT_TRUE(isOpen<PetDetailLayer>());
+  EXPECT_EQ(shownId(), chosen);
+
+  tap("CheckBox_jineng");
+  tap(canTap("Image_right1") ? "Image_right1" : "Image_left1");
+  const int stepped = shownId();
+  EXPECT_NE(stepped, chosen);
+  EXPECT_EQ(details()->getCurrentTab(), PetDetailLayer::kTabSkills);
+  tap("Button_qianghua");
+  EXPECT_FALSE(isOpen<PetDetailLayer>());
+  ASSERT_EQ(findWindow<PetStrenthPulic>(PetStrenthPulic::kTag), hub);
+  EXPECT_EQ(hub->getSelectedPet()->pet_id, stepped);
   expectFreshLoginAgrees();
 }
 
