@@ -106,8 +106,18 @@ TEST_F(Pickers, ThePickerListsThePetsInTheOpenersOrderTwoRowsDeep) {
 
   // It neither filters nor sorts, so a longer list may repeat pets.
   pets.insert(pets.end(), pets.begin(), pets.begin() + 4);
-  openPicker(PetChooseLayer::kTeamMode, pets, true);
+  window<PetChooseLayer>()->hide();
+  PetChooseLayer* longer = openPicker(PetChooseLayer::kTeamMode, pets, true);
   EXPECT_EQ(innerWidth("ScrollView_box"), 800);
+  // The end markers show which ends have been reached.
+  drag("ScrollView_box", {-400, 0});
+  advance(2);
+  EXPECT_FALSE(widget("Image_left2", longer));
+  EXPECT_TRUE(widget("Image_right2", longer));
+  drag("ScrollView_box", {400, 0});
+  advance(2);
+  EXPECT_TRUE(widget("Image_left2", longer));
+  EXPECT_FALSE(widget("Image_right2", longer));
 }
 
 TEST_F(Pickers, WithoutAFirstChoiceThePanelIsEmptyAndItsButtonsAreDeaf) {
