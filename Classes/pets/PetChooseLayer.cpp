@@ -146,12 +146,13 @@ void PetChooseLayer::setSelect(PetItem* pet) {
 }
 
 void PetChooseLayer::update() {
+  const bool hadChosen = m_chosenPetId.has_value();
   dropGoneCells();
   if (PetItem* chosen = chosenPet()) return setSelect(chosen);
   for (const auto& node : m_list->getChildren()) {
     if (auto* cell = dynamic_cast<PetTempCell*>(node.get())) cell->setData(cell->getData());
   }
-  if (m_chosenPetId) clearPetInfo();
+  if (hadChosen) clearPetInfo();
 }
 
 void PetChooseLayer::dropGoneCells() {
