@@ -40,9 +40,7 @@ int valueOf(const Cultivation& values, int attribute) {
   return all[attribute];
 }
 
-Cultivation cultivationOf(const PetItem& pet) {
-  return {pet.bringup_hp, pet.bringup_atk, pet.bringup_def, pet.bringup_speed};
-}
+Cultivation cultivationOf(const PetItem& pet) { return {pet.bringup_hp, pet.bringup_atk, pet.bringup_def, pet.bringup_speed}; }
 
 Cultivation cultivationOf(const pro_pet::BringUpInfo& info) {
   return {info.bringup_hp(), info.bringup_atk(), info.bringup_def(), info.bringup_speed()};
@@ -63,8 +61,7 @@ bool PetStrengPeiyang::init() {
   const char* bars[] = {"ProgressBar_hp", "ProgressBar_ap", "ProgressBar_df", "ProgressBar_sp"};
   const char* fullMarks[] = {"Image_38", "Image_39", "Image_40", "Image_41"};
   const char* values[] = {"Label_gold", "Label_prop", "Label_prop_0", "Label_gold_1"};
-  const char* changes[] = {"Label_gold_1_0_1_0_1", "Label_gold_1_0_1_0_1_2", "Label_gold_1_0_1_0_1_3",
-                           "Label_gold_1_0_1_0_1_4"};
+  const char* changes[] = {"Label_gold_1_0_1_0_1", "Label_gold_1_0_1_0_1_2", "Label_gold_1_0_1_0_1_3", "Label_gold_1_0_1_0_1_4"};
   for (int n = 0; n < 4; ++n) {
     Widget* panel = m_body->find(panels[n]);
     m_rows[n] = {m_body->find<Label>(values[n]), panel->find<LoadingBar>(bars[n]), panel->find(fullMarks[n]),

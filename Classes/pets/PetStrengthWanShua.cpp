@@ -86,8 +86,8 @@ void PetStrengthWanShua::updatePlayScroll() {
     ImageView* plate = ImageView::create("siyang/CWWY_jingyanbeijing.png");
     plate->setPosition(kCaptionPlace);
     cell->addChild(plate);
-    Label* caption = Label::create(lang("Liking_X", PropManger::getInstence()->getPropConfig(toy.nPropId)->param1),
-                                   kCaptionFontSize);
+    Label* caption =
+        Label::create(lang("Liking_X", PropManger::getInstence()->getPropConfig(toy.nPropId)->param1), kCaptionFontSize);
     caption->setColor(kCaptionColor);
     caption->setPosition(kCaptionPlace);
     cell->addChild(caption);
@@ -104,8 +104,7 @@ void PetStrengthWanShua::updateSelectPet(PetItem* pet) {
 PetItem* PetStrengthWanShua::chosenPet() const { return PetManager::getInstence()->findPet(m_petId); }
 
 FeedProp* PetStrengthWanShua::pressedToy() {
-  return m_pressed >= 0 && m_pressed < static_cast<int>(m_toys.size()) ? &m_toys[static_cast<std::size_t>(m_pressed)]
-                                                                        : nullptr;
+  return m_pressed >= 0 && m_pressed < static_cast<int>(m_toys.size()) ? &m_toys[static_cast<std::size_t>(m_pressed)] : nullptr;
 }
 
 void PetStrengthWanShua::OnClickPlay(Widget* sender, TouchEvent event) {

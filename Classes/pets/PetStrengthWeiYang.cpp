@@ -48,8 +48,8 @@ bool PetStrengthWeiYang::init() {
   m_body = addTabLayout("pet_strength_siyang.json")->child("ImageView_BG");
   m_overlay = TouchGroup::create();
   addChild(m_overlay, 9999);
-  m_strip = CareStrip(m_body->find<ScrollView>("ScrollView_gundong"), m_body->find("Image_jiantou"),
-                      m_body->find("Image_jiantou2"));
+  m_strip =
+      CareStrip(m_body->find<ScrollView>("ScrollView_gundong"), m_body->find("Image_jiantou"), m_body->find("Image_jiantou2"));
   m_body->find<ScrollView>("ScrollView_gundong")->addEventListener(this, [this](ScrollView*, ScrollEvent event) {
     m_strip.onScroll(event);
   });
@@ -85,8 +85,8 @@ void PetStrengthWeiYang::updateFoodScroll() {
     ImageView* plate = ImageView::create("siyang/CWWY_jingyanbeijing.png");
     plate->setPosition(kCaptionPlace);
     cell->addChild(plate);
-    Label* caption = Label::create("exp+" + std::to_string(PropManger::getInstence()->getPropConfig(food.nPropId)->param1),
-                                   kCaptionFontSize);
+    Label* caption =
+        Label::create("exp+" + std::to_string(PropManger::getInstence()->getPropConfig(food.nPropId)->param1), kCaptionFontSize);
     caption->setColor(kCaptionColor);
     caption->setPosition(kCaptionPlace);
     cell->addChild(caption);
