@@ -116,7 +116,7 @@ TEST_F(PetDevour, APetAtTheCapOrAtSixStarsShowsItsLimit) {
   EXPECT_EQ(textOf("Label_life_num"), textOf("Label_life_num_2"));
 
   pet(firstPetOf(kBreaker)).strive = cap;
-  choose(firstPetOf(kBreaker));
+  hub()->setSelectPet(firstPetOf(kBreaker));
   EXPECT_TRUE(isShown(widget("Panel_not_tunshi")));
   EXPECT_EQ(widget("Button_chuanshou"), nullptr);
   shot("pet-devour-full");
