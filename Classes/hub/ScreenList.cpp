@@ -13,6 +13,7 @@ const ScreenRegistry& screenRegistry() {
     addPetHubScreens(all);
     addPetCareScreens(all);
     addPetDetailScreens(all);
+    addPetRaiseScreens(all);
     return all;
   }();
   return registry;

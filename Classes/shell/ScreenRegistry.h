@@ -93,3 +93,4 @@ void addBattleScreens(ScreenRegistry& registry);
 void addPetHubScreens(ScreenRegistry& registry);
 void addPetCareScreens(ScreenRegistry& registry);
 void addPetDetailScreens(ScreenRegistry& registry);
+void addPetRaiseScreens(ScreenRegistry& registry);
