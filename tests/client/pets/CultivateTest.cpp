@@ -60,7 +60,9 @@ TEST_F(Cultivating, TriesAreCheckedInTheOrderItemsGoldDiamonds) {
   open();
   shot("pet-cultivate");
 
-  tryFromDropDown("Button_10");  // 50 tonics
+  tap("CheckBox_77");
+  shot("pet-cultivate-counts");
+  tap("Button_10");  // 50 tonics
   EXPECT_EQ(dialogText(), lang("Prop_insufficient"));
   confirm();
   tryFromDropDown("Button_5");  // 25 tonics, and 25,000 gold
