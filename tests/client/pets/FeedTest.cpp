@@ -128,6 +128,18 @@ TEST_F(Feeding, TheLastOfAFoodTakesItsCellAway) {
   expectFreshLoginAgrees();
 }
 
+TEST_F(Feeding, ThePetFoodShopIsNotOpenYetAndItsClosingListsTheFoodAgain) {
+  start(veteran().withItem(kApple, 0));
+  open();
+  tap("Button_buy");
+  EXPECT_EQ(dialogText(), lang("not_available_yet"));
+  confirm();
+  // As the shop will, once it has sold an apple.
+  CGlobalPropInfo::GetInstance()->propChange(kApple, 2);
+  hub()->updateFood();
+  EXPECT_TRUE(cellOf(kApple));
+}
+
 TEST_F(Feeding, AReplyGoesToThePetThatWasFedOrToNone) {
   start(veteran().withPetLevel(10));
   open();
