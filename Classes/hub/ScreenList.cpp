@@ -10,7 +10,9 @@ const ScreenRegistry& screenRegistry() {
     addStagesScreens(all);
     addTowerScreens(all);
     addBattleScreens(all);
+    addPetHubScreens(all);
     addPetCareScreens(all);
+    addPetDetailScreens(all);
     return all;
   }();
   return registry;

@@ -3,23 +3,10 @@
 #include <string_view>
 
 #include "shell/QorLayer.h"
+#include "shell/SubViewType.h"
 
 struct PetItem;
 class PetStrenthPulic;
-
-/// The nine operations of the growth hub, one tab each, in the order of the hub's tab multiplexer.
-enum SubViewType : int {
-  SUBVIEW_JINHUA = 0,    ///< Evolve.
-  SUBVIEW_JINJIE = 1,    ///< Advance.
-  SUBVIEW_TUNSHI = 2,    ///< Devour: the tab the hub opens on.
-  SUBVIEW_XUNLIAN = 3,   ///< Train.
-  SUBVIEW_HUANYUAN = 4,  ///< Restore.
-  SUBVIEW_PEIYANG = 5,   ///< Cultivate.
-  SUBVIEW_WEIYANG = 6,   ///< Feed.
-  SUBVIEW_WANSHUA = 7,   ///< Play.
-  SUBVIEW_TUPO = 8,      ///< Break through.
-};
-inline constexpr int kSubViewCount = 9;
 
 /// One tab of the growth hub. The hub creates it with its class's static `create()`, which builds it from the tab's own
 /// layout in `init()`; the hub then hands it the hub pointer once with `setPubic`, and owns it as a page of its tab
