@@ -303,6 +303,7 @@ void PetStrengPeiyang::OnSGetBringupProp(const char* data, int len) {
   if (reply->has_prop_change())
     CGlobalPropInfo::GetInstance()->propChange(reply->prop_change().prop_id(), reply->prop_change().prop_number());
   updateNumber();
+  QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
   guideTo(kGuideTryCultivation, kGuidePoint);
 }
 

@@ -29,7 +29,7 @@ constexpr float kCaptionFontSize = 12;
 /// Below the icon, where the strip leaves room.
 constexpr Vec2 kCaptionPlace{0, -56};
 /// Where the floating bond starts, by the right end of its caption, in the tab's canvas.
-constexpr Vec2 kGainPlace{940, 500};
+constexpr Vec2 kGainPlace{900, 470};
 constexpr float kCritNumberScale = 1.5f;
 
 const FloatingGain kGain{"fanyi/siyang/CWWY_qinmidu.png", "siyang/CWWY_num1.png", {23, 28}};
