@@ -130,6 +130,21 @@ TEST_F(Cultivating, AKeptRollIsThePetsAndAFreshLoginAgrees) {
   expectFreshLoginAgrees();
 }
 
+TEST_F(Cultivating, AConfirmationGoesToTheRolledPetWhicheverIsChosenWhenItArrives) {
+  start(veteran());
+  open();
+  for (int tries = 0; tries < 5 && !isOffered("Button_sure1") && !isOffered("Button_sure2"); ++tries) tap("Button_peiyang1");
+  ASSERT_TRUE(isOffered("Button_sure1") || isOffered("Button_sure2"));
+  const int rolled = pet().pet_id;
+  server().delay();
+  tap(isOffered("Button_sure1") ? "Button_sure1" : "Button_sure2");
+  hub()->setSelectPet(hub()->carousel()[1]);
+  server().behave();
+  frame(3);
+  EXPECT_NE(pet().pet_id, rolled);
+  expectFreshLoginAgrees();
+}
+
 TEST_F(Cultivating, ThePendingRollStaysWithItsPetWhileTheNumbersFollowTheStore) {
   start(veteran());
   open();
