@@ -11,6 +11,10 @@ const ScreenRegistry& screenRegistry() {
     addTowerScreens(all);
     addBattleScreens(all);
     addBagScreens(all);
+    addPetHubScreens(all);
+    addPetCareScreens(all);
+    addPetDetailScreens(all);
+    addPetRaiseScreens(all);
     return all;
   }();
   return registry;
