@@ -90,11 +90,8 @@ void addHubScreens(ScreenRegistry& registry);
 void addStagesScreens(ScreenRegistry& registry);
 void addTowerScreens(ScreenRegistry& registry);
 void addBattleScreens(ScreenRegistry& registry);
-<<<<<<< HEAD
 void addBagScreens(ScreenRegistry& registry);
-=======
 void addPetHubScreens(ScreenRegistry& registry);
 void addPetCareScreens(ScreenRegistry& registry);
 void addPetDetailScreens(ScreenRegistry& registry);
 void addPetRaiseScreens(ScreenRegistry& registry);
->>>>>>> pethub

@@ -49,10 +49,8 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::GoldExchange, [](const Doors& game) { return game.isOpen<MidasLayer>(); }},
     {Feature::DailyDungeons, [](const Doors& game) { return game.isOpen<CCDayFBLayer>(); }},
     {Feature::Gyms, [](const Doors& game) { return game.isOpen<CCPavilionLayer>(); }},
-<<<<<<< HEAD
     {Feature::PetSale, [](const Doors& game) { return game.isOpen<SellLayer>(); }},
     {Feature::Bag, [](const Doors& game) { return game.isOpen<BagLayer>(); }},
-=======
     {Feature::PetGrowth, [](const Doors& game) { return game.isOpen<PetStrenthPulic>(); }},
     {Feature::PetGrowthTab, [](const Doors& game) { return game.isOpen<PetStrenthPulic>(); }},
     {Feature::Devouring,
@@ -61,7 +59,6 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
        return hub && hub->getCurrentSubView() == SUBVIEW_TUNSHI;
      }},
     {Feature::PetDetails, [](const Doors& game) { return game.isOpen<PetDetailLayer>(); }},
->>>>>>> pethub
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
