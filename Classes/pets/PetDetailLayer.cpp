@@ -1,5 +1,7 @@
 #include "pets/PetDetailLayer.h"
 
+#include <cstdint>
+
 #include "Public/ListLayout.h"
 #include "Public/PicturePaths.h"
 #include "data/Config.h"
@@ -49,7 +51,7 @@ Color formColour(int form) { return form >= 0 && form < std::ssize(kFormColours)
 std::string outOf(int part, int whole) { return to_string(part) + "/" + to_string(whole); }
 
 /// A whole percentage; full when the whole is not positive.
-float percentOf(int part, int whole) { return whole < 1 ? 100.f : float(part * 100 / whole); }
+float percentOf(int part, int whole) { return whole < 1 ? 100.f : float(std::int64_t{part} * 100 / whole); }
 
 PetManager& pets() { return *PetManager::getInstence(); }
 
