@@ -14,6 +14,7 @@ void addProfileRoutes(Routes& routes);
 void addPurchaseRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
 void addSweepRoutes(Routes& routes);
+void addTeamRoutes(Routes& routes);
 void addTowerRoutes(Routes& routes);
 
 inline Routes allRoutes() {
@@ -27,6 +28,7 @@ inline Routes allRoutes() {
   addPurchaseRoutes(routes);
   addStageRoutes(routes);
   addSweepRoutes(routes);
+  addTeamRoutes(routes);
   addTowerRoutes(routes);
   return routes;
 }
