@@ -17,6 +17,8 @@ public:
 
   /// Shows the piece in the panel and sets the buttons; null clears the panel.
   virtual void setData(Equip* equip) = 0;
+  /// The panel with nothing on it: what the window shows before the first piece is selected, or without any.
+  virtual void clear() { setData(nullptr); }
   /// The tab's reply, bound by the forge for the window's whole life.
   virtual void onReply(const char* data, int len) = 0;
 };
