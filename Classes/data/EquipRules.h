@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -16,6 +17,22 @@ constexpr bool isEnhanceCapped(int enhanceLevel, int playerLevel) { return enhan
 inline constexpr int kPurifyMinQuality = 7;
 inline constexpr int kPurifyMaxLevel = 25;
 constexpr bool canPurify(int quality, int refineLevel) { return quality >= kPurifyMinQuality && refineLevel < kPurifyMaxLevel; }
+
+/// What the next refine of a piece at `refineLevel` costs: gold, the refine material, and at every fifth step spare copies of
+/// the piece itself (1 piece at level 4, up to 5 at level 24).
+inline constexpr int kPurifyMaterialId = 30106;
+constexpr std::int64_t purifyGoldPrice(int refineLevel) { return std::int64_t{refineLevel + 1} * 1'000'000; }
+constexpr int purifyMaterialNeed(int refineLevel) { return (refineLevel + 1) * 20; }
+constexpr bool isPurifyStageStep(int refineLevel) { return refineLevel % 5 == 4; }
+constexpr int purifyPiecesNeed(int refineLevel) { return isPurifyStageStep(refineLevel) ? (refineLevel + 1) / 5 : 0; }
+/// An awakening stage every five refine levels, 0 to 5.
+inline constexpr int kPurifyLevelsPerStage = 5;
+constexpr int purifyStage(int refineLevel) { return refineLevel / kPurifyLevelsPerStage; }
+constexpr int purifyLevelsToNextStage(int refineLevel) { return kPurifyLevelsPerStage - refineLevel % kPurifyLevelsPerStage; }
+/// A spare copy that a fifth step may eat: another piece of the same kind, never refined, and worn by nobody.
+constexpr bool isPurifyPiece(int pieceId, int pieceConfig, int pieceRefineLevel, bool pieceWorn, int targetId, int targetConfig) {
+  return pieceId != targetId && pieceConfig == targetConfig && pieceRefineLevel == 0 && !pieceWorn;
+}
 
 /// How an enchant is paid for: `CEquipSophi`'s `money_type`.
 enum class SophiMoney : int { Gold = 1, Diamonds = 2 };

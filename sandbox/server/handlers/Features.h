@@ -12,6 +12,7 @@ void addFirstPetRoutes(Routes& routes);
 void addPetGrowthRoutes(Routes& routes);
 void addProfileRoutes(Routes& routes);
 void addPurchaseRoutes(Routes& routes);
+void addRefineRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
 void addSweepRoutes(Routes& routes);
 void addTeamRoutes(Routes& routes);
@@ -26,6 +27,7 @@ inline Routes allRoutes() {
   addPetGrowthRoutes(routes);
   addProfileRoutes(routes);
   addPurchaseRoutes(routes);
+  addRefineRoutes(routes);
   addStageRoutes(routes);
   addSweepRoutes(routes);
   addTeamRoutes(routes);
