@@ -29,6 +29,12 @@ namespace {
 constexpr int kComparisonZOrder = 1000;
 constexpr Vec2 kCellInFrame{40, 40};
 
+/// The level-up row of a kind of piece; null at the end of its chain.
+const EquipLevelUpConfig* levelUpRow(int configId) {
+  const EquipCFGManager& tables = *EquipCFGManager::getInstence();
+  return tables.canLvUp(configId) ? tables.getEquipLvUpConfig(configId) : nullptr;
+}
+
 EquipBagCell* cellIn(Widget* frame) {
   EquipBagCell* cell = EquipBagCell::create();
   cell->alwaysHideEquipFlag(true);
@@ -97,12 +103,12 @@ LevelUpTab::LevelUpTab(EquipStrengthLayer& forge, Widget* root)
 
 const Equip* LevelUpTab::selectedWithRow(const EquipLevelUpConfig** row) const {
   const Equip* equip = m_forge.selected(EquipStrengthLayer::kLevelUp);
-  *row = equip ? EquipCFGManager::getInstence()->getEquipLvUpConfig(equip->nConfigId) : nullptr;
+  *row = equip ? levelUpRow(equip->nConfigId) : nullptr;
   return *row ? equip : nullptr;
 }
 
 void LevelUpTab::setData(Equip* equip) {
-  const EquipLevelUpConfig* row = equip ? EquipCFGManager::getInstence()->getEquipLvUpConfig(equip->nConfigId) : nullptr;
+  const EquipLevelUpConfig* row = equip ? levelUpRow(equip->nConfigId) : nullptr;
   if (!row) {
     // Nothing to level up: no pieces to compare, no cost, and a button that cannot send.
     for (Widget* frame : {m_nowFrame, m_nextFrame}) {
@@ -184,7 +190,7 @@ void LevelUpTab::onReply(const char* data, int len) {
     CGlobalPropInfo::GetInstance()->propChange(reply->prop_id(), reply->prop_num());
   // The piece it was asked for, at the kind it had then: the table says what it becomes, whatever the reply's config says.
   Equip* equip = CGlobalEquipInfo::GetInstance()->findEquip(equipId);
-  const EquipLevelUpConfig* row = EquipCFGManager::getInstence()->getEquipLvUpConfig(m_sentConfig);
+  const EquipLevelUpConfig* row = levelUpRow(m_sentConfig);
   if (equip && row && equip->nConfigId == m_sentConfig) {
     LUShowEquipLvChange(*equip, row->next_config_id, true);
     equip->nConfigId = row->next_config_id;

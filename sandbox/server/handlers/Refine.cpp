@@ -94,8 +94,8 @@ pro_equip::SEquipLevelup levelUp(Turn& turn, const pro_equip::CEquipLevelup& req
   if (!isOpened(turn, kOpenEquipLevelUp)) return answer<Reply>(err_msg::PLAYER_LEVEL_NOT_ENOUGH);
   EquipCFGManager& tables = *EquipCFGManager::getInstence();
   tables.loadEquipLevelUpData();
+  if (!tables.canLvUp(equip->config_id())) return answer<Reply>(err_msg::FAILUE);
   const EquipLevelUpConfig* row = tables.getEquipLvUpConfig(equip->config_id());
-  if (!row) return answer<Reply>(err_msg::FAILUE);
   if (balance(player, MONEY_GOLD) < row->gold_coin) return answer<Reply>(err_msg::LACK_OF_GOLDCOIN);
   if (balance(player, row->prop_id) < row->prop_number) return answer<Reply>(err_msg::LACK_OF_PROP);
 
