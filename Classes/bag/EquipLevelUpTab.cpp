@@ -27,18 +27,16 @@ using namespace engine;
 namespace {
 
 constexpr int kComparisonZOrder = 1000;
-constexpr Vec2 kCellInFrame{40, 40};
-
 /// The level-up row of a kind of piece; null at the end of its chain.
 const EquipLevelUpConfig* levelUpRow(int configId) {
   const EquipCFGManager& tables = *EquipCFGManager::getInstence();
   return tables.canLvUp(configId) ? tables.getEquipLvUpConfig(configId) : nullptr;
 }
 
+/// A cell in the middle of its frame, which places its children from its centre.
 EquipBagCell* cellIn(Widget* frame) {
   EquipBagCell* cell = EquipBagCell::create();
   cell->alwaysHideEquipFlag(true);
-  cell->setPosition(kCellInFrame);
   frame->addChild(cell);
   return cell;
 }

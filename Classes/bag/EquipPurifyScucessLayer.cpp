@@ -11,12 +11,10 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kCellInFrame{40, 40};
-
+/// A cell in the middle of its frame, which places its children from its centre.
 EquipBagCell* cellIn(Widget* frame) {
   EquipBagCell* cell = EquipBagCell::create();
   cell->alwaysHideEquipFlag(true);
-  cell->setPosition(kCellInFrame);
   frame->addChild(cell);
   return cell;
 }

@@ -191,9 +191,11 @@ void PurifyTab::showPieces(const Equip& equip) {
   for (Widget* widget : std::initializer_list<Widget*>{m_piecesSlot, m_piecesOwned, m_piecesNeed, m_piecesMark})
     widget->setVisible(needsPieces);
   if (!needsPieces) return;
+  // The slot places its children from its centre; the picture shrinks to fit inside its border.
+  constexpr float kFill = 0.85f;
   ImageView* picture = ImageView::create(CGlobalEquipInfo::getEquipPath(equip.getConfig()->icon_id));
-  const Size slot = m_piecesSlot->getSize();
-  picture->setPosition({slot.width / 2, slot.height / 2});
+  const float width = picture->getSize().width;
+  if (width > 0) picture->setScale(kFill * m_piecesSlot->getSize().width / width);
   m_piecesSlot->addChild(picture);
   findPurifyMaterial(equip);
   const int need = purifyPiecesNeed(level);

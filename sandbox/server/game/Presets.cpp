@@ -3,6 +3,7 @@
 #include "data/Config.h"
 #include "data/DataTable.h"
 #include "data/EquipCFGManager.h"
+#include "data/EquipRules.h"
 #include "data/GlodalTollgate.h"
 #include "data/ItemIds.h"
 #include "data/PetManager.h"
@@ -85,6 +86,15 @@ void equipForTheTeam(Player& player) {
   }
 }
 
+/// What the forge's refine and level-up take besides gold: enough for a few refines of a piece and a few level-ups.
+void stockRefineMaterials(Player& player) {
+  constexpr int kSmithsHammer = 30105;  // What the level-up table asks for.
+  constexpr int kDust = 600;
+  constexpr int kHammers = 40;
+  credit(player, kPurifyMaterialId, kDust);
+  credit(player, kSmithsHammer, kHammers);
+}
+
 void passEveryChapter(Player& player) {
   const auto pass = [&](int base, int perChapter) {
     for (int n = 1; n <= perChapter * Config::getInstence()->getConstDataInt("chapter_max"); ++n) {
@@ -116,6 +126,7 @@ void makeVeteran(Player& player) {
     dress(player, pet);
   }
   equipForTheTeam(player);
+  stockRefineMaterials(player);
   for (const int kind : kVeteranFood) addPet(player, kind).set_level(kVeteranFoodLevel);
   pro_pet::PetInfo& breaker = addPet(player, kVeteranBreaker);
   breaker.set_level(kVeteranBreakerLevel);
