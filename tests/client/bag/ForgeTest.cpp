@@ -7,6 +7,7 @@
 #include "data/EquipRules.h"
 #include "data/GlobalEquipInfo.h"
 #include "data/GlobalPropInfo.h"
+#include "data/TutorialSteps.h"
 #include "engine/ui/Widgets.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/QorEventCenter.h"
@@ -117,6 +118,21 @@ TEST_F(Forge, EnhancingPaysGoldAndAFreshLoginAgrees) {
   EXPECT_EQ(profile().nGameCoin, gold - cost);
   EXPECT_EQ(textOf("Label_lv1"), "+" + to_string(piece.nEnhanceLevel));
   expectFreshLoginAgrees();
+}
+
+TEST_F(Forge, TheTutorialsPressSendsOneRequestAndItsReleaseEndsTheStep) {
+  start(veteran());
+  openForge();
+  const int level = selected(Tab::kEnhance).nEnhanceLevel;
+  profile().Enum_NewbieGuideIndex = kGuideEnhance;
+  forgetSent();
+  press(centerOf(widget("Button_xiangqing")));
+  EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideCloseForge);
+  release();
+  ASSERT_TRUE(advanceUntil([&] { return !isWaiting(); }, 5));
+  EXPECT_THAT(sent(), ElementsAre(game_cmd::CEquipEnhance));
+  EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideLeaveTeamAgain);
+  EXPECT_GT(selected(Tab::kEnhance).nEnhanceLevel, level);
 }
 
 /// A player from whom the forge withholds a request, and whether a touch still reaches the handler, which refuses it.
