@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bag/EquipStrengthLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/core/Log.h"
 #include "hub/CCChampionRoadLayer.h"
@@ -73,7 +74,7 @@ constexpr Door kDoors[] = {
     {Feature::Devouring, "the devour tab"},
     {Feature::PetSale, "selling pets"},
     {Feature::PetDetails, "the pet details"},
-    {Feature::Forge, "the forge"},
+    {Feature::Forge, "the forge", [](int) { EquipStrengthLayer::createAndAddToCurrentScene(); }, kBuilt},
     {Feature::Bag, "the bag"},
     {Feature::Team, "the team"},
     {Feature::Handbook, "the handbook"},

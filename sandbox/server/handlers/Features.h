@@ -8,6 +8,7 @@ namespace sandbox {
 void addClosedDoorRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
+void addForgeRoutes(Routes& routes);
 void addFirstPetRoutes(Routes& routes);
 void addPetGrowthRoutes(Routes& routes);
 void addProfileRoutes(Routes& routes);
@@ -23,6 +24,7 @@ inline Routes allRoutes() {
   addClosedDoorRoutes(routes);  // First, so that a real handler replaces them.
   addDungeonRoutes(routes);
   addEntryRoutes(routes);
+  addForgeRoutes(routes);
   addFirstPetRoutes(routes);
   addPetGrowthRoutes(routes);
   addProfileRoutes(routes);

@@ -1,6 +1,7 @@
 #include <functional>
 #include <map>
 
+#include "bag/EquipStrengthLayer.h"
 #include "hub/CCChampionRoadLayer.h"
 #include "hub/CCCollectionLayer.h"
 #include "hub/CCCollectionPvpLayer.h"
@@ -45,6 +46,7 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::GoldExchange, [](const Doors& game) { return game.isOpen<MidasLayer>(); }},
     {Feature::DailyDungeons, [](const Doors& game) { return game.isOpen<CCDayFBLayer>(); }},
     {Feature::Gyms, [](const Doors& game) { return game.isOpen<CCPavilionLayer>(); }},
+    {Feature::Forge, [](const Doors& game) { return game.isOpen<EquipStrengthLayer>(); }},
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
