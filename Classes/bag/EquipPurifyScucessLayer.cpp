@@ -1,5 +1,6 @@
 #include "bag/EquipPurifyScucessLayer.h"
 
+#include "data/DataTable.h"
 #include "data/EquipRules.h"
 #include "data/Language.h"
 #include "engine/ui/Widgets.h"
@@ -10,6 +11,9 @@
 using namespace engine;
 
 namespace {
+
+constexpr int kFirstAwakening = 1000;
+constexpr int kLastAwakening = 1050;
 
 /// A cell in the middle of its frame, which places its children from its centre.
 EquipBagCell* cellIn(Widget* frame) {
@@ -25,6 +29,15 @@ std::string awakeningText(const std::map<int, std::string>& awakenings, int stag
 }
 
 }  // namespace
+
+std::map<int, std::string> EquipPurifyScucessLayer::readAwakenings() {
+  std::map<int, std::string> texts;
+  for (const JsonRow& row : DataTable("AllData/st_pet_special.json")) {
+    const int id = row.integer("config_id");
+    if (id >= kFirstAwakening && id <= kLastAwakening) texts.try_emplace(id - kFirstAwakening, row.text("desc"));
+  }
+  return texts;
+}
 
 bool EquipPurifyScucessLayer::init() {
   if (!QorLayer::init()) return false;

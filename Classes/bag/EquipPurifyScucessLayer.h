@@ -23,6 +23,9 @@ public:
   bool init() override;
   void onEnter() override;
 
+  /// The awakening stages' texts, by stage: the specials' rows from 1000 on, the first row of an id winning.
+  static std::map<int, std::string> readAwakenings();
+
   /// `equip` is the piece after the step; `awakenings` the stages' texts; `gains` what the step gave, kept for the close.
   void setData(const Equip& equip, const std::map<int, std::string>& awakenings, std::vector<RewardItem> gains);
 

@@ -12,7 +12,6 @@
 #include "bag/EquipStrengthLayer.h"
 #include "bag/ForgeTab.h"
 #include "bag/ForgeWidgets.h"
-#include "data/DataTable.h"
 #include "data/EquipRules.h"
 #include "data/GlobalEquipInfo.h"
 #include "data/GlobalPropInfo.h"
@@ -35,9 +34,6 @@ using namespace engine;
 namespace {
 
 constexpr int kSuccessZOrder = 1000;
-// The awakening texts are the rows of the specials table from this id on, one for each stage.
-constexpr int kFirstAwakening = 1000;
-constexpr int kLastAwakening = 1050;
 
 /// One of the three refine bonuses, at the current and at the next level.
 struct BonusPair {
@@ -124,11 +120,7 @@ PurifyTab::PurifyTab(EquipStrengthLayer& forge, Widget* root)
 }
 
 void PurifyTab::loadJuexingData() {
-  if (!m_awakenings.empty()) return;
-  for (const JsonRow& row : DataTable("AllData/st_pet_special.json")) {
-    const int id = row.integer("config_id");
-    if (id >= kFirstAwakening && id <= kLastAwakening) m_awakenings.try_emplace(id - kFirstAwakening, row.text("desc"));
-  }
+  if (m_awakenings.empty()) m_awakenings = EquipPurifyScucessLayer::readAwakenings();
 }
 
 const std::string& PurifyTab::stageText(int stage) const {

@@ -11,6 +11,7 @@ const ScreenRegistry& screenRegistry() {
     addTowerScreens(all);
     addBattleScreens(all);
     addForgeScreens(all);
+    addRefineScreens(all);
     return all;
   }();
   return registry;

@@ -91,3 +91,4 @@ void addStagesScreens(ScreenRegistry& registry);
 void addTowerScreens(ScreenRegistry& registry);
 void addBattleScreens(ScreenRegistry& registry);
 void addForgeScreens(ScreenRegistry& registry);
+void addRefineScreens(ScreenRegistry& registry);
