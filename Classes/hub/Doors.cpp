@@ -46,6 +46,11 @@ void askForShop(int shop) {
 
 void openGoldExchange(int) { MidasLayer::createAndAddToCurrentScene()->show(); }
 
+void openForge(int target) {
+  EquipStrengthLayer* forge = EquipStrengthLayer::createAndAddToCurrentScene();
+  if (forge && target == kForgeAtEnchanting) forge->gotoFumo();
+}
+
 constexpr bool kBuilt = true;
 
 /// In the order of the enumeration, which `doors` checks.
@@ -74,7 +79,7 @@ constexpr Door kDoors[] = {
     {Feature::Devouring, "the devour tab"},
     {Feature::PetSale, "selling pets"},
     {Feature::PetDetails, "the pet details"},
-    {Feature::Forge, "the forge", [](int) { EquipStrengthLayer::createAndAddToCurrentScene(); }, kBuilt},
+    {Feature::Forge, "the forge", openForge, kBuilt},
     {Feature::Bag, "the bag"},
     {Feature::Team, "the team"},
     {Feature::Handbook, "the handbook"},

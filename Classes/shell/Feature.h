@@ -52,3 +52,6 @@ enum class Feature {
 /// Opens the feature, or its closed door. `target` is what it opens at, where it has a choice: the stage for `Stages`, the
 /// `ShopId` for `Shops`; 0 otherwise.
 void openFeature(Feature feature, int target = 0);
+
+/// The `target` of `Forge` that opens it on its enchant tab; 0 keeps the tab it shows.
+inline constexpr int kForgeAtEnchanting = 1;

@@ -68,7 +68,7 @@ void openFunction(int function) {
     case kOpensTraining:
     case kOpensEvolution:
     case kOpensFeeding: return openFeature(Feature::PetGrowth);
-    case kOpensEnchanting: return openFeature(Feature::Forge);
+    case kOpensEnchanting: return openFeature(Feature::Forge, kForgeAtEnchanting);
     case kOpensChampionRoad: return openFeature(Feature::ChampionRoad);
     // The hub opens these when the reply comes.
     case kOpensDailyDungeons: return openFeature(Feature::DailyDungeons);

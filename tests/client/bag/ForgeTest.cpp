@@ -9,6 +9,7 @@
 #include "data/GlobalPropInfo.h"
 #include "data/TutorialSteps.h"
 #include "engine/ui/Widgets.h"
+#include "shell/Feature.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/QorEventCenter.h"
 
@@ -85,6 +86,26 @@ TEST_F(Forge, RefineListsOnlyTheBestQualityUntilItsLastRefine) {
     EXPECT_EQ(listed, equip.getConfig()->quality >= 7 && equip.nRefineLevel == 24) << id;
     EXPECT_EQ(isIn(forge->listOf(Tab::kLevelUp), id), EquipCFGManager::getInstence()->canLvUp(equip.nConfigId));
   }
+}
+
+TEST_F(Forge, AnOpenerActsOnTheOpenWindowAndItsCurrentTab) {
+  start(veteran());
+  openFeature(Feature::Forge, kForgeAtEnchanting);
+  advance(0.5);
+  EquipStrengthLayer* forge = window<EquipStrengthLayer>();
+  ASSERT_NE(forge, nullptr);
+  EXPECT_EQ(forge->currentTab(), Tab::kFumo);
+  fill();
+
+  forge->gotoLevelUp();
+  const int last = forge->listOf(Tab::kEnhance).back();
+  EquipStrengthLayer* again = EquipStrengthLayer::createAndAddToCurrentScene();
+  EXPECT_EQ(again, forge);
+  again->reloadAndSelect(last);
+  fill();
+  EXPECT_EQ(forge->currentTab(), Tab::kLevelUp);
+  EXPECT_EQ(forge->listOf(Tab::kEnhance).front(), last);
+  EXPECT_EQ(all<EquipStrengthLayer>().size(), 1u);
 }
 
 TEST_F(Forge, TheArrowsShowWhichWayTheStripScrolls) {

@@ -1,3 +1,4 @@
+#include "bag/EquipStrengthLayer.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPkOverLayer.h"
 #include "battle_view/StoryOverlay.h"
@@ -386,7 +387,12 @@ TEST_P(WaysOut, EachShortcutOfTheLossPanelEndsInTheTown) {
     watchBattle(*this);
     ASSERT_TRUE(advanceUntil([&] { return canTap(shortcut, window<CCPkOverLayer>()); }));
     tap(shortcut);
-    confirm();
+    if (std::string_view(shortcut) == "Button_equip") {
+      ASSERT_TRUE(advanceUntil([&] { return isOpen<EquipStrengthLayer>(); }));
+      tap("Button_qianghua");
+    } else {
+      confirm();  // A door that is not built yet.
+    }
     expectTown();
   }
   expectFreshLoginAgrees();
