@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "bag/BagLayer.h"
 #include "bag/EquipStrengthLayer.h"
+#include "bag/SellLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/core/Log.h"
 #include "hub/CCChampionRoadLayer.h"
@@ -14,6 +16,8 @@
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/rascal.pb.h"
 #include "net/msg/shop.pb.h"
+#include "pets/PetDetailLayer.h"
+#include "pets/PetStrenthPulic.h"
 #include "stages/CCFBLayer.h"
 #include "stages/tower/CCTowerLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
@@ -51,6 +55,19 @@ void openForge(int target) {
   if (forge && target == kForgeAtEnchanting) forge->gotoFumo();
 }
 
+/// An open hub keeps its tab; a pet id chooses that pet in it.
+void openPetGrowth(int petId) {
+  if (petId == 0)
+    PetStrenthPulic::createAndAddToCurrentScene();
+  else
+    PetStrenthPulic::createAndAddToCurrentScene(petId);
+}
+
+void openPetGrowthTab(int tab) {
+  PetStrenthPulic* hub = PetStrenthPulic::createAndAddToCurrentScene();
+  if (hub && tab >= 0 && tab < kSubViewCount) hub->gotoSubView(static_cast<SubViewType>(tab));
+}
+
 constexpr bool kBuilt = true;
 
 /// In the order of the enumeration, which `doors` checks.
@@ -75,14 +92,16 @@ constexpr Door kDoors[] = {
     {Feature::Chat, "the chat", ask<CGuildID>},
 
     {Feature::Lottery, "the lottery"},
-    {Feature::PetGrowth, "pet growth"},
-    {Feature::Devouring, "the devour tab"},
-    {Feature::PetSale, "selling pets"},
-    {Feature::PetDetails, "the pet details"},
+    {Feature::PetGrowth, "pet growth", openPetGrowth, kBuilt},
+    {Feature::PetGrowthTab, "a tab of pet growth", openPetGrowthTab, kBuilt},
+    {Feature::Devouring, "the devour tab", [](int) { openPetGrowthTab(SUBVIEW_TUNSHI); }, kBuilt},
+    {Feature::PetSale, "selling pets", [](int) { SellLayer::createAndAddToCurrentScene()->show(BAG_PET); }, kBuilt},
+    {Feature::PetDetails, "the pet details", openPetDetails, kBuilt},
     {Feature::Forge, "the forge", openForge, kBuilt},
-    {Feature::Bag, "the bag"},
+    {Feature::Bag, "the bag", [](int tab) { BagLayer::createAndAddToCurrentScene(static_cast<BagState>(tab)); }, kBuilt},
     {Feature::Team, "the team"},
     {Feature::Handbook, "the handbook"},
+    {Feature::PetFoodShop, "the pet-food shop"},
     {Feature::Mail, "the mail"},
     {Feature::PrayerDraw, "the prayer draw"},
     {Feature::TopUp, "top-up"},

@@ -17,3 +17,5 @@ void restoreMainLayer(bool enabled = true);
 void SetMainLayerEnabled(bool enabled);
 /// Turns the town to the welfare building, switches its touches on and has the tutorial's finger point there, at `step`.
 void guideToWelfareBuilding(int step);
+/// The same for the capsule machine.
+void guideToLotteryBuilding(int step);

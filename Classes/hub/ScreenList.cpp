@@ -12,6 +12,11 @@ const ScreenRegistry& screenRegistry() {
     addBattleScreens(all);
     addForgeScreens(all);
     addRefineScreens(all);
+    addBagScreens(all);
+    addPetHubScreens(all);
+    addPetCareScreens(all);
+    addPetDetailScreens(all);
+    addPetRaiseScreens(all);
     return all;
   }();
   return registry;

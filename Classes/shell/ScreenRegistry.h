@@ -92,3 +92,8 @@ void addTowerScreens(ScreenRegistry& registry);
 void addBattleScreens(ScreenRegistry& registry);
 void addForgeScreens(ScreenRegistry& registry);
 void addRefineScreens(ScreenRegistry& registry);
+void addBagScreens(ScreenRegistry& registry);
+void addPetHubScreens(ScreenRegistry& registry);
+void addPetCareScreens(ScreenRegistry& registry);
+void addPetDetailScreens(ScreenRegistry& registry);
+void addPetRaiseScreens(ScreenRegistry& registry);

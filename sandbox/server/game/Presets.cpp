@@ -1,5 +1,7 @@
 #include "sandbox/server/game/Presets.h"
 
+#include <set>
+
 #include "data/Config.h"
 #include "data/DataTable.h"
 #include "data/EquipCFGManager.h"
@@ -95,6 +97,29 @@ void stockRefineMaterials(Player& player) {
   credit(player, kSmithsHammer, kHammers);
 }
 
+/// For the bag: an item of each use, chips of two pieces (enough for one of them), and a common piece of each part to
+/// decompose.
+void stockBag(Player& player) {
+  constexpr std::pair<int, int> kItems[] = {
+      {30041, 2}, {30050, 3}, {30051, 3}, {30052, 2}, {30053, 1}, {30054, 2}, {30055, 2}, {30056, 1}, {30057, 1}, {32001, 1},
+  };
+  for (const auto& [item, count] : kItems) credit(player, item, count);
+
+  static const DataTable chips("AllData/st_equip_chip.json");
+  constexpr int kChipKinds = 2;
+  for (int kind = 0; kind < kChipKinds && kind < static_cast<int>(chips.size()); ++kind) {
+    const int needed = chips[kind].integer("number");
+    (*player.mutable_equip_chips())[chips[kind].integer("config_id")] = kind == 0 ? needed : needed - 1;
+  }
+
+  static const DataTable gear("AllData/st_equip.json");
+  std::set<int> parts;
+  for (const JsonRow& row : gear) {
+    if (row.integer("quality") > 2 || !parts.insert(row.integer("part")).second) continue;
+    addEquip(player, row.integer("config_id"));
+  }
+}
+
 void passEveryChapter(Player& player) {
   const auto pass = [&](int base, int perChapter) {
     for (int n = 1; n <= perChapter * Config::getInstence()->getConstDataInt("chapter_max"); ++n) {
@@ -132,6 +157,7 @@ void makeVeteran(Player& player) {
   breaker.set_level(kVeteranBreakerLevel);
   breaker.set_strive(PetManager::getInstence()->getPetMaxStrive() - 10);
   passEveryChapter(player);
+  stockBag(player);
 }
 
 void makeHoarder(Player& player) {

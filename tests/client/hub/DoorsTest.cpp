@@ -1,7 +1,9 @@
 #include <functional>
 #include <map>
 
+#include "bag/BagLayer.h"
 #include "bag/EquipStrengthLayer.h"
+#include "bag/SellLayer.h"
 #include "hub/CCChampionRoadLayer.h"
 #include "hub/CCCollectionLayer.h"
 #include "hub/CCCollectionPvpLayer.h"
@@ -10,6 +12,8 @@
 #include "hub/MainUIScene.h"
 #include "hub/MidasLayer.h"
 #include "hub/RollBackgroundLayer.h"
+#include "pets/PetDetailLayer.h"
+#include "pets/PetStrenthPulic.h"
 #include "stages/CCDayFBLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/CCPavilionLayer.h"
@@ -47,6 +51,16 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::DailyDungeons, [](const Doors& game) { return game.isOpen<CCDayFBLayer>(); }},
     {Feature::Gyms, [](const Doors& game) { return game.isOpen<CCPavilionLayer>(); }},
     {Feature::Forge, [](const Doors& game) { return game.isOpen<EquipStrengthLayer>(); }},
+    {Feature::PetSale, [](const Doors& game) { return game.isOpen<SellLayer>(); }},
+    {Feature::Bag, [](const Doors& game) { return game.isOpen<BagLayer>(); }},
+    {Feature::PetGrowth, [](const Doors& game) { return game.isOpen<PetStrenthPulic>(); }},
+    {Feature::PetGrowthTab, [](const Doors& game) { return game.isOpen<PetStrenthPulic>(); }},
+    {Feature::Devouring,
+     [](const Doors& game) {
+       const auto* hub = game.window<PetStrenthPulic>();
+       return hub && hub->getCurrentSubView() == SUBVIEW_TUNSHI;
+     }},
+    {Feature::PetDetails, [](const Doors& game) { return game.isOpen<PetDetailLayer>(); }},
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
