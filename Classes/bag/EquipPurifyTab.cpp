@@ -253,7 +253,8 @@ void PurifyTab::onReply(const char* data, int len) {
   }
   if (reply->has_gold_coin()) player.nGameCoin = reply->gold_coin();
 
-  if (reply->remove_equip_id_size() > 0) {
+  const bool reloads = reply->remove_equip_id_size() > 0;
+  if (reloads) {
     for (const int removed : reply->remove_equip_id()) {
       log("delete equip : %d", removed);
       CGlobalEquipInfo::GetInstance()->deleteEquip(removed);
@@ -265,7 +266,10 @@ void PurifyTab::onReply(const char* data, int len) {
   if (equip && isPurifyStageStep(level)) showPurifyResult(*equip);
 
   EquipStrengthLayer::updateCells(m_forge.scrollView(EquipStrengthLayer::kPurify));
-  setData(equip ? equip : m_forge.selected(EquipStrengthLayer::kPurify));
+  // Until the refilled list selects again the panel keeps the refined piece; otherwise it shows what is selected, which a
+  // push may have changed while the reply was on its way.
+  Equip* shown = m_forge.selected(EquipStrengthLayer::kPurify);
+  setData(reloads && equip ? equip : shown);
   QorEventCenter::getInstence()->dispatchEvent(EVENT_EQUIP_CHANGED);
   QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
 }

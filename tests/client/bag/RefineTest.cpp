@@ -353,4 +353,52 @@ TEST_F(LevellingUp, AShortageIsRefusedBeforeAnythingIsSentAndAFailureChangesNoth
   expectFreshLoginAgrees();
 }
 
+// A grade below the best: it levels up into the grade that refines, so one piece can go through every tab.
+constexpr int kFourthGradeClub = 20411;
+
+TEST_F(LevellingUp, OnePieceIsEnhancedEnchantedLevelledUpAndRefinedAndKeepsEachGain) {
+  start(refiner({{kFourthGradeClub}}));
+  const int piece = idsOf(kFourthGradeClub, 0).back();
+  openForge();
+
+  tapPiece(EquipStrengthLayer::kEnhance, piece);
+  tap("Button_xiangqing", panel(EquipStrengthLayer::kEnhance));
+  frame(2);
+  const int enhanced = equipment().findEquip(piece)->nEnhanceLevel;
+  EXPECT_GE(enhanced, 1);
+
+  openTab("CheckBox_fumo");
+  tapPiece(EquipStrengthLayer::kFumo, piece);
+  tap("Button_fumo10", panel(EquipStrengthLayer::kFumo));
+  frame(2);
+  const Equip enchanted = *equipment().findEquip(piece);
+  EXPECT_EQ(enchanted.nSophi, 10);
+  EXPECT_GT(enchanted.nSophiHp, 0);
+
+  openTab("CheckBox_shengji");
+  tapPiece(EquipStrengthLayer::kLevelUp, piece);
+  const int nextKind = rowOf(kFourthGradeClub).next_config_id;
+  tapLevelUp();
+  frame(2);
+  ASSERT_TRUE(isOpen<EquipLevelUpLayer>());
+  tap("Button_close");
+  awaitCells();
+  EXPECT_EQ(equipment().findEquip(piece)->nConfigId, nextKind);
+  // The best grade has no next kind, and the best grade is what refines.
+  EXPECT_THAT(forge()->listOf(EquipStrengthLayer::kLevelUp), Not(Contains(piece)));
+  EXPECT_THAT(forge()->listOf(EquipStrengthLayer::kPurify), Contains(piece));
+
+  openTab("CheckBox_jinglian");
+  tapPiece(EquipStrengthLayer::kPurify, piece);
+  tapRefine();
+  frame(2);
+  const Equip& forged = *equipment().findEquip(piece);
+  EXPECT_EQ(forged.nConfigId, nextKind);
+  EXPECT_EQ(forged.nRefineLevel, 1);
+  EXPECT_EQ(forged.nEnhanceLevel, enhanced);
+  EXPECT_EQ(forged.nSophi, enchanted.nSophi);
+  EXPECT_EQ(forged.nSophiHp, enchanted.nSophiHp);
+  expectFreshLoginAgrees();
+}
+
 }  // namespace
