@@ -11,6 +11,7 @@
 #include "engine/ui/Widgets.h"
 #include "shell/Feature.h"
 #include "tests/harness/game/GameTest.h"
+#include "ui/cells/PropCells.h"
 #include "ui/QorEventCenter.h"
 
 using namespace engine;
@@ -106,6 +107,27 @@ TEST_F(Forge, AnOpenerActsOnTheOpenWindowAndItsCurrentTab) {
   EXPECT_EQ(forge->currentTab(), Tab::kLevelUp);
   EXPECT_EQ(forge->listOf(Tab::kEnhance).front(), last);
   EXPECT_EQ(all<EquipStrengthLayer>().size(), 1u);
+}
+
+TEST_F(Forge, AnEnchantStoneInTheBagLeadsToTheEnchantTab) {
+  constexpr int kWaterStone = 30012;
+  start(veteran().withItem(kWaterStone, 3));
+  tap("Button_FastOpen");
+  advance(1);
+  tap("Button_Item");
+  auto* list = static_cast<ScrollView*>(widget("ScrollView_bag"));
+  frame(120);  // The bag builds one cell a frame.
+  PropBagCell* stone = nullptr;
+  for (PropBagCell* cell : all<PropBagCell>(list))
+    if (cell->getData() && cell->getData()->nPropId == kWaterStone) stone = cell;
+  ASSERT_NE(stone, nullptr);
+  for (int drags = 0; drags < 20 && !canTap(stone); ++drags) drag(list->getName(), {-200, 0});
+  tap(stone);
+  tap("Button_shiyong");
+  advance(0.5);
+  ASSERT_TRUE(isOpen<EquipStrengthLayer>());
+  EXPECT_EQ(forge().currentTab(), Tab::kFumo);
+  EXPECT_TRUE(isShown(forge().panelRoot(Tab::kFumo)));
 }
 
 TEST_F(Forge, TheArrowsShowWhichWayTheStripScrolls) {
@@ -241,6 +263,39 @@ TEST_F(Forge, AnEnhanceReplyRaisesThePieceItWasSentFor) {
   expectFreshLoginAgrees();
 }
 
+TEST_F(Forge, EnchantAndLevelUpRepliesGoToThePieceTheyWereSentFor) {
+  const struct {
+    const char* box;
+    Tab tab;
+    const char* button;
+    int (*mark)(const Equip&);  ///< What the reply changes.
+  } cases[] = {
+      {"CheckBox_fumo", Tab::kFumo, "Button_fumo", [](const Equip& equip) { return equip.nSophi; }},
+      {"CheckBox_shengji", Tab::kLevelUp, "Button_shengji", [](const Equip& equip) { return equip.nConfigId; }},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.box);
+    start(veteran());
+    EquipStrengthLayer* forge = openForge();
+    fill();
+    tap(test.box);
+    const int sentFor = forge->selectedId(test.tab);
+    const int other = forge->listOf(test.tab).back();
+    ASSERT_NE(sentFor, other);
+    const auto markOf = [&](int id) { return test.mark(*CGlobalEquipInfo::GetInstance()->findEquip(id)); };
+    const int before = markOf(sentFor);
+    const int otherBefore = markOf(other);
+    server().delay();
+    tap(test.button, forge->panelRoot(test.tab));
+    forge->select(test.tab, other);  // A push could do this while the reply is on its way.
+    server().behave();
+    ASSERT_TRUE(advanceUntil([&] { return !isWaiting(); }, 10));
+    EXPECT_NE(markOf(sentFor), before);
+    EXPECT_EQ(markOf(other), otherBefore);
+    expectFreshLoginAgrees();
+  }
+}
+
 TEST_F(Forge, EnchantingSpendsAStoneAndTheChosenMoneyAndAnnouncesAStar) {
   start(veteran());
   openForge();
@@ -283,11 +338,11 @@ TEST_F(Forge, ClosingTellsTheOthersOnceAndTheTabsOpenByLevel) {
   EXPECT_FALSE(canTap("CheckBox_shengji"));
   EXPECT_FALSE(canTap("CheckBox_jinglian"));
   int closed = 0;
-  struct Listener : Ref {
-    int* count;
+  struct Listener : Node {
+    int* count = nullptr;
     void heard() { ++*count; }
   };
-  RefPtr<Listener> listener(new Listener);
+  const RefPtr<Listener> listener = create<Listener>();
   listener->count = &closed;
   QorEventCenter::getInstence()->registerQorEvent(EVENT_EQUIP_STRENGTH_CLOSED, listener.get(), &Listener::heard);
   tap("Button_qianghua");
