@@ -296,6 +296,38 @@ TEST_F(Forge, EnchantAndLevelUpRepliesGoToThePieceTheyWereSentFor) {
   }
 }
 
+TEST_F(Forge, ARefusedEnhanceOrEnchantChangesNothingAndSaysNothing) {
+  const struct {
+    const char* box;  ///< Null for the tab that the forge opens on.
+    Tab tab;
+    const char* button;
+    game_cmd::GameCmd command;
+  } cases[] = {
+      {nullptr, Tab::kEnhance, "Button_xiangqing", game_cmd::CEquipEnhance},
+      {"CheckBox_fumo", Tab::kFumo, "Button_fumo", game_cmd::CEquipSophi},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.button);
+    start(veteran());
+    EquipStrengthLayer* forge = openForge();
+    if (test.box) tap(test.box);
+    const Equip before = selected(test.tab);
+    const std::int64_t gold = profile().nGameCoin;
+    server().refuse(test.command, err_msg::FAILUE);
+    forgetSent();
+    tap(test.button, forge->panelRoot(test.tab));
+    ASSERT_TRUE(advanceUntil([&] { return !isWaiting(); }, 10));
+    EXPECT_THAT(sent(), Contains(test.command));
+    EXPECT_EQ(dialogText(), "");
+    EXPECT_EQ(selected(test.tab).nEnhanceLevel, before.nEnhanceLevel);
+    EXPECT_EQ(selected(test.tab).nSophi, before.nSophi);
+    EXPECT_EQ(profile().nGameCoin, gold);
+    EXPECT_TRUE(canTap(test.button, forge->panelRoot(test.tab)));
+    server().behave();
+    expectFreshLoginAgrees();
+  }
+}
+
 TEST_F(Forge, EnchantingSpendsAStoneAndTheChosenMoneyAndAnnouncesAStar) {
   start(veteran());
   openForge();
