@@ -22,8 +22,6 @@ constexpr int kAdvanceTab = 1;
 constexpr int kCultivateTab = 5;
 constexpr int kFeedTab = 6;
 constexpr int kBreakThroughTab = 8;
-/// The forge's enchant tab, as its door takes it.
-constexpr int kEnchantTab = 1;
 /// Food opens with feeding, which the level table lists seventh.
 constexpr int kOpenFoodItems = 7;
 
@@ -141,7 +139,7 @@ void PropInfoLayer::propuse(Widget*, TouchEvent event) {
     case 9:
     case 10:
       if (!isOpenAt(kOpenEquipEnchant)) return (void)showMessage("equip_fumo_lv_limit");
-      openFeature(Feature::Forge, kEnchantTab);
+      openFeature(Feature::Forge, kForgeAtEnchanting);
       return leadAway(true);
     case 16:
       if (!isOpenAt(kOpenFoodItems)) return (void)showMessage("siyang_lv_limit");

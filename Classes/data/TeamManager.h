@@ -7,8 +7,7 @@
 
 #include "data/Singleton.h"
 #include "data/TeamMember.h"
-
-inline constexpr int kTeamSize = 5;
+#include "data/TeamRules.h"
 
 /// What strengthens a team from outside its seats.
 struct TeamBacking {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bag/BagLayer.h"
+#include "bag/EquipStrengthLayer.h"
 #include "bag/SellLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/core/Log.h"
@@ -49,6 +50,11 @@ void askForShop(int shop) {
 
 void openGoldExchange(int) { MidasLayer::createAndAddToCurrentScene()->show(); }
 
+void openForge(int target) {
+  EquipStrengthLayer* forge = EquipStrengthLayer::createAndAddToCurrentScene();
+  if (forge && target == kForgeAtEnchanting) forge->gotoFumo();
+}
+
 /// An open hub keeps its tab; a pet id chooses that pet in it.
 void openPetGrowth(int petId) {
   if (petId == 0)
@@ -91,7 +97,7 @@ constexpr Door kDoors[] = {
     {Feature::Devouring, "the devour tab", [](int) { openPetGrowthTab(SUBVIEW_TUNSHI); }, kBuilt},
     {Feature::PetSale, "selling pets", [](int) { SellLayer::createAndAddToCurrentScene()->show(BAG_PET); }, kBuilt},
     {Feature::PetDetails, "the pet details", openPetDetails, kBuilt},
-    {Feature::Forge, "the forge"},
+    {Feature::Forge, "the forge", openForge, kBuilt},
     {Feature::Bag, "the bag", [](int tab) { BagLayer::createAndAddToCurrentScene(static_cast<BagState>(tab)); }, kBuilt},
     {Feature::Team, "the team"},
     {Feature::Handbook, "the handbook"},

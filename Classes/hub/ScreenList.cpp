@@ -10,6 +10,8 @@ const ScreenRegistry& screenRegistry() {
     addStagesScreens(all);
     addTowerScreens(all);
     addBattleScreens(all);
+    addForgeScreens(all);
+    addRefineScreens(all);
     addBagScreens(all);
     addPetHubScreens(all);
     addPetCareScreens(all);

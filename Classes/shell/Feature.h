@@ -55,3 +55,6 @@ enum class Feature {
 /// `ShopId` for `Shops`, the pet id for `PetGrowth` (0 for the hub's own choice), the `SubViewType` for `PetGrowthTab`;
 /// 0 otherwise.
 void openFeature(Feature feature, int target = 0);
+
+/// The `target` of `Forge` that opens it on its enchant tab; 0 keeps the tab it shows.
+inline constexpr int kForgeAtEnchanting = 1;

@@ -90,6 +90,8 @@ void addHubScreens(ScreenRegistry& registry);
 void addStagesScreens(ScreenRegistry& registry);
 void addTowerScreens(ScreenRegistry& registry);
 void addBattleScreens(ScreenRegistry& registry);
+void addForgeScreens(ScreenRegistry& registry);
+void addRefineScreens(ScreenRegistry& registry);
 void addBagScreens(ScreenRegistry& registry);
 void addPetHubScreens(ScreenRegistry& registry);
 void addPetCareScreens(ScreenRegistry& registry);

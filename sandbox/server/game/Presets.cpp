@@ -5,6 +5,7 @@
 #include "data/Config.h"
 #include "data/DataTable.h"
 #include "data/EquipCFGManager.h"
+#include "data/EquipRules.h"
 #include "data/GlodalTollgate.h"
 #include "data/ItemIds.h"
 #include "data/PetManager.h"
@@ -63,6 +64,39 @@ void stockGrowthItems(Player& player) {
     if (row.integer("effect") == kEnchants) credit(player, row.integer("config_id"), 80);
 }
 
+/// The team's pieces of its own element: worn on three slots with the fourth left bare, better spares for the first and the
+/// bare slot, a weaker one, and one of another element, so that the team screen has a choice in every way.
+void equipForTheTeam(Player& player) {
+  const auto piece = [](int grade, int element, EquipPart part) { return 20000 + 100 * grade + 10 * element + part; };
+  constexpr int kWornGrade = 3;
+  constexpr int kBetterGrade = 4;
+  constexpr int kWeakerGrade = 2;
+  constexpr int kBestGrade = 5;
+  std::vector<std::pair<int, int>> pieces;  // Config id and seat.
+  for (const pro_pet::PetInfo& pet : player.pets()) {
+    if (pet.status() != pet_fight) continue;
+    const int element = PetManager::getInstence()->getPetConfig(pet.config_id())->element;
+    for (const EquipPart part : {2, 3, 4}) pieces.emplace_back(piece(kWornGrade, element, part), pet.grid());
+    for (const EquipPart part : {2, 1}) pieces.emplace_back(piece(kBetterGrade, element, part), kNoGrid);
+    pieces.emplace_back(piece(kWeakerGrade, element, 3), kNoGrid);
+    pieces.emplace_back(piece(kBestGrade, element == kPetFire ? kPetWater : kPetFire, 2), kNoGrid);
+  }
+  for (const auto& [configId, seat] : pieces) {
+    pro_equip::EquipInfo& equip = addEquip(player, configId);
+    equip.set_enhance_level(kVeteranLevel / 4);
+    equip.set_grid(seat);
+  }
+}
+
+/// What the forge's refine and level-up take besides gold: enough for a few refines of a piece and a few level-ups.
+void stockRefineMaterials(Player& player) {
+  constexpr int kSmithsHammer = 30105;  // What the level-up table asks for.
+  constexpr int kDust = 600;
+  constexpr int kHammers = 40;
+  credit(player, kPurifyMaterialId, kDust);
+  credit(player, kSmithsHammer, kHammers);
+}
+
 /// For the bag: an item of each use, chips of two pieces (enough for one of them), and a common piece of each part to
 /// decompose.
 void stockBag(Player& player) {
@@ -116,6 +150,8 @@ void makeVeteran(Player& player) {
     pet.set_strive(PetManager::getInstence()->getStrive(4));
     dress(player, pet);
   }
+  equipForTheTeam(player);
+  stockRefineMaterials(player);
   for (const int kind : kVeteranFood) addPet(player, kind).set_level(kVeteranFoodLevel);
   pro_pet::PetInfo& breaker = addPet(player, kVeteranBreaker);
   breaker.set_level(kVeteranBreakerLevel);

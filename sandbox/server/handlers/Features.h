@@ -9,12 +9,15 @@ void addBagRoutes(Routes& routes);
 void addClosedDoorRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
+void addForgeRoutes(Routes& routes);
 void addFirstPetRoutes(Routes& routes);
 void addPetGrowthRoutes(Routes& routes);
 void addProfileRoutes(Routes& routes);
 void addPurchaseRoutes(Routes& routes);
+void addRefineRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
 void addSweepRoutes(Routes& routes);
+void addTeamRoutes(Routes& routes);
 void addTowerRoutes(Routes& routes);
 
 inline Routes allRoutes() {
@@ -23,12 +26,15 @@ inline Routes allRoutes() {
   addBagRoutes(routes);
   addDungeonRoutes(routes);
   addEntryRoutes(routes);
+  addForgeRoutes(routes);
   addFirstPetRoutes(routes);
   addPetGrowthRoutes(routes);
   addProfileRoutes(routes);
   addPurchaseRoutes(routes);
+  addRefineRoutes(routes);
   addStageRoutes(routes);
   addSweepRoutes(routes);
+  addTeamRoutes(routes);
   addTowerRoutes(routes);
   return routes;
 }

@@ -1,3 +1,4 @@
+#include "bag/EquipStrengthLayer.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPkOverLayer.h"
 #include "battle_view/StoryOverlay.h"
@@ -396,15 +397,17 @@ TEST_P(WaysOut, EachShortcutOfTheLossPanelEndsInTheTown) {
   start(veteran().withPetLevel(1).withVip(0).with([](sandbox::Player& player) { player.clear_equips(); }));
   // The built features close by their own buttons, the others by their closed door's dialog.
   for (const auto& [shortcut, closer] :
-       {std::pair{"Button_pet", "Button_close"}, {"Button_equip", ""}, {"Button_chongzhi", ""}}) {
+       {std::pair{"Button_pet", "Button_close"}, {"Button_equip", "Button_qianghua"}, {"Button_chongzhi", ""}}) {
     enterStage(10048);
     watchBattle(*this);
     ASSERT_TRUE(advanceUntil([&] { return canTap(shortcut, window<CCPkOverLayer>()); }));
     tap(shortcut);
-    if (*closer)
+    if (*closer) {
+      ASSERT_TRUE(advanceUntil([&] { return canTap(closer); }));
       tap(closer);
-    else
-      confirm();
+    } else {
+      confirm();  // A door that is not built yet.
+    }
     expectTown();
   }
   expectFreshLoginAgrees();

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "bag/BagLayer.h"
+#include "bag/EquipStrengthLayer.h"
 #include "bag/SellLayer.h"
 #include "hub/CCChampionRoadLayer.h"
 #include "hub/CCCollectionLayer.h"
@@ -49,6 +50,7 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::GoldExchange, [](const Doors& game) { return game.isOpen<MidasLayer>(); }},
     {Feature::DailyDungeons, [](const Doors& game) { return game.isOpen<CCDayFBLayer>(); }},
     {Feature::Gyms, [](const Doors& game) { return game.isOpen<CCPavilionLayer>(); }},
+    {Feature::Forge, [](const Doors& game) { return game.isOpen<EquipStrengthLayer>(); }},
     {Feature::PetSale, [](const Doors& game) { return game.isOpen<SellLayer>(); }},
     {Feature::Bag, [](const Doors& game) { return game.isOpen<BagLayer>(); }},
     {Feature::PetGrowth, [](const Doors& game) { return game.isOpen<PetStrenthPulic>(); }},
