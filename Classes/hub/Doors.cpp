@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bag/TeamLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/core/Log.h"
 #include "hub/CCChampionRoadLayer.h"
@@ -75,7 +76,7 @@ constexpr Door kDoors[] = {
     {Feature::PetDetails, "the pet details"},
     {Feature::Forge, "the forge"},
     {Feature::Bag, "the bag"},
-    {Feature::Team, "the team"},
+    {Feature::Team, "the team", [](int) { TeamLayer::createAndAddToCurrentScene(); }, kBuilt},
     {Feature::Handbook, "the handbook"},
     {Feature::Mail, "the mail"},
     {Feature::PrayerDraw, "the prayer draw"},

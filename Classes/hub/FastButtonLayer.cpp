@@ -154,10 +154,9 @@ void FastButtonLayer::OpenAndClose(Widget*, TouchEvent event) {
 }
 
 void FastButtonLayer::OnOpenTeam() {
-  constexpr Vec2 kFirstSeat{475, 450};
+  // The team screen points on at this step itself, since only it can take the finger further.
   profile().Enum_NewbieGuideIndex = kGuideInTeam;
   openFeature(Feature::Team);
-  CCNewbieGuideLayer::show(kFirstSeat.x, kFirstSeat.y);
   toggle();
 }
 
