@@ -60,3 +60,12 @@ void guideToWelfareBuilding(int step) {
   town->m_earth->setRotation(kWelfareAngle);
   guideTo(step, kWelfareBuilding, town, &RollBackgroundLayer::OnClickReward);
 }
+
+void guideToLotteryBuilding(int step) {
+  constexpr engine::Vec2 kLotteryBuilding{500, 260};
+  constexpr float kLotteryAngle = -50;
+  RollBackgroundLayer* town = mainLayer();
+  if (!town) return;
+  town->m_earth->setRotation(kLotteryAngle);
+  guideTo(step, kLotteryBuilding, town, &RollBackgroundLayer::OnClickniuDan);
+}

@@ -19,3 +19,5 @@ void SetMainLayerEnabled(bool enabled);
 void turnTown(float rotation);
 /// Turns the town to the welfare building, switches its touches on and has the tutorial's finger point there, at `step`.
 void guideToWelfareBuilding(int step);
+/// The same for the capsule machine.
+void guideToLotteryBuilding(int step);
