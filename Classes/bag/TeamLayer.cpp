@@ -44,7 +44,6 @@ constexpr int kNeverInTeam = 6062;
 constexpr int kJuexingFirstRow = 1000;
 constexpr int kJuexingLastRow = 1050;
 constexpr int kRefineLevelsPerAwakening = 5;
-constexpr int kSpeedScale = 100;
 constexpr Vec2 kEquipCellAt{40, 40};
 constexpr Vec2 kEquipRedPointOffset{80, 80};
 constexpr Vec2 kPetCellAt{50, 50};
@@ -143,6 +142,7 @@ bool TeamLayer::init() {
   m_petPicker = PetChooseLayer::create(PetChooseLayer::kTeamMode);
   addChild(m_petPicker, kPetPickerZ);
   m_petPicker->addCellTouchListener(this, &TeamLayer::selectPetCallback);
+  m_petPicker->setNewCellGuide(&TeamLayer::OnNewClickCell);
   registMsg();
   return true;
 }
@@ -166,7 +166,9 @@ void TeamLayer::onEnter() {
   if (isGuideAt({kGuideInTeam})) CCNewbieGuideLayer::show(kSecondSeat.x, kSecondSeat.y, {}, this, &TeamLayer::OnNewClickCell);
 }
 
-TeamMember& TeamLayer::selectedMember() const { return TeamManager::getInstence()->members[static_cast<std::size_t>(m_selected)]; }
+TeamMember& TeamLayer::selectedMember() const {
+  return TeamManager::getInstence()->members[static_cast<std::size_t>(m_selected)];
+}
 
 PetItem* TeamLayer::selectedPet() const { return selectedMember().pet; }
 
@@ -270,7 +272,9 @@ void TeamLayer::backOnTouch(Widget*, TouchEvent event) {
     const RefPtr<TeamLayer> keep(this);
     removeFromParent();
     turnTown(kTownTurnedToStages);
-    guideTo(step == kGuideLeaveTeam ? kGuideToFirstStage : kGuideToSecondStage, kStagesBuilding, nullptr, [] { openStagesInGuide(); });
+    // The scene stands for the town, which outlives this window and whose building the finger points at.
+    guideTo(step == kGuideLeaveTeam ? kGuideToFirstStage : kGuideToSecondStage, kStagesBuilding, runningScene(),
+            [] { openStagesInGuide(); });
     return;
   }
   if (event != TouchEvent::Ended) return;

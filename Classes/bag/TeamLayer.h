@@ -90,8 +90,8 @@ private:
   PetItem* selectedPet() const;
 
   int m_selected = 0;
-  std::optional<int> m_pendingUnequip;  // The piece named in the last take-off request.
-  std::deque<PendingEquip> m_pendingEquips;  // Put-on requests, answered in order.
+  std::optional<int> m_pendingUnequip;               // The piece named in the last take-off request.
+  std::deque<PendingEquip> m_pendingEquips;          // Put-on requests, answered in order.
   std::optional<std::pair<int, int>> m_pendingSeat;  // Pet id and seat.
   int m_juexingLevel = 0;
   std::map<int, std::string> m_juexingTexts;

@@ -10,6 +10,7 @@ const ScreenRegistry& screenRegistry() {
     addStagesScreens(all);
     addTowerScreens(all);
     addBattleScreens(all);
+    addTeamScreens(all);
     return all;
   }();
   return registry;

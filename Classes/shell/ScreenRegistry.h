@@ -90,3 +90,4 @@ void addHubScreens(ScreenRegistry& registry);
 void addStagesScreens(ScreenRegistry& registry);
 void addTowerScreens(ScreenRegistry& registry);
 void addBattleScreens(ScreenRegistry& registry);
+void addTeamScreens(ScreenRegistry& registry);

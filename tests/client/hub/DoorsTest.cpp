@@ -1,6 +1,7 @@
 #include <functional>
 #include <map>
 
+#include "bag/TeamLayer.h"
 #include "hub/CCChampionRoadLayer.h"
 #include "hub/CCCollectionLayer.h"
 #include "hub/CCCollectionPvpLayer.h"
@@ -45,6 +46,7 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::GoldExchange, [](const Doors& game) { return game.isOpen<MidasLayer>(); }},
     {Feature::DailyDungeons, [](const Doors& game) { return game.isOpen<CCDayFBLayer>(); }},
     {Feature::Gyms, [](const Doors& game) { return game.isOpen<CCPavilionLayer>(); }},
+    {Feature::Team, [](const Doors& game) { return game.isOpen<TeamLayer>(); }},
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
@@ -72,17 +74,17 @@ TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
 TEST_F(Doors, AClosedDoorEndsTheTutorialOnlyWhenItsFingerIsOpen) {
   start(veteran());
   profile().Enum_NewbieGuideIndex = 110;
-  open(Feature::Team);
+  open(Feature::Mail);
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, 110) << "no finger was open";
   confirm();
 
   CCNewbieGuideLayer::show(100, 100);
-  open(Feature::Team);
+  open(Feature::Mail);
   EXPECT_FALSE(isOpen<CCNewbieGuideLayer>());
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
   EXPECT_EQ(dialogText(), lang("not_available_yet"));
   const std::string log = logText();
-  EXPECT_NE(log.find("not built yet: the team"), log.rfind("not built yet: the team")) << "each door is logged";
+  EXPECT_NE(log.find("not built yet: the mail"), log.rfind("not built yet: the mail")) << "each door is logged";
 }
 
 }  // namespace

@@ -1,0 +1,246 @@
+#include "bag/EquipBlock.h"
+#include "bag/EquipChooseLayer.h"
+#include "bag/EquipInfo.h"
+#include "bag/TeamLayer.h"
+#include "data/GlobalEquipInfo.h"
+#include "data/PetManager.h"
+#include "data/TeamManager.h"
+#include "data/TutorialSteps.h"
+#include "engine/ui/Widgets.h"
+#include "net/msg/equip.pb.h"
+#include "net/msg/pet.pb.h"
+#include "pets/PetChooseLayer.h"
+#include "stages/CCFBLayer.h"
+#include "tests/harness/game/GameTest.h"
+#include "ui/CCNewbieGuideLayer.h"
+#include "ui/cells/EquipCells.h"
+#include "ui/cells/PetCells.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+constexpr int kFirstEquipSlot = 533;
+constexpr int kApes = 6003;  // The veteran's second seat, whose family 6001 and 6002 share.
+constexpr int kYoungApe = 6002;
+
+class TeamScreen : public GameTest {
+protected:
+  void openTeam() {
+    tap("Button_FastOpen");
+    advance(1);  // Until the last of the quick menu has risen.
+    tap("Button_team");
+  }
+  /// Lets the picker place one cell a frame.
+  void fill() { frame(30); }
+  static TeamMember& seat(int grid) { return TeamManager::getInstence()->members[static_cast<std::size_t>(grid)]; }
+  static Equip* piece(int id) { return CGlobalEquipInfo::GetInstance()->findEquip(id); }
+  static Equip* bestFor(int grid, int slot) {
+    const TeamMember& member = seat(grid);
+    return CGlobalEquipInfo::GetInstance()->findBestEquip(member.equips[slot], kSlotParts[slot],
+                                                          member.pet->getConfig()->element);
+  }
+  EquipTempCell* cellOf(const Equip* equip) {
+    for (EquipTempCell* cell : all<EquipTempCell>(window<EquipChooseLayer>()))
+      if (cell->getData() == equip) return cell;
+    return nullptr;
+  }
+  PetTempCell* petCellOf(int configId) {
+    for (PetTempCell* cell : all<PetTempCell>(window<PetChooseLayer>()))
+      if (cell->getData() && cell->getData()->config_id == configId) return cell;
+    return nullptr;
+  }
+  void tapGuide() {
+    ASSERT_TRUE(isOpen<CCNewbieGuideLayer>()) << "no finger points, at step " << step();
+    tapAt(window<CCNewbieGuideLayer>()->getHole().center());
+  }
+  int step() const { return profile().Enum_NewbieGuideIndex; }
+};
+
+TEST_F(TeamScreen, AVeteranPutsOnTheRecommendedPieceTakesItOffAndAutoEquipsTheRestAndAFreshLoginAgrees) {
+  start(veteran());
+  openTeam();
+  ASSERT_TRUE(isOpen<TeamLayer>());
+  EXPECT_NE(textOf("Label_hp"), "0");
+  EXPECT_EQ(textOf("AtlasLabel_zhandouli"), std::to_string(TeamManager::getInstence()->getTeamPower()));
+  shot("team");
+
+  Equip* worn = seat(0).equips[0];
+  Equip* better = bestFor(0, 0);
+  ASSERT_TRUE(worn && better);
+  tap(kFirstEquipSlot);
+  fill();
+  ASSERT_TRUE(isOpen<EquipChooseLayer>());
+  EquipChooseLayer* picker = window<EquipChooseLayer>();
+  EXPECT_EQ(picker->selectedEquip(), worn) << "the slot's own piece comes first and is shown";
+  shot("equip-picker");
+
+  tap(cellOf(better));
+  EXPECT_EQ(seat(0).equips[0], better);
+  EXPECT_EQ(better->nGrid, 0);
+  EXPECT_EQ(worn->nGrid, -1);
+  EXPECT_EQ(picker->selectedEquip(), better);
+
+  tap("Button_xiangqing");
+  ASSERT_TRUE(isOpen<EquipInfo>());
+  EXPECT_EQ(textOf("Label_name", window<EquipInfo>()), equipName(*better->getConfig(), better->nRefineLevel));
+  shot("equip-detail");
+  tap("Button_close", window<EquipInfo>());
+  advance(0.5);
+  EXPECT_FALSE(isOpen<EquipInfo>());
+
+  tap("Button_xiexia");
+  EXPECT_EQ(seat(0).equips[0], nullptr);
+  EXPECT_EQ(better->nGrid, -1);
+  EXPECT_EQ(picker->selectedEquip(), nullptr);
+  EXPECT_FALSE(widget("Button_xiexia", picker)->isTouchEnabled());
+  tap("Button_close", picker);
+  EXPECT_FALSE(isOpen<EquipChooseLayer>());
+
+  // Part 2 is bare again and part 1 always was: two requests, part 2 first. The weaker spare of part 3 is left.
+  Equip* bestOfPart1 = bestFor(0, 3);
+  Equip* part3 = seat(0).equips[1];
+  forgetSent();
+  tap("Button_zhuangbei");
+  EXPECT_THAT(sent(), ElementsAre(game_cmd::CUseEquip, game_cmd::CUseEquip));
+  EXPECT_EQ(lastSent<pro_equip::CUseEquip>(game_cmd::CUseEquip)->equip_id(), bestOfPart1->nEquipId);
+  EXPECT_EQ(seat(0).equips[0], better);
+  EXPECT_EQ(seat(0).equips[3], bestOfPart1);
+  EXPECT_EQ(seat(0).equips[1], part3);
+  forgetSent();
+  tap("Button_zhuangbei");
+  EXPECT_THAT(sent(), IsEmpty()) << "nothing better is left";
+  expectFreshLoginAgrees();
+}
+
+TEST_F(TeamScreen, APetOfTheSeatsFamilyTakesItsPlaceAndKeepsTheSeatsEquipmentAndAFreshLoginAgrees) {
+  start(veteran());
+  openTeam();
+  tap("Panel_pet2");
+  const PetItem* leaving = seat(1).pet;
+  const auto equipment = seat(1).equips;
+  ASSERT_EQ(leaving->config_id, kApes);
+  tap("Button_change");
+  fill();
+  ASSERT_TRUE(isOpen<PetChooseLayer>());
+  shot("team-pet-picker");
+  // The guards of the first seat have free pets of their family too, and these may not sit here.
+  for (PetTempCell* cell : all<PetTempCell>(window<PetChooseLayer>())) {
+    if (!cell->getData()) continue;
+    const int family = cell->getData()->getConfig()->evolve_group_id;
+    EXPECT_TRUE(family == leaving->getConfig()->evolve_group_id || TeamManager::getInstence()->canFight(family)) << family;
+    EXPECT_NE(family, seat(0).pet->getConfig()->evolve_group_id);
+  }
+  tap(petCellOf(kYoungApe));
+  EXPECT_EQ(seat(1).pet->config_id, kYoungApe);
+  EXPECT_EQ(seat(1).pet->status, pet_fight);
+  EXPECT_EQ(leaving->status, pet_free);
+  EXPECT_EQ(leaving->grid, -1);
+  EXPECT_EQ(seat(1).equips, equipment);
+  expectFreshLoginAgrees();
+}
+
+TEST_F(TeamScreen, RepliesForNoSeatAnUnknownPieceOrTheSamePieceReplacedChangeNothingWrong) {
+  start(veteran());
+  openTeam();
+  tap(kFirstEquipSlot);
+  fill();
+  Equip* better = bestFor(0, 0);
+  const Equip* worn = seat(0).equips[0];
+  server().ignore(game_cmd::CUseEquip);
+  const auto answerWith = [&](int grid, int equipId, std::optional<int> replaced) {
+    tap(cellOf(better));
+    pro_equip::SUseEquip reply;
+    reply.set_ret(err_msg::SUCCESS);
+    reply.set_grid(grid);
+    reply.set_equip_id(equipId);
+    if (replaced) reply.set_replace_equip_id(*replaced);
+    server().push(game_cmd::SUseEquip, reply);
+    frame(3);
+  };
+  answerWith(5, better->nEquipId, worn->nEquipId);
+  EXPECT_EQ(seat(0).equips[0], worn);
+  EXPECT_EQ(better->nGrid, -1);
+  answerWith(0, 999'999, worn->nEquipId);
+  EXPECT_FALSE(CGlobalEquipInfo::GetInstance()->tagEquip.contains(999'999)) << "no record is made up";
+  EXPECT_EQ(worn->nGrid, 0);
+  answerWith(0, better->nEquipId, better->nEquipId);
+  EXPECT_EQ(better->nGrid, 0) << "the piece is not freed while it is worn";
+  EXPECT_EQ(seat(0).equips[0], better);
+
+  // A reply that nobody here asked for.
+  server().behave();
+  pro_equip::SUseEquip stray;
+  stray.set_ret(err_msg::SUCCESS);
+  stray.set_grid(0);
+  stray.set_equip_id(worn->nEquipId);
+  server().push(game_cmd::SUseEquip, stray);
+  frame(3);
+  EXPECT_EQ(seat(0).equips[0], better);
+}
+
+TEST_F(TeamScreen, ATakeOffIsAppliedToThePieceThatWasSentWhateverIsSelectedWhenItArrives) {
+  start(veteran());
+  openTeam();
+  tap(kFirstEquipSlot);
+  fill();
+  Equip* worn = seat(0).equips[0];
+  Equip* spare = bestFor(0, 0);
+  server().ignore(game_cmd::CUnUseEquip);
+  tap("Button_xiexia");
+  // Before the answer comes, the forge above has changed the picker's selection.
+  window<EquipChooseLayer>()->setSelect(spare);
+  pro_equip::SUnUseEquip reply;
+  reply.set_ret(err_msg::SUCCESS);
+  server().push(game_cmd::SUnUseEquip, reply);
+  frame(3);
+  EXPECT_EQ(worn->nGrid, -1);
+  EXPECT_EQ(seat(0).equips[0], nullptr);
+  EXPECT_EQ(spare->nGrid, -1) << "the piece selected now was never sent";
+  EXPECT_EQ(window<EquipChooseLayer>()->selectedEquip(), nullptr);
+}
+
+TEST_F(TeamScreen, ANewRoleFormsItsTeamThroughTheTutorialAndGoesOnToTheStages) {
+  // The lottery before these steps is not built, so the role starts where it would have left it: one pet seated and two
+  // free ones from the draws.
+  start(newcomer().with([](sandbox::Player& player) {
+    for (pro_pet::PetInfo& pet : *player.mutable_pets()) {
+      if (pet.grid() >= 1) {
+        pet.set_grid(-1);
+        pet.set_status(pet_free);
+      }
+    }
+  }));
+  profile().Enum_NewbieGuideIndex = kGuideOpenMenu;
+  press(centerOf(widget("Button_FastOpen")));
+  release();
+  advance(1);  // The team button rises under the finger.
+  EXPECT_EQ(step(), kGuideOpenTeam);
+  tapGuide();
+  ASSERT_TRUE(isOpen<TeamLayer>());
+  EXPECT_EQ(step(), kGuideInTeam);
+  shot("team-guide-first-seat");
+
+  for (const int grid : {1, 2}) {
+    tapGuide();  // The seat.
+    EXPECT_EQ(step(), grid == 1 ? kGuidePickFirstPet : kGuidePickSecondPet);
+    EXPECT_EQ(window<TeamLayer>()->selectedSlot(), grid);
+    fill();
+    tapGuide();  // The first pet in the picker.
+    EXPECT_NE(seat(grid).pet, nullptr) << grid;
+    tapGuide();  // The picker's close button.
+    frame(2);
+  }
+  EXPECT_EQ(step(), kGuideLeaveTeam);
+  shot("team-guide-leave");
+  tapGuide();
+  frame(4);
+  EXPECT_FALSE(isOpen<TeamLayer>());
+  EXPECT_EQ(step(), kGuideToFirstStage);
+  tapGuide();
+  EXPECT_TRUE(isOpen<CCFBLayer>());
+  expectFreshLoginAgrees();
+}
+
+}  // namespace
