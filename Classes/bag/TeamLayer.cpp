@@ -23,7 +23,7 @@
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/pet.pb.h"
 #include "pets/PetChooseLayer.h"
-#include "pets/PetDetailLayer.h"
+#include "shell/Feature.h"
 #include "stages/StageGuide.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/HelpBook.h"
@@ -331,9 +331,7 @@ void TeamLayer::onJuexingDetailTouched() {
 void TeamLayer::showPetDetail() {
   PetItem* pet = selectedPet();
   if (!m_petFull->isVisible() || !pet) return;
-  PetDetailLayer* detail = PetDetailLayer::createAndAddToCurrentScene();
-  detail->setData(pet);
-  detail->show();
+  openFeature(Feature::PetDetails, pet->pet_id);
 }
 
 void TeamLayer::cellOnTouch(Widget* sender, TouchEvent event) {

@@ -50,5 +50,5 @@ enum class Feature {
 };
 
 /// Opens the feature, or its closed door. `target` is what it opens at, where it has a choice: the stage for `Stages`, the
-/// `ShopId` for `Shops`; 0 otherwise.
+/// `ShopId` for `Shops`, the piece of equipment for `Forge`, the pet for `PetDetails`; 0 otherwise.
 void openFeature(Feature feature, int target = 0);

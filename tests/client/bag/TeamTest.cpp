@@ -169,6 +169,28 @@ TEST_F(TeamScreen, RepliesForNoSeatAnUnknownPieceOrTheSamePieceReplacedChangeNot
   EXPECT_EQ(better->nGrid, 0) << "the piece is not freed while it is worn";
   EXPECT_EQ(seat(0).equips[0], better);
 
+  // The same for a seat: a pet named as the one that left, which has just sat down, stays seated.
+  tap("Button_close", window<EquipChooseLayer>());
+  tap("Panel_pet2");
+  tap("Button_change");
+  fill();
+  server().ignore(game_cmd::CUsePet);
+  PetItem* joining = petCellOf(kYoungApe)->getData();
+  for (const int grid : {7, 1}) {
+    tap(petCellOf(kYoungApe));
+    pro_pet::SUsePet seated;
+    seated.set_ret(err_msg::SUCCESS);
+    seated.set_grid(grid);
+    seated.set_pet_id(joining->pet_id);
+    seated.set_replaced_pet_id(joining->pet_id);
+    server().push(game_cmd::SUsePet, seated);
+    frame(3);
+  }
+  EXPECT_EQ(seat(1).pet, joining);
+  EXPECT_EQ(joining->status, pet_fight);
+  EXPECT_EQ(joining->grid, 1);
+  tap("Button_close", window<PetChooseLayer>());
+
   // A reply that nobody here asked for.
   server().behave();
   pro_equip::SUseEquip stray;
