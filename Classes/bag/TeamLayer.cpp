@@ -390,8 +390,8 @@ void TeamLayer::OnNewClickCell() {
     setSelect(m_selected);
     clearContent();
     changePetOnTouch();
-  } else if (step == kGuideToEquipment) {
-    guideTo(kGuidePickWearer, kFirstEquipSlot);
+  } else if (step == kGuidePickWearer) {
+    guideTo(kGuideToEquipSlot, kFirstEquipSlot);
     m_selected = 2;
     setSelect(m_selected);
     setSelect(selectedPet());

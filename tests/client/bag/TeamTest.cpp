@@ -13,8 +13,10 @@
 #include "stages/CCFBLayer.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/CCNewbieGuideLayer.h"
+#include "ui/QorEventCenter.h"
 #include "ui/cells/EquipCells.h"
 #include "ui/cells/PetCells.h"
+#include "ui/tips/GroupTip.h"
 
 using namespace engine;
 using namespace testing;
@@ -221,6 +223,92 @@ TEST_F(TeamScreen, ATakeOffIsAppliedToThePieceThatWasSentWhateverIsSelectedWhenI
   EXPECT_EQ(seat(0).equips[0], nullptr);
   EXPECT_EQ(spare->nGrid, -1) << "the piece selected now was never sent";
   EXPECT_EQ(window<EquipChooseLayer>()->selectedEquip(), nullptr);
+}
+
+TEST_F(TeamScreen, TheAwakeningLevelSumsEveryFiveRefineLevelsOfEachPieceAndTheCombinationTipShowsWhilePressed) {
+  // Refine levels 5, 9 and 10 on the first seat's three pieces give 1 + 1 + 2.
+  start(veteran().with([](sandbox::Player& player) {
+    int refine[] = {5, 9, 10};
+    int next = 0;
+    for (pro_equip::EquipInfo& equip : *player.mutable_equips())
+      if (equip.grid() == 0 && next < 3) equip.set_refine_level(refine[next++]);
+  }));
+  openTeam();
+  EXPECT_EQ(textOf("AtlasLabel_JL"), "4");
+  tap("Button_27");
+  const std::string text = textOf("Label_beiji");
+  EXPECT_FALSE(text.empty());
+  shot("team-awakening");
+  tapAt(centerOf(widget("Label_beiji")));
+  EXPECT_FALSE(widget("Label_beiji")) << "a touch anywhere closes the panel";
+
+  Widget* combination = widget(386);
+  ASSERT_TRUE(combination && combination->isTouchEnabled());
+  press(centerOf(combination));
+  frame();
+  EXPECT_TRUE(isOpen<GroupTip>());
+  shot("team-combination-tip");
+  release();
+  frame();
+  EXPECT_FALSE(isOpen<GroupTip>());
+}
+
+TEST_F(TeamScreen, ThePickerDropsThePiecesThatTheForgeEatsAndTheDetailPagesThroughTheBag) {
+  start(veteran());
+  openTeam();
+  tap(kFirstEquipSlot);
+  fill();
+  EquipChooseLayer* picker = window<EquipChooseLayer>();
+  const int cells = picker->cellCount();
+  Equip* eaten = bestFor(0, 0);
+  picker->setSelect(eaten);
+  // Refining eats spares and then tells every screen that equipment changed.
+  CGlobalEquipInfo::GetInstance()->deleteEquip(eaten->nEquipId);
+  QorEventCenter::getInstence()->dispatchEvent(EVENT_EQUIP_CHANGED);
+  EXPECT_EQ(picker->cellCount(), cells - 1);
+  EXPECT_EQ(picker->selectedEquip(), nullptr);
+  for (EquipTempCell* cell : all<EquipTempCell>(picker)) EXPECT_NE(cell->getData(), nullptr);
+
+  Equip* lowest = &CGlobalEquipInfo::GetInstance()->tagEquip.begin()->second;
+  picker->setSelect(lowest);
+  tap("Button_xiangqing");
+  EquipInfo* detail = window<EquipInfo>();
+  ASSERT_TRUE(detail);
+  EXPECT_FALSE(canTap("ImageView_left1", detail)) << "the lowest id has no previous piece";
+  const std::string first = textOf("Label_name", detail);
+  tap("ImageView_right1", detail);
+  EXPECT_EQ(detail->shownEquip(), CGlobalEquipInfo::GetInstance()->findNextEquip(lowest->nEquipId));
+  EXPECT_NE(textOf("Label_name", detail), first);
+  EXPECT_TRUE(canTap("ImageView_left1", detail));
+}
+
+TEST_F(TeamScreen, AfterTheFirstStageTheTutorialPutsOnAPieceAndLeadsToTheForge) {
+  // The welfare window that points here is not built: the test points as it would, from a role with a piece to wear.
+  start(newcomer().with([](sandbox::Player& player) {
+    constexpr int kFirstGradeWaterPart2 = 20132;
+    pro_equip::EquipInfo& equip = *player.add_equips();
+    equip.set_equip_id(900);
+    equip.set_config_id(kFirstGradeWaterPart2);
+    equip.set_grid(-1);
+  }));
+  openTeam();
+  profile().Enum_NewbieGuideIndex = kGuidePickWearer;
+  CCNewbieGuideLayer::show(575, 450, {}, window<TeamLayer>(), &TeamLayer::OnNewClickCell);
+  tapGuide();
+  EXPECT_EQ(step(), kGuideToEquipSlot);
+  EXPECT_EQ(window<TeamLayer>()->selectedSlot(), 2);
+  tapGuide();  // The first equipment slot, bare.
+  EXPECT_EQ(step(), kGuidePickEquipment);
+  fill();
+  ASSERT_TRUE(isOpen<EquipChooseLayer>());
+  shot("team-guide-equipment");
+  tapGuide();  // The piece.
+  EXPECT_EQ(step(), kGuideToForge);
+  EXPECT_EQ(piece(900)->nGrid, 2);
+  tapGuide();  // The forge button, whose door is not built here: the tutorial ends at it.
+  EXPECT_EQ(dialogText(), lang("not_available_yet"));
+  confirm();
+  expectFreshLoginAgrees();
 }
 
 TEST_F(TeamScreen, ANewRoleFormsItsTeamThroughTheTutorialAndGoesOnToTheStages) {
