@@ -12,7 +12,7 @@
 #include "net/msg/hold_pet.pb.h"
 #include "net/msg/pet.pb.h"
 #include "shell/SDKReports.h"
-#include "ui/RewardAlert.h"
+#include "ui/CCNewbieGuideLayer.h"
 
 namespace {
 
@@ -24,12 +24,10 @@ void OnSGetFirstPet(const char* data, int len) {
   if (reply.ret() != 0 || profile().nLevel != 1) return;
   OnGetFirstPet();
 
-  // The tutorial's next step is the back button of the pet's details. Without them it ends here, and a reward shows the pet.
-  noteUnbuilt(Feature::PetDetails);
-  profile().Enum_NewbieGuideIndex = kGuideFinished;
-  std::vector<RewardItem> pets;
-  for (const auto& [id, pet] : PetManager::getInstence()->my_pets) pets.push_back({reward_type_pet, pet.config_id, pet.strive});
-  RewardAlert::initWithData(pets);
+  // The pet's details show it, and the tutorial's next step is their close button.
+  constexpr engine::Vec2 kDetailsClose{813, 538};
+  guideTo(kGuideMeetFirstPet, kDetailsClose);
+  for (const auto& [id, pet] : PetManager::getInstence()->my_pets) openFeature(Feature::PetDetails, id);
   refreshHub();
 }
 

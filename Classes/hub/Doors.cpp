@@ -14,6 +14,8 @@
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/rascal.pb.h"
 #include "net/msg/shop.pb.h"
+#include "pets/PetDetailLayer.h"
+#include "pets/PetStrenthPulic.h"
 #include "stages/CCFBLayer.h"
 #include "stages/tower/CCTowerLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
@@ -46,6 +48,19 @@ void askForShop(int shop) {
 
 void openGoldExchange(int) { MidasLayer::createAndAddToCurrentScene()->show(); }
 
+/// An open hub keeps its tab; a pet id chooses that pet in it.
+void openPetGrowth(int petId) {
+  if (petId == 0)
+    PetStrenthPulic::createAndAddToCurrentScene();
+  else
+    PetStrenthPulic::createAndAddToCurrentScene(petId);
+}
+
+void openPetGrowthTab(int tab) {
+  PetStrenthPulic* hub = PetStrenthPulic::createAndAddToCurrentScene();
+  if (hub && tab >= 0 && tab < kSubViewCount) hub->gotoSubView(static_cast<SubViewType>(tab));
+}
+
 constexpr bool kBuilt = true;
 
 /// In the order of the enumeration, which `doors` checks.
@@ -70,14 +85,16 @@ constexpr Door kDoors[] = {
     {Feature::Chat, "the chat", ask<CGuildID>},
 
     {Feature::Lottery, "the lottery"},
-    {Feature::PetGrowth, "pet growth"},
-    {Feature::Devouring, "the devour tab"},
+    {Feature::PetGrowth, "pet growth", openPetGrowth, kBuilt},
+    {Feature::PetGrowthTab, "a tab of pet growth", openPetGrowthTab, kBuilt},
+    {Feature::Devouring, "the devour tab", [](int) { openPetGrowthTab(SUBVIEW_TUNSHI); }, kBuilt},
     {Feature::PetSale, "selling pets"},
-    {Feature::PetDetails, "the pet details"},
+    {Feature::PetDetails, "the pet details", openPetDetails, kBuilt},
     {Feature::Forge, "the forge"},
     {Feature::Bag, "the bag"},
     {Feature::Team, "the team", [](int) { TeamLayer::createAndAddToCurrentScene(); }, kBuilt},
     {Feature::Handbook, "the handbook"},
+    {Feature::PetFoodShop, "the pet-food shop"},
     {Feature::Mail, "the mail"},
     {Feature::PrayerDraw, "the prayer draw"},
     {Feature::TopUp, "top-up"},

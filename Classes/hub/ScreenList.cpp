@@ -10,6 +10,9 @@ const ScreenRegistry& screenRegistry() {
     addStagesScreens(all);
     addTowerScreens(all);
     addBattleScreens(all);
+    addPetHubScreens(all);
+    addPetCareScreens(all);
+    addPetDetailScreens(all);
     addTeamScreens(all);
     return all;
   }();

@@ -51,19 +51,19 @@ bool PetChooseLayer::init(int mode) {
   if (mode == kTransformMode) root->child("Image_1")->child<ImageView>("Image_bg")->loadTexture("mega/megaui_choose.png");
 
   background->child("Button_close")->addTouchEventListener(this, &PetChooseLayer::close);
-  Widget* panel = background->child("Panel_pet");
+  Widget* panel = background->find("Panel_pet");
   if (auto* surface = dynamic_cast<Panel*>(panel)) surface->setBackGroundColorEnabled(false);
   m_chosenCell = PetBagCell::create();
   m_chosenCell->alwaysHideFightFlag(true);
   m_chosenCell->setPosition({40, 40});
   panel->addChild(m_chosenCell);
-  m_hp = background->child<Label>("Label_hp");
-  m_attack = background->child<Label>("Label_ap");
-  m_defence = background->child<Label>("Label_df");
-  m_speed = background->child<Label>("Label_sp");
+  m_hp = background->find<Label>("Label_hp");
+  m_attack = background->find<Label>("Label_ap");
+  m_defence = background->find<Label>("Label_df");
+  m_speed = background->find<Label>("Label_sp");
 
-  m_detail = background->child("Button_xiangqing");
-  m_strengthen = background->child("Button_qianghua");
+  m_detail = background->find("Button_xiangqing");
+  m_strengthen = background->find("Button_qianghua");
   m_detail->onTap(this, &PetChooseLayer::showDetail);
   m_strengthen->onTap(this, &PetChooseLayer::gotoStength);
   // Transform has no use for them, and a hidden button still takes touches.
@@ -146,12 +146,13 @@ void PetChooseLayer::setSelect(PetItem* pet) {
 }
 
 void PetChooseLayer::update() {
+  const bool hadChosen = m_chosenPetId.has_value();
   dropGoneCells();
   if (PetItem* chosen = chosenPet()) return setSelect(chosen);
   for (const auto& node : m_list->getChildren()) {
     if (auto* cell = dynamic_cast<PetTempCell*>(node.get())) cell->setData(cell->getData());
   }
-  if (m_chosenPetId) clearPetInfo();
+  if (hadChosen) clearPetInfo();
 }
 
 void PetChooseLayer::dropGoneCells() {

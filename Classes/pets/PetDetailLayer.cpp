@@ -78,7 +78,8 @@ PetDetailLayer* PetDetailLayer::showTujianDetail(int configId, int property, int
 }
 
 void openPetDetails(int petId) {
-  PetItem* pet = pets().findPet(petId);
+  std::map<int, PetItem>& owned = pets().my_pets;
+  PetItem* pet = petId == 0 && !owned.empty() ? &owned.begin()->second : pets().findPet(petId);
   if (!pet) return;
   PetDetailLayer* popup = PetDetailLayer::createAndAddToCurrentScene();
   if (!popup) return;
@@ -205,7 +206,7 @@ void PetDetailLayer::showForm(const PetConfig& config) {
 void PetDetailLayer::showPetNumbers(PetItem& pet) {
   // A seated pet fights with what its team adds: equipment, groups, the trainer and the auras.
   const PetAttribute attributes = pet.getFinalAttr();
-  const auto show = [&](const char* name, int value) { m_numbers->child<Label>(name)->setText(to_string(value)); };
+  const auto show = [&](const char* name, int value) { m_numbers->find<Label>(name)->setText(to_string(value)); };
   show("Label_hp", attributes.getAttr(ATTR_HP));
   show("Label_ap", attributes.getAttr(ATTR_ATTACK));
   show("Label_sp", attributes.getAttr(ATTR_SPEED) / 100);

@@ -116,5 +116,5 @@ private:
   engine::WeakPtr<engine::Armature> m_handbookArmature;
 };
 
-/// The door to the pop-up: opens it on one of the player's pets. A pet that is gone opens nothing.
+/// The door to the pop-up: opens it on one of the player's pets, or on the first by id for 0. A pet that is gone opens nothing.
 void openPetDetails(int petId);

@@ -23,6 +23,10 @@ constexpr Color kSuperSkillName{255, 208, 78};
 constexpr Color kMissingSkillName{122, 122, 122};
 constexpr Color kActiveTrait{255, 237, 116};
 constexpr Color kInactiveTrait{158, 158, 158};
+constexpr Size kSkillNameBox{84, 24};
+constexpr Size kTraitNameBox{104, 64};
+/// Inside the row's border.
+constexpr Size kGroupTextBox{352, 80};
 
 Label* addLabel(Node* row, float fontSize, Vec2 position, int zOrder = 0) {
   Label* label = Label::create({}, fontSize);
@@ -47,6 +51,8 @@ bool skillcell::init() {
   plate->setPosition({-143, 30});
   addChild(plate, 1);
   m_name = addLabel(this, 16, {-144, 32}, 10);
+  m_name->setContentSize(kSkillNameBox);  // one line, which a long name shrinks to fit the plate
+  m_name->setTextHorizontalAlignment(TextAlignment::Center);
   m_text = addLabel(this, 16, {47, 0});
   setBox(m_text, {285, 105}, TextAlignment::Left, VerticalAlignment::Center);
   m_text->setColor(kBrown);
@@ -88,6 +94,7 @@ bool texingCell::init() {
   if (!ImageView::init()) return false;
   loadTexture("petxiangqing/CWXX_texingdiban.png");
   m_name = addLabel(this, 22, {-129, 0});
+  setBox(m_name, kTraitNameBox, TextAlignment::Center, VerticalAlignment::Center);
   m_name->setColor(kBrown);
   m_text = addLabel(this, 18, {46, 0});
   setBox(m_text, {230, 75}, TextAlignment::Center, VerticalAlignment::Center);
@@ -112,7 +119,7 @@ bool zuheCell::init() {
   m_name = addLabel(this, 20, {0, 83});
   m_name->setColor(kBrown);
   m_text = addLabel(this, 16, {0, -59});
-  setBox(m_text, {380, 80}, TextAlignment::Left, VerticalAlignment::Top);
+  setBox(m_text, kGroupTextBox, TextAlignment::Left, VerticalAlignment::Top);
   m_text->setColor(kBrown);
   return true;
 }

@@ -29,6 +29,7 @@ enum class Feature {
   // Closed at once
   Lottery,
   PetGrowth,
+  PetGrowthTab,
   Devouring,
   PetSale,
   PetDetails,
@@ -36,6 +37,7 @@ enum class Feature {
   Bag,
   Team,
   Handbook,
+  PetFoodShop,
   Mail,
   PrayerDraw,
   TopUp,
@@ -50,5 +52,6 @@ enum class Feature {
 };
 
 /// Opens the feature, or its closed door. `target` is what it opens at, where it has a choice: the stage for `Stages`, the
-/// `ShopId` for `Shops`, the piece of equipment for `Forge`, the pet for `PetDetails`; 0 otherwise.
+/// `ShopId` for `Shops`, the pet id for `PetGrowth` (0 for the hub's own choice), the `SubViewType` for `PetGrowthTab`,
+/// the piece of equipment for `Forge`, the pet for `PetDetails`; 0 otherwise.
 void openFeature(Feature feature, int target = 0);

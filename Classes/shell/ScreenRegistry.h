@@ -90,4 +90,7 @@ void addHubScreens(ScreenRegistry& registry);
 void addStagesScreens(ScreenRegistry& registry);
 void addTowerScreens(ScreenRegistry& registry);
 void addBattleScreens(ScreenRegistry& registry);
+void addPetHubScreens(ScreenRegistry& registry);
+void addPetCareScreens(ScreenRegistry& registry);
+void addPetDetailScreens(ScreenRegistry& registry);
 void addTeamScreens(ScreenRegistry& registry);

@@ -12,6 +12,7 @@
 #include "net/msg/game_cmd.pb.h"
 #include "shell/Feature.h"
 #include "shell/Sound.h"
+#include "shell/SubViewType.h"
 #include "ui/QorEventCenter.h"
 #include "ui/WindowTags.h"
 
@@ -64,10 +65,10 @@ std::int64_t energyGranted(int oldLevel, int newLevel) {
 
 void openFunction(int function) {
   switch (function) {
-    case kOpensAdvance:
-    case kOpensTraining:
-    case kOpensEvolution:
-    case kOpensFeeding: return openFeature(Feature::PetGrowth);
+    case kOpensAdvance: return openFeature(Feature::PetGrowthTab, SUBVIEW_JINJIE);
+    case kOpensTraining: return openFeature(Feature::PetGrowthTab, SUBVIEW_XUNLIAN);
+    case kOpensEvolution: return openFeature(Feature::PetGrowthTab, SUBVIEW_JINHUA);
+    case kOpensFeeding: return openFeature(Feature::PetGrowthTab, SUBVIEW_WEIYANG);
     case kOpensEnchanting: return openFeature(Feature::Forge);
     case kOpensChampionRoad: return openFeature(Feature::ChampionRoad);
     // The hub opens these when the reply comes.

@@ -16,6 +16,7 @@
 #include "net/GameSend.h"
 #include "net/msg/pet.pb.h"
 #include "net/msg/tollgate.pb.h"
+#include "pets/PetDetailLayer.h"
 #include "stages/CCCollectLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/StageGuide.h"
@@ -69,7 +70,14 @@ TEST_F(BattleEnd, TheOpeningBattleEndsWithTheFirstPetInTheTeam) {
 
   std::vector<std::string> lines;
   std::vector<float> fingers;
-  for (int look = 0; look < 2000 && !isOpen<RewardAlert>(); ++look) {
+  const std::string closedDoor = lang("not_available_yet");
+  bool shownPet = false;
+  for (int look = 0; look < 2000 && dialogText() != closedDoor; ++look) {
+    if (!shownPet && isOpen<PetDetailLayer>()) {
+      shownPet = true;
+      advance(0.5);
+      shot("first-pet-details");
+    }
     if (auto* guide = window<CCNewbieGuideLayer>()) {
       fingers.push_back(guide->getHole().center().x);
       tapAt(guide->getHole().center());
@@ -86,8 +94,13 @@ TEST_F(BattleEnd, TheOpeningBattleEndsWithTheFirstPetInTheTeam) {
     }
     frame(2);
   }
-  ASSERT_TRUE(isOpen<RewardAlert>());
-  EXPECT_EQ(fingers, (std::vector<float>{192, 442, 692, 317, 317}));
+  // The pet's details close at the finger's first touch, and the finger goes on to the capsule machine, which is not built.
+  ASSERT_EQ(dialogText(), closedDoor);
+  EXPECT_TRUE(shownPet);
+  EXPECT_FALSE(isOpen<PetDetailLayer>());
+  EXPECT_EQ(fingers, (std::vector<float>{192, 442, 692, 317, 317, 813, 500}));
+  EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
+  confirm();
   // From the second line on, and over the town from the ninth.
   EXPECT_EQ(lines.size(), 12u) << testing::PrintToString(lines);
   EXPECT_THAT(lines.at(7), testing::StartsWith("Wake up."));

@@ -10,6 +10,8 @@
 #include "hub/MainUIScene.h"
 #include "hub/MidasLayer.h"
 #include "hub/RollBackgroundLayer.h"
+#include "pets/PetDetailLayer.h"
+#include "pets/PetStrenthPulic.h"
 #include "stages/CCDayFBLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/CCPavilionLayer.h"
@@ -46,6 +48,14 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::GoldExchange, [](const Doors& game) { return game.isOpen<MidasLayer>(); }},
     {Feature::DailyDungeons, [](const Doors& game) { return game.isOpen<CCDayFBLayer>(); }},
     {Feature::Gyms, [](const Doors& game) { return game.isOpen<CCPavilionLayer>(); }},
+    {Feature::PetGrowth, [](const Doors& game) { return game.isOpen<PetStrenthPulic>(); }},
+    {Feature::PetGrowthTab, [](const Doors& game) { return game.isOpen<PetStrenthPulic>(); }},
+    {Feature::Devouring,
+     [](const Doors& game) {
+       const auto* hub = game.window<PetStrenthPulic>();
+       return hub && hub->getCurrentSubView() == SUBVIEW_TUNSHI;
+     }},
+    {Feature::PetDetails, [](const Doors& game) { return game.isOpen<PetDetailLayer>(); }},
     {Feature::Team, [](const Doors& game) { return game.isOpen<TeamLayer>(); }},
 };
 

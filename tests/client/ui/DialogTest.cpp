@@ -121,7 +121,7 @@ TEST_F(Dialogs, TheShortageAlertNamesWhatIsShortAndClosesOnTheRelease) {
 }
 
 TEST_F(Dialogs, EachButtonClosesTheFullBagAlertAndTheOthersMeetTheirClosedDoors) {
-  for (const auto& [button, isDoor] : {std::pair{"Button_cancel", false}, {"Button_sell", true}, {"Button_ronghe", true}}) {
+  for (const auto& [button, isDoor] : {std::pair{"Button_cancel", false}, {"Button_sell", true}}) {
     PetBagFullAlert::show();
     advance(kSettleSeconds);
     shot("alert-pet-bag-full");

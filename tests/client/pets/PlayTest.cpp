@@ -1,0 +1,154 @@
+#include "data/GlobalPropInfo.h"
+#include "data/PetGrowthRules.h"
+#include "net/msg/pet.pb.h"
+#include "pets/PetStrengthWanShua.h"
+#include "tests/client/pets/PetCareTest.h"
+#include "ui/cells/RewardCell.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr int kYarn = 30091;  // 10 bond, tripled up to bond level 20
+constexpr int kBear = 30093;  // 80 bond, tripled up to bond level 80
+
+/// Every pet's bond.
+PlayerSetup withBond(PlayerSetup player, int level, int close = 0) {
+  return player.with([=](sandbox::Player& each) {
+    for (pro_pet::PetInfo& pet : *each.mutable_pets()) {
+      pet.set_pet_close_level(level);
+      pet.set_pet_close(close);
+    }
+  });
+}
+
+class Playing : public PetCare {
+protected:
+  PetStrengthWanShua* open() { return openTab<PetStrengthWanShua>("Image_wanshua"); }
+
+  /// The strip's cell of that toy: they are listed by id, the highest first.
+  RewardCell* cellOf(int toy) {
+    const auto toys = careItemsOf(growth::kToyEffect);
+    const auto found = std::ranges::find(toys, toy, &FeedProp::nPropId);
+    if (found == toys.end()) return nullptr;
+    return dynamic_cast<RewardCell*>(widget("ScrollView_gundong")->getChildByTag(static_cast<int>(found - toys.begin())));
+  }
+  engine::Vec2 placeOf(int toy) {
+    RewardCell* cell = cellOf(toy);
+    EXPECT_TRUE(cell) << toy << " is not listed";
+    return cell ? centerOf(cell) : engine::Vec2{};
+  }
+  int held(int toy) { return CGlobalPropInfo::GetInstance()->propNum(toy); }
+  growth::Bond bond() { return {pet().pet_close_level, pet().pet_close}; }
+  std::vector<int> reportedCounts() {
+    std::vector<int> counts;
+    for (const sandbox::Frame& frame : server().received()) {
+      if (frame.command() != game_cmd::CPetPlay) continue;
+      pro_pet::CPetPlay request;
+      request.ParsePartialFromString(frame.body());
+      counts.push_back(request.prop_number());
+    }
+    return counts;
+  }
+  /// Holds the finger on the toy this long, and lifts it.
+  void hold(int toy, double seconds) {
+    press(placeOf(toy));
+    advance(seconds);
+    release();
+    frame(2);
+  }
+};
+
+TEST_F(Playing, ATapPlaysOneToyTripledAtLowBondLevels) {
+  const growth::BondTable table;
+  const struct {
+    int bondLevel;
+    int gain;
+    bool isCrit;
+  } cases[] = {{2, 30, true}, {25, 10, false}};
+  for (const auto& [bondLevel, gain, isCrit] : cases) {
+    start(withBond(veteran(), bondLevel));
+    open();
+    const int yarn = held(kYarn);
+    tap(cellOf(kYarn));
+    EXPECT_EQ(bond().close, gain) << bondLevel;
+    EXPECT_EQ(held(kYarn), yarn - 1);
+    EXPECT_THAT(reportedCounts(), ElementsAre(1));
+    EXPECT_EQ(textOf("Label_num1_0"), std::to_string(gain) + "/" + std::to_string(table.need(bondLevel)));
+    EXPECT_EQ(all<engine::ImageView>().back()->getTexturePath(),
+              isCrit ? "fanyi/siyang/CWWY_qinmidubaoji.png" : "fanyi/siyang/CWWY_qinmidu.png");
+    if (isCrit) shot("pet-play");
+    expectFreshLoginAgrees();
+    forgetSent();
+  }
+}
+
+TEST_F(Playing, AHeldToyPlaysEveryTenthOfASecondAndReportsOnce) {
+  start(withBond(veteran(), 30));
+  open();
+  const int yarn = held(kYarn);
+  hold(kYarn, 2.35);
+  EXPECT_THAT(reportedCounts(), ElementsAre(13));
+  EXPECT_EQ(held(kYarn), yarn - 13);
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Playing, TheLastToysCellShowsNoneUntilTheFingerLifts) {
+  start(withBond(veteran(), 30).withItem(kYarn, 3));
+  open();
+  press(placeOf(kYarn));
+  advance(2);
+  EXPECT_THAT(texts(cellOf(kYarn)), Contains("0")) << "the cell stays while the finger is down";
+  EXPECT_THAT(reportedCounts(), IsEmpty());
+  release();
+  frame(2);
+  EXPECT_THAT(reportedCounts(), ElementsAre(3));
+  EXPECT_EQ(cellOf(kYarn), nullptr);
+  EXPECT_EQ(held(kYarn), 0);
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Playing, ASwipeAcrossTheStripPlaysNothing) {
+  start(withBond(veteran(), 30));
+  open();
+  const growth::Bond before = bond();
+  press(placeOf(kBear));
+  moveTo(placeOf(kBear) + engine::Vec2{-120, 0});
+  advance(1.5);
+  release();
+  frame(2);
+  EXPECT_EQ(bond(), before);
+  EXPECT_THAT(reportedCounts(), IsEmpty());
+}
+
+TEST_F(Playing, ABondAtTheKeepersLevelIsRefused) {
+  start(withBond(veteran(), 60));
+  open();
+  tap(cellOf(kYarn));
+  EXPECT_EQ(dialogText(), lang("CannotExceedTheLevelOfTrainers"));
+  confirm();
+  EXPECT_THAT(reportedCounts(), IsEmpty());
+}
+
+TEST_F(Playing, ARefusedReportIsUndone) {
+  start(withBond(veteran(), 30));
+  open();
+  const growth::Bond before = bond();
+  const int bears = held(kBear);
+  server().refuse(game_cmd::CPetPlay, err_msg::PET_IS_FULL);
+  tap(cellOf(kBear));
+  EXPECT_EQ(bond(), before);
+  EXPECT_EQ(held(kBear), bears);
+  EXPECT_EQ(textOf("Label_num1_0"), std::to_string(before.close) + "/" + std::to_string(growth::BondTable().need(30)));
+  server().behave();
+
+  // An answer that nobody asked for changes nothing.
+  pro_pet::SPetPlay stray;
+  stray.set_ret(err_msg::FAILUE);
+  server().push(game_cmd::SPetPlay, stray);
+  frame(2);
+  EXPECT_EQ(bond(), before);
+  expectFreshLoginAgrees();
+}
+
+}  // namespace
