@@ -201,6 +201,7 @@ void BattleShow::OnDeathPet(Fighter fighter) {
   } else {
     m_battle.drops().OnDetectionReward(fighter.soleId, view.getPositionX(), view.getPositionY());
   }
+  OnPlayKill(view);
   view.PlayDead();
 }
 

@@ -1,6 +1,8 @@
 #include "battle_view/FloatingTexts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "battle/Rules.h"
 #include "battle_view/CCPetLayer.h"
@@ -28,16 +30,36 @@ void addBeside(const CCPetLayer& view, Node* text, Vec2 start, ActionPtr flight)
   view.getParent()->addChild(text, view.getZOrder());
 }
 
-/// Lifts a new number, a line at a time, off those that have just appeared in the same place.
-Vec2 freePlace(const Node& field, Vec2 place) {
-  constexpr float kLine = kGlyph.height * kOrdinaryScale;
-  constexpr int kMostLines = 3;
-  const auto isInTheWay = [&place](const Node* other) {
-    const Vec2 gap = other->getPosition() - place;
-    return other->getTag() == kNumberTag && std::abs(gap.x) < kGlyph.width && std::abs(gap.y) < kLine;
-  };
-  for (int line = 0; line < kMostLines && std::ranges::any_of(field.getChildren(), isInTheWay); ++line) place.y += kLine;
-  return place;
+/// How far the upper of two numbers must rise to be read apart from the lower: nothing when their boxes, a little widened,
+/// do not meet.
+float liftToClear(const Node& lower, const Node& upper) {
+  constexpr float kGap = 6;
+  const Rect below = lower.boundingBox();
+  const Rect widened{below.origin - Vec2{kGap, kGap}, {below.size.width + 2 * kGap, below.size.height + 2 * kGap}};
+  const Rect above = upper.boundingBox();
+  return widened.intersection(above).isEmpty() ? 0 : widened.maxY() - above.minY();
+}
+
+/// A new number takes its place over the head, and lifts the numbers that it would touch, of this fighter or a neighbour,
+/// and those that they would touch in turn. Those are older, and so rise ahead of it: the numbers of a busy moment stand
+/// apart, whatever their lengths and sizes, and none runs into another as they rise.
+void makeRoomFor(const Node& field, Node& number) {
+  std::vector<Node*> others;
+  for (const RefPtr<Node>& child : field.getChildren()) {
+    if (child->getTag() == kNumberTag && child.get() != &number) others.push_back(child.get());
+  }
+  std::ranges::sort(others, {}, [](const Node* other) { return other->boundingBox().minY(); });
+  std::vector<const Node*> settled{&number};
+  for (Node* other : others) {
+    // Whole points, so that rounding cannot leave a lift too small to move it; each pass sets it above one more number.
+    for (std::size_t pass = 0; pass <= settled.size(); ++pass) {
+      float lift = 0;
+      for (const Node* lower : settled) lift = std::max(lift, liftToClear(*lower, *other));
+      if (lift <= 0) break;
+      other->setPosition(other->getPosition() + Vec2{0, std::ceil(lift)});
+    }
+    settled.push_back(other);
+  }
 }
 
 void floatNumber(const CCPetLayer& view, Vec2 base, int amount, std::string_view sheet, float scale) {
@@ -47,8 +69,9 @@ void floatNumber(const CCPetLayer& view, Vec2 base, int amount, std::string_view
   label->setOpacity(0);
   label->setTag(kNumberTag);
   const ActionPtr leave = act::spawn({act::moveBy(kLeave, {0, kFlightEnd - kNumberStart}), act::fadeOut(kLeave)});
-  const Vec2 start = freePlace(*view.getParent(), base + Vec2{0, kNumberStart});
-  addBeside(view, label, start, act::sequence({act::fadeIn(kAppear), act::delay(kHold), leave}));
+  label->setPosition(base + Vec2{0, kNumberStart});
+  makeRoomFor(*view.getParent(), *label);
+  addBeside(view, label, label->getPosition(), act::sequence({act::fadeIn(kAppear), act::delay(kHold), leave}));
 }
 
 void floatPicture(const CCPetLayer& view, std::string_view path) {
@@ -57,8 +80,6 @@ void floatPicture(const CCPetLayer& view, std::string_view path) {
   addBeside(view, ImageView::create(path), view.head(),
             act::spawn({act::moveBy(kSeconds, {0, kFlightEnd}), act::fadeOut(kSeconds)}));
 }
-
-void OnPlayKill(const CCPetLayer& view) { floatPicture(view, "gonggong/kill.png"); }
 
 std::string_view GetAttrChangeImage(int attribute, bool lowered) {
   switch (attribute) {
@@ -81,9 +102,10 @@ void OnDropBlood(const CCPetLayer& view, int amount, bool critical) {
 
 void OnPlayPower(const CCPetLayer& view, int amount, bool earned) {
   if (amount >= 0 && amount <= kLargestQuietAnger) return;
-  if (!earned) return floatNumber(view, view.head() + Vec2{0, kAngerLift}, amount, "gonggong/PowerNumber.png", kOrdinaryScale);
-  if (amount > 0) OnPlayKill(view);
+  if (!earned) floatNumber(view, view.head() + Vec2{0, kAngerLift}, amount, "gonggong/PowerNumber.png", kOrdinaryScale);
 }
+
+void OnPlayKill(const CCPetLayer& view) { floatPicture(view, "gonggong/kill.png"); }
 
 void OnPlayMiss(const CCPetLayer& view) { floatPicture(view, "gonggong/miss.png"); }
 

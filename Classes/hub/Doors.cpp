@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "bag/BagLayer.h"
+#include "bag/SellLayer.h"
 #include "bag/TeamLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/core/Log.h"
@@ -88,10 +90,10 @@ constexpr Door kDoors[] = {
     {Feature::PetGrowth, "pet growth", openPetGrowth, kBuilt},
     {Feature::PetGrowthTab, "a tab of pet growth", openPetGrowthTab, kBuilt},
     {Feature::Devouring, "the devour tab", [](int) { openPetGrowthTab(SUBVIEW_TUNSHI); }, kBuilt},
-    {Feature::PetSale, "selling pets"},
+    {Feature::PetSale, "selling pets", [](int) { SellLayer::createAndAddToCurrentScene()->show(BAG_PET); }, kBuilt},
     {Feature::PetDetails, "the pet details", openPetDetails, kBuilt},
     {Feature::Forge, "the forge"},
-    {Feature::Bag, "the bag"},
+    {Feature::Bag, "the bag", [](int tab) { BagLayer::createAndAddToCurrentScene(static_cast<BagState>(tab)); }, kBuilt},
     {Feature::Team, "the team", [](int) { TeamLayer::createAndAddToCurrentScene(); }, kBuilt},
     {Feature::Handbook, "the handbook"},
     {Feature::PetFoodShop, "the pet-food shop"},

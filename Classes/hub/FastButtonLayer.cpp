@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/BagRules.h"
 #include "data/Config.h"
 #include "data/GlobalEquipInfo.h"
 #include "data/GlobalPropInfo.h"
@@ -28,15 +29,15 @@ constexpr Vec2 kBarUp{1201, -6};
 constexpr Vec2 kBarDown{1201, -34};
 constexpr int kRedPointTag = 1;
 
-void openPets() { openFeature(Feature::Bag); }
+void openPets() { openFeature(Feature::Bag, BAG_PET); }
 
 void openEquipment() {
-  openFeature(Feature::Bag);
+  openFeature(Feature::Bag, BAG_EQUIP);
   CGlobalEquipInfo::GetInstance()->hasNew = false;
 }
 
 void openItems() {
-  openFeature(Feature::Bag);
+  openFeature(Feature::Bag, BAG_PROP);
   CGlobalPropInfo::GetInstance()->hasNew = false;
 }
 

@@ -95,6 +95,7 @@ const HubRoutes& hubRoutes() {
     addDungeonReplies(all);
     addTowerReplies(all);
     addBattleReplies(all);
+    addBagReplies(all);
     return all;
   }();
   return routes;

@@ -43,3 +43,4 @@ void addSweepReplies(HubRoutes& routes);
 void addDungeonReplies(HubRoutes& routes);
 void addTowerReplies(HubRoutes& routes);
 void addBattleReplies(HubRoutes& routes);
+void addBagReplies(HubRoutes& routes);

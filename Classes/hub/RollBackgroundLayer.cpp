@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Particles.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "hub/FastButtonLayer.h"
 #include "shell/BackKeyLayer.h"
 #include "ui/AnimateButton.h"
@@ -39,6 +40,8 @@ void standOn(const Widget* plot, Node* building) {
   building->setPosition(spoke->toParent().apply(plot->getPosition()));
   building->setRotation(spoke->getRotation());
 }
+
+constexpr const char* kNamePlate = "hub/name_plate.png";
 
 /// 5 January 2016, local time.
 std::time_t endOfSnow() {
@@ -141,6 +144,10 @@ Armature* RollBackgroundLayer::addBuilding(const char* name, const char* panelNa
   AnimateButton* button = AnimateButton::create(armature, plot);
   button->onTap(this, entrance);
   standOn(plot, button);
+  for (const RefPtr<Node>& child : plot->getChildren()) {
+    if (auto* plate = dynamic_cast<ImageView*>(child.get()); plate && plate->getTexturePath() == kNamePlate)
+      m_namePlates.push_back({plate, plate->getPosition()});
+  }
   if (standsOnGround) {
     m_ground->addChild(button, kOnTop);
   } else {

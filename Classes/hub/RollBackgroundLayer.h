@@ -37,7 +37,7 @@ public:
   void update(float seconds) override;
 
   // TownRefresh.cpp
-  /// Brings all that the town shows up to date with the stores and the server's clock.
+  /// Brings all that the town shows up to date with the stores and the server's clock, by the end of the frame.
   void updateTop();
 
   // The entrances that scripts and other screens use too: TownEntrances.cpp
@@ -81,11 +81,13 @@ private:
   engine::Armature* pinToRightEdge(engine::Widget* button);
   void startSnow();
 
+  void keepNamePlatesInView();
   engine::Touch touchForWidgets(const engine::Touch& touch) const;
   void endDrag();
   void returnFromBackground() { isDown = false; }
 
   void updateRoleIcon();
+  void refreshNow();
   void showNextFeatureTip();
   void showPlayer();
   void showWhatWaits();
@@ -135,6 +137,11 @@ private:
   engine::Armature* m_prayerBuilding = nullptr;
   engine::Armature* m_signInEffect = nullptr;
   engine::Node* m_snow = nullptr;
+  struct NamePlate {
+    engine::Widget* plate;
+    engine::Vec2 resting;  ///< Under its building's foot.
+  };
+  std::vector<NamePlate> m_namePlates;
 
   engine::Vec2 m_touchBegin;
   engine::Vec2 m_touchLast;

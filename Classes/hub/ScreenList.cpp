@@ -10,10 +10,12 @@ const ScreenRegistry& screenRegistry() {
     addStagesScreens(all);
     addTowerScreens(all);
     addBattleScreens(all);
+    addBagScreens(all);
     addPetHubScreens(all);
     addPetCareScreens(all);
     addPetDetailScreens(all);
     addTeamScreens(all);
+    addPetRaiseScreens(all);
     return all;
   }();
   return registry;

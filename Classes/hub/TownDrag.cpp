@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "hub/RollBackgroundLayer.h"
 
@@ -66,4 +67,25 @@ void RollBackgroundLayer::update(float seconds) {
   m_earth->setRotation(withinStops(m_earth->getRotation() + m_flingSpeed));
   m_flingSpeed -= std::clamp(m_flingSpeed, -kFriction, kFriction);
   m_clouds->setRotation(m_clouds->getRotation() + seconds);
+  keepNamePlatesInView();
+}
+
+/// The wheel carries the near buildings down past the bottom edge of a wide screen while they still show, and their names
+/// under them first. So a name rises straight up the screen, over its building at most as far as the building is tall, to
+/// stay above the edge.
+void RollBackgroundLayer::keepNamePlatesInView() {
+  constexpr float kMargin = 4;
+  constexpr float kHighestRise = 140;
+  for (auto& [plate, resting] : m_namePlates) {
+    plate->setPosition(resting);
+    const Rect box = plate->localBounds();
+    float lowest = std::numeric_limits<float>::max();
+    for (const Vec2 corner : {box.origin, box.origin + Vec2{box.size.width, 0}, box.origin + Vec2{0, box.size.height},
+                              box.origin + Vec2{box.size.width, box.size.height}})
+      lowest = std::min(lowest, plate->convertToWorldSpace(corner).y);
+    if (lowest >= kMargin) continue;
+    const Node* plot = plate->getParent();
+    const Vec2 risen = plot->convertToWorldSpace(resting) + Vec2{0, std::min(kMargin - lowest, kHighestRise)};
+    plate->setPosition(plot->convertToNodeSpace(risen));
+  }
 }

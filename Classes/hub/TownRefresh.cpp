@@ -12,6 +12,7 @@
 #include "data/TimeSyn.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/ui/Widgets.h"
 #include "hub/FastButtonLayer.h"
 #include "hub/RollBackgroundLayer.h"
@@ -64,23 +65,24 @@ RewardOutlook lookForMeal(int hour) {
   return {.nextLook = nextTimeAt(hour)};
 }
 
-/// Once a new day has begun, this also lets the player sign in again.
+/// Once a new day has begun, the player may sign in again.
+bool opensNewSignInDay() {
+  SignInManager* signIn = SignInManager::getInstence();
+  if (TimeSyn::getInstence()->getNowServerTime() < signIn->getNextGetTime()) return false;
+  signIn->is_today_signed = false;
+  return true;
+}
+
 RewardOutlook lookForRewards() {
   TaskManager* tasks = TaskManager::getInstence();
-  if (tasks->hasCompleteTask()) return {.isWaiting = true};
-
-  SignInManager* signIn = SignInManager::getInstence();
-  if (TimeSyn::getInstence()->getNowServerTime() >= signIn->getNextGetTime()) {
-    signIn->is_today_signed = false;
-    return {.isWaiting = true};
-  }
+  if (tasks->hasCompleteTask() || opensNewSignInDay()) return {.isWaiting = true};
 
   const int hour = TimeSyn::getInstence()->localHour();
   if (hour < kLunch) return lookForMeal(kLunch);
   if (hour < kLunch + kMealHours && !tasks->isGetLunch()) return {.isWaiting = true};
   if (hour < kSupper) return lookForMeal(kSupper);
   if (hour < kSupper + kMealHours && !tasks->isGetSupper()) return {.isWaiting = true};
-  return {.nextLook = signIn->getNextGetTime()};
+  return {.nextLook = SignInManager::getInstence()->getNextGetTime()};
 }
 
 /// Refreshes are frequent, and starting the same movement over would make the building twitch.
@@ -91,8 +93,15 @@ void setCalling(Armature* building, bool isCalling) {
 
 }  // namespace
 
+/// Only the sign-in store changes at once, since the refresh is the one that opens a new day for it. What the town shows is
+/// drawn up once, at the end of the frame: a burst of messages would otherwise redraw it and re-arm its timer for each.
 void RollBackgroundLayer::updateTop() {
   if (!m_signInEffect) return;  // The last thing to be built that the refresh needs.
+  if (!TaskManager::getInstence()->hasCompleteTask()) opensNewSignInDay();
+  scheduler().scheduleAtFrameEnd(this, "refresh", [this] { refreshNow(); });
+}
+
+void RollBackgroundLayer::refreshNow() {
   showNextFeatureTip();
   showPlayer();
   showWhatWaits();

@@ -4,6 +4,7 @@
 
 #include "data/DataTable.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/TextField.h"
 #include "shell/QorScene.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ private:
   void OnRandName();
   void checkBoxOneOnly(engine::CheckBox* box, engine::CheckBoxEvent event);
   void okCallback();
+  void onNameEdited(engine::TextField* field, engine::TextFieldEvent event);
+  void hideEmptyNameHint();
   void showNameHint(const char* picture);
   void checkNameCallback(const char* data, int len);
   void accountLogin();

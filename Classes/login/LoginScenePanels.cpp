@@ -22,6 +22,8 @@ namespace {
 
 // These layouts know their widgets by tag.
 enum StartTag { kSpareButton = 5 };
+constexpr const char* kEmptyNameHint = "fanyi/title/MZUI_zi2.png";
+
 enum RoleTag { kNameField = 8, kFirstLook = 12, kSecondLook = 13, kConfirmRole = 29, kRandomName = 34, kNameHint = 52 };
 enum AccountTag { kAccountField = 19, kPasswordField = 20, kLogIn = 21 };
 enum BindingTag { kNewAccountField = 25, kNewPasswordField = 27, kBind = 28, kBack = 29 };
@@ -55,6 +57,7 @@ void LoginScene::addPanels() {
   m_rolePanel->find(kConfirmRole)->onTap(this, &LoginScene::okCallback);
   m_rolePanel->find(kRandomName)->onTap(this, &LoginScene::OnRandName);
   m_rolePanel->find(kNameHint)->setVisible(false);
+  m_rolePanel->find<TextField>(kNameField)->addEventListener(this, &LoginScene::onNameEdited);
   for (const int tag : {kFirstLook, kSecondLook}) {
     auto* box = m_rolePanel->find<CheckBox>(tag);
     box->setSelectedState(tag == kFirstLook);
@@ -113,6 +116,18 @@ void LoginScene::OnRandName() {
     if (pieces.size() > 0) name += pieces[static_cast<int>(draw % pieces.size())].text("name");
   }
   m_rolePanel->find<TextField>(kNameField)->setText(name.substr(0, kLongestProposalBytes));
+  hideEmptyNameHint();
+}
+
+void LoginScene::onNameEdited(TextField*, TextFieldEvent event) {
+  if (event == TextFieldEvent::Inserted || event == TextFieldEvent::Deleted) hideEmptyNameHint();
+}
+
+/// Asking for a name is done with once there is one. The hint for a name that is too long stays until the next try.
+void LoginScene::hideEmptyNameHint() {
+  auto* hint = m_rolePanel->find<ImageView>(kNameHint);
+  if (hint->getTexturePath() == kEmptyNameHint && m_rolePanel->find<TextField>(kNameField)->getCharCount() > 0)
+    hint->setVisible(false);
 }
 
 void LoginScene::checkBoxOneOnly(CheckBox* box, CheckBoxEvent event) {
@@ -123,7 +138,7 @@ void LoginScene::checkBoxOneOnly(CheckBox* box, CheckBoxEvent event) {
 void LoginScene::okCallback() {
   const auto* field = m_rolePanel->find<TextField>(kNameField);
   log("cctxt = %d", field->getCharCount());
-  if (field->getCharCount() == 0) return showNameHint("fanyi/title/MZUI_zi2.png");
+  if (field->getCharCount() == 0) return showNameHint(kEmptyNameHint);
   if (field->getCharCount() > kLongestName) return showNameHint("fanyi/title/MZUI_zi1.png");
   if (!IsUTF8Valid(field->getStringValue(), true)) {
     showMessage("role_name_err");

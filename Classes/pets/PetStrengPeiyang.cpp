@@ -142,13 +142,13 @@ void PetStrengPeiyang::updateBars() {
   if (!pet) return;
   const Cultivation caps = growth::cultivationCaps(pet->level);
   const Cultivation bonuses = cultivationOf(*pet);
-  for (int n = 0; n < 4; ++n) {
-    const int bonus = valueOf(bonuses, n);
-    const int cap = valueOf(caps, n);
-    m_rows[n].value->setText(std::to_string(bonus));
-    m_rows[n].bar->setPercent(cap > 0 ? static_cast<float>(bonus * 100 / cap) : 0);
-    m_rows[n].full->setVisible(bonus == cap);
-  }
+  for (int n = 0; n < 4; ++n) setPetPyData(m_rows[n], valueOf(bonuses, n), valueOf(caps, n));
+}
+
+void PetStrengPeiyang::setPetPyData(const AttributeRow& row, int bonus, int cap) {
+  row.value->setText(std::to_string(bonus));
+  row.bar->setPercent(cap > 0 ? static_cast<float>(bonus * 100 / cap) : 0);
+  row.full->setVisible(bonus == cap);
 }
 
 void PetStrengPeiyang::updateNumber() {
@@ -303,6 +303,7 @@ void PetStrengPeiyang::OnSGetBringupProp(const char* data, int len) {
   if (reply->has_prop_change())
     CGlobalPropInfo::GetInstance()->propChange(reply->prop_change().prop_id(), reply->prop_change().prop_number());
   updateNumber();
+  QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
   guideTo(kGuideTryCultivation, kGuidePoint);
 }
 

@@ -46,6 +46,7 @@ private:
   /// Bars, values and caps of the chosen pet, with no pending change.
   void updateInfo();
   void updateBars();
+  void setPetPyData(const AttributeRow& row, int bonus, int cap);
   void updateNumber();
   int setCrtTxt(engine::Label* label, int change, int cap);
   /// None (null) disables every try button and the drop-down's box.

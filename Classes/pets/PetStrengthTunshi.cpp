@@ -79,6 +79,8 @@ void PetStrengthTunshi::bindButtons() {
 
 void PetStrengthTunshi::onEnter() {
   SubView::onEnter();
+  // The picker centres itself on the screen, wherever the hub has put this tab.
+  m_picker->setPosition(convertToNodeSpace({}));
   m_picker->hide();
 }
 

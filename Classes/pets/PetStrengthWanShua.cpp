@@ -29,7 +29,7 @@ constexpr float kCaptionFontSize = 12;
 /// Below the icon, where the strip leaves room.
 constexpr Vec2 kCaptionPlace{0, -56};
 /// Where the floating bond starts, by the right end of its caption, in the tab's canvas.
-constexpr Vec2 kGainPlace{940, 500};
+constexpr Vec2 kGainPlace{900, 470};
 constexpr float kCritNumberScale = 1.5f;
 
 const FloatingGain kGain{"fanyi/siyang/CWWY_qinmidu.png", "siyang/CWWY_num1.png", {23, 28}};
@@ -65,11 +65,7 @@ bool PetStrengthWanShua::init() {
   m_body = addTabLayout("pet_strength_wanshua.json")->child("ImageView_bg");
   ScrollView* strip = m_body->find<ScrollView>("ScrollView_gundong");
   m_strip = CareStrip(strip, m_body->find("Image_jiantou"), m_body->find("Image_jiantou2"));
-  strip->addEventListener(this, [this](ScrollView*, ScrollEvent event) {
-    log("PetStrengthWanShua::OnScrollViewEventPlay");
-    m_scrolled = true;
-    m_strip.onScroll(event);
-  });
+  strip->addEventListener(this, &PetStrengthWanShua::OnScrollViewEventPlay);
   m_level = m_body->find<Label>("Label_num1");
   m_bondText = m_body->find("Image_LV_0")->find<Label>("Label_num1_0");
   m_bondBar = m_body->find("Image_LV_0")->find<LoadingBar>("ProgressBar_LV");
@@ -93,6 +89,12 @@ void PetStrengthWanShua::updatePlayScroll() {
     cell->addChild(caption);
     cell->addTouchEventListener(this, &PetStrengthWanShua::OnClickPlay);
   });
+}
+
+void PetStrengthWanShua::OnScrollViewEventPlay(ScrollView*, ScrollEvent event) {
+  log("PetStrengthWanShua::OnScrollViewEventPlay");
+  m_scrolled = true;  // A hold that began before it plays nothing.
+  m_strip.onScroll(event);
 }
 
 void PetStrengthWanShua::updateSelectPet(PetItem* pet) {

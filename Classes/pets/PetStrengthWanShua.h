@@ -34,6 +34,7 @@ private:
 
   void updatePlayScroll();
   void OnClickPlay(engine::Widget* sender, engine::TouchEvent event);
+  void OnScrollViewEventPlay(engine::ScrollView* strip, engine::ScrollEvent event);
   void onPress(int index);
   void onLift(bool cancelled);
   void LongPress(float);

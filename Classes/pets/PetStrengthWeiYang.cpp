@@ -50,9 +50,7 @@ bool PetStrengthWeiYang::init() {
   addChild(m_overlay, 9999);
   m_strip =
       CareStrip(m_body->find<ScrollView>("ScrollView_gundong"), m_body->find("Image_jiantou"), m_body->find("Image_jiantou2"));
-  m_body->find<ScrollView>("ScrollView_gundong")->addEventListener(this, [this](ScrollView*, ScrollEvent event) {
-    m_strip.onScroll(event);
-  });
+  m_body->find<ScrollView>("ScrollView_gundong")->addEventListener(this, &PetStrengthWeiYang::OnScrollViewEventFood);
   m_left = m_body->find<Label>("Label_num1");
   m_level = m_body->find<Label>("Label_num");
   m_expText = m_body->find<Label>("Label_shuzi");
@@ -116,6 +114,8 @@ void PetStrengthWeiYang::OnClickFood(Widget* sender) {
   log("m_current_pet->pet_id == %d", pet->pet_id);
   log("(*iteProp)->nPropId == %d", food.nPropId);
 }
+
+void PetStrengthWeiYang::OnScrollViewEventFood(ScrollView*, ScrollEvent event) { m_strip.onScroll(event); }
 
 void PetStrengthWeiYang::OnOpenShop() { openFeature(Feature::PetFoodShop); }
 

@@ -36,6 +36,7 @@ private:
   };
 
   void OnClickFood(engine::Widget* sender);
+  void OnScrollViewEventFood(engine::ScrollView* strip, engine::ScrollEvent event);
   void OnOpenShop();
   void OnSFeedPet(const char* data, int len);
   void OnFeedSuccess(const Feeding& feeding, int exp, int strive, int level);

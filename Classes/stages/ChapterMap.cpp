@@ -2,6 +2,7 @@
 
 #include "data/StageNumbers.h"
 #include "engine/scene/Actions.h"
+#include "engine/scene/Texture.h"
 #include "engine/ui/Widgets.h"
 #include "stages/CCFBLayer.h"
 #include "ui/CCPromptLayer.h"
@@ -22,6 +23,25 @@ constexpr float kBobHeight = 30;
 constexpr float kBobSeconds = 0.25f;
 
 CGlodalTollgate& stages() { return *CGlodalTollgate::GetInstance(); }
+
+/// How long a map waits unseen for the background thread, in frames; then it shows, and decodes what is left as it draws.
+constexpr int kMostFramesUnseen = 12;
+
+/// Hands the pictures under the node to the background thread, and returns those that it has still to decode.
+std::vector<std::shared_ptr<Texture>> preparePictures(const Node& root) {
+  std::vector<std::shared_ptr<Texture>> waiting;
+  const auto visit = [&](const auto& self, const Node& node) -> void {
+    if (const auto* image = dynamic_cast<const ImageView*>(&node)) {
+      if (const Picture picture = Picture::load(image->getTexturePath()); picture.texture) {
+        picture.texture->prepare();
+        if (!picture.texture->isDecoded()) waiting.push_back(picture.texture);
+      }
+    }
+    for (const RefPtr<Node>& child : node.getChildren()) self(self, *child);
+  };
+  visit(visit, root);
+  return waiting;
+}
 
 void showArrow(Widget* arrow, bool shown) {
   arrow->setVisible(shown);
@@ -47,6 +67,21 @@ void ChapterMap::onEnter() {
   loadPage();
   showPage();
   m_pointer->setVisible(hasTarget ? pointAt(target) : m_pointerPending);
+  showWhenDecoded();
+}
+
+/// A chapter's backdrop is a screenful of JPEG. Decoded where it is first drawn, it took most of the frame in which the map
+/// opened; so the map waits unseen for the few frames that the background thread needs.
+void ChapterMap::showWhenDecoded() {
+  auto waiting = preparePictures(*m_root);
+  if (waiting.empty()) return;
+  m_root->setVisible(false);
+  schedule("show when decoded", [this, waiting = std::move(waiting), frames = 0](float) mutable {
+    std::erase_if(waiting, [](const auto& texture) { return texture->isDecoded(); });
+    if (!waiting.empty() && ++frames < kMostFramesUnseen) return;
+    m_root->setVisible(true);
+    unschedule("show when decoded");
+  });
 }
 
 void ChapterMap::bindControls() {

@@ -10,9 +10,12 @@
 #include "bench/game/TimedGame.h"
 #include "data/FighterBuilding.h"
 #include "data/FighterRecords.h"
+#include "data/GlobalUserInfo.h"
 #include "data/TeamManager.h"
 #include "engine/scene/Window.h"
 #include "hub/MainLayer.h"
+#include "net/msg/game_cmd.pb.h"
+#include "net/msg/player.pb.h"
 #include "shell/QorScene.h"
 #include "tests/harness/game/Battles.h"
 
@@ -91,6 +94,26 @@ void framesOfFiveAgainstFiveAtDoubleSpeed(benchmark::State& state) {
   }
 }
 
+/// A frame in the hub that reads a burst of energy pushes, as a server that has been saving them up sends them at once.
+void aBurstOfPushesInOneFrame(benchmark::State& state) {
+  TimedGame game;
+  game.start(veteran(), kScreen);
+  const auto pushes = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    for (int energy = 0; energy < pushes; ++energy) {
+      pro_player::SEnergyChange push;
+      push.set_energy(energy);
+      game.server().push(game_cmd::SEnergyChange, push);
+    }
+    game.server().settle();
+    const double work = game.timeFrames([&] { game.frame(); }).percentile(1);
+    state.counters["work_ms"] = work;
+    state.counters["us_per_push"] = work * 1e3 / pushes;
+    if (game.textOf("Label_energy") != std::to_string(pushes - 1) + "/" + std::to_string(profile().nMaxTL))
+      state.SkipWithError("the top bar does not show the last push");
+  }
+}
+
 /// The longest frame as each window opens for the first time.
 void openingWindows(benchmark::State& state) {
   TimedGame game;
@@ -166,6 +189,7 @@ PLAY_ONCE(launchToFirstFrame);
 PLAY_ONCE(startToTouchableHub);
 PLAY_ONCE(framesInTheHub);
 PLAY_ONCE(framesOfFiveAgainstFiveAtDoubleSpeed);
+PLAY_ONCE(aBurstOfPushesInOneFrame)->Arg(1000)->Arg(3000);
 PLAY_ONCE(openingWindows);
 PLAY_ONCE(growthOverBattles);
 PLAY_ONCE(growthOverRelogins);

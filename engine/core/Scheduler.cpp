@@ -41,16 +41,35 @@ void Scheduler::schedule(Ref* target, CallbackKey key, Callback callback, Timing
   m_entries.push_back(std::make_shared<Entry>(Entry{target, std::move(key), std::move(callback), timing, paused}));
 }
 
+void Scheduler::scheduleAtFrameEnd(Ref* target, CallbackKey key, std::function<void()> callback) {
+  const auto isSame = [&](const FrameEndCall& call) { return call.target.get() == target && call.key == key; };
+  if (std::ranges::none_of(m_frameEnd, isSame)) m_frameEnd.push_back({target, std::move(key), std::move(callback)});
+}
+
+template <class Test>
+void Scheduler::drop(Test test) {
+  std::vector<std::shared_ptr<Entry>> dropped;
+  std::erase_if(m_entries, [&](const auto& entry) {
+    if (!test(*entry)) return false;
+    // A frame that is running may still hold it in its copy, and must pass it by.
+    entry->timing.calls = 0;
+    dropped.push_back(entry);
+    return true;
+  });
+}
+
 void Scheduler::unschedule(const Ref* target, const CallbackKey& key) {
-  for (const auto& entry : m_entries) {
-    if (entry->is(target, key)) entry->timing.calls = 0;
-  }
+  drop([&](const Entry& entry) { return entry.is(target, key); });
 }
 
 void Scheduler::unscheduleAll(const Ref* target) {
-  for (const auto& entry : m_entries) {
-    if (entry->target.get() == target) entry->timing.calls = 0;
-  }
+  drop([&](const Entry& entry) { return entry.target.get() == target; });
+  std::vector<FrameEndCall> dropped;
+  std::erase_if(m_frameEnd, [&](FrameEndCall& call) {
+    if (call.target.get() != target) return false;
+    dropped.push_back(std::move(call));
+    return true;
+  });
 }
 
 bool Scheduler::isScheduled(const Ref* target, const CallbackKey& key) const {
@@ -70,9 +89,20 @@ void Scheduler::update(float seconds) {
     if (!entry->paused && !entry->isOver()) entry->advance(seconds);
   }
   std::erase_if(m_entries, [&](const auto& entry) { return entry.use_count() > 1 && entry->isOver(); });
+  runFrameEnd();
+}
+
+void Scheduler::runFrameEnd() {
+  // What these ask for runs at the end of the next frame.
+  const auto calls = std::exchange(m_frameEnd, {});
+  for (const FrameEndCall& call : calls) {
+    const AutoreleasePool pool;
+    if (const RefPtr<Ref> alive = call.target.get()) call.callback();
+  }
 }
 
 void Scheduler::clear() {
+  const auto frameEnd = std::exchange(m_frameEnd, {});
   const auto entries = std::exchange(m_entries, {});
   for (const auto& entry : entries) entry->timing.calls = 0;
 }

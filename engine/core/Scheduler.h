@@ -36,7 +36,9 @@ private:
 };
 
 /// Calls nodes and plain objects back as the frames go by, in the order in which they were scheduled. It holds its targets
-/// weakly. A callback that is scheduled during a frame first runs in the next, and missed ticks are not caught up.
+/// weakly. A callback that is scheduled during a frame first runs in the next, and missed ticks are not caught up. An
+/// unscheduled callback is let go at once, so that scheduling and unscheduling in a burst costs the same at its end as at
+/// its start.
 class Scheduler {
 public:
   /// Is given the seconds since its last call.
@@ -51,6 +53,10 @@ public:
         target, method, [target, method](float seconds) { (target->*method)(seconds); }, timing);
   }
 
+  /// Runs once, after the callbacks of this frame, or of the next one when called between frames. Asking again for the same
+  /// target and key before then changes nothing, so that a burst of changes is drawn up once, before the frame is drawn.
+  void scheduleAtFrameEnd(Ref* target, CallbackKey key, std::function<void()> callback);
+
   void unschedule(const Ref* target, const CallbackKey& key);
   void unscheduleAll(const Ref* target);
   bool isScheduled(const Ref* target, const CallbackKey& key) const;
@@ -61,8 +67,20 @@ public:
 
 private:
   struct Entry;
+  struct FrameEndCall {
+    WeakPtr<Ref> target;
+    CallbackKey key;
+    std::function<void()> callback;
+  };
+
+  /// Takes out the entries that the test picks, and lets them go once the list is whole again, since a callback's captures
+  /// may unschedule more as they are destroyed.
+  template <class Test>
+  void drop(Test test);
+  void runFrameEnd();
 
   std::vector<std::shared_ptr<Entry>> m_entries;
+  std::vector<FrameEndCall> m_frameEnd;
 };
 
 Scheduler& scheduler();

@@ -93,6 +93,11 @@ struct PendingPixels {
     return !std::exchange(claimed, true);
   }
 
+  bool isDecoded() {
+    const std::lock_guard lock(mutex);
+    return decoded;
+  }
+
   /// The decoder's result; null if the decoder has not finished, or found no picture.
   Surface take() {
     const std::lock_guard lock(mutex);
@@ -103,6 +108,7 @@ struct PendingPixels {
   const std::shared_ptr<const std::string> bytes;
   std::mutex mutex;
   bool claimed = false;
+  bool decoded = false;
   Surface pixels{nullptr, SDL_FreeSurface};
 };
 
@@ -152,6 +158,7 @@ private:
         Surface pixels = decode(*next->bytes, false);
         const std::lock_guard finished(next->mutex);
         next->pixels = std::move(pixels);
+        next->decoded = true;
       }
       lock.lock();
     }
@@ -198,6 +205,8 @@ void Texture::prepare() {
   m_prepared = std::make_shared<PendingPixels>(m_encoded);
   Decoder::instance().add(m_prepared);
 }
+
+bool Texture::isDecoded() const { return !m_encoded || m_handles[0] || m_broken || (m_prepared && m_prepared->isDecoded()); }
 
 void Texture::awaitPrepared() { Decoder::instance().awaitEmpty(); }
 

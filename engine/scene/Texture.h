@@ -36,6 +36,9 @@ public:
   /// Has a background thread decode the colour form, so that drawing it for the first time only uploads it. Frames never
   /// wait for that thread: a picture that is drawn before it is done is decoded where it is drawn, as if never prepared.
   void prepare();
+  /// True when drawing it for the first time decodes nothing: it is uploaded, or written into, or cannot be drawn, or the
+  /// background thread has done with what was prepared.
+  bool isDecoded() const;
   /// Waits until the background thread has decoded all that was prepared so far.
   static void awaitPrepared();
 

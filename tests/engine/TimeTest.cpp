@@ -54,6 +54,67 @@ TEST_F(Time, APlainObjectIsServedUntilItGoes) {
   EXPECT_EQ(calls, 2);
 }
 
+/// Unschedules a target as it is destroyed, as a callback's captures may.
+struct Unscheduler {
+  explicit Unscheduler(engine::Ref* target) : target(target) {}
+  ~Unscheduler() { scheduler().unscheduleAll(target); }
+  engine::Ref* target;
+};
+
+TEST_F(Time, AnUnscheduledCallbackIsLetGoAtOnceEvenInsideAFrame) {
+  const RefPtr<engine::Ref> plain = create<engine::Ref>();
+  const auto token = std::make_shared<int>();
+  std::vector<long> holders;
+  const auto churn = [&] {
+    for (int i = 0; i < 100; ++i) {
+      scheduler().schedule(plain, "churn", [token](float) {});
+      scheduler().unschedule(plain, "churn");
+      holders.push_back(token.use_count());
+    }
+  };
+  churn();
+  scheduler().schedule(
+      node, "inside", [&](float) { churn(); }, Timing::once());
+  frame();
+  EXPECT_THAT(holders, Each(1));
+
+  // Letting a callback go may unschedule more.
+  scheduler().schedule(node, "other", [](float) {});
+  scheduler().schedule(plain, "guard", [guard = std::make_shared<Unscheduler>(node.get())](float) {});
+  scheduler().unscheduleAll(plain);
+  EXPECT_FALSE(scheduler().isScheduled(node, "other"));
+}
+
+TEST_F(Time, AFrameEndCallRunsOnceAfterTheFramesCallbacks) {
+  std::string calls;
+  const auto ask = [&] { scheduler().scheduleAtFrameEnd(node, "end", [&] { calls += 'e'; }); };
+  scheduler().schedule(node, "first", [&](float) {
+    calls += 'f';
+    ask();
+    ask();
+  });
+  scheduler().schedule(node, "second", [&](float) { calls += 's'; });
+  frame(2);
+  EXPECT_EQ(calls, "fsefse");
+
+  scheduler().unscheduleAll(node);
+  calls.clear();
+  ask();
+  EXPECT_EQ(calls, "");
+  frame();
+  EXPECT_EQ(calls, "e");
+
+  ask();
+  scheduler().unscheduleAll(node);
+  const WeakPtr<Ticker> gone = node.get();
+  ask();
+  node->removeFromParent();
+  node = nullptr;
+  frame();
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(calls, "e");
+}
+
 TEST_F(Time, PauseAndAHiddenPageHoldSchedulesBack) {
   scene()->addChild(LayerMultiplex::create({node, Node::create()}));
   node->schedule(&Ticker::tick);

@@ -210,10 +210,15 @@ TEST_F(Server, ConnectionsPastTheCapAreRefusedWithALine) {
   const std::string log = home().path() + "server.log";
   SandboxServer capped(kStartTime, {"--most-connections", "2", "--log", log});
   std::optional<Line> first(std::in_place, capped.gamePort());
-  const Line second(capped.accountPort());
+  // The two ports take connections each on its own, so the second must be in before the third knocks: its answer shows it.
+  Caller second(capped, capped.accountPort());
+  pro_verify::CVerify request;
+  request.set_pf_key("session");
+  request.set_user_id("ann");
+  ASSERT_NE(second.ask<pro_verify::SVerify>(game_cmd::CVerifyCmd, request).pass_code(), 0);
   const Line third(capped.gamePort());
   EXPECT_TRUE(third.isCutWithin(1s));
-  EXPECT_FALSE(second.isCutWithin(100ms));
+  EXPECT_NE(second.ask<pro_verify::SVerify>(game_cmd::CVerifyCmd, request).pass_code(), 0);
   EXPECT_THAT(fileText(log), HasSubstr("a connection is refused: 2 are open, the most that this server takes\n"));
   first.reset();
   EXPECT_TRUE(isAnswering(capped));

@@ -12,6 +12,7 @@
 #include "login/update/CCUpdateLayer.h"
 #include "login/update/CleanUp.h"
 #include "login/update/StoredNames.h"
+#include "login/update/Unpacking.h"
 #include "shell/SDKCenter.h"
 #include "shell/WaitingLayer.h"
 #include "ui/QorEventCenter.h"
@@ -49,6 +50,7 @@ std::string downloadQuestion(std::int64_t kilobytes) {
 }  // namespace
 
 void QorAssetManager::clearOldVersion() {
+  removeStagingFolder(files::writablePath());
   const Config& config = *Config::getInstence();
   if (config.isAnySdk() || config.getVersion() <= settings().getInt(kCleanedVersionKey, 1)) return;
 

@@ -4,12 +4,19 @@
 
 using namespace engine;
 
+namespace {
+
+/// In the frame's bottom-right corner, clear of the face and just above the star row.
+constexpr Vec2 kLevelBadge{24, -18};
+
+}  // namespace
+
 bool PetSmallIcon::init() {
   m_background = addAt(this, IconBG::create());
   m_photo = addAt(this, IconImage::create());
   m_frame = addAt(this, ColorBox::create(), {}, 3);
   m_stars = addAt(this, Stars::create(), {0, -35}, 5);
-  m_level = addAt(this, LevelLabel::create(), {-25, -10}, 2);
+  m_level = addAt(this, LevelLabel::create(), kLevelBadge, 2);
   return true;
 }
 
@@ -27,6 +34,8 @@ void PetSmallIcon::setColorful(bool colourful) {
 
 bool PetChipPhotoIcon::init() {
   if (!PetSmallIcon::init()) return false;
+  // The chip's count stands where a pet's level would.
+  hideLv();
   addPieceTo(this);
   return true;
 }

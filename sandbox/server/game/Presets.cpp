@@ -1,5 +1,7 @@
 #include "sandbox/server/game/Presets.h"
 
+#include <set>
+
 #include "data/Config.h"
 #include "data/DataTable.h"
 #include "data/EquipCFGManager.h"
@@ -30,23 +32,11 @@ constexpr int kVeteranLevel = 60;
 /// Below the player, so that training has levels to give.
 constexpr int kVeteranFoodLevel = 25;
 constexpr int kVeteranBreakerLevel = 50;
-constexpr int kVeteranGearQuality = 4;
 constexpr int kEnchants = 5;  // The element stones, which advance steps need too.
 constexpr int kHoard = 2'000;
 
 void seatTeam(Player& player, const Team& team) {
   for (int seat = 0; seat < kTeamSize; ++seat) addPet(player, team[seat], seat);
-}
-
-void dress(Player& player, const pro_pet::PetInfo& pet) {
-  static const DataTable gear("AllData/st_equip.json");
-  const int element = PetManager::getInstence()->getPetConfig(pet.config_id())->element;
-  for (const JsonRow& row : gear) {
-    if (row.integer("element") != element || row.integer("quality") != kVeteranGearQuality) continue;
-    pro_equip::EquipInfo& equip = addEquip(player, row.integer("config_id"));
-    equip.set_enhance_level(kVeteranLevel / 2);
-    equip.set_grid(pet.grid());
-  }
 }
 
 /// Enough to try every growth operation a few times.
@@ -85,6 +75,29 @@ void equipForTheTeam(Player& player) {
   }
 }
 
+/// For the bag: an item of each use, chips of two pieces (enough for one of them), and a common piece of each part to
+/// decompose.
+void stockBag(Player& player) {
+  constexpr std::pair<int, int> kItems[] = {
+      {30041, 2}, {30050, 3}, {30051, 3}, {30052, 2}, {30053, 1}, {30054, 2}, {30055, 2}, {30056, 1}, {30057, 1}, {32001, 1},
+  };
+  for (const auto& [item, count] : kItems) credit(player, item, count);
+
+  static const DataTable chips("AllData/st_equip_chip.json");
+  constexpr int kChipKinds = 2;
+  for (int kind = 0; kind < kChipKinds && kind < static_cast<int>(chips.size()); ++kind) {
+    const int needed = chips[kind].integer("number");
+    (*player.mutable_equip_chips())[chips[kind].integer("config_id")] = kind == 0 ? needed : needed - 1;
+  }
+
+  static const DataTable gear("AllData/st_equip.json");
+  std::set<int> parts;
+  for (const JsonRow& row : gear) {
+    if (row.integer("quality") > 2 || !parts.insert(row.integer("part")).second) continue;
+    addEquip(player, row.integer("config_id"));
+  }
+}
+
 void passEveryChapter(Player& player) {
   const auto pass = [&](int base, int perChapter) {
     for (int n = 1; n <= perChapter * Config::getInstence()->getConstDataInt("chapter_max"); ++n) {
@@ -113,7 +126,6 @@ void makeVeteran(Player& player) {
     pet.set_level(kVeteranLevel);
     pet.set_advance(5);
     pet.set_strive(PetManager::getInstence()->getStrive(4));
-    dress(player, pet);
   }
   equipForTheTeam(player);
   for (const int kind : kVeteranFood) addPet(player, kind).set_level(kVeteranFoodLevel);
@@ -121,6 +133,7 @@ void makeVeteran(Player& player) {
   breaker.set_level(kVeteranBreakerLevel);
   breaker.set_strive(PetManager::getInstence()->getPetMaxStrive() - 10);
   passEveryChapter(player);
+  stockBag(player);
 }
 
 void makeHoarder(Player& player) {

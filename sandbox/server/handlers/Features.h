@@ -5,6 +5,7 @@
 /// One file of handlers for each feature.
 namespace sandbox {
 
+void addBagRoutes(Routes& routes);
 void addClosedDoorRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
@@ -20,6 +21,7 @@ void addTowerRoutes(Routes& routes);
 inline Routes allRoutes() {
   Routes routes;
   addClosedDoorRoutes(routes);  // First, so that a real handler replaces them.
+  addBagRoutes(routes);
   addDungeonRoutes(routes);
   addEntryRoutes(routes);
   addFirstPetRoutes(routes);

@@ -14,8 +14,6 @@ namespace {
 
 using namespace pro_player;
 
-constexpr int kRestoresEnergy = 11;
-
 const VIPConfig& allowances(int vipLevel) { return *Config::getInstence()->getVipCfg(vipLevel); }
 
 SBuyEnergy buyEnergy(Turn& turn, const CBuyEnergy& request) {
@@ -70,13 +68,6 @@ bool drink(Turn& turn, int potionId, int count) {
   return true;
 }
 
-/// Only potions can be used so far.
-pro_prop::SUseProp useItem(Turn& turn, const pro_prop::CUseProp& request) {
-  const PropConfig& item = *PropManger::getInstence()->getPropConfig(request.prop_id());
-  if (item.effect != kRestoresEnergy) return answer<pro_prop::SUseProp>(err_msg::ERROR_PROP);
-  return answer<pro_prop::SUseProp>(drink(turn, request.prop_id(), 1) ? err_msg::SUCCESS : err_msg::LACK_OF_PROP);
-}
-
 /// This request has no reply.
 void useStaminaPotions(Turn& turn, const pro_prop::CUseEnergyProp& request) { drink(turn, kStaminaPotion, request.number()); }
 
@@ -119,7 +110,6 @@ SQueryPayOrder collectOrder(Turn& turn, const CQueryPayOrder& request) {
 void addPurchaseRoutes(Routes& routes) {
   routes.on(game_cmd::CBuyEnergy, buyEnergy);
   routes.on(game_cmd::CExchange, exchangeForGold);
-  routes.on(game_cmd::CUseProp, useItem);
   routes.on(game_cmd::CUseEnergyProp, useStaminaPotions);
   routes.on(game_cmd::CQueryPayOrder, collectOrder);
 }

@@ -394,12 +394,17 @@ TEST_P(WaysOut, ALevelUpThatClosesTheMapLeavesTheTownTouchable) {
 
 TEST_P(WaysOut, EachShortcutOfTheLossPanelEndsInTheTown) {
   start(veteran().withPetLevel(1).withVip(0).with([](sandbox::Player& player) { player.clear_equips(); }));
-  for (const char* shortcut : {"Button_pet", "Button_equip", "Button_chongzhi"}) {
+  // The built features close by their own buttons, the others by their closed door's dialog.
+  for (const auto& [shortcut, closer] :
+       {std::pair{"Button_pet", "Button_close"}, {"Button_equip", ""}, {"Button_chongzhi", ""}}) {
     enterStage(10048);
     watchBattle(*this);
     ASSERT_TRUE(advanceUntil([&] { return canTap(shortcut, window<CCPkOverLayer>()); }));
     tap(shortcut);
-    confirm();
+    if (*closer)
+      tap(closer);
+    else
+      confirm();
     expectTown();
   }
   expectFreshLoginAgrees();

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 
 #include "battle/PetWarriors.h"
 #include "battle_view/BattleHud.h"
@@ -115,6 +116,30 @@ TEST_F(BattlePresentation, TheViewsFollowTheSimulationAndLeaveNothingBehind) {
       EXPECT_NEAR(view(fighter->GetSoleID(), fighter->GetCamp()).getPositionY(), fighter->GetPos().y, 1);
     }
   }
+}
+
+TEST_F(BattlePresentation, KnockOutsFloatOverTheFallenAlone) {
+  fight(0, 1);
+  std::set<const ImageView*> seen;
+  int knockOuts = 0;
+  ASSERT_TRUE(advanceUntil(
+      [&] {
+        for (const ImageView* word : all<ImageView>()) {
+          if (word->getTexturePath() != "gonggong/kill.png" || !seen.insert(word).second) continue;
+          ++knockOuts;
+          // It rises straight up from a head; the fallen keep their places.
+          std::vector<bool> under;
+          for (const int camp : {kOurCamp, kPeerCamp}) {
+            for (CCPetLayer* fighter : camp == kOurCamp ? battle().m_ourPets : battle().m_enemyPets) {
+              if (std::abs(fighter->head().x - word->getPositionX()) < 1) under.push_back(fighter->m_dead);
+            }
+          }
+          EXPECT_THAT(under, ElementsAre(true)) << "K.O. number " << knockOuts;
+        }
+        return battle().m_finished || HasFailure();
+      },
+      200));
+  EXPECT_GT(knockOuts, 0);
 }
 
 TEST_F(BattlePresentation, FiveAgainstFiveShowWeatherMegaFormsAndCutIns) {

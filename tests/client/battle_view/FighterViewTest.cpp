@@ -229,15 +229,37 @@ TEST_F(FighterView, TheMegaFormComesAndGoesWithItsAuraAndSuperSkill) {
   EXPECT_THAT(effectsOn(view), IsEmpty());
 }
 
-TEST_F(FighterView, NumbersOfOneMomentStackUp) {
-  const CCPetLayer* view = enter(true);
-  OnDropBlood(*view, -123, true);
-  OnDropBlood(*view, 0, false);
+TEST_F(FighterView, NumbersOfABusyMomentStayApartAsTheyRise) {
+  // Two fighters stand close; hits of every length land on both, and more come as the first rise.
+  CCPetLayer* near = enter(true);
+  CCPetLayer* neighbour = enter(true);
+  neighbour->glideTo(kPlace + Vec2{60, 0}, 0);
+  frame();
+  const auto pairsThatMeet = [&] {
+    const std::vector<AtlasLabel*> numbers = all<AtlasLabel>();
+    int meeting = 0;
+    for (std::size_t one = 0; one < numbers.size(); ++one) {
+      for (std::size_t other = one + 1; other < numbers.size(); ++other) {
+        const bool areSeen = numbers[one]->getOpacity() > 64 && numbers[other]->getOpacity() > 64;
+        meeting += areSeen && !numbers[one]->boundingBox().intersection(numbers[other]->boundingBox()).isEmpty();
+      }
+    }
+    return meeting;
+  };
+  for (const int wave : {0, 1, 2}) {
+    for (const auto& [amount, critical] : {std::pair(-1161, false), {-513, true}, {-7, false}, {-24000, false}, {88, false}}) {
+      OnDropBlood(*near, amount - wave, critical);
+      OnDropBlood(*neighbour, amount + wave, !critical);
+    }
+    for (int frames = 0; frames < 5; ++frames) {
+      frame();
+      EXPECT_EQ(pairsThatMeet(), 0) << "wave " << wave << ", frame " << frames;
+    }
+  }
+  shot("battle-busy-numbers");
   const std::vector<AtlasLabel*> numbers = all<AtlasLabel>();
-  ASSERT_THAT(texts(), ElementsAre("-123", "+0"));
-  EXPECT_EQ(numbers[0]->getScale(), 2 * numbers[1]->getScale());
-  EXPECT_NEAR(numbers[0]->getPositionY(), view->head().y + 20, 1);
-  EXPECT_NEAR(numbers[1]->getPositionY(), view->head().y + 45, 1);
+  ASSERT_FALSE(numbers.empty());
+  EXPECT_NEAR(numbers.front()->getScale(), 0.5f, 1e-3);
 }
 
 TEST_F(FighterView, OnlyAngerWorthMentioningFloats) {
@@ -245,8 +267,7 @@ TEST_F(FighterView, OnlyAngerWorthMentioningFloats) {
     int amount;
     bool earned;
     std::vector<std::string> shown;
-  } cases[] = {
-      {100, false, {}}, {101, false, {"+101"}}, {200, true, {"gonggong/kill.png"}}, {-1000, true, {}}, {-150, false, {"-150"}}};
+  } cases[] = {{100, false, {}}, {101, false, {"+101"}}, {200, true, {}}, {-1000, true, {}}, {-150, false, {"-150"}}};
   const CCPetLayer* view = enter(true);
   for (const auto& [amount, earned, expected] : cases) {
     OnPlayPower(*view, amount, earned);

@@ -189,7 +189,7 @@ TEST_F(Entrances, TheTutorialsFingerFindsItsBuildings) {
       {102, -50, {500, 260}, "Panel_ndj", &RollBackgroundLayer::OnClickniuDan, kGuideFinished},
       {118, -1, {610, 113}, "Panel_mx", &RollBackgroundLayer::OnClickPvE, 119},
       {203, -35, {588, 400}, "Panel_kbs", &RollBackgroundLayer::OnClickReward, kGuideFinished},
-      {223, -1, {225, 92}, "Panel_cwqh", &RollBackgroundLayer::OpenQianghua, kGuideFinished},
+      {223, -1, {225, 92}, "Panel_cwqh", &RollBackgroundLayer::OpenQianghua, kGuideInGrowth},
   };
   start(newcomer(), {1280, 720});
   for (const Stop& stop : stops) {
@@ -217,6 +217,7 @@ TEST_F(Entrances, TheQuickMenuRisesInTurnAndShowsWhatIsNew) {
   EXPECT_FALSE(hasRedPoint("Button_FastOpen"));
   CGlobalEquipInfo::GetInstance()->hasNewChip = true;
   QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
+  frame();
   EXPECT_TRUE(hasRedPoint("Button_FastOpen"));
   EXPECT_TRUE(hasRedPoint("Button_Arm"));
   EXPECT_FALSE(hasRedPoint("Button_team"));

@@ -14,6 +14,7 @@
 #include "hub/RollBackgroundLayer.h"
 #include "net/msg/chat.pb.h"
 #include "net/msg/mail.pb.h"
+#include "net/msg/player.pb.h"
 #include "tests/harness/game/GameTest.h"
 
 using namespace engine;
@@ -23,6 +24,12 @@ namespace {
 
 constexpr Vec2 kSky{300, 560};
 constexpr int kHour = 3600;
+
+int count(const std::string& text, std::string_view what) {
+  int found = 0;
+  for (auto at = text.find(what); at != text.npos; at = text.find(what, at + 1)) ++found;
+  return found;
+}
 
 class Town : public GameTest {
 protected:
@@ -47,7 +54,7 @@ protected:
 
 TEST_F(Town, ShowsThePlayerOnEveryScreen) {
   createRole(veteran().withEnergy(54));
-  for (const Size screen : {Size{960, 640}, Size{1280, 720}, Size{1024, 768}}) {
+  for (const Size screen : {Size{960, 640}, Size{1136, 640}, Size{1280, 720}, Size{1024, 768}}) {
     launch(screen);
     logIn();
     EXPECT_EQ(textOf("Label_money"), "850000");
@@ -60,6 +67,35 @@ TEST_F(Town, ShowsThePlayerOnEveryScreen) {
     EXPECT_EQ(centerOf(widget("Button_qiandao")).x, visibleSize().width - 52);
     shot("town-" + std::to_string(static_cast<int>(screen.width)));
   }
+}
+
+TEST_F(Town, NamesNearTheBottomOfAWideScreenStayAboveItsEdge) {
+  start(veteran(), {1136, 640});
+  const auto lowestPoint = [](const Widget& plate) {
+    const Rect box = plate.localBounds();
+    float lowest = 1e9f;
+    for (const Vec2 corner : {box.origin, box.origin + Vec2{box.size.width, 0}, box.origin + Vec2{0, box.size.height},
+                              box.origin + Vec2{box.size.width, box.size.height}})
+      lowest = std::min(lowest, plate.convertToWorldSpace(corner).y);
+    return lowest;
+  };
+  int seen = 0;
+  for (const char* building : {"", "Panel_jjc", "Panel_cwsd", "Panel_kbs", "Panel_mega"}) {
+    if (*building) turnTownTo(building);
+    for (const char* plot : {"Panel_zbqh", "Panel_sd", "Panel_cwsd", "Panel_cwqh"}) {
+      // Those whose buildings stand on the screen.
+      const Widget* panel = widget(plot);
+      const Size size = panel->getContentSize();
+      const Vec2 foot =
+          panel->convertToWorldSpace({size.width * panel->getAnchorPoint().x, size.height * panel->getAnchorPoint().y});
+      if (foot.x < 0 || foot.x > 1136 || foot.y < 0) continue;
+      const auto* plate = dynamic_cast<const Widget*>(panel->getChildren().front().get());
+      ++seen;
+      EXPECT_GE(lowestPoint(*plate), 0) << plot << " with the town turned to " << building;
+    }
+    if (!*building) shot("town-1136-names");
+  }
+  EXPECT_GT(seen, 6);
 }
 
 TEST_F(Town, AsksForItsStateOnEntering) {
@@ -140,6 +176,7 @@ TEST_F(Town, IsHiddenOrRebuiltAroundAFullScreenFeature) {
     refreshHub();
     profile().nGameCoin += 1;
     restoreMainLayer(false);
+    frame();
     EXPECT_EQ(angle(), turned);
     EXPECT_EQ(textOf("Label_money"), std::to_string(profile().nGameCoin));
     EXPECT_EQ(canTap("Button_FastOpen"), !isCompatible);
@@ -173,6 +210,7 @@ TEST_F(Town, TheRewardsCallAtMealTimesAndOnANewDay) {
   for (const auto& [hours, movement, isSigned] : day) {
     waitHours(hours);
     if (movement == kBuildingIdle) refreshHub();  // Only the start of a meal or a day has a timer.
+    frame();
     SCOPED_TRACE(TimeSyn::getInstence()->localHour());
     EXPECT_EQ(movementOn("Panel_kbs"), movement);
     EXPECT_EQ(signIn->is_today_signed, isSigned);
@@ -204,6 +242,21 @@ TEST_F(Town, ShowsWhatHasArrived) {
   shot("town-east");
 }
 
+TEST_F(Town, ABurstOfPushesIsShownOnceAndInItsOwnFrame) {
+  start(newcomer());
+  for (int energy = 1; energy <= 50; ++energy) {
+    pro_player::SEnergyChange push;
+    push.set_energy(energy);
+    server().push(game_cmd::SEnergyChange, push);
+  }
+  server().settle();
+  forgetLog();
+  frame();
+  EXPECT_THAT(textOf("Label_energy"), StartsWith("50/"));
+  // The day-night timer is armed once, and not once for each push.
+  EXPECT_EQ(count(logText(), "add to list"), 1);
+}
+
 TEST_F(Town, SnowAndSharingDependOnTheDateAndTheChannel) {
   constexpr int kLastSnowySecond = 1451951999;
   start(newcomer());
@@ -226,6 +279,7 @@ TEST_F(Town, SurvivesTheEndOfTheClock) {
   start(newcomer());
   TimeSyn::getInstence()->setServerTime(INT32_MAX);
   refreshHub();
+  frame();
   EXPECT_EQ(sky(), "zhujiemian/home_nsky.jpg");
 }
 

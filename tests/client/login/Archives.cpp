@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Files.h"
@@ -20,13 +21,15 @@ std::string zeros(std::size_t count) { return std::string(count, '\0'); }
 
 }  // namespace
 
-std::string zipOf(const ArchiveEntries& entries) {
+std::string zipOf(const ArchiveEntries& entries, const ClaimedSizes& claims) {
   constexpr int kFormatVersion = 20;
   std::string files, directory;
   for (const auto& [name, bytes] : entries) {
-    const uLong checksum = crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    const auto claim = claims.find(name);
+    const std::size_t size = claim == claims.end() ? bytes.size() : claim->second;
+    const uLong checksum = crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), std::min(size, bytes.size()));
     const std::string header =
-        two(kFormatVersion) + zeros(8) + four(checksum) + four(bytes.size()) + four(bytes.size()) + two(name.size()) + two(0);
+        two(kFormatVersion) + zeros(8) + four(checksum) + four(bytes.size()) + four(size) + two(name.size()) + two(0);
     directory += "PK\1\2" + two(kFormatVersion) + header + zeros(10) + four(files.size()) + name;
     files += "PK\3\4" + header + name + bytes;
   }

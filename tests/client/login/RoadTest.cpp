@@ -169,6 +169,9 @@ TEST_F(Road, EveryRefusedNameShowsWhyAndOnlySoundOnesAreSent) {
     if (refusal.starts_with("MZUI")) {
       EXPECT_THAT(static_cast<ImageView*>(widget(kHint))->getTexturePath(), HasSubstr(refusal));
       if (refusal == "MZUI_zi1") shot("login-name-too-long");
+      // Once a name is typed, only the hint that it is too long stays.
+      fillIn(kNameField, name + "r");
+      EXPECT_EQ(widget(kHint) != nullptr, refusal == "MZUI_zi1");
     } else {
       dismiss(refusal);
     }

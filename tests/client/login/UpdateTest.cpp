@@ -2,6 +2,7 @@
 #include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -207,9 +208,22 @@ TEST_F(Update, AHostileOrDamagedArchiveChangesNothing) {
   fs::create_symlink(outside.path() + "victim", stored("trap"));
   const std::string escape = fs::relative(outside.path() + "victim", files::writablePath());
 
-  const auto with = [](const std::string& name) { return zipOf({{"kept.txt", "new"}, {"fresh/", ""}, {name, "payload"}}); };
+  const auto with = [](const std::string& name, const ClaimedSizes& claims = {}) {
+    return zipOf({{"kept.txt", "new"}, {"fresh/", ""}, {name, "payload"}}, claims);
+  };
   const std::string sound = with("last.txt");
+  struct statvfs disk = {};
+  ASSERT_EQ(::statvfs(files::writablePath().c_str(), &disk), 0);
+  ArchiveEntries huge;
+  ClaimedSizes hugeClaims;
+  for (std::uint64_t claimed = 0; claimed <= disk.f_bavail * disk.f_frsize; claimed += UINT32_MAX) {
+    huge.emplace_back("huge" + std::to_string(huge.size()), "x");
+    hugeClaims[huge.back().first] = UINT32_MAX;
+  }
+  constexpr const char* kTooLarge = "more than the disk holds";
   std::vector<std::pair<std::string, std::string>> archives = {
+      {"an entry longer than it claims", with("last.txt", {{"last.txt", 3}})},
+      {kTooLarge, zipOf(huge, hugeClaims)},
       {"a wrong checksum", replaced(sound, "payload", "paylode")},
       {"a damaged header", std::string(sound).replace(sound.rfind("PK\3\4"), 2, "XX")},
       {"a missing end", sound.substr(0, sound.size() - 30)},
@@ -226,7 +240,12 @@ TEST_F(Update, AHostileOrDamagedArchiveChangesNothing) {
   for (const auto& [fault, archive] : archives) {
     SCOPED_TRACE(fault);
     serve(2, archive);
+    forgetLog();
     runUpdate();
+    // Refused before a byte of it is unpacked.
+    if (fault == kTooLarge) {
+      EXPECT_THAT(logText(), AllOf(HasSubstr("that are free"), Not(HasSubstr("can not read zip file"))));
+    }
     EXPECT_THAT(dialogText(),
                 AllOf(StartsWith(lang("download_err_uncompress")), EndsWith(CMD5Checksum::GetMD5OfString(archive))));
     EXPECT_EQ(resources(), before);
@@ -305,6 +324,7 @@ TEST_F(Update, TheNextStartFinishesOneThatWasKilledHalfWay) {
   fs::remove_all(server().content().path() + "v2");
   fs::remove_all(server().content().path() + "v3");
   openTitle();
+  EXPECT_THAT(resources(), Not(Contains(Key(kStagingFolder))));
   runUpdate();
   EXPECT_EQ(gameVersion(), 3);
   EXPECT_THAT(resources(), AllOf(Contains(Pair("first", "2")), Contains(Pair("b", "3")), Not(Contains(Key(kStagingFolder)))));

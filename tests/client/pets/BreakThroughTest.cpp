@@ -67,6 +67,12 @@ TEST_F(PetBreakThrough, MaterialsAreTestedBeforeStriveAndNothingIsSent) {
   EXPECT_TRUE(isShort("AtlasLabel_jinbi_1"));
 }
 
+TEST_F(PetBreakThrough, TheTabIsLockedBelowItsLevel) {
+  openTab(veteran().withLevel(kBreakLevel - 1), nullptr);
+  EXPECT_TRUE(isShown(widget("Image_tupodengji")));
+  EXPECT_FALSE(canTap("Image_tupo"));
+}
+
 TEST_F(PetBreakThrough, APetAtTheLastBreakLevelCannotPress) {
   openTab(breaker().with([](sandbox::Player& saved) {
     for (pro_pet::PetInfo& info : *saved.mutable_pets())

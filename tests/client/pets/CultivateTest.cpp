@@ -60,7 +60,9 @@ TEST_F(Cultivating, TriesAreCheckedInTheOrderItemsGoldDiamonds) {
   open();
   shot("pet-cultivate");
 
-  tryFromDropDown("Button_10");  // 50 tonics
+  tap("CheckBox_77");
+  shot("pet-cultivate-counts");
+  tap("Button_10");  // 50 tonics
   EXPECT_EQ(dialogText(), lang("Prop_insufficient"));
   confirm();
   tryFromDropDown("Button_5");  // 25 tonics, and 25,000 gold
@@ -125,6 +127,21 @@ TEST_F(Cultivating, AKeptRollIsThePetsAndAFreshLoginAgrees) {
   EXPECT_NE(pet().bringup_hp + pet().bringup_atk + pet().bringup_def + pet().bringup_speed, before);
   EXPECT_EQ(textOf("Label_gold"), std::to_string(pet().bringup_hp));
   EXPECT_THAT(offeredButtons(), ElementsAre("Button_peiyang1", "CheckBox_77"));
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Cultivating, AConfirmationGoesToTheRolledPetWhicheverIsChosenWhenItArrives) {
+  start(veteran());
+  open();
+  for (int tries = 0; tries < 5 && !isOffered("Button_sure1") && !isOffered("Button_sure2"); ++tries) tap("Button_peiyang1");
+  ASSERT_TRUE(isOffered("Button_sure1") || isOffered("Button_sure2"));
+  const int rolled = pet().pet_id;
+  server().delay();
+  tap(isOffered("Button_sure1") ? "Button_sure1" : "Button_sure2");
+  hub()->setSelectPet(hub()->carousel()[1]);
+  server().behave();
+  frame(3);
+  EXPECT_NE(pet().pet_id, rolled);
   expectFreshLoginAgrees();
 }
 

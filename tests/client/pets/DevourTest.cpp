@@ -1,5 +1,6 @@
 #include "data/GlobalUserInfo.h"
 #include "data/TutorialSteps.h"
+#include "hub/RollBackgroundLayer.h"
 #include "pets/PetStrengthTunshi.h"
 #include "pets/PetTempLayer.h"
 #include "tests/client/pets/GrowthTabsTest.h"
@@ -115,21 +116,30 @@ TEST_F(PetDevour, APetAtTheCapOrAtSixStarsShowsItsLimit) {
   EXPECT_EQ(textOf("Label_life_num"), textOf("Label_life_num_2"));
 
   pet(firstPetOf(kBreaker)).strive = cap;
-  choose(firstPetOf(kBreaker));
+  hub()->setSelectPet(firstPetOf(kBreaker));
   EXPECT_TRUE(isShown(widget("Panel_not_tunshi")));
   EXPECT_EQ(widget("Button_chuanshou"), nullptr);
   shot("pet-devour-full");
 }
 
 TEST_F(PetDevour, TheTutorialsPressSendsOnceWhenItGoesDown) {
-  openTab(veteran(), nullptr);
-  profile().Enum_NewbieGuideIndex = kGuideInGrowth;
+  start(veteran());
+  profile().Enum_NewbieGuideIndex = kGuideToGrowth;
+  // Where the lesson before it ends: the town opens the hub and the finger points at the devour button.
+  window<RollBackgroundLayer>()->OpenQianghua();
+  advance(kSettleSeconds);
+  const CCNewbieGuideLayer* guide = window<CCNewbieGuideLayer>();
+  ASSERT_NE(guide, nullptr);
+  ASSERT_TRUE(guide->getHole().contains(centerOf(widget("Button_chuanshou"))));
+  forgetSent();
+
   press(centerOf(widget("Button_chuanshou")));
   EXPECT_EQ(count(sent(), game_cmd::CPetDevour), 1);
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
   release();
   advance(kSettleSeconds);
   EXPECT_EQ(count(sent(), game_cmd::CPetDevour), 1);
+  EXPECT_FALSE(isOpen<CCNewbieGuideLayer>());
 }
 
 TEST_F(PetDevour, ARefusedReplyKeepsTheFood) {

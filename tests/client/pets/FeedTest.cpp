@@ -1,5 +1,9 @@
+#include <filesystem>
+#include <fstream>
+
 #include "data/GlobalPropInfo.h"
 #include "data/PetGrowthRules.h"
+#include "engine/core/Files.h"
 #include "engine/ui/ScrollView.h"
 #include "net/msg/pet.pb.h"
 #include "pets/PetStrengthWeiYang.h"
@@ -124,6 +128,18 @@ TEST_F(Feeding, TheLastOfAFoodTakesItsCellAway) {
   expectFreshLoginAgrees();
 }
 
+TEST_F(Feeding, ThePetFoodShopIsNotOpenYetAndItsClosingListsTheFoodAgain) {
+  start(veteran().withItem(kApple, 0));
+  open();
+  tap("Button_buy");
+  EXPECT_EQ(dialogText(), lang("not_available_yet"));
+  confirm();
+  // As the shop will, once it has sold an apple.
+  CGlobalPropInfo::GetInstance()->propChange(kApple, 2);
+  hub()->updateFood();
+  EXPECT_TRUE(cellOf(kApple));
+}
+
 TEST_F(Feeding, AReplyGoesToThePetThatWasFedOrToNone) {
   start(veteran().withPetLevel(10));
   open();
@@ -145,3 +161,19 @@ TEST_F(Feeding, AReplyGoesToThePetThatWasFedOrToNone) {
 }
 
 }  // namespace
+
+TEST_F(Feeding, WithoutTheirTablesTheFeedAndPlayTabsSendNothing) {
+  start(veteran());
+  // The writable folder is searched first, so these stand in for the packaged tables.
+  std::filesystem::create_directories(engine::files::writablePath() + "AllData");
+  for (const char* table : {"st_pet_level_config", "st_pet_play"})
+    std::ofstream(engine::files::writablePath() + "AllData/" + table + ".nosj") << "not a table";
+  open();
+  tap(widget("ScrollView_gundong")->getChildByTag<engine::Widget>(0));
+  EXPECT_EQ(textOf("Label_shuzi"), std::to_string(pet().exp) + "/0");
+  tap("Image_wanshua");
+  tap(widget("ScrollView_gundong")->getChildByTag<engine::Widget>(0));
+  EXPECT_EQ(textOf("Label_num1_0"), "0/0");
+  EXPECT_THAT(sent(), AllOf(Not(Contains(game_cmd::CFeedPet)), Not(Contains(game_cmd::CPetPlay))));
+  EXPECT_THAT(logText(), HasSubstr("AllData/st_pet_play.json   failure!"));
+}

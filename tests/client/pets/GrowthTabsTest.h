@@ -25,9 +25,13 @@ protected:
   }
 
   PetStrenthPulic* hub() const { return findWindow<PetStrenthPulic>(PetStrenthPulic::kTag); }
+  /// Steps through the carousel by its next arrow until the pet is chosen.
   void choose(int petId) {
-    hub()->setSelectPet(petId);
-    frame();
+    for (size_t step = 0; step < hub()->carousel().size(); ++step) {
+      if (hub()->getSelectedPet() && hub()->getSelectedPet()->pet_id == petId) return;
+      tap("Image_left");
+    }
+    ADD_FAILURE() << "pet " << petId << " is not in the carousel";
   }
   /// The id of the first pet of this kind that the player holds, or 0.
   static int firstPetOf(int configId) {

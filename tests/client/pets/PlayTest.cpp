@@ -103,6 +103,7 @@ TEST_F(Playing, TheLastToysCellShowsNoneUntilTheFingerLifts) {
   release();
   frame(2);
   EXPECT_THAT(reportedCounts(), ElementsAre(3));
+  EXPECT_EQ(lastSent<pro_pet::CPetPlay>(game_cmd::CPetPlay)->prop_id(), kYarn) << "the toy, though its record is gone";
   EXPECT_EQ(cellOf(kYarn), nullptr);
   EXPECT_EQ(held(kYarn), 0);
   expectFreshLoginAgrees();

@@ -7,6 +7,7 @@
 #include "data/GlobalUserInfo.h"
 #include "data/StageNumbers.h"
 #include "engine/core/Files.h"
+#include "engine/scene/Texture.h"
 #include "engine/ui/Widgets.h"
 #include "hub/MainLayer.h"
 #include "hub/RollBackgroundLayer.h"
@@ -131,6 +132,25 @@ TEST_F(Stages, ANewcomerHasOneStageAndNothingElse) {
   EXPECT_THAT(all<CCFBLayer>(), SizeIs(1));
   tap("Button_tuichu1");
   EXPECT_EQ(stageHub(), nullptr);
+}
+
+TEST_F(Stages, TheMapShowsOnceTheBackgroundThreadHasDecodedItsBackdrop) {
+  start(veteran());
+  turnTownTo("Panel_mx");
+  press(centerOf(widget("Panel_mx")));
+  release();
+  const auto shownLands = [&] {
+    std::vector<const ImageView*> shown;
+    for (const ImageView* image : all<ImageView>()) {
+      if (image->getTexturePath().starts_with("map/land") && isShown(image)) shown.push_back(image);
+    }
+    return shown;
+  };
+  const auto isDecoded = [](const ImageView* image) { return Picture::load(image->getTexturePath()).texture->isDecoded(); };
+  EXPECT_THAT(shownLands(), Each(Truly(isDecoded)));
+  Texture::awaitPrepared();
+  frame();
+  EXPECT_THAT(shownLands(), AllOf(SizeIs(1), Each(Truly(isDecoded))));
 }
 
 TEST_F(Stages, PagesTurnOneAtATimeAndKeepPassedKeyStagesOpen) {

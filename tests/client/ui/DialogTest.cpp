@@ -120,16 +120,14 @@ TEST_F(Dialogs, TheShortageAlertNamesWhatIsShortAndClosesOnTheRelease) {
   }
 }
 
-TEST_F(Dialogs, EachButtonClosesTheFullBagAlertAndTheOthersMeetTheirClosedDoors) {
-  for (const auto& [button, isDoor] : {std::pair{"Button_cancel", false}, {"Button_sell", true}}) {
-    PetBagFullAlert::show();
-    advance(kSettleSeconds);
-    shot("alert-pet-bag-full");
-    tap(button);
-    EXPECT_THAT(all<PetBagFullAlert>(), IsEmpty()) << button;
-    EXPECT_EQ(dialogs(), isDoor ? saying("not_available_yet") : std::vector<std::string>()) << button;
-    removeWindow<UIDialogLayer>(TAG_MESSAGE_DIALOG);
-  }
+// Its other buttons open the sale and the devour tab, which the bag's and the growth hub's tests follow.
+TEST_F(Dialogs, TheFullBagAlertCancelsWithoutOpeningAnything) {
+  PetBagFullAlert::show();
+  advance(kSettleSeconds);
+  shot("alert-pet-bag-full");
+  tap("Button_cancel");
+  EXPECT_THAT(all<PetBagFullAlert>(), IsEmpty());
+  EXPECT_THAT(dialogs(), IsEmpty());
 }
 
 TEST_F(Dialogs, EachHelpPageReplacesTheLastAndATapClosesIt) {

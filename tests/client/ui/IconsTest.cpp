@@ -8,6 +8,7 @@
 #include "ui/cells/RewardCell.h"
 #include "ui/icons/PetIconFeed.h"
 #include "ui/icons/PetIconPK.h"
+#include "ui/icons/PetSmallIcon.h"
 #include "ui/icons/RoleIcon.h"
 
 using namespace engine;
@@ -91,22 +92,33 @@ TEST_F(Icons, PetIconsLeaveOutWhatTheyAreToldTo) {
 
 /// On the stage detail, the result screens and the tower the level stands in the corner, not over the face, and clear of a
 /// full row of stars.
-TEST_F(Icons, AFightersLevelStandsInTheBottomRightCorner) {
-  PetIconPK* fighter = put<PetIconPK>();
-  fighter->setData(kFox, 2, 5, true, 48);
+TEST_F(Icons, APetsLevelStandsInTheBottomRightCornerClearOfItsStarsAndAChipShowsNone) {
   const auto onScreen = [](const Node* node) { return node->toWorld().apply(node->localBounds()); };
-  const auto picturesOf = [&](std::string_view path) {
+  const auto picturesOf = [&](Node* icon, std::string_view path) {
     std::vector<Rect> places;
-    for (const ImageView* image : all<ImageView>(fighter)) {
-      if (image->getTexturePath() == path) places.push_back(onScreen(image));
+    for (const ImageView* image : all<ImageView>(icon)) {
+      bool isShown = true;
+      for (const Node* node = image; node != icon; node = node->getParent()) isShown = isShown && node->isVisible();
+      if (image->getTexturePath() == path && isShown) places.push_back(onScreen(image));
     }
     return places;
   };
-  const std::vector<Rect> badge = picturesOf("gonggong/UI_LVdikuang.png");
-  ASSERT_EQ(badge.size(), 1u);
-  EXPECT_GT(badge[0].minX(), centerOf(fighter).x);
-  EXPECT_LT(badge[0].maxY(), centerOf(fighter).y);
-  for (const Rect& star : picturesOf(kStar)) EXPECT_TRUE(star.intersection(badge[0]).isEmpty());
+  PetIconPK* fighter = put<PetIconPK>();
+  fighter->setData(kFox, 2, 5, true, 48);
+  PetSmallIcon* bagged = put<PetSmallIcon>();
+  bagged->setData(kFox, 2, 5, 1, 48);
+  for (Widget* icon : std::initializer_list<Widget*>{fighter, bagged}) {
+    const std::vector<Rect> badge = picturesOf(icon, "gonggong/UI_LVdikuang.png");
+    ASSERT_EQ(badge.size(), 1u);
+    EXPECT_GT(badge[0].minX(), centerOf(icon).x);
+    EXPECT_LT(badge[0].maxY(), centerOf(icon).y);
+    for (const Rect& star : picturesOf(icon, kStar)) EXPECT_TRUE(star.intersection(badge[0]).isEmpty());
+  }
+
+  // A chip's count takes that corner, and a chip has no level of its own.
+  PetChipPhotoIcon* chip = put<PetChipPhotoIcon>();
+  chip->showChip(kFoxChip);
+  EXPECT_THAT(picturesOf(chip, "gonggong/UI_LVdikuang.png"), IsEmpty());
 }
 
 TEST_F(Icons, TheFeedingCardHidesItsRedPointWhileSelected) {
@@ -243,7 +255,7 @@ TEST_F(Icons, ARewardShowsItsPictureAndCount) {
     std::vector<std::string> texts;
   } cases[] = {
       {{reward_type_pet, kFox, 3}, "pet/icon/6004.png", {"1"}},
-      {{reward_type_petchip, kFoxChip, 4}, "pet/icon/6004.png", {"1", "4"}},
+      {{reward_type_petchip, kFoxChip, 4}, "pet/icon/6004.png", {"4"}},
       {{reward_type_equip, kAxe, 2}, "armor/icon/31.png", {}},
       {{reward_type_equipchip, kAxeChip, 2}, "armor/icon/31.png", {"2"}},
       {{reward_type_equipchip, kAxeChip, 0}, "armor/icon/31.png", {}},

@@ -60,7 +60,7 @@ TEST_F(Rewards, AReplyOpensItsOwnPopupOverAnother) {
   }
   RewardAlert::initWithRewardArray(infos);
   advance(kSettleSeconds);
-  EXPECT_THAT(texts(widget("ScrollView_27")), ElementsAre("6", "Pebbleback", "1", "2", "Treasure Map", "0"));
+  EXPECT_THAT(texts(widget("ScrollView_27")), ElementsAre("6", "Pebbleback", "2", "Treasure Map", "0"));
 
   tap("Button_close");
   EXPECT_THAT(all<RewardAlert>(), SizeIs(1));

@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include <google/protobuf/util/message_differencer.h>
+
+#include <functional>
+
+#include "data/BagRules.h"
+#include "net/msg/equip.pb.h"
+#include "net/msg/equipchip.pb.h"
+#include "net/msg/error_message.pb.h"
+#include "net/msg/game_cmd.pb.h"
+#include "net/msg/guild.pb.h"
+#include "net/msg/pet.pb.h"
+#include "net/msg/prop.pb.h"
+#include "tests/harness/StageTest.h"
+#include "tests/harness/game/Caller.h"
+
+using namespace testing;
+using namespace err_msg;
+
+namespace {
+
+constexpr int kBundle = 30051;
+constexpr int kOldChest = 30052;
+constexpr int kBrassKey = 30053;
+constexpr int kLuckyTicket = 30041;
+
+using Edit = std::function<void(sandbox::Player&)>;
+
+/// The server's side of the bag: each request is checked against the tables and what the player holds, and a refusal
+/// changes nothing.
+class BagServer : public StageTest {
+protected:
+  BagServer() { m_caller.ask<login::SLogin>(game_cmd::CLogin, verified(server, "vera")); }
+
+  template <class Reply>
+  Reply ask(game_cmd::GameCmd command, const google::protobuf::Message& request) {
+    return m_caller.ask<Reply>(command, request);
+  }
+  /// Its reply has no `ret`.
+  pro_equip::SSaleEquip decompose(const pro_equip::CSaleEquip& request) {
+    m_caller.sendBytes(sandbox::encodeFrame(game_cmd::CSaleEquip, request.SerializePartialAsString()));
+    pro_equip::SSaleEquip reply;
+    const auto answers = m_caller.frames();
+    if (!answers.empty()) reply.ParsePartialFromString(answers.back().body());
+    return reply;
+  }
+  sandbox::Player player() { return server.player("vera"); }
+  void edit(const Edit& change) {
+    sandbox::Player changed = player();
+    change(changed);
+    server.store("vera", changed);
+  }
+  template <class Reply>
+  void expectRefusals(game_cmd::GameCmd command, const google::protobuf::Message& request,
+                      const std::vector<std::tuple<const char*, Edit, int>>& cases) {
+    const sandbox::Player start = player();
+    for (const auto& [name, change, ret] : cases) {
+      server.store("vera", start);
+      edit(change);
+      const sandbox::Player before = player();
+      EXPECT_EQ(ask<Reply>(command, request).ret(), ret) << name;
+      EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(player(), before)) << name;
+    }
+    server.store("vera", start);
+  }
+
+  SandboxServer server{kStartTime};
+  const sandbox::Player vera = server.create("vera", sandbox::VETERAN);
+
+private:
+  Caller m_caller{server, server.gamePort()};
+};
+
+Edit item(int id, int count) {
+  return [id, count](sandbox::Player& p) { (*p.mutable_items())[id] = count; };
+}
+
+TEST_F(BagServer, UsingAnItemIsCheckedFirst) {
+  pro_prop::CUseProp request;
+  request.set_prop_id(kOldChest);
+  expectRefusals<pro_prop::SUseProp>(
+      game_cmd::CUseProp, request,
+      {{"no chest", item(kOldChest, 0), LACK_OF_PROP},
+       {"no key", item(kBrassKey, 0), LACK_OF_PROP},
+       {"full equipment bag", [](sandbox::Player& p) { p.set_equip_capacity(p.equips_size()); }, PACK_FULL}});
+  request.set_prop_id(kLuckyTicket);
+  EXPECT_EQ(ask<pro_prop::SUseProp>(game_cmd::CUseProp, request).ret(), ERROR_PROP);
+
+  request.set_prop_id(kOldChest);
+  const auto opened = ask<pro_prop::SUseProp>(game_cmd::CUseProp, request);
+  EXPECT_EQ(opened.ret(), SUCCESS);
+  EXPECT_EQ(player().items().at(kOldChest), 1);
+  EXPECT_FALSE(player().items().contains(kBrassKey));
+  EXPECT_THAT(opened.prop_changes(), SizeIs(2));
+
+  request.set_prop_id(kCampChangeItem);
+  expectRefusals<pro_prop::SUseProp>(game_cmd::CUseProp, request,
+                                     {{"in a guild", [](sandbox::Player& p) { p.mutable_info()->set_guild_id(3); }, FAILUE},
+                                      {"no camp", [](sandbox::Player& p) { p.mutable_info()->set_camp(0); }, FAILUE}});
+}
+
+TEST_F(BagServer, ACampIsChosenOnlyAfterTheLetter) {
+  pro_guild::CChooseCamp choice;
+  choice.set_camp(2);
+  EXPECT_EQ(ask<pro_guild::SChooseCamp>(game_cmd::CChooseCamp, choice).ret(), FAILUE);
+
+  pro_prop::CUseProp letter;
+  letter.set_prop_id(kCampChangeItem);
+  ASSERT_EQ(ask<pro_prop::SUseProp>(game_cmd::CUseProp, letter).ret(), SUCCESS);
+  EXPECT_EQ(player().info().camp(), 0);
+  choice.set_camp(7);
+  EXPECT_EQ(ask<pro_guild::SChooseCamp>(game_cmd::CChooseCamp, choice).ret(), FAILUE);
+  choice.set_camp(2);
+  EXPECT_EQ(ask<pro_guild::SChooseCamp>(game_cmd::CChooseCamp, choice).ret(), SUCCESS);
+  EXPECT_EQ(player().info().camp(), 2);
+}
+
+TEST_F(BagServer, OnlyFreePetsSellAndOnlyFreePiecesDecompose) {
+  const sandbox::Player start = player();
+  const auto seated = std::ranges::find_if(start.pets(), [](const auto& pet) { return pet.status() == pet_fight; });
+  const auto free = std::ranges::find_if(start.pets(), [](const auto& pet) { return pet.status() == pet_free; });
+  ASSERT_NE(seated, start.pets().end());
+  ASSERT_NE(free, start.pets().end());
+
+  pro_pet::CSalePet sale;
+  sale.add_pet_id(free->pet_id());
+  sale.add_pet_id(seated->pet_id());
+  EXPECT_EQ(ask<pro_pet::SSalePet>(game_cmd::CSalePet, sale).ret(), FAILUE);
+  const int lockedId = free->pet_id();
+  expectRefusals<pro_pet::SSalePet>(game_cmd::CSalePet,
+                                    [&] {
+                                      pro_pet::CSalePet one;
+                                      one.add_pet_id(lockedId);
+                                      return one;
+                                    }(),
+                                    {{"locked",
+                                      [&](sandbox::Player& p) {
+                                        for (auto& pet : *p.mutable_pets())
+                                          if (pet.pet_id() == lockedId) pet.set_is_locked(true);
+                                      },
+                                      FAILUE}});
+
+  // A worn piece or an unknown id is left out of a decomposition; the rest goes.
+  edit([](sandbox::Player& p) { p.mutable_equips(0)->set_grid(0); });
+  const sandbox::Player dressed = player();
+  pro_equip::CSaleEquip smelt;
+  smelt.add_equip_ids(dressed.equips(0).equip_id());
+  smelt.add_equip_ids(dressed.equips(1).equip_id());
+  smelt.add_equip_ids(99'999);
+  const auto smelted = decompose(smelt);
+  EXPECT_THAT(smelted.remove_equips(), ElementsAre(dressed.equips(1).equip_id()));
+  EXPECT_EQ(player().equips_size(), dressed.equips_size() - 1);
+  EXPECT_GT(smelted.gold_coin(), dressed.info().gold_coin());
+}
+
+TEST_F(BagServer, ComposingTakesTheChipsThatThePieceNeeds) {
+  const sandbox::Player start = player();
+  ASSERT_EQ(start.equip_chips_size(), 2);
+  pro_equipchip::CEquipComposite request;
+  request.set_equip_config_id(12345);
+  EXPECT_EQ(ask<pro_equipchip::SEquipComposite>(game_cmd::CEquipComposite, request).ret(), FAILUE);
+
+  int shortTarget = 0;
+  int readyTarget = 0;
+  for (const auto& [chipId, count] : start.equip_chips()) (count % 2 == 0 ? readyTarget : shortTarget) = chipId - 5000;
+  request.set_equip_config_id(shortTarget);
+  EXPECT_EQ(ask<pro_equipchip::SEquipComposite>(game_cmd::CEquipComposite, request).ret(), LACK_OF_PROP);
+  request.set_equip_config_id(readyTarget);
+  const auto made = ask<pro_equipchip::SEquipComposite>(game_cmd::CEquipComposite, request);
+  EXPECT_EQ(made.ret(), SUCCESS);
+  EXPECT_EQ(made.equip_info().config_id(), readyTarget);
+  EXPECT_EQ(made.chip_number(), 0);
+  EXPECT_EQ(player().equip_chips_size(), 1);
+  EXPECT_EQ(player().equips_size(), start.equips_size() + 1);
+}
+
+TEST_F(BagServer, AStackSellsWholeForItsPrice) {
+  pro_prop::CSaleProp request;
+  request.add_prop_id(kBundle);
+  request.add_prop_id(1);
+  EXPECT_EQ(ask<pro_prop::SSaleProp>(game_cmd::CSaleProp, request).ret(), ERROR_PROP);
+  request.clear_prop_id();
+  request.add_prop_id(kBundle);
+  const auto sold = ask<pro_prop::SSaleProp>(game_cmd::CSaleProp, request);
+  EXPECT_EQ(sold.ret(), SUCCESS);
+  EXPECT_THAT(sold.remove_prop_ids(), ElementsAre(kBundle));
+  EXPECT_FALSE(player().items().contains(kBundle));
+  EXPECT_GT(sold.gold_coin(), vera.info().gold_coin());
+}
+
+}  // namespace
