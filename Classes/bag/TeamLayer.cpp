@@ -40,7 +40,6 @@ namespace {
 constexpr int kFirstEquipSlotTag = 533;
 constexpr int kFirstGroupLabelTag = 386;
 constexpr int kShownGroups = 6;  // The seventh counts, but has no label.
-constexpr int kNeverInTeam = 6062;
 constexpr int kJuexingFirstRow = 1000;
 constexpr int kJuexingLastRow = 1050;
 constexpr int kRefineLevelsPerAwakening = 5;

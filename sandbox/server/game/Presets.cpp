@@ -26,7 +26,7 @@ constexpr std::array kVeteranFood = {6001, 6001, 6002, 6007, 6008};
 /// Grown near the top of strive by devouring, and ready to break through once the player is at its opening level.
 constexpr int kVeteranBreaker = 6012;
 
-constexpr int kCamps = 3;
+constexpr int kCamps = 2;  // The two camps that the tables know.
 constexpr int kBagSize = 200;
 constexpr int kVeteranLevel = 60;
 /// Below the player, so that training has levels to give.
