@@ -144,12 +144,14 @@ TEST_F(BagServer, OnlyFreePetsSellAndOnlyFreePiecesDecompose) {
   // A worn piece or an unknown id is left out of a decomposition; the rest goes.
   edit([](sandbox::Player& p) { p.mutable_equips(0)->set_grid(0); });
   const sandbox::Player dressed = player();
+  const auto spare = std::ranges::find_if(dressed.equips(), [](const auto& piece) { return piece.grid() == -1; });
+  ASSERT_NE(spare, dressed.equips().end());
   pro_equip::CSaleEquip smelt;
   smelt.add_equip_ids(dressed.equips(0).equip_id());
-  smelt.add_equip_ids(dressed.equips(1).equip_id());
+  smelt.add_equip_ids(spare->equip_id());
   smelt.add_equip_ids(99'999);
   const auto smelted = decompose(smelt);
-  EXPECT_THAT(smelted.remove_equips(), ElementsAre(dressed.equips(1).equip_id()));
+  EXPECT_THAT(smelted.remove_equips(), ElementsAre(spare->equip_id()));
   EXPECT_EQ(player().equips_size(), dressed.equips_size() - 1);
   EXPECT_GT(smelted.gold_coin(), dressed.info().gold_coin());
 }

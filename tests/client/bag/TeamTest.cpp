@@ -2,6 +2,9 @@
 #include "bag/EquipChooseLayer.h"
 #include "bag/EquipInfo.h"
 #include "bag/TeamLayer.h"
+#include "battle/PetWarriors.h"
+#include "battle/Rules.h"
+#include "battle_view/CCGamePKLayer.h"
 #include "data/GlobalEquipInfo.h"
 #include "data/PetManager.h"
 #include "data/TeamManager.h"
@@ -11,6 +14,7 @@
 #include "net/msg/pet.pb.h"
 #include "pets/PetChooseLayer.h"
 #include "stages/CCFBLayer.h"
+#include "stages/CCFBMessageLayer.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/QorEventCenter.h"
@@ -58,6 +62,23 @@ protected:
     tapAt(window<CCNewbieGuideLayer>()->getHole().center());
   }
   int step() const { return profile().Enum_NewbieGuideIndex; }
+  /// Our fighter of that kind in the running battle, or null.
+  static const PetWarriors* fighterOf(int configId) {
+    for (const PetWarriors* fighter : runningBattle()->m_logic.GetOurPet(battle::kOurCamp))
+      if (fighter->GetUUID() == configId) return fighter;
+    return nullptr;
+  }
+  /// From the town's stage building into the first stage's battle.
+  void enterFirstStage() {
+    tapBuilding("Panel_mx");
+    tap(widget("ImageView_ditu_2")->child(101));
+    tap("Button_jingruzhandou");
+    awaitFighters();
+  }
+  void awaitFighters() {
+    ASSERT_NE(runningBattle(), nullptr);
+    ASSERT_TRUE(advanceUntil([] { return !runningBattle()->m_logic.GetOurPet(battle::kOurCamp).empty(); }));
+  }
 };
 
 TEST_F(TeamScreen, AVeteranPutsOnTheRecommendedPieceTakesItOffAndAutoEquipsTheRestAndAFreshLoginAgrees) {
@@ -140,6 +161,35 @@ TEST_F(TeamScreen, APetOfTheSeatsFamilyTakesItsPlaceAndKeepsTheSeatsEquipmentAnd
   EXPECT_EQ(leaving->status, pet_free);
   EXPECT_EQ(leaving->grid, -1);
   EXPECT_EQ(seat(1).equips, equipment);
+  expectFreshLoginAgrees();
+}
+
+TEST_F(TeamScreen, TheStageFoughtAfterwardsTakesTheChangedTeamWithItsNewNumbers) {
+  start(veteran());
+  ASSERT_EQ(OpenFB(10001, 0), 1);
+  frame();
+  tap("Button_2");  // The stage's team button.
+  ASSERT_TRUE(isOpen<TeamLayer>());
+  // The second seat's pet gives way to a younger one of its family, and the first seat puts on its best pieces.
+  tap("Panel_pet2");
+  tap("Button_change");
+  fill();
+  tap(petCellOf(kYoungApe));
+  tap("Button_close", window<PetChooseLayer>());
+  tap("Panel_pet1");
+  tap("Button_zhuangbei");
+  const int firstKind = seat(0).pet->config_id;
+  const std::string shownHp = textOf("Label_hp");
+  ASSERT_NE(shownHp, "0");
+  tap("Button_close", window<TeamLayer>());
+  EXPECT_FALSE(isOpen<TeamLayer>());
+
+  tap("Button_jingruzhandou");
+  awaitFighters();
+  EXPECT_NE(fighterOf(kYoungApe), nullptr);
+  EXPECT_EQ(fighterOf(kApes), nullptr) << "the pet that left stays at home";
+  ASSERT_NE(fighterOf(firstKind), nullptr);
+  EXPECT_EQ(std::to_string(fighterOf(firstKind)->GetMaxHp()), shownHp) << "the team screen's hit points are the fighter's";
   expectFreshLoginAgrees();
 }
 
@@ -350,6 +400,42 @@ TEST_F(TeamScreen, ANewRoleFormsItsTeamThroughTheTutorialAndGoesOnToTheStages) {
   EXPECT_EQ(step(), kGuideToFirstStage);
   tapGuide();
   EXPECT_TRUE(isOpen<CCFBLayer>());
+  expectFreshLoginAgrees();
+}
+
+TEST_F(TeamScreen, ANewRoleFillsItsLastSeatsByTappingThemAndFightsWithFive) {
+  // As the tutorial leaves it: three seated, and two free pets of other families.
+  start(newcomer().with([](sandbox::Player& player) {
+    for (pro_pet::PetInfo& pet : *player.mutable_pets()) {
+      if (pet.grid() >= 3) {
+        pet.set_grid(-1);
+        pet.set_status(pet_free);
+      }
+    }
+  }));
+  openTeam();
+  for (const int grid : {3, 4}) {
+    EXPECT_EQ(seat(grid).pet, nullptr);
+    // An empty seat is hidden, yet it answers, and opens the picker at once.
+    const std::string name = "Panel_pet" + std::to_string(grid + 1);
+    const auto panels = all<Widget>(window<TeamLayer>());
+    const auto panel = std::ranges::find_if(panels, [&](const Widget* w) { return w->getName() == name; });
+    ASSERT_NE(panel, panels.end());
+    tapAt(centerOf(*panel));
+    fill();
+    ASSERT_TRUE(isOpen<PetChooseLayer>()) << grid;
+    if (grid == 4) shot("team-last-seat");
+    tap(all<PetTempCell>(window<PetChooseLayer>()).front());
+    ASSERT_NE(seat(grid).pet, nullptr) << grid;
+    EXPECT_EQ(seat(grid).pet->grid, grid);
+    tap("Button_close", window<PetChooseLayer>());
+  }
+  std::vector<int> kinds;
+  for (const TeamMember& member : TeamManager::getInstence()->members) kinds.push_back(member.pet->config_id);
+  tap("Button_close", window<TeamLayer>());
+  enterFirstStage();
+  EXPECT_EQ(runningBattle()->m_logic.GetOurPet(battle::kOurCamp).size(), 5u);
+  for (const int kind : kinds) EXPECT_NE(fighterOf(kind), nullptr) << kind;
   expectFreshLoginAgrees();
 }
 
