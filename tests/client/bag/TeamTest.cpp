@@ -5,6 +5,8 @@
 #include "battle/PetWarriors.h"
 #include "battle/Rules.h"
 #include "battle_view/CCGamePKLayer.h"
+#include "data/Config.h"
+#include "data/EquipCFGManager.h"
 #include "data/GlobalEquipInfo.h"
 #include "data/PetManager.h"
 #include "data/TeamManager.h"
@@ -301,6 +303,58 @@ TEST_F(TeamScreen, TheAwakeningLevelSumsEveryFiveRefineLevelsOfEachPieceAndTheCo
   release();
   frame();
   EXPECT_FALSE(isOpen<GroupTip>());
+}
+
+TEST_F(TeamScreen, TheDetailSumsEveryRefineStepNamesTheLevelAndLightsEachBonusOnceItsNeedIsMet) {
+  constexpr int kSpeedPart = 3;  // Its first main attribute is speed, which is none of the three totals.
+  constexpr int kEnchant = 60;
+  constexpr int kEnchantedHp = 7;
+  start(veteran().with([](sandbox::Player& player) {
+    for (pro_equip::EquipInfo& equip : *player.mutable_equips()) {
+      if (equip.grid() != 0 || equip.config_id() % 10 != kSpeedPart) continue;
+      equip.set_refine_level(2);
+      equip.set_enhance_level(5);
+      equip.set_sophi(kEnchant);
+      equip.set_sophi_hp(kEnchantedHp);
+    }
+  }));
+  Equip* piece = seat(0).equips[1];  // The second slot holds part 3.
+  ASSERT_TRUE(piece && piece->nRefineLevel == 2);
+  const EquipConfig& row = *piece->getConfig();
+  ASSERT_EQ(row.need_stone_number2, kEnchant) << "the second bonus needs just what the piece has";
+  openTeam();
+  tap(kFirstEquipSlot + 1);
+  fill();
+  tap("Button_xiangqing");
+  EquipInfo* detail = window<EquipInfo>();
+  ASSERT_TRUE(detail);
+  shot("equip-detail-refined");
+
+  EXPECT_EQ(textOf("Label_name", detail), row.name + "+2");
+  // Refine steps 0, 1 and 2 each add their base and grow by their number.
+  EXPECT_EQ(textOf("Label_shuxing1", detail), std::to_string(kEnchantedHp + 3 * row.refine_hp + 3 * row.refine_hp_grow));
+  EXPECT_EQ(textOf("Label_shuxing3", detail), std::to_string(row.attr_value2 + 5 * row.enhance_grow2 + 3 * row.refine_defense +
+                                                             3 * row.refine_defense_grow));
+  EquipCFGManager::getInstence()->getAttr(piece);
+  int listedHp = 0;
+  for (const Attribute& attribute : piece->attrs) listedHp += attribute.type == ATTR_HP ? attribute.value : 0;
+  EXPECT_EQ(textOf("Label_shuxing1", detail), std::to_string(listedHp)) << "the same sum as the piece's attributes";
+
+  std::string speed;
+  const std::string speedName = Config::getInstence()->GetAttrNameAndValueStr(ATTR_SPEED, row.attr_value1 + 5 * row.enhance_grow1, speed);
+  ASSERT_NE(widget("Label_shuxing4", detail), nullptr) << "the extra attribute is shown";
+  EXPECT_EQ(textOf("Label_shuxing4_0", detail), speedName);
+  EXPECT_EQ(textOf("Label_shuxing4", detail), speed);
+
+  const auto colourOf = [&](const char* name) {
+    const Color colour = static_cast<Label*>(widget(name, detail))->getColor();
+    return std::tuple(colour.r, colour.g, colour.b);
+  };
+  const auto gold = std::tuple(255, 226, 135);
+  const auto grey = std::tuple(171, 171, 171);
+  EXPECT_EQ(colourOf("Label_jihuo1_0_1"), gold);
+  EXPECT_EQ(colourOf("Label_jihuo2_0_1"), gold) << "a need that is just met lights the bonus";
+  EXPECT_EQ(colourOf("Label_jihuo3_0_1"), grey);
 }
 
 TEST_F(TeamScreen, ThePickerDropsThePiecesThatTheForgeEatsAndTheDetailPagesThroughTheBag) {
