@@ -321,10 +321,12 @@ void TeamLayer::onJuexingDetailTouched() {
   body->child<Label>("Label_beiji")->setText(text != m_juexingTexts.end() ? text->second : lang("juexing_none"));
   popIn(body);
   root->setTouchEnabled(true);
-  root->addTouchEventListener([weak = WeakPtr<TouchGroup>(panel)](Widget*, TouchEvent event) {
-    if (event != TouchEvent::Began) return;
-    if (const RefPtr<TouchGroup> open = weak.get()) open->removeFromParent();
-  });
+  root->addTouchEventListener(this, &TeamLayer::onJuexingPanelTouched);
+}
+
+void TeamLayer::onJuexingPanelTouched(Widget*, TouchEvent event) {
+  if (event != TouchEvent::Began) return;
+  if (const RefPtr<TouchGroup> open = m_juexingPanel.get()) open->removeFromParent();
 }
 
 void TeamLayer::showPetDetail() {

@@ -68,6 +68,7 @@ private:
   void changePetOnTouch();
   void autoEquipOnTouch();
   void onJuexingDetailTouched();
+  void onJuexingPanelTouched(engine::Widget* sender, engine::TouchEvent event);
   void showPetDetail();
   void cellOnTouch(engine::Widget* sender, engine::TouchEvent event);
   void changeEquipOnTouch(engine::Widget* sender, engine::TouchEvent event);
