@@ -5,6 +5,7 @@
 #include "data/GlobalPropInfo.h"
 #include "data/GlobalUserInfo.h"
 #include "data/Language.h"
+#include "data/Percent.h"
 #include "data/PetManager.h"
 #include "data/TutorialSteps.h"
 #include "engine/core/Log.h"
@@ -147,7 +148,7 @@ void PetStrengPeiyang::updateBars() {
 
 void PetStrengPeiyang::setPetPyData(const AttributeRow& row, int bonus, int cap) {
   row.value->setText(std::to_string(bonus));
-  row.bar->setPercent(cap > 0 ? static_cast<float>(bonus * 100 / cap) : 0);
+  row.bar->setPercent(percentOf(bonus, cap));
   row.full->setVisible(bonus == cap);
 }
 
