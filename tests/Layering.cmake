@@ -37,8 +37,9 @@ set(kit "shell/|net/|data/|Public/|engine/|ui/")
 rule("Classes/ui/" "${kit}")
 
 # A feature reaches another only through the doors, the replies' table, the hub's calls for full-screen features, the checks,
-# the battle's kinds, effects and entrance, and the script host. The openers' table is where the features meet.
-set(between_features "hub/(Doors|HubRoutes|MainLayer|MainUIScene)\\.h|stages/(StageChecks|StageGuide)\\.h|battle_view/(BattleKinds|Effects|CCGamePKLayer)\\.h|activity/LuaLayer\\.h")
+# the battle's kinds, effects and entrance, the pet picker that screens own as a child, and the script host. The openers' table
+# is where the features meet.
+set(between_features "hub/(Doors|HubRoutes|MainLayer|MainUIScene)\\.h|stages/(StageChecks|StageGuide)\\.h|battle_view/(BattleKinds|Effects|CCGamePKLayer)\\.h|pets/PetChooseLayer\\.h|activity/LuaLayer\\.h")
 file(GLOB features RELATIVE ${ROOT}/Classes LIST_DIRECTORIES true ${ROOT}/Classes/*)
 list(FILTER features EXCLUDE REGEX "^(net|battle|data|Public|ui|shell|MD5Check|activity|CMakeLists\\.txt)$")
 foreach(feature IN LISTS features)

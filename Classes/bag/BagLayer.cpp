@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "bag/BagGrid.h"
+#include "bag/EquipInfo.h"
 #include "bag/PropInfoLayer.h"
 #include "bag/SellLayer.h"
 #include "data/EquipCFGManager.h"
@@ -195,6 +196,7 @@ void BagLayer::addCell(int index) {
     case BAG_EQUIP: {
       auto* piece = EquipBagCell::create();
       piece->setData(equipment().findEquip(id));
+      piece->onTap(this, &BagLayer::showEquipDetail);
       cell = piece;
       break;
     }
@@ -234,6 +236,12 @@ void BagLayer::scrolling(ScrollView* sender, int event) {
 void BagLayer::showPetDetail(Widget* cell) {
   cell->setTouchEnabled(false);
   if (const PetItem* pet = static_cast<PetBagCell*>(cell)->getData()) openFeature(Feature::PetDetails, pet->pet_id);
+  cell->setTouchEnabled(true);
+}
+
+void BagLayer::showEquipDetail(Widget* cell) {
+  cell->setTouchEnabled(false);
+  if (Equip* piece = static_cast<EquipBagCell*>(cell)->getData()) EquipInfo::createAndAddToCurrentScene()->updateinfo(piece);
   cell->setTouchEnabled(true);
 }
 

@@ -44,6 +44,7 @@ private:
   void addCell(int index);
   void scrolling(engine::ScrollView* sender, int event);
   void showPetDetail(engine::Widget* cell);
+  void showEquipDetail(engine::Widget* cell);
   void showPropDetail(engine::Widget* cell);
   void chipToEquip(engine::Widget* cell);
   void chipToEquipCallback(const char* data, int len);

@@ -14,7 +14,6 @@ namespace {
 
 constexpr Color kBonusActive{255, 226, 135};
 constexpr Color kBonusInactive{171, 171, 171};
-constexpr Vec2 kIconInFrame{40, 40};
 
 bool isTotalType(int type) { return type == ATTR_HP || type == ATTR_ATTACK || type == ATTR_DEFENSE; }
 
@@ -34,6 +33,13 @@ RefineColumns refineColumns(const Equip& equip, const EquipConfig& row, int type
 }
 
 Widget* parentOr(Widget* panel, const char* name) { return name ? panel->find(name) : panel; }
+
+/// The middle of a node, where its children are placed from its anchor point.
+Vec2 middleOf(const Node& node) {
+  const Size size = node.getContentSize();
+  const Vec2 anchor = node.getAnchorPoint();
+  return {size.width * (0.5f - anchor.x), size.height * (0.5f - anchor.y)};
+}
 
 }  // namespace
 
@@ -100,8 +106,9 @@ EquipBlockNames forgeBlockNames(const char* enchantPoints) {
 EquipBlock::EquipBlock(Widget* panel, const EquipBlockNames& names) {
   m_icon = EquipBagCell::create();
   m_icon->alwaysHideEquipFlag(true);
-  m_icon->setPosition(kIconInFrame);
-  panel->find(names.iconFrame)->addChild(m_icon);
+  Widget* frame = panel->find(names.iconFrame);
+  m_icon->setPosition(middleOf(*frame));
+  frame->addChild(m_icon);
   m_name = panel->find<Label>(names.name);
   if (names.description) m_description = panel->find<Label>(names.description);
   m_enchantPoints = panel->find<Label>(names.enchantPoints);

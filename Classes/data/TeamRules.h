@@ -7,6 +7,9 @@
 
 inline constexpr int kTeamSize = 5;
 
+/// The one kind that is never offered a seat.
+inline constexpr int kNeverInTeam = 6062;
+
 /// Whether `grid` names one of the five seats.
 constexpr bool isTeamSeat(int grid) { return grid >= 0 && grid < kTeamSize; }
 

@@ -5,6 +5,7 @@
 #include "bag/BagLayer.h"
 #include "bag/EquipStrengthLayer.h"
 #include "bag/SellLayer.h"
+#include "bag/TeamLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/core/Log.h"
 #include "hub/CCChampionRoadLayer.h"
@@ -99,7 +100,7 @@ constexpr Door kDoors[] = {
     {Feature::PetDetails, "the pet details", openPetDetails, kBuilt},
     {Feature::Forge, "the forge", openForge, kBuilt},
     {Feature::Bag, "the bag", [](int tab) { BagLayer::createAndAddToCurrentScene(static_cast<BagState>(tab)); }, kBuilt},
-    {Feature::Team, "the team"},
+    {Feature::Team, "the team", [](int) { TeamLayer::createAndAddToCurrentScene(); }, kBuilt},
     {Feature::Handbook, "the handbook"},
     {Feature::PetFoodShop, "the pet-food shop"},
     {Feature::Mail, "the mail"},

@@ -155,11 +155,10 @@ void FastButtonLayer::OpenAndClose(Widget*, TouchEvent event) {
 }
 
 void FastButtonLayer::OnOpenTeam() {
-  constexpr Vec2 kFirstSeat{475, 450};
+  // The team screen points on at this step itself, since only it can take the finger further. The menu stays up, so that the
+  // touch that the finger lets through lands on the team button, which ignores it, and not on the town below.
   profile().Enum_NewbieGuideIndex = kGuideInTeam;
   openFeature(Feature::Team);
-  CCNewbieGuideLayer::show(kFirstSeat.x, kFirstSeat.y);
-  toggle();
 }
 
 void FastButtonLayer::FastFunction(Widget* sender) {

@@ -47,6 +47,10 @@ void SetMainLayerEnabled(bool enabled) {
   if (RollBackgroundLayer* town = mainLayer()) town->setEnabled(enabled);
 }
 
+void turnTown(float rotation) {
+  if (RollBackgroundLayer* town = mainLayer()) town->m_earth->setRotation(rotation);
+}
+
 void guideToWelfareBuilding(int step) {
   constexpr engine::Vec2 kWelfareBuilding{588, 400};
   constexpr float kWelfareAngle = -35;

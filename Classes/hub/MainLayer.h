@@ -15,6 +15,8 @@ void OpenMainLayer(bool enabled);
 void restoreMainLayer(bool enabled = true);
 /// Switches the touches of the town and its quick menu.
 void SetMainLayerEnabled(bool enabled);
+/// Turns the town at once, as the tutorial does before it points at a building.
+void turnTown(float rotation);
 /// Turns the town to the welfare building, switches its touches on and has the tutorial's finger point there, at `step`.
 void guideToWelfareBuilding(int step);
 /// The same for the capsule machine.

@@ -16,6 +16,7 @@ const ScreenRegistry& screenRegistry() {
     addPetHubScreens(all);
     addPetCareScreens(all);
     addPetDetailScreens(all);
+    addTeamScreens(all);
     addPetRaiseScreens(all);
     return all;
   }();

@@ -52,8 +52,8 @@ enum class Feature {
 };
 
 /// Opens the feature, or its closed door. `target` is what it opens at, where it has a choice: the stage for `Stages`, the
-/// `ShopId` for `Shops`, the pet id for `PetGrowth` (0 for the hub's own choice), the `SubViewType` for `PetGrowthTab`;
-/// 0 otherwise.
+/// `ShopId` for `Shops`, the pet id for `PetGrowth` (0 for the hub's own choice), the `SubViewType` for `PetGrowthTab`,
+/// the piece of equipment for `Forge`, the pet for `PetDetails`; 0 otherwise.
 void openFeature(Feature feature, int target = 0);
 
 /// The `target` of `Forge` that opens it on its enchant tab; 0 keeps the tab it shows.

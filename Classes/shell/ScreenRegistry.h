@@ -96,4 +96,5 @@ void addBagScreens(ScreenRegistry& registry);
 void addPetHubScreens(ScreenRegistry& registry);
 void addPetCareScreens(ScreenRegistry& registry);
 void addPetDetailScreens(ScreenRegistry& registry);
+void addTeamScreens(ScreenRegistry& registry);
 void addPetRaiseScreens(ScreenRegistry& registry);

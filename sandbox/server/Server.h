@@ -11,7 +11,7 @@ struct ServerOptions {
   std::string dataFolder;
   std::string contentFolder;
   int port = 8460;  ///< For content; the next two are for accounts and the game. With 0, any three that are free.
-  Preset newRoles = NEWCOMER;
+  Preset newRoles = EMPTY;  ///< A role made in the game starts with no creature, and its opening battle gives the first.
   bool underTest = false;  ///< Takes `Order`s from standard input, which is a socket, and ends when that is closed.
   /// On the account and game ports together. Past it, a new connection is closed at once.
   int mostConnections = 200;

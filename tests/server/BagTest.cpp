@@ -146,7 +146,7 @@ TEST_F(BagServer, OnlyFreePetsSellAndOnlyFreePiecesDecompose) {
   // A worn piece or an unknown id is left out of a decomposition; the rest goes.
   edit([](sandbox::Player& p) { p.mutable_equips(0)->set_grid(0); });
   const sandbox::Player dressed = player();
-  const auto spare = std::ranges::find_if(dressed.equips(), [](const pro_equip::EquipInfo& equip) { return equip.grid() == -1; });
+  const auto spare = std::ranges::find_if(dressed.equips(), [](const auto& piece) { return piece.grid() == -1; });
   ASSERT_NE(spare, dressed.equips().end());
   pro_equip::CSaleEquip smelt;
   smelt.add_equip_ids(dressed.equips(0).equip_id());

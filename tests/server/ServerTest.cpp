@@ -127,7 +127,7 @@ TEST_F(Server, ARoleIsCreatedOnceUnderASoundAndFreeName) {
     request.set_name(name);
     EXPECT_EQ(caller.ask<login::SLogin>(game_cmd::CCreatePlayer, request).ret(), ret) << name;
   }
-  EXPECT_EQ(server.player("bob").pets_size(), 7);  // A team of five, and two to devour.
+  EXPECT_EQ(server.player("bob").pets_size(), 0);  // The opening battle gives the first.
   EXPECT_NE(server.player("bob").info().camp(), 0);
 }
 

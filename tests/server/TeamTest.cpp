@@ -3,6 +3,7 @@
 #include <google/protobuf/util/message_differencer.h>
 
 #include "data/PetItem.h"
+#include "data/TeamRules.h"
 #include "net/msg/equip.pb.h"
 #include "net/msg/error_message.pb.h"
 #include "net/msg/game_cmd.pb.h"
@@ -113,6 +114,15 @@ TEST_F(Team, ASeatIsRefusedToAnotherSeatsFamilyAStrangerAndNoSeat) {
     EXPECT_NE(ask<SUsePet>(game_cmd::CUsePet, request).ret(), err_msg::SUCCESS) << name;
     EXPECT_TRUE(isUnchanged(before)) << name;
   }
+
+  // The one kind that is never offered a seat is refused one too, though its family sits nowhere.
+  sandbox::Player withOddOne = server.player("vera");
+  PetInfo& oddOne = *withOddOne.add_pets() = pet(kFreeApe);
+  oddOne.set_pet_id(9'000);
+  oddOne.set_config_id(kNeverInTeam);
+  server.store("vera", withOddOne);
+  EXPECT_NE(ask<SUsePet>(game_cmd::CUsePet, seating(9'000, kSeatOfApes)).ret(), err_msg::SUCCESS);
+  EXPECT_TRUE(isUnchanged(withOddOne));
 }
 
 TEST_F(Team, FourPiecesSentAtOnceAreAnsweredInOrderNamingOnlyWhatTheyReplaced) {

@@ -27,29 +27,17 @@ constexpr std::array kVeteranFood = {6001, 6001, 6002, 6007, 6008};
 /// Grown near the top of strive by devouring, and ready to break through once the player is at its opening level.
 constexpr int kVeteranBreaker = 6012;
 
-constexpr int kCamps = 3;
+constexpr int kCamps = 2;  // The two camps that the tables know.
 constexpr int kBagSize = 200;
 constexpr int kVeteranLevel = 60;
 /// Below the player, so that training has levels to give.
 constexpr int kVeteranFoodLevel = 25;
 constexpr int kVeteranBreakerLevel = 50;
-constexpr int kVeteranGearQuality = 4;
 constexpr int kEnchants = 5;  // The element stones, which advance steps need too.
 constexpr int kHoard = 2'000;
 
 void seatTeam(Player& player, const Team& team) {
   for (int seat = 0; seat < kTeamSize; ++seat) addPet(player, team[seat], seat);
-}
-
-void dress(Player& player, const pro_pet::PetInfo& pet) {
-  static const DataTable gear("AllData/st_equip.json");
-  const int element = PetManager::getInstence()->getPetConfig(pet.config_id())->element;
-  for (const JsonRow& row : gear) {
-    if (row.integer("element") != element || row.integer("quality") != kVeteranGearQuality) continue;
-    pro_equip::EquipInfo& equip = addEquip(player, row.integer("config_id"));
-    equip.set_enhance_level(kVeteranLevel / 2);
-    equip.set_grid(pet.grid());
-  }
 }
 
 /// Enough to try every growth operation a few times.
@@ -148,7 +136,6 @@ void makeVeteran(Player& player) {
     pet.set_level(kVeteranLevel);
     pet.set_advance(5);
     pet.set_strive(PetManager::getInstence()->getStrive(4));
-    dress(player, pet);
   }
   equipForTheTeam(player);
   stockRefineMaterials(player);

@@ -46,7 +46,7 @@ pro_pet::SUsePet seatPet(Turn& turn, const pro_pet::CUsePet& request) {
   using Reply = pro_pet::SUsePet;
   const int seat = request.grid();
   pro_pet::PetInfo* pet = ownedPet(turn.player, request.pet_id());
-  if (!isTeamSeat(seat) || !pet) return answer<Reply>(err_msg::ERROR_PET_ID);
+  if (!isTeamSeat(seat) || !pet || pet->config_id() == kNeverInTeam) return answer<Reply>(err_msg::ERROR_PET_ID);
   const bool isThere = pet->status() == pet_fight && pet->grid() == seat;
   if (!isThere && pet->status() != pet_free) return answer<Reply>(err_msg::PET_NOT_IDLE);
   if (!mayTakeSeat(familyOf(*pet), seat, seatedFamilies(turn.player))) return answer<Reply>(err_msg::FAILUE);

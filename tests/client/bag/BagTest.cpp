@@ -1,4 +1,5 @@
 #include "bag/BagLayer.h"
+#include "bag/EquipInfo.h"
 #include "bag/GuildCampLayer.h"
 #include "bag/PropInfoLayer.h"
 #include "bag/SellLayer.h"
@@ -94,6 +95,14 @@ TEST_F(Bag, TheFourTabsListTheStoresAndChipsComposeAPiece) {
   EXPECT_EQ(all<EquipBagCell>(list()).front()->getData()->nGrid != kNoGrid, anyWorn);
   EXPECT_FALSE(canTap("Button_Sell"));
   shot("bag-equipment");
+  EquipBagCell* piece = all<EquipBagCell>(list()).front();
+  tapCell(piece);
+  ASSERT_TRUE(isOpen<EquipInfo>());
+  EXPECT_EQ(window<EquipInfo>()->shownEquip(), piece->getData());
+  shot("bag-equipment-detail");
+  tap("Button_close", window<EquipInfo>());
+  advance(0.5);
+  EXPECT_FALSE(isOpen<EquipInfo>());
 
   tap("CheckBox_prop");
   awaitCells();

@@ -4,6 +4,7 @@
 #include "bag/BagLayer.h"
 #include "bag/EquipStrengthLayer.h"
 #include "bag/SellLayer.h"
+#include "bag/TeamLayer.h"
 #include "hub/CCChampionRoadLayer.h"
 #include "hub/CCCollectionLayer.h"
 #include "hub/CCCollectionPvpLayer.h"
@@ -61,6 +62,7 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
        return hub && hub->getCurrentSubView() == SUBVIEW_TUNSHI;
      }},
     {Feature::PetDetails, [](const Doors& game) { return game.isOpen<PetDetailLayer>(); }},
+    {Feature::Team, [](const Doors& game) { return game.isOpen<TeamLayer>(); }},
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
@@ -88,17 +90,17 @@ TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
 TEST_F(Doors, AClosedDoorEndsTheTutorialOnlyWhenItsFingerIsOpen) {
   start(veteran());
   profile().Enum_NewbieGuideIndex = 110;
-  open(Feature::Team);
+  open(Feature::Mail);
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, 110) << "no finger was open";
   confirm();
 
   CCNewbieGuideLayer::show(100, 100);
-  open(Feature::Team);
+  open(Feature::Mail);
   EXPECT_FALSE(isOpen<CCNewbieGuideLayer>());
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
   EXPECT_EQ(dialogText(), lang("not_available_yet"));
   const std::string log = logText();
-  EXPECT_NE(log.find("not built yet: the team"), log.rfind("not built yet: the team")) << "each door is logged";
+  EXPECT_NE(log.find("not built yet: the mail"), log.rfind("not built yet: the mail")) << "each door is logged";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "activity/LuaLayer.h"
+#include "bag/TeamLayer.h"
 #include "data/Config.h"
 #include "data/GlobalEquipInfo.h"
 #include "data/TaskManager.h"
@@ -248,11 +249,12 @@ TEST_F(Entrances, TheTutorialLeadsThroughTheQuickMenu) {
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, 110);
   EXPECT_EQ(window<FastButtonLayer>()->widgetAt(hole()), widget("Button_team"));
 
-  // The team screen is not built, and the tutorial ends at its door.
+  // The team screen opens over the menu, which stays up, and points on at its second seat.
   tapAt(hole());
   advance(kSlideSeconds);
-  EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
-  EXPECT_EQ(widget("Button_team")->getPositionY(), -61);
+  EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideInTeam);
+  EXPECT_TRUE(isOpen<TeamLayer>());
+  EXPECT_TRUE(isOpen<CCNewbieGuideLayer>());
 }
 
 }  // namespace

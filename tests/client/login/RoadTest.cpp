@@ -73,7 +73,8 @@ TEST_P(WholeRoad, ANewPlayerReachesTheTownAndFindsItAgain) {
   advance(1);
   shot(picture + "5-town");
   EXPECT_EQ(profile().szNickName, name);
-  for (const TeamMember& member : TeamManager::getInstence()->members) EXPECT_TRUE(member.pet);
+  // A new role has no creature yet: its opening battle gives the first.
+  for (const TeamMember& member : TeamManager::getInstence()->members) EXPECT_FALSE(member.pet);
   EXPECT_THAT(javaCall("onRegister"), HasSubstr(kAccount));
   EXPECT_EQ(javaCall("onLogin"), "");
 
