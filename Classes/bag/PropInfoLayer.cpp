@@ -139,7 +139,7 @@ void PropInfoLayer::propuse(Widget*, TouchEvent event) {
     case 9:
     case 10:
       if (!isOpenAt(kOpenEquipEnchant)) return (void)showMessage("equip_fumo_lv_limit");
-      openFeature(Feature::Forge, kForgeAtEnchanting);
+      openFeature(Feature::Enchanting);
       return leadAway(true);
     case 16:
       if (!isOpenAt(kOpenFoodItems)) return (void)showMessage("siyang_lv_limit");

@@ -51,9 +51,14 @@ void askForShop(int shop) {
 
 void openGoldExchange(int) { MidasLayer::createAndAddToCurrentScene()->show(); }
 
-void openForge(int target) {
+/// An open forge keeps its tab; a piece's id chooses that piece in it.
+void openForge(int equipId) {
   EquipStrengthLayer* forge = EquipStrengthLayer::createAndAddToCurrentScene();
-  if (forge && target == kForgeAtEnchanting) forge->gotoFumo();
+  if (forge && equipId != 0) forge->reloadAndSelect(equipId);
+}
+
+void openEnchanting(int) {
+  if (EquipStrengthLayer* forge = EquipStrengthLayer::createAndAddToCurrentScene()) forge->gotoFumo();
 }
 
 /// An open hub keeps its tab; a pet id chooses that pet in it.
@@ -99,6 +104,7 @@ constexpr Door kDoors[] = {
     {Feature::PetSale, "selling pets", [](int) { SellLayer::createAndAddToCurrentScene()->show(BAG_PET); }, kBuilt},
     {Feature::PetDetails, "the pet details", openPetDetails, kBuilt},
     {Feature::Forge, "the forge", openForge, kBuilt},
+    {Feature::Enchanting, "the forge's enchant tab", openEnchanting, kBuilt},
     {Feature::Bag, "the bag", [](int tab) { BagLayer::createAndAddToCurrentScene(static_cast<BagState>(tab)); }, kBuilt},
     {Feature::Team, "the team", [](int) { TeamLayer::createAndAddToCurrentScene(); }, kBuilt},
     {Feature::Handbook, "the handbook"},

@@ -34,6 +34,7 @@ enum class Feature {
   PetSale,
   PetDetails,
   Forge,
+  Enchanting,
   Bag,
   Team,
   Handbook,
@@ -53,8 +54,5 @@ enum class Feature {
 
 /// Opens the feature, or its closed door. `target` is what it opens at, where it has a choice: the stage for `Stages`, the
 /// `ShopId` for `Shops`, the pet id for `PetGrowth` (0 for the hub's own choice), the `SubViewType` for `PetGrowthTab`,
-/// the piece of equipment for `Forge`, the pet for `PetDetails`; 0 otherwise.
+/// the piece of equipment for `Forge` (0 for the forge's own choice), the pet for `PetDetails`; 0 otherwise.
 void openFeature(Feature feature, int target = 0);
-
-/// The `target` of `Forge` that opens it on its enchant tab; 0 keeps the tab it shows.
-inline constexpr int kForgeAtEnchanting = 1;

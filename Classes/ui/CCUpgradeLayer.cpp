@@ -69,7 +69,7 @@ void openFunction(int function) {
     case kOpensTraining: return openFeature(Feature::PetGrowthTab, SUBVIEW_XUNLIAN);
     case kOpensEvolution: return openFeature(Feature::PetGrowthTab, SUBVIEW_JINHUA);
     case kOpensFeeding: return openFeature(Feature::PetGrowthTab, SUBVIEW_WEIYANG);
-    case kOpensEnchanting: return openFeature(Feature::Forge, kForgeAtEnchanting);
+    case kOpensEnchanting: return openFeature(Feature::Enchanting);
     case kOpensChampionRoad: return openFeature(Feature::ChampionRoad);
     // The hub opens these when the reply comes.
     case kOpensDailyDungeons: return openFeature(Feature::DailyDungeons);

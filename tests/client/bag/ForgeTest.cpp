@@ -11,8 +11,8 @@
 #include "engine/ui/Widgets.h"
 #include "shell/Feature.h"
 #include "tests/harness/game/GameTest.h"
-#include "ui/cells/PropCells.h"
 #include "ui/QorEventCenter.h"
+#include "ui/cells/PropCells.h"
 
 using namespace engine;
 using namespace testing;
@@ -91,7 +91,7 @@ TEST_F(Forge, RefineListsOnlyTheBestQualityUntilItsLastRefine) {
 
 TEST_F(Forge, AnOpenerActsOnTheOpenWindowAndItsCurrentTab) {
   start(veteran());
-  openFeature(Feature::Forge, kForgeAtEnchanting);
+  openFeature(Feature::Enchanting);
   advance(0.5);
   EquipStrengthLayer* forge = window<EquipStrengthLayer>();
   ASSERT_NE(forge, nullptr);
@@ -100,9 +100,7 @@ TEST_F(Forge, AnOpenerActsOnTheOpenWindowAndItsCurrentTab) {
 
   forge->gotoLevelUp();
   const int last = forge->listOf(Tab::kEnhance).back();
-  EquipStrengthLayer* again = EquipStrengthLayer::createAndAddToCurrentScene();
-  EXPECT_EQ(again, forge);
-  again->reloadAndSelect(last);
+  openFeature(Feature::Forge, last);
   fill();
   EXPECT_EQ(forge->currentTab(), Tab::kLevelUp);
   EXPECT_EQ(forge->listOf(Tab::kEnhance).front(), last);

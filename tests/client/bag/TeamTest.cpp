@@ -1,6 +1,7 @@
 #include "bag/EquipBlock.h"
 #include "bag/EquipChooseLayer.h"
 #include "bag/EquipInfo.h"
+#include "bag/EquipStrengthLayer.h"
 #include "bag/TeamLayer.h"
 #include "battle/PetWarriors.h"
 #include "battle/Rules.h"
@@ -333,15 +334,16 @@ TEST_F(TeamScreen, TheDetailSumsEveryRefineStepNamesTheLevelAndLightsEachBonusOn
   EXPECT_EQ(textOf("Label_name", detail), row.name + "+2");
   // Refine steps 0, 1 and 2 each add their base and grow by their number.
   EXPECT_EQ(textOf("Label_shuxing1", detail), std::to_string(kEnchantedHp + 3 * row.refine_hp + 3 * row.refine_hp_grow));
-  EXPECT_EQ(textOf("Label_shuxing3", detail), std::to_string(row.attr_value2 + 5 * row.enhance_grow2 + 3 * row.refine_defense +
-                                                             3 * row.refine_defense_grow));
+  EXPECT_EQ(textOf("Label_shuxing3", detail),
+            std::to_string(row.attr_value2 + 5 * row.enhance_grow2 + 3 * row.refine_defense + 3 * row.refine_defense_grow));
   EquipCFGManager::getInstence()->getAttr(piece);
   int listedHp = 0;
   for (const Attribute& attribute : piece->attrs) listedHp += attribute.type == ATTR_HP ? attribute.value : 0;
   EXPECT_EQ(textOf("Label_shuxing1", detail), std::to_string(listedHp)) << "the same sum as the piece's attributes";
 
   std::string speed;
-  const std::string speedName = Config::getInstence()->GetAttrNameAndValueStr(ATTR_SPEED, row.attr_value1 + 5 * row.enhance_grow1, speed);
+  const std::string speedName =
+      Config::getInstence()->GetAttrNameAndValueStr(ATTR_SPEED, row.attr_value1 + 5 * row.enhance_grow1, speed);
   ASSERT_NE(widget("Label_shuxing4", detail), nullptr) << "the extra attribute is shown";
   EXPECT_EQ(textOf("Label_shuxing4_0", detail), speedName);
   EXPECT_EQ(textOf("Label_shuxing4", detail), speed);
@@ -409,9 +411,11 @@ TEST_F(TeamScreen, AfterTheFirstStageTheTutorialPutsOnAPieceAndLeadsToTheForge) 
   tapGuide();  // The piece.
   EXPECT_EQ(step(), kGuideToForge);
   EXPECT_EQ(piece(900)->nGrid, 2);
-  tapGuide();  // The forge button, whose door is not built here: the tutorial ends at it.
-  EXPECT_EQ(dialogText(), lang("not_available_yet"));
-  confirm();
+  tapGuide();  // The forge button: the forge opens on the piece, with the finger on its enhance button.
+  ASSERT_TRUE(advanceUntil([&] { return isOpen<EquipStrengthLayer>(); }));
+  EXPECT_EQ(step(), kGuideEnhance);
+  fill();
+  EXPECT_EQ(window<EquipStrengthLayer>()->listOf(EquipStrengthLayer::kEnhance).front(), 900);
   expectFreshLoginAgrees();
 }
 

@@ -52,6 +52,11 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::DailyDungeons, [](const Doors& game) { return game.isOpen<CCDayFBLayer>(); }},
     {Feature::Gyms, [](const Doors& game) { return game.isOpen<CCPavilionLayer>(); }},
     {Feature::Forge, [](const Doors& game) { return game.isOpen<EquipStrengthLayer>(); }},
+    {Feature::Enchanting,
+     [](const Doors& game) {
+       const auto* forge = game.window<EquipStrengthLayer>();
+       return forge && forge->currentTab() == EquipStrengthLayer::kFumo;
+     }},
     {Feature::PetSale, [](const Doors& game) { return game.isOpen<SellLayer>(); }},
     {Feature::Bag, [](const Doors& game) { return game.isOpen<BagLayer>(); }},
     {Feature::PetGrowth, [](const Doors& game) { return game.isOpen<PetStrenthPulic>(); }},
