@@ -13,6 +13,7 @@
 #include "engine/ui/Widgets.h"
 #include "hub/Doors.h"
 #include "hub/MainLayer.h"
+#include "pets/GrowthFigures.h"
 #include "pets/PetDetailRows.h"
 #include "ui/DiaoLuoLayer.h"
 #include "ui/UIDialogLayer.h"
@@ -49,7 +50,7 @@ Color formColour(int form) { return form >= 0 && form < std::ssize(kFormColours)
 std::string outOf(int part, int whole) { return to_string(part) + "/" + to_string(whole); }
 
 /// A whole percentage; full when the whole is not positive.
-float percentOf(int part, int whole) { return whole < 1 ? 100.f : float(part * 100 / whole); }
+float percentOf(int part, int whole) { return whole < 1 ? 100.f : float(wholePercent(part, whole)); }
 
 PetManager& pets() { return *PetManager::getInstence(); }
 

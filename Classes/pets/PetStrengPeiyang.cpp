@@ -14,6 +14,7 @@
 #include "net/msg/Reply.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/pet.pb.h"
+#include "pets/GrowthFigures.h"
 #include "pets/PetStrenthPulic.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/QorEventCenter.h"
@@ -33,8 +34,6 @@ constexpr Color kFullColor{255, 235, 94};
 constexpr Color kGainColor{123, 195, 58};
 constexpr Color kLossColor{255, 0, 5};
 
-std::string firstVisitKey() { return "Peiyang_Fisrt_" + std::to_string(profile().nUserId); }
-
 int valueOf(const Cultivation& values, int attribute) {
   const int all[] = {values.hp, values.attack, values.defence, values.speed};
   return all[attribute];
@@ -47,6 +46,8 @@ Cultivation cultivationOf(const pro_pet::BringUpInfo& info) {
 }
 
 }  // namespace
+
+std::string PetStrengPeiyang::firstVisitKey() { return "Peiyang_Fisrt_" + std::to_string(profile().nUserId); }
 
 PetStrengPeiyang::~PetStrengPeiyang() {
   MsgPool* pool = MsgPool::getInstence();
@@ -147,7 +148,7 @@ void PetStrengPeiyang::updateBars() {
 
 void PetStrengPeiyang::setPetPyData(const AttributeRow& row, int bonus, int cap) {
   row.value->setText(std::to_string(bonus));
-  row.bar->setPercent(cap > 0 ? static_cast<float>(bonus * 100 / cap) : 0);
+  row.bar->setPercent(cap > 0 ? static_cast<float>(wholePercent(bonus, cap)) : 0);
   row.full->setVisible(bonus == cap);
 }
 

@@ -146,7 +146,7 @@ void PetStrengthTunshi::updateSelectPet(PetItem* pet) {
   }
   m_canDevour->child<Label>("Label_nulizhi")->setText(std::to_string(pet->strive) + "/" + std::to_string(target));
   const bool isShort = pet->strive < target;
-  const int percent = isShort && target > 0 ? pet->strive * 100 / target : 100;
+  const int percent = isShort && target > 0 ? wholePercent(pet->strive, target) : 100;
   m_canDevour->find<LoadingBar>("ProgressBar_114")->setPercent(static_cast<float>(percent));
   m_petId = pet->pet_id;
 

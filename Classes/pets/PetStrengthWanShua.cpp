@@ -14,6 +14,7 @@
 #include "net/msg/Reply.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/pet.pb.h"
+#include "pets/GrowthFigures.h"
 #include "pets/PetStrenthPulic.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
@@ -212,7 +213,7 @@ void PetStrengthWanShua::updateExp() {
     pet->pet_close_level = growth::kTopBondLevel;
   } else if (const int need = m_bonds.need(level); need > 0) {
     m_bondText->setText(std::to_string(pet->pet_close) + "/" + std::to_string(need));
-    m_bondBar->setPercent(pet->pet_close > 0 ? static_cast<float>(pet->pet_close * 100 / need) : 0);
+    m_bondBar->setPercent(pet->pet_close > 0 ? static_cast<float>(wholePercent(pet->pet_close, need)) : 0);
   } else {
     m_bondText->setText("0/0");
     m_bondBar->setPercent(0);
