@@ -8,6 +8,7 @@
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalTollgate.h"
+#include "data/Percent.h"
 #include "data/PetManager.h"
 #include "data/StageRules.h"
 #include "data/TeamManager.h"
@@ -57,8 +58,6 @@ bool mayPause(EnumPKStart kind) {
   if (step == kGuideFightFirstStage || step == kGuideFightSecondStage) return false;
   return kind == PKSTART_STAGE || kind == PKSTART_REPLAY || kind == PKSTART_CATCH || kind == PKSTART_GUILD_BOSS;
 }
-
-float percentOf(int part, int whole) { return whole > 0 ? static_cast<float>(std::int64_t{part} * 100 / whole) : 0; }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "data/Config.h"
 #include "data/GlodalTollgate.h"
 #include "data/GrowthRules.h"
+#include "data/Percent.h"
 #include "data/PetManager.h"
 #include "data/StageRules.h"
 #include "data/TeamManager.h"
@@ -52,8 +53,8 @@ int expToPass(int petLevel) { return PetManager::getInstence()->getPetExpByLevel
 Widget* levelUpMark(Widget* panel, int index) { return panel->find(fmt::format("Image_lvup{}", index + 1)); }
 
 void showExp(Widget* panel, int index, std::int64_t exp, int needed) {
-  const std::int64_t percent = needed < 1 ? 100 : exp * 100 / needed;
-  panel->find<LoadingBar>(fmt::format("LoadingBar_Pet_JingYanTiao{}", index + 1))->setPercent(static_cast<float>(percent));
+  panel->find<LoadingBar>(fmt::format("LoadingBar_Pet_JingYanTiao{}", index + 1))
+      ->setPercent(percentOf(exp, needed, LoadingBar::kFull));
 }
 
 RewardReveal::Look revealLook() {

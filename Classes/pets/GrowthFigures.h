@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 
 #include "data/PetItem.h"
@@ -13,12 +12,6 @@
 inline void showRequirement(engine::Widget* label, bool met) {
   constexpr engine::Color kShort{255, 0, 0};
   label->setColor(met ? engine::kWhite : kShort);
-}
-
-/// A bar's whole percentage of `part` in a positive `whole`, from 0 to 100. Figures from the server can be anything, so the
-/// product is taken wide.
-inline int wholePercent(int part, int whole) {
-  return static_cast<int>(std::clamp<long long>(static_cast<long long>(part) * 100 / whole, 0, 100));
 }
 
 /// Writes a number into a label or a digit label.

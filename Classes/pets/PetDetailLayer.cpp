@@ -4,6 +4,7 @@
 #include "Public/PicturePaths.h"
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
+#include "data/Percent.h"
 #include "data/PetManager.h"
 #include "data/RewardItem.h"
 #include "data/TutorialSteps.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Widgets.h"
 #include "hub/Doors.h"
 #include "hub/MainLayer.h"
-#include "pets/GrowthFigures.h"
 #include "pets/PetDetailRows.h"
 #include "ui/DiaoLuoLayer.h"
 #include "ui/UIDialogLayer.h"
@@ -48,9 +48,6 @@ constexpr Color kFormColours[] = {{255, 255, 255}, {122, 255, 0}, {0, 192, 255},
 Color formColour(int form) { return form >= 0 && form < std::ssize(kFormColours) ? kFormColours[form] : kFormColours[0]; }
 
 std::string outOf(int part, int whole) { return to_string(part) + "/" + to_string(whole); }
-
-/// A whole percentage; full when the whole is not positive.
-float percentOf(int part, int whole) { return whole < 1 ? 100.f : float(wholePercent(part, whole)); }
 
 PetManager& pets() { return *PetManager::getInstence(); }
 
@@ -172,13 +169,13 @@ void PetDetailLayer::setData(PetItem* pet) {
   m_ownedHeader->find<AtlasLabel>("AtlasLabel_36")->setText(to_string(pet->level));
   const int needed = pets().getPetExpByLevel(pet->level);
   m_ownedHeader->find<Label>("Label_exp")->setText(outOf(pet->exp, needed));
-  m_ownedHeader->find<LoadingBar>("ProgressBar_exp")->setPercent(percentOf(pet->exp, needed));
+  m_ownedHeader->find<LoadingBar>("ProgressBar_exp")->setPercent(percentOf(pet->exp, needed, LoadingBar::kFull));
   m_ownedHeader->find<AtlasLabel>("AtlasLabel_zhandouli")->setText(to_string(pet->getFightPower()));
 
   const int star = pet->getStar();
   const int threshold = pets().getStrive(star > 5 ? kMaxPetStar : star + 1);
   m_ownedHeader->find<Label>("Label_nulizhi")->setText(outOf(pet->strive, threshold));
-  m_ownedHeader->find<LoadingBar>("ProgressBar_nulizhi")->setPercent(percentOf(pet->strive, threshold));
+  m_ownedHeader->find<LoadingBar>("ProgressBar_nulizhi")->setPercent(percentOf(pet->strive, threshold, LoadingBar::kFull));
 
   // Stepping walks all the player's pets by id, whatever list the pop-up was opened from.
   for (Widget* arrow : {m_previous, m_next, m_previousEnd, m_nextEnd}) arrow->setEnabled(true);

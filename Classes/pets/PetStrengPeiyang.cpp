@@ -5,6 +5,7 @@
 #include "data/GlobalPropInfo.h"
 #include "data/GlobalUserInfo.h"
 #include "data/Language.h"
+#include "data/Percent.h"
 #include "data/PetManager.h"
 #include "data/TutorialSteps.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,6 @@
 #include "net/msg/Reply.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/pet.pb.h"
-#include "pets/GrowthFigures.h"
 #include "pets/PetStrenthPulic.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/QorEventCenter.h"
@@ -148,7 +148,7 @@ void PetStrengPeiyang::updateBars() {
 
 void PetStrengPeiyang::setPetPyData(const AttributeRow& row, int bonus, int cap) {
   row.value->setText(std::to_string(bonus));
-  row.bar->setPercent(cap > 0 ? static_cast<float>(wholePercent(bonus, cap)) : 0);
+  row.bar->setPercent(percentOf(bonus, cap));
   row.full->setVisible(bonus == cap);
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/GlobalUserInfo.h"
 #include "data/Language.h"
+#include "data/Percent.h"
 #include "data/PetGrowthRules.h"
 #include "data/PetManager.h"
 #include "data/QorEvent.h"
@@ -146,8 +147,8 @@ void PetStrengthTunshi::updateSelectPet(PetItem* pet) {
   }
   m_canDevour->child<Label>("Label_nulizhi")->setText(std::to_string(pet->strive) + "/" + std::to_string(target));
   const bool isShort = pet->strive < target;
-  const int percent = isShort && target > 0 ? wholePercent(pet->strive, target) : 100;
-  m_canDevour->find<LoadingBar>("ProgressBar_114")->setPercent(static_cast<float>(percent));
+  m_canDevour->find<LoadingBar>("ProgressBar_114")
+      ->setPercent(isShort ? percentOf(pet->strive, target, LoadingBar::kFull) : LoadingBar::kFull);
   m_petId = pet->pet_id;
 
   if (isShort && pet->getConfig()->form != 0) {

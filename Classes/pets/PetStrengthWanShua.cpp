@@ -6,6 +6,7 @@
 #include "data/GlobalPropInfo.h"
 #include "data/GlobalUserInfo.h"
 #include "data/Language.h"
+#include "data/Percent.h"
 #include "data/PetManager.h"
 #include "data/PropManger.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,6 @@
 #include "net/msg/Reply.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/pet.pb.h"
-#include "pets/GrowthFigures.h"
 #include "pets/PetStrenthPulic.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
@@ -213,7 +213,7 @@ void PetStrengthWanShua::updateExp() {
     pet->pet_close_level = growth::kTopBondLevel;
   } else if (const int need = m_bonds.need(level); need > 0) {
     m_bondText->setText(std::to_string(pet->pet_close) + "/" + std::to_string(need));
-    m_bondBar->setPercent(pet->pet_close > 0 ? static_cast<float>(wholePercent(pet->pet_close, need)) : 0);
+    m_bondBar->setPercent(percentOf(pet->pet_close, need));
   } else {
     m_bondText->setText("0/0");
     m_bondBar->setPercent(0);

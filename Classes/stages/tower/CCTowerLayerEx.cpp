@@ -2,6 +2,7 @@
 
 #include "battle/Rules.h"
 #include "data/GlobalUserInfo.h"
+#include "data/Percent.h"
 #include "data/TowerRules.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/Widgets.h"
@@ -30,7 +31,7 @@ constexpr Vec2 kArrowPosition{330, 120};
 constexpr int kCountUpFrames = 30;
 
 void fillBar(Widget* slot, const char* bar, std::int64_t part, int whole) {
-  slot->child<LoadingBar>(bar)->setPercent(whole > 0 ? static_cast<float>(part * 100 / whole) : 0);
+  slot->child<LoadingBar>(bar)->setPercent(percentOf(part, whole));
 }
 
 /// Null where the list is shorter.
