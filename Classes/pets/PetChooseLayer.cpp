@@ -10,6 +10,7 @@
 #include "engine/ui/Widgets.h"
 #include "hub/Doors.h"
 #include "pets/PetDetailLayer.h"
+#include "pets/PickerEnds.h"
 #include "ui/QorEventCenter.h"
 #include "ui/Window.h"
 #include "ui/cells/PetCells.h"
@@ -241,14 +242,5 @@ void PetChooseLayer::hideAndNotify() {
 }
 
 void PetChooseLayer::scrolling(ScrollView* list, ScrollEvent event) {
-  if (event != ScrollEvent::Scrolling) return;
-  const float width = list->getInnerContainerSize().width;
-  if (width <= kListWidth) {
-    m_leftEnd->setVisible(true);
-    m_rightEnd->setVisible(true);
-    return;
-  }
-  const float x = list->getInnerPosition().x;
-  m_leftEnd->setVisible(x >= 0);
-  m_rightEnd->setVisible(x <= -(width - kListWidth));
+  if (event == ScrollEvent::Scrolling) showPickerEnds(*list, kListWidth, *m_leftEnd, *m_rightEnd);
 }

@@ -34,8 +34,6 @@ constexpr Color kFullColor{255, 235, 94};
 constexpr Color kGainColor{123, 195, 58};
 constexpr Color kLossColor{255, 0, 5};
 
-std::string firstVisitKey() { return "Peiyang_Fisrt_" + std::to_string(profile().nUserId); }
-
 int valueOf(const Cultivation& values, int attribute) {
   const int all[] = {values.hp, values.attack, values.defence, values.speed};
   return all[attribute];
@@ -48,6 +46,8 @@ Cultivation cultivationOf(const pro_pet::BringUpInfo& info) {
 }
 
 }  // namespace
+
+std::string PetStrengPeiyang::firstVisitKey() { return "Peiyang_Fisrt_" + std::to_string(profile().nUserId); }
 
 PetStrengPeiyang::~PetStrengPeiyang() {
   MsgPool* pool = MsgPool::getInstence();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "data/PetGrowthRules.h"
 #include "pets/SubView.h"
 
@@ -13,6 +15,11 @@ class LoadingBar;
 /// The cultivate tab (peiyang) of the growth hub: paid tries roll a change to a pet's four cultivation bonuses, which the player
 /// keeps with a confirm button or drops by trying again. The hub owns it.
 class PetStrengPeiyang : public SubView {
+public:
+  /// The settings key that says this player's first-visit gift has been asked for; until it is set the hub asks on every visit.
+  static std::string firstVisitKey();
+
+
 public:
   static PetStrengPeiyang* create() { return engine::create<PetStrengPeiyang>(); }
   ~PetStrengPeiyang() override;

@@ -125,7 +125,12 @@ void PetStrengthWeiYang::OnSFeedPet(const char* data, int len) {
   const Feeding feeding = m_feedings.front();
   m_feedings.erase(m_feedings.begin());
   if (!succeeded(reply)) return;
-  OnFeedSuccess(feeding, reply->exp(), reply->strive(), reply->level());
+  // Only the totals that came: a missing one leaves the pet's own.
+  const PetItem* pet = PetManager::getInstence()->findPet(feeding.petId);
+  const auto total = [pet](bool present, int value, int PetItem::*kept) { return present || !pet ? value : pet->*kept; };
+  OnFeedSuccess(feeding, total(reply->has_exp(), reply->exp(), &PetItem::exp),
+                total(reply->has_strive(), reply->strive(), &PetItem::strive),
+                total(reply->has_level(), reply->level(), &PetItem::level));
   if (PetStrenthPulic* hub = getPubic()) hub->OnPlayAnimation();
 }
 

@@ -73,9 +73,6 @@ constexpr int kEffectZOrder = 999;
 constexpr float kEffectY = 356;
 constexpr int kContentZOrder = 1;
 
-/// The cultivate tab stores it once its first-visit gift has been asked for successfully.
-std::string cultivationVisitKey() { return "Peiyang_Fisrt_" + std::to_string(profile().nUserId); }
-
 /// Higher level first; at equal level, the older pet.
 bool comparByLevel(const PetItem* a, const PetItem* b) {
   return a->level != b->level ? a->level > b->level : a->pet_id < b->pet_id;
@@ -287,7 +284,7 @@ void PetStrenthPulic::changeSubView(Widget* sender) {
   if (type == m_currentType) return;
   m_currentType = type;
   updateUI();
-  if (type == SUBVIEW_PEIYANG && settings().getInt(cultivationVisitKey()) == 0)
+  if (type == SUBVIEW_PEIYANG && settings().getInt(PetStrengPeiyang::firstVisitKey()) == 0)
     GAME_SEND(game_cmd::CGetBringupProp, nullptr, true);
 }
 

@@ -5,6 +5,7 @@
 #include "data/GlobalPropInfo.h"
 #include "data/PetManager.h"
 #include "engine/ui/Widgets.h"
+#include "pets/PickerEnds.h"
 #include "ui/Window.h"
 #include "ui/cells/EquipCells.h"
 #include "ui/cells/PetCells.h"
@@ -212,14 +213,5 @@ void PetTempLayer::sureOnTouch() {
 void PetTempLayer::close() { hide(); }
 
 void PetTempLayer::scrolling(ScrollView* list, ScrollEvent event) {
-  if (event != ScrollEvent::Scrolling) return;
-  const float width = list->getInnerContainerSize().width;
-  if (width <= kListWidth) {
-    m_leftEnd->setVisible(true);
-    m_rightEnd->setVisible(true);
-    return;
-  }
-  const float x = list->getInnerPosition().x;
-  m_leftEnd->setVisible(x >= 0);
-  m_rightEnd->setVisible(x <= -(width - kListWidth));
+  if (event == ScrollEvent::Scrolling) showPickerEnds(*list, kListWidth, *m_leftEnd, *m_rightEnd);
 }

@@ -4,6 +4,7 @@
 #include "data/GlobalPropInfo.h"
 #include "data/PetGrowthRules.h"
 #include "engine/core/Files.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "net/msg/pet.pb.h"
 #include "pets/PetStrengthWeiYang.h"
@@ -81,6 +82,36 @@ TEST_F(Feeding, TheBarClimbsThroughTheLevelsItGave) {
   EXPECT_LT(shownLevel, pet().level) << "the climb is still on its way";
   advance(1);
   EXPECT_EQ(textOf("Label_num"), std::to_string(pet().level));
+}
+
+TEST_F(Feeding, AClimbWaitsWhileItsTabIsHiddenAndGoesOnWhenItIsBack) {
+  start(veteran().withPetLevel(10));
+  PetStrengthWeiYang* tab = open();
+  const auto expShown = [&] {
+    for (const engine::Label* label : all<engine::Label>(tab)) {
+      if (label->getName() == "Label_shuzi") return label->getStringValue();
+    }
+    return std::string("none");
+  };
+  // Taps wait for windows to settle, which is longer than the climb.
+  const auto touch = [&](const char* name) {
+    press(centerOf(widget(name)));
+    release();
+  };
+  press(centerOf(cellOf(kRoast)));
+  release();
+  frame(2);
+  touch("Image_wanshua");
+  const std::string climbing = expShown();
+  const std::string climbed = std::to_string(pet().exp) + "/" + std::to_string(levelExp(pet().level));
+  ASSERT_NE(climbing, climbed) << "the climb is still on its way";
+  advance(2);
+  EXPECT_EQ(expShown(), climbing) << "a hidden tab's climb stands still";
+  touch("Image_siyang");
+  frame(2);
+  EXPECT_NE(expShown(), climbed) << "and goes on from where it stood, not at its end";
+  advance(1);
+  EXPECT_EQ(expShown(), climbed);
 }
 
 TEST_F(Feeding, TheDaysFeedingsLeaveOnlyTheCake) {
