@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <google/protobuf/util/message_differencer.h>
-
 #include <functional>
 
 #include "data/BagRules.h"
@@ -14,8 +12,7 @@
 #include "net/msg/guild.pb.h"
 #include "net/msg/pet.pb.h"
 #include "net/msg/prop.pb.h"
-#include "tests/harness/StageTest.h"
-#include "tests/harness/game/Caller.h"
+#include "tests/harness/game/VeteranOnServer.h"
 
 using namespace testing;
 using namespace err_msg;
@@ -27,51 +24,18 @@ constexpr int kOldChest = 30052;
 constexpr int kBrassKey = 30053;
 constexpr int kLuckyTicket = 30041;
 
-using Edit = std::function<void(sandbox::Player&)>;
-
 /// The server's side of the bag: each request is checked against the tables and what the player holds, and a refusal
 /// changes nothing.
-class BagServer : public StageTest {
+class BagServer : public VeteranOnServer {
 protected:
-  BagServer() { m_caller.ask<login::SLogin>(game_cmd::CLogin, verified(server, "vera")); }
-
-  template <class Reply>
-  Reply ask(game_cmd::GameCmd command, const google::protobuf::Message& request) {
-    return m_caller.ask<Reply>(command, request);
-  }
   /// Its reply has no `ret`.
   pro_equip::SSaleEquip decompose(const pro_equip::CSaleEquip& request) {
-    m_caller.sendBytes(sandbox::encodeFrame(game_cmd::CSaleEquip, request.SerializePartialAsString()));
+    caller().sendBytes(sandbox::encodeFrame(game_cmd::CSaleEquip, request.SerializePartialAsString()));
     pro_equip::SSaleEquip reply;
-    const auto answers = m_caller.frames();
+    const auto answers = caller().frames();
     if (!answers.empty()) reply.ParsePartialFromString(answers.back().body());
     return reply;
   }
-  sandbox::Player player() { return server.player("vera"); }
-  void edit(const Edit& change) {
-    sandbox::Player changed = player();
-    change(changed);
-    server.store("vera", changed);
-  }
-  template <class Reply>
-  void expectRefusals(game_cmd::GameCmd command, const google::protobuf::Message& request,
-                      const std::vector<std::tuple<const char*, Edit, int>>& cases) {
-    const sandbox::Player start = player();
-    for (const auto& [name, change, ret] : cases) {
-      server.store("vera", start);
-      edit(change);
-      const sandbox::Player before = player();
-      EXPECT_EQ(ask<Reply>(command, request).ret(), ret) << name;
-      EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(player(), before)) << name;
-    }
-    server.store("vera", start);
-  }
-
-  SandboxServer server{kStartTime};
-  const sandbox::Player vera = server.create("vera", sandbox::VETERAN);
-
-private:
-  Caller m_caller{server, server.gamePort()};
 };
 
 Edit item(int id, int count) {

@@ -1,46 +1,18 @@
 #include <gmock/gmock.h>
 
-#include <google/protobuf/util/message_differencer.h>
-
 #include "net/msg/equip.pb.h"
 #include "net/msg/error_message.pb.h"
 #include "net/msg/game_cmd.pb.h"
-#include "tests/harness/StageTest.h"
-#include "tests/harness/game/Caller.h"
+#include "tests/harness/game/VeteranOnServer.h"
 
 using namespace testing;
 using namespace pro_equip;
 
 namespace {
 
-class ForgeServer : public StageTest {
+class ForgeServer : public VeteranOnServer {
 protected:
-  ForgeServer() { login(); }
-
-  void login() { m_caller.ask<login::SLogin>(game_cmd::CLogin, verified(server, "vera")); }
-  template <class Reply>
-  Reply ask(game_cmd::GameCmd command, const google::protobuf::Message& request) {
-    return m_caller.ask<Reply>(command, request);
-  }
-  sandbox::Player player() { return server.player("vera"); }
-  EquipInfo equip(int equipId) {
-    const sandbox::Player now = player();
-    for (const EquipInfo& equip : now.equips())
-      if (equip.equip_id() == equipId) return equip;
-    return {};
-  }
   const EquipInfo& firstPiece() const { return vera.equips(0); }
-  static int count(const sandbox::Player& player, int item) {
-    const auto found = player.items().find(item);
-    return found == player.items().end() ? 0 : found->second;
-  }
-  bool isUnchanged(const sandbox::Player& before) { return google::protobuf::util::MessageDifferencer::Equals(player(), before); }
-
-  SandboxServer server{kStartTime};
-  const sandbox::Player vera = server.create("vera", sandbox::VETERAN);
-
-private:
-  Caller m_caller{server, server.gamePort()};
 };
 
 CEquipEnhance enhancing(int equipId) {
@@ -93,7 +65,7 @@ TEST_F(ForgeServer, EnchantingSpendsStonesAndTheChosenMoneyAndRepliesWithTotals)
   EXPECT_EQ(once.sophi(), piece.sophi() + 1);
   EXPECT_LT(once.gold_coin(), vera.info().gold_coin());
   EXPECT_FALSE(once.has_diamond());
-  EXPECT_EQ(once.prop_change().prop_number(), count(vera, stone) - 1);
+  EXPECT_EQ(once.prop_change().prop_number(), sandbox::balance(vera, stone) - 1);
   EXPECT_GT(once.equip_info().sophi_hp(), piece.sophi_hp());
   const int goldPrice = vera.info().gold_coin() - once.gold_coin();
 
@@ -107,7 +79,7 @@ TEST_F(ForgeServer, EnchantingSpendsStonesAndTheChosenMoneyAndRepliesWithTotals)
   EXPECT_EQ(after.info().gold_coin(), vera.info().gold_coin() - goldPrice);
   EXPECT_EQ(after.info().diamond(), tenfold.diamond());
   EXPECT_EQ(equip(piece.equip_id()).sophi(), tenfold.sophi());
-  EXPECT_EQ(count(after, stone), count(vera, stone) - 11);
+  EXPECT_EQ(sandbox::balance(after, stone), sandbox::balance(vera, stone) - 11);
 }
 
 TEST_F(ForgeServer, EnchantingRefusesWhatTheRequestCannotPayOrDoesNotName) {

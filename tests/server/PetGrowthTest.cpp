@@ -1,14 +1,11 @@
 #include <gmock/gmock.h>
 
-#include <google/protobuf/util/message_differencer.h>
-
 #include <functional>
 
 #include "net/msg/error_message.pb.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/pet.pb.h"
-#include "tests/harness/StageTest.h"
-#include "tests/harness/game/Caller.h"
+#include "tests/harness/game/VeteranOnServer.h"
 
 using namespace testing;
 using namespace err_msg;
@@ -32,59 +29,24 @@ constexpr int kYarn = 30091;
 /// A team pet at level 60 needs this much to reach 61.
 constexpr int kLevel60Exp = 8'440;
 
-using Edit = std::function<void(sandbox::Player&)>;
-
-class PetGrowth : public StageTest {
+class PetGrowth : public VeteranOnServer {
 protected:
-  PetGrowth() { m_caller.ask<login::SLogin>(game_cmd::CLogin, verified(server, "vera")); }
-
-  template <class Reply>
-  Reply ask(game_cmd::GameCmd command, const google::protobuf::Message& request) {
-    return m_caller.ask<Reply>(command, request);
-  }
   /// The first pet of this kind.
   PetInfo pet(int configId) {
-    const sandbox::Player player = server.player("vera");
-    for (const PetInfo& pet : player.pets())
+    const sandbox::Player now = player();
+    for (const PetInfo& pet : now.pets())
       if (pet.config_id() == configId) return pet;
     ADD_FAILURE() << "no pet " << configId;
     return {};
   }
-  void edit(const Edit& change) {
-    sandbox::Player player = server.player("vera");
-    change(player);
-    server.store("vera", player);
-  }
   /// Changes the stored pet of this id.
   void editPet(int petId, const std::function<void(PetInfo&)>& change);
-  int items(int id) {
-    const sandbox::Player player = server.player("vera");
-    return player.items().contains(id) ? player.items().at(id) : 0;
-  }
-  /// Whether the stored player is still this one.
-  bool isUnchanged(const sandbox::Player& before) {
-    return google::protobuf::util::MessageDifferencer::Equals(server.player("vera"), before);
-  }
-  /// Each edit leads to a refusal with this `ret`, and leaves the player as he was.
-  template <class Reply>
-  void expectRefusals(game_cmd::GameCmd command, const google::protobuf::Message& request,
-                      const std::vector<std::tuple<const char*, Edit, int>>& cases) {
-    const sandbox::Player start = server.player("vera");
-    for (const auto& [name, change, ret] : cases) {
-      server.store("vera", start);
-      edit(change);
-      const sandbox::Player before = server.player("vera");
-      EXPECT_EQ(ask<Reply>(command, request).ret(), ret) << name;
-      EXPECT_TRUE(isUnchanged(before)) << name;
-    }
-    server.store("vera", start);
-  }
 
   /// The pet as the client holds it after a fresh login.
   PetInfo afterFreshLogin(int petId) {
     server.crashAndRestart();
     Caller caller(server, server.gamePort());
-    caller.ask<login::SLogin>(game_cmd::CLogin, verified(server, "vera"));
+    caller.ask<login::SLogin>(game_cmd::CLogin, verified(server, kAccount));
     caller.sendBytes(sandbox::encodeFrame(game_cmd::CPetPack, ""));
     SPetPack pack;
     for (const sandbox::Frame& frame : caller.frames())
@@ -93,12 +55,6 @@ protected:
       if (pet.pet_id() == petId) return pet;
     return {};
   }
-
-  SandboxServer server{kStartTime};
-  const sandbox::Player vera = server.create("vera", sandbox::VETERAN);
-
-private:
-  Caller m_caller{server, server.gamePort()};
 };
 
 Matcher<const pro_prop::PropChange&> holds(int id, int count) {

@@ -1,15 +1,12 @@
 #include <gmock/gmock.h>
 
-#include <google/protobuf/util/message_differencer.h>
-
 #include "data/EquipRules.h"
 #include "data/GlobalUserInfo.h"
 #include "net/msg/equip.pb.h"
 #include "net/msg/error_message.pb.h"
 #include "net/msg/game_cmd.pb.h"
 #include "sandbox/server/game/Ledger.h"
-#include "tests/harness/StageTest.h"
-#include "tests/harness/game/Caller.h"
+#include "tests/harness/game/VeteranOnServer.h"
 
 using namespace testing;
 using namespace pro_equip;
@@ -28,69 +25,48 @@ constexpr int kRich = 200'000'000;
 constexpr int kDust = 2'000;
 constexpr int kHammers = 100;
 
-class Refine : public StageTest {
+class Refine : public VeteranOnServer {
 protected:
   Refine() {
-    sandbox::Player player = server.player("vera");
-    player.mutable_info()->set_level(kRefineOpening);
-    player.mutable_info()->set_gold_coin(kRich);
-    (*player.mutable_items())[kPurifyMaterialId] = kDust;
-    (*player.mutable_items())[kHammer] = kHammers;
-    server.store("vera", player);
-    m_caller.ask<login::SLogin>(game_cmd::CLogin, verified(server, "vera"));
+    edit([](sandbox::Player& player) {
+      player.mutable_info()->set_level(kRefineOpening);
+      player.mutable_info()->set_gold_coin(kRich);
+      (*player.mutable_items())[kPurifyMaterialId] = kDust;
+      (*player.mutable_items())[kHammer] = kHammers;
+    });
   }
 
   /// Gives the player a piece, and answers its id.
   int give(int configId, int refineLevel = 0, int grid = -1) {
-    sandbox::Player player = server.player("vera");
-    EquipInfo& equip = sandbox::addEquip(player, configId);
-    equip.set_refine_level(refineLevel);
-    equip.set_grid(grid);
-    server.store("vera", player);
-    return equip.equip_id();
-  }
-  void edit(const std::function<void(sandbox::Player&)>& change) {
-    sandbox::Player player = server.player("vera");
-    change(player);
-    server.store("vera", player);
+    int id = 0;
+    edit([&](sandbox::Player& player) {
+      EquipInfo& equip = sandbox::addEquip(player, configId);
+      equip.set_refine_level(refineLevel);
+      equip.set_grid(grid);
+      id = equip.equip_id();
+    });
+    return id;
   }
 
   SEquipRefine refine(int equipId, std::vector<int> pieces = {}) {
     CEquipRefine request;
     request.set_equip_id(equipId);
     for (const int piece : pieces) request.add_other_equip_id(piece);
-    return m_caller.ask<SEquipRefine>(game_cmd::CEquipRefine, request);
+    return ask<SEquipRefine>(game_cmd::CEquipRefine, request);
   }
   SEquipLevelup levelUp(int equipId) {
     CEquipLevelup request;
     request.set_equip_id(equipId);
-    return m_caller.ask<SEquipLevelup>(game_cmd::CEquipLevelup, request);
+    return ask<SEquipLevelup>(game_cmd::CEquipLevelup, request);
   }
-
-  std::optional<EquipInfo> equip(int equipId) {
-    const sandbox::Player player = server.player("vera");
-    for (const EquipInfo& equip : player.equips())
-      if (equip.equip_id() == equipId) return equip;
-    return std::nullopt;
-  }
-  int gold() { return server.player("vera").info().gold_coin(); }
-  int items(int itemId) { return sandbox::balance(server.player("vera"), itemId); }
-  bool isUnchanged(const sandbox::Player& before) {
-    return google::protobuf::util::MessageDifferencer::Equals(server.player("vera"), before);
-  }
-
-  SandboxServer server{kStartTime};
-  const sandbox::Player vera = server.create("vera", sandbox::VETERAN);
-
-private:
-  Caller m_caller{server, server.gamePort()};
+  int gold() { return player().info().gold_coin(); }
 };
 
 TEST_F(Refine, AStepPaysGoldAndDustAndRaisesTheLevelByOne) {
   const int piece = give(kRefinable, 2);
   const SEquipRefine reply = refine(piece);
   ASSERT_EQ(reply.ret(), err_msg::SUCCESS);
-  EXPECT_EQ(equip(piece)->refine_level(), 3);
+  EXPECT_EQ(equip(piece).refine_level(), 3);
   EXPECT_EQ(gold(), kRich - 3'000'000);
   EXPECT_EQ(reply.gold_coin(), gold());
   EXPECT_EQ(items(kPurifyMaterialId), kDust - 60);
@@ -107,11 +83,11 @@ TEST_F(Refine, AFifthStepEatsTheSparesItIsGivenAndPaysOutTheNewStage) {
   const int kept = give(kRefinable);
   const SEquipRefine reply = refine(piece, {first, second});
   ASSERT_EQ(reply.ret(), err_msg::SUCCESS);
-  EXPECT_EQ(equip(piece)->refine_level(), 10);
+  EXPECT_EQ(equip(piece).refine_level(), 10);
   EXPECT_THAT(reply.remove_equip_id(), ElementsAre(first, second));
-  EXPECT_FALSE(equip(first));
-  EXPECT_FALSE(equip(second));
-  EXPECT_TRUE(equip(kept));
+  EXPECT_FALSE(hasEquip(first));
+  EXPECT_FALSE(hasEquip(second));
+  EXPECT_TRUE(hasEquip(kept));
   // Stage two pays 4,000,000 gold and two hammers, on top of the 10,000,000 that the step costs.
   EXPECT_EQ(gold(), kRich - 10'000'000 + 4'000'000);
   EXPECT_EQ(reply.gold_coin(), gold());
@@ -175,9 +151,9 @@ TEST_F(Refine, ALevelUpTurnsThePieceIntoTheNextOfItsChainAndKeepsTheRest) {
   const SEquipLevelup reply = levelUp(piece);
   ASSERT_EQ(reply.ret(), err_msg::SUCCESS);
   EXPECT_EQ(reply.config_id(), kFirstGrade + 100);
-  EXPECT_EQ(equip(piece)->config_id(), kFirstGrade + 100);
-  EXPECT_EQ(equip(piece)->enhance_level(), 12);
-  EXPECT_EQ(equip(piece)->refine_level(), 3);
+  EXPECT_EQ(equip(piece).config_id(), kFirstGrade + 100);
+  EXPECT_EQ(equip(piece).enhance_level(), 12);
+  EXPECT_EQ(equip(piece).refine_level(), 3);
   EXPECT_EQ(gold(), kRich - 8'000);
   EXPECT_EQ(reply.gold_coin(), gold());
   EXPECT_EQ(reply.prop_id(), kHammer);

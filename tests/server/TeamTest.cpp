@@ -1,15 +1,12 @@
 #include <gmock/gmock.h>
 
-#include <google/protobuf/util/message_differencer.h>
-
 #include "data/PetItem.h"
 #include "data/TeamRules.h"
 #include "net/msg/equip.pb.h"
 #include "net/msg/error_message.pb.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/pet.pb.h"
-#include "tests/harness/StageTest.h"
-#include "tests/harness/game/Caller.h"
+#include "tests/harness/game/VeteranOnServer.h"
 
 using namespace testing;
 using namespace pro_equip;
@@ -22,51 +19,28 @@ constexpr int kSeatOfApes = 1;  // 6003, whose family 6001 and 6002 share.
 constexpr int kFreeApe = 6002;
 constexpr int kFreeGuard = 6007;  // The family of the pet in seat 0.
 
-class Team : public StageTest {
+class Team : public VeteranOnServer {
 protected:
-  Team() { m_caller.ask<login::SLogin>(game_cmd::CLogin, verified(server, "vera")); }
-
-  template <class Reply>
-  Reply ask(game_cmd::GameCmd command, const google::protobuf::Message& request) {
-    return m_caller.ask<Reply>(command, request);
-  }
-  Caller& caller() { return m_caller; }
-
   PetInfo pet(int configId) {
-    const sandbox::Player player = server.player("vera");
-    for (const PetInfo& pet : player.pets())
+    const sandbox::Player now = player();
+    for (const PetInfo& pet : now.pets())
       if (pet.config_id() == configId) return pet;
     return {};
   }
   PetInfo petInSeat(int seat) {
-    const sandbox::Player player = server.player("vera");
-    for (const PetInfo& pet : player.pets())
+    const sandbox::Player now = player();
+    for (const PetInfo& pet : now.pets())
       if (pet.grid() == seat) return pet;
-    return {};
-  }
-  EquipInfo equip(int equipId) {
-    const sandbox::Player player = server.player("vera");
-    for (const EquipInfo& equip : player.equips())
-      if (equip.equip_id() == equipId) return equip;
     return {};
   }
   /// The pieces that the seat wears, or with -1 the free ones, in id order.
   std::vector<EquipInfo> piecesIn(int seat) {
     std::vector<EquipInfo> found;
-    const sandbox::Player player = server.player("vera");
-    for (const EquipInfo& equip : player.equips())
+    const sandbox::Player now = player();
+    for (const EquipInfo& equip : now.equips())
       if (equip.grid() == seat) found.push_back(equip);
     return found;
   }
-  bool isUnchanged(const sandbox::Player& before) {
-    return google::protobuf::util::MessageDifferencer::Equals(server.player("vera"), before);
-  }
-
-  SandboxServer server{kStartTime};
-  const sandbox::Player vera = server.create("vera", sandbox::VETERAN);
-
-private:
-  Caller m_caller{server, server.gamePort()};
 };
 
 CUsePet seating(int petId, int seat) {
