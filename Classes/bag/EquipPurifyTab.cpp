@@ -248,7 +248,7 @@ void PurifyTab::onReply(const char* data, int len) {
     if (change.prop_id() == m_materialId)
       m_materialCount = change.prop_number();
     else
-      m_gains.push_back({reward_type_prop, change.prop_id(), change.prop_number() - items.propNum(change.prop_id())});
+      m_gains.push_back({reward_type_prop, change.prop_id(), gainOf(change.prop_number(), items.propNum(change.prop_id()))});
     items.propChange(change.prop_id(), change.prop_number());
   }
   if (reply->has_gold_coin()) player.nGameCoin = reply->gold_coin();

@@ -49,7 +49,7 @@ template <class PropChanges>
 void takeItemChanges(const PropChanges& changes, std::vector<RewardItem>& rewards) {
   for (const pro_prop::PropChange& change : changes) {
     if (!PropManger::getInstence()->getPropConfig(change.prop_id()) || change.prop_number() < 0) continue;
-    rewards.push_back({reward_type_prop, change.prop_id(), change.prop_number() - items().propNum(change.prop_id())});
+    rewards.push_back({reward_type_prop, change.prop_id(), gainOf(change.prop_number(), items().propNum(change.prop_id()))});
     items().propChange(change.prop_id(), change.prop_number());
   }
 }
@@ -300,9 +300,9 @@ void SellLayer::petSellCallback(const char* data, int len) {
   tagGlobalUserData& player = profile();
   std::vector<RewardItem> rewards;
   if (reply->has_gold_coin() && reply->gold_coin() > player.nGameCoin)
-    rewards.push_back({reward_type_prop, MONEY_GOLD, reply->gold_coin() - player.nGameCoin});
+    rewards.push_back({reward_type_prop, MONEY_GOLD, gainOf(reply->gold_coin(), player.nGameCoin)});
   if (reply->has_pet_coin() && reply->pet_coin() > player.nBlackCoin)
-    rewards.push_back({reward_type_prop, MONEY_PET_COIN, reply->pet_coin() - player.nBlackCoin});
+    rewards.push_back({reward_type_prop, MONEY_PET_COIN, gainOf(reply->pet_coin(), player.nBlackCoin)});
   takeItemChanges(reply->prop_change(), rewards);
   if (!rewards.empty()) RewardAlert::initWithData(rewards);
   for (const int id : reply->remove_pet_ids()) pets().removePet(id);
@@ -317,7 +317,7 @@ void SellLayer::equipSellCallback(const char* data, int len) {
   if (!reply) return;
   tagGlobalUserData& player = profile();
   std::vector<RewardItem> rewards;
-  if (reply->has_gold_coin()) rewards.push_back({reward_type_prop, MONEY_GOLD, reply->gold_coin() - player.nGameCoin});
+  if (reply->has_gold_coin()) rewards.push_back({reward_type_prop, MONEY_GOLD, gainOf(reply->gold_coin(), player.nGameCoin)});
   takeItemChanges(reply->prop_change(), rewards);
   for (const int id : reply->remove_equips()) equipment().deleteEquip(id);
   if (reply->has_gold_coin()) player.nGameCoin = reply->gold_coin();
@@ -332,7 +332,7 @@ void SellLayer::propSellCallback(const char* data, int len) {
   if (succeeded(reply)) {
     tagGlobalUserData& player = profile();
     if (reply->has_gold_coin()) {
-      RewardAlert::initWithData({{reward_type_prop, MONEY_GOLD, reply->gold_coin() - player.nGameCoin}});
+      RewardAlert::initWithData({{reward_type_prop, MONEY_GOLD, gainOf(reply->gold_coin(), player.nGameCoin)}});
       player.nGameCoin = reply->gold_coin();
     }
     for (const int id : reply->remove_prop_ids()) items().deleteProp(id);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 /// Which table a reward's id belongs to. The currencies are items.
 enum RewardType : int {
   reward_type_pet = 1,
@@ -9,6 +13,12 @@ enum RewardType : int {
   reward_type_prop,
   reward_type_propchip,
 };
+
+/// What a new total adds to the one held before, as a reward shows it: never below 0, and within an int whatever the
+/// totals that a server sends.
+constexpr int gainOf(std::int64_t total, std::int64_t before) {
+  return static_cast<int>(std::clamp<std::int64_t>(total - before, 0, INT_MAX));
+}
 
 /// Something that the player gets; id 0 is nothing.
 struct RewardItem {

@@ -89,13 +89,13 @@ void PetStrengthHuanyuan::huanyuanCallback(const char* data, int len) {
     const pro_pet::RestoreInfo& refund = reply->restore_info();
     const int gold = refund.has_gold_coin() ? refund.gold_coin() : player.nGameCoin;
     const int poolPoints = refund.has_pet_exp_pool() ? refund.pet_exp_pool() : player.nPetExp;
-    std::vector<RewardItem> rewards = {{reward_type_prop, MONEY_GOLD, gold - player.nGameCoin},
-                                       {reward_type_prop, MONEY_PET_EXP_POOL, poolPoints - player.nPetExp}};
+    std::vector<RewardItem> rewards = {{reward_type_prop, MONEY_GOLD, gainOf(gold, player.nGameCoin)},
+                                       {reward_type_prop, MONEY_PET_EXP_POOL, gainOf(poolPoints, player.nPetExp)}};
     player.nGameCoin = gold;
     player.nPetExp = poolPoints;
     CGlobalPropInfo& items = *CGlobalPropInfo::GetInstance();
     for (const pro_prop::PropChange& change : refund.prop_change()) {
-      rewards.push_back({reward_type_prop, change.prop_id(), change.prop_number() - items.propNum(change.prop_id())});
+      rewards.push_back({reward_type_prop, change.prop_id(), gainOf(change.prop_number(), items.propNum(change.prop_id()))});
       items.propChange(change.prop_id(), change.prop_number());
     }
     // Back to the start: the experience of the old level goes too, and the skills and specials follow the advance.
