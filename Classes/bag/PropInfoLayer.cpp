@@ -8,6 +8,7 @@
 #include "data/PropManger.h"
 #include "engine/ui/Widgets.h"
 #include "shell/Feature.h"
+#include "shell/SubViewType.h"
 #include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/cells/PropCells.h"
@@ -16,12 +17,6 @@ using namespace engine;
 
 namespace {
 
-// The pet growth window's tabs, as its door takes them.
-constexpr int kEvolveTab = 0;
-constexpr int kAdvanceTab = 1;
-constexpr int kCultivateTab = 5;
-constexpr int kFeedTab = 6;
-constexpr int kBreakThroughTab = 8;
 /// Food opens with feeding, which the level table lists seventh.
 constexpr int kOpenFoodItems = 7;
 
@@ -130,7 +125,7 @@ void PropInfoLayer::propuse(Widget*, TouchEvent event) {
     }
     case 4:
       if (!isOpenAt(kOpenPetAdvance)) return (void)showMessage("pet_jinjie_lv_limit");
-      openFeature(Feature::PetGrowth, kAdvanceTab);
+      openFeature(Feature::PetGrowthTab, SUBVIEW_JINJIE);
       return leadAway(true);
     case 5:
     case 6:
@@ -143,11 +138,11 @@ void PropInfoLayer::propuse(Widget*, TouchEvent event) {
       return leadAway(true);
     case 16:
       if (!isOpenAt(kOpenFoodItems)) return (void)showMessage("siyang_lv_limit");
-      openFeature(Feature::PetGrowth, kFeedTab);
+      openFeature(Feature::PetGrowthTab, SUBVIEW_WEIYANG);
       return close();
     case 17:
       if (!isOpenAt(kOpenPetEvolve)) return (void)showMessage("pet_jinhua_lv_limit");
-      openFeature(Feature::PetGrowth, kEvolveTab);
+      openFeature(Feature::PetGrowthTab, SUBVIEW_JINHUA);
       return leadAway(true);
     case 18:
       openFeature(Feature::Lottery);
@@ -160,11 +155,11 @@ void PropInfoLayer::propuse(Widget*, TouchEvent event) {
     case 20:
       if (!isOpenAt(kOpenPetCultivate))
         return (void)showMessage("pet_peiyang_lv_limit", Config::getInstence()->getOpenLv(kOpenPetCultivate));
-      openFeature(Feature::PetGrowth, kCultivateTab);
+      openFeature(Feature::PetGrowthTab, SUBVIEW_PEIYANG);
       return leadAway(true);
     case 23:
       if (!isOpenAt(kOpenPetBreak)) return (void)showMessage("Available at Level 70");
-      openFeature(Feature::PetGrowth, kBreakThroughTab);
+      openFeature(Feature::PetGrowthTab, SUBVIEW_TUPO);
       return close();
     default: return;
   }

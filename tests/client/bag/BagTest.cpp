@@ -10,6 +10,7 @@
 #include "engine/ui/Widgets.h"
 #include "net/msg/equipchip.pb.h"
 #include "net/msg/prop.pb.h"
+#include "pets/PetStrenthPulic.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/PetBagFullAlert.h"
 #include "ui/RewardAlert.h"
@@ -309,6 +310,26 @@ TEST_F(Bag, UsesThatTheRulesRefuseSendNothing) {
     confirm();
     EXPECT_THAT(sent(), IsEmpty());
     EXPECT_TRUE(isOpen<PropInfoLayer>());
+  }
+}
+
+TEST_F(Bag, AGrowthItemLeadsToItsTabOfTheGrowthHub) {
+  const struct {
+    int item;
+    SubViewType tab;
+  } cases[] = {{30025, SUBVIEW_JINJIE},
+               {30020, SUBVIEW_JINHUA},
+               {30009, SUBVIEW_PEIYANG},
+               {30087, SUBVIEW_WEIYANG},
+               {30030, SUBVIEW_TUPO}};
+  for (const auto& [item, tab] : cases) {
+    SCOPED_TRACE(item);
+    start(veteran().withLevel(80));
+    showItem(item);
+    tap("Button_shiyong");
+    const PetStrenthPulic* hub = window<PetStrenthPulic>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->getCurrentSubView(), tab);
   }
 }
 
