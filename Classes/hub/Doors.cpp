@@ -17,6 +17,7 @@
 #include "net/msg/shop.pb.h"
 #include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
+#include "profile/RoleXxLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/tower/CCTowerLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
@@ -104,7 +105,7 @@ constexpr Door kDoors[] = {
     {Feature::QuestionBox, "the question box"},
     {Feature::SignIn, "the welfare hall's sign-in"},
     {Feature::Tasks, "the welfare hall's tasks"},
-    {Feature::TrainerPractice, "trainer practice"},
+    {Feature::TrainerPractice, "trainer practice", [](int) { RoleXxLayer::show(); }, kBuilt},
     {Feature::TeamBattles, "team battles"},
     {Feature::ChatSdk, "the chat SDK"},
 };

@@ -15,6 +15,7 @@ const ScreenRegistry& screenRegistry() {
     addPetCareScreens(all);
     addPetDetailScreens(all);
     addPetRaiseScreens(all);
+    addProfileScreens(all);
     return all;
   }();
   return registry;

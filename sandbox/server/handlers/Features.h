@@ -16,6 +16,7 @@ void addPurchaseRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
 void addSweepRoutes(Routes& routes);
 void addTowerRoutes(Routes& routes);
+void addTrainerRoutes(Routes& routes);
 
 inline Routes allRoutes() {
   Routes routes;
@@ -30,6 +31,7 @@ inline Routes allRoutes() {
   addStageRoutes(routes);
   addSweepRoutes(routes);
   addTowerRoutes(routes);
+  addTrainerRoutes(routes);
   return routes;
 }
 
