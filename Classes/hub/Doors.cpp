@@ -17,6 +17,7 @@
 #include "net/msg/shop.pb.h"
 #include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
+#include "profile/RoleInfoLayer.h"
 #include "profile/RoleXxLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/tower/CCTowerLayer.h"
@@ -101,7 +102,7 @@ constexpr Door kDoors[] = {
     {Feature::PrayerDraw, "the prayer draw"},
     {Feature::TopUp, "top-up"},
     {Feature::VipPages, "the VIP pages"},
-    {Feature::Profile, "the profile"},
+    {Feature::Profile, "the profile", [](int) { RoleInfoLayer::createAndAddToCurrentScene()->show(); }, kBuilt},
     {Feature::QuestionBox, "the question box"},
     {Feature::SignIn, "the welfare hall's sign-in"},
     {Feature::Tasks, "the welfare hall's tasks"},

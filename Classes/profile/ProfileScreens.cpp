@@ -1,4 +1,11 @@
+#include "engine/scene/Director.h"
 #include "engine/ui/Widget.h"
+#include "profile/AskKeyLayer.h"
+#include "profile/ChangeIconLayer.h"
+#include "profile/ChangeNameLayer.h"
+#include "profile/GMScene.h"
+#include "profile/GiftPackageLayer.h"
+#include "profile/RoleInfoLayer.h"
 #include "profile/RoleXxDetailLayer.h"
 #include "profile/RoleXxLayer.h"
 #include "shell/ScreenRegistry.h"
@@ -14,4 +21,21 @@ void addProfileScreens(ScreenRegistry& registry) {
                   practice(hand);
                   hand.tap("Button_xiangxi");
                 }});
+
+  // The profile opens from the avatar in the town's corner, and its child windows from its buttons.
+  const auto profile = [](ScreenHand& hand) { hand.tap("ImageView_touxiang"); };
+  const auto fromProfile = [profile](const char* button) {
+    return [profile, button](ScreenHand& hand) {
+      profile(hand);
+      hand.tap(button);
+    };
+  };
+  registry.add({.name = "RoleInfoLayer", .tag = RoleInfoLayer::kTag, .open = profile});
+  registry.add({.name = "ChangeIconLayer", .open = fromProfile("Button_touxiang")});
+  registry.add({.name = "ChangeNameLayer", .open = fromProfile("Button_change_name")});
+  registry.add({.name = "GiftPackageLayer", .open = fromProfile("Button_libao")});
+  registry.add({.name = "AskKeyLayer", .open = fromProfile("Button_yaoqing")});
+
+  // For test servers only: no screen leads there.
+  registry.add({.name = "GMScene", .open = byHelper([] { engine::director().replaceScene(engine::create<GMScene>()); })});
 }
