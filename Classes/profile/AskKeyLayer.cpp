@@ -72,7 +72,7 @@ void AskKeyLayer::setYaoQingMaState(bool show) {
 void AskKeyLayer::updateContent() {
   const bool showsOwn = profile().nLevel > kLastLevelToEnter || m_isBound;
   setYaoQingMaState(showsOwn);
-  if (showsOwn) m_panel->child("Panel_8")->child<Label>("Label_10")->setText(HaxeKey(m_ownKey));
+  if (showsOwn) m_panel->child("Panel_8")->find<Label>("Label_10")->setText(HaxeKey(m_ownKey));
 }
 
 void AskKeyLayer::OnButtonSend() {
