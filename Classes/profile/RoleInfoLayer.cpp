@@ -18,6 +18,7 @@
 #include "shell/SDKCenter.h"
 #include "shell/Sound.h"
 #include "ui/QorEventCenter.h"
+#include "ui/Usable.h"
 
 using namespace engine;
 
@@ -70,7 +71,13 @@ void RoleInfoLayer::bindButtons() {
   if (Config::getInstence()->getConstDataInt("open_gift") == 0) gift->setEnabled(false);
 
   m_panel->child("Button_tuichu")->onTap(this, &RoleInfoLayer::OnButtonLogout);
-  if (isAnyOf(platform(), kPlatformsWithBinding)) m_panel->child("Button_27")->onTap(this, &RoleInfoLayer::OnButtonBind);
+  // Where the channel cannot bind, the button stays in its place, greyed.
+  Widget* bind = m_panel->child("Button_27");
+  if (isAnyOf(platform(), kPlatformsWithBinding)) {
+    bind->onTap(this, &RoleInfoLayer::OnButtonBind);
+  } else {
+    setUsable(bind, false);
+  }
   m_panel->child("Button_yaoqing")->onTap(this, &RoleInfoLayer::OnButtonInvitation);
 
   auto* compatibility = m_panel->child<CheckBox>("CheckBox_jianrong");
