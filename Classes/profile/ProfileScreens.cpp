@@ -17,8 +17,9 @@ void addProfileScreens(ScreenRegistry& registry) {
     hand.tap("Button_01", hand.widget("Image_xiuxing"));
   };
   registry.add({.name = "RoleXxLayer", .open = practice});
-  registry.add({.name = "RoleXxDetailLayer", .open = [practice](ScreenHand& hand) {
-                  practice(hand);
+  // A player new to practice meets the tutorial's finger there, which keeps the details closed; the helper opens it bare.
+  registry.add({.name = "RoleXxDetailLayer", .open = [](ScreenHand& hand) {
+                  byHelper(RoleXxLayer::show)(hand);
                   hand.tap("Button_xiangxi");
                 }});
 

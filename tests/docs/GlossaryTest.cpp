@@ -54,7 +54,7 @@ const std::set<std::string>& syllables() {
 }
 
 /// English words that happen to read as pinyin syllables.
-const std::set<std::string> kEnglish = {"gate", "loading", "mega",  "name", "one", "onemore",
+const std::set<std::string> kEnglish = {"change", "gate", "loading", "mega",  "name", "one", "onemore",
                                         "open", "page",    "share", "sure", "time"};
 
 /// How many syllables `word` is made of at the fewest, or 0 if it is not made of syllables.

@@ -13,6 +13,8 @@
 #include "hub/RollBackgroundLayer.h"
 #include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
+#include "profile/RoleInfoLayer.h"
+#include "profile/RoleXxLayer.h"
 #include "stages/CCDayFBLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/CCPavilionLayer.h"
@@ -49,6 +51,8 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::GoldExchange, [](const Doors& game) { return game.isOpen<MidasLayer>(); }},
     {Feature::DailyDungeons, [](const Doors& game) { return game.isOpen<CCDayFBLayer>(); }},
     {Feature::Gyms, [](const Doors& game) { return game.isOpen<CCPavilionLayer>(); }},
+    {Feature::Profile, [](const Doors& game) { return game.isOpen<RoleInfoLayer>(); }},
+    {Feature::TrainerPractice, [](const Doors& game) { return game.isOpen<RoleXxLayer>(); }},
     {Feature::PetSale, [](const Doors& game) { return game.isOpen<SellLayer>(); }},
     {Feature::Bag, [](const Doors& game) { return game.isOpen<BagLayer>(); }},
     {Feature::PetGrowth, [](const Doors& game) { return game.isOpen<PetStrenthPulic>(); }},
