@@ -1,5 +1,7 @@
 #include "profile/ChangeIconLayer.h"
 
+#include <utility>
+
 #include "Public/ListLayout.h"
 #include "data/AvatarRules.h"
 #include "data/GlobalUserInfo.h"
@@ -73,12 +75,13 @@ void ChangeIconLayer::OnCellTouched(Widget* sender) {
 void ChangeIconLayer::OnButtonConfirm() {
   pro_player::CChangeIcon request;
   request.set_icon_id(m_chosenIcon);
+  m_isAsking = true;
   GAME_SEND(game_cmd::CChangeIcon, &request, true);
 }
 
 void ChangeIconLayer::OnSChangeIcon(const char* data, int len) {
   const auto reply = parseReply<pro_player::SChangeIcon>(data, len);
-  if (!reply) return;
+  if (!reply || !std::exchange(m_isAsking, false)) return;  // a reply that nobody here asked for
   if (succeeded(reply)) {
     profile().nIconID = m_chosenIcon;
     QorEventCenter::getInstence()->dispatchEvent(EVENT_ICON_CHANGED);

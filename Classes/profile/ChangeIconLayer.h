@@ -24,6 +24,7 @@ private:
   void OnSChangeIcon(const char* data, int len);
 
   int m_chosenIcon = 0;
+  bool m_isAsking = false;
   engine::Widget* m_panel = nullptr;
   engine::ScrollView* m_list = nullptr;
   LifetimeLog m_lifetime{"ChangeIconLayer"};

@@ -1,5 +1,8 @@
 #include "profile/ChangeNameLayer.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "Public/TextCodec.h"
 #include "data/GlobalUserInfo.h"
 #include "data/Language.h"
@@ -48,12 +51,13 @@ void ChangeNameLayer::OnButtonConfirm() {
   if (profile().nRMBCoin < kRenamePrice) return VIPAndDiamondAlert::show(false);
   pro_player::CChangeName request;
   request.set_name(name);
+  m_isAsking = true;
   GAME_SEND(game_cmd::CChangeName, &request, true);
 }
 
 void ChangeNameLayer::OnSChangeName(const char* data, int len) {
   const auto reply = parseReply<pro_player::SChangeName>(data, len);
-  if (!reply) return;
+  if (!reply || !std::exchange(m_isAsking, false)) return;  // a reply that nobody here asked for
   if (!succeeded(reply)) {
     const std::string text = lang("change_name_err");
     showMessageText(text);
@@ -64,7 +68,7 @@ void ChangeNameLayer::OnSChangeName(const char* data, int len) {
   // The reply carries no balance: the price is the client's to deduct, and the server deducts the same.
   tagGlobalUserData& player = profile();
   player.setNickName(typedName());
-  player.nRMBCoin -= kRenamePrice;
+  player.nRMBCoin = std::max(player.nRMBCoin, kRenamePrice) - kRenamePrice;
   QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
   QorEventCenter::getInstence()->dispatchEvent(EVENT_NAME_CHANGED);
   removeFromParent();

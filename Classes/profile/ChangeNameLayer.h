@@ -18,5 +18,6 @@ private:
   std::string typedName() const;
 
   engine::Widget* m_panel = nullptr;
+  bool m_isAsking = false;
   LifetimeLog m_lifetime{"ChangeNameLayer"};
 };

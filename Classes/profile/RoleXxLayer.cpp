@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "Public/TimeText.h"
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
@@ -162,6 +164,7 @@ void RoleXxLayer::OnButtonTrain() {
   } else if (player.nPotential < next.potential) {
     showMessage("not_enough_potential");
   } else {
+    m_isTraining = true;
     GAME_SEND(game_cmd::CEnhanceTrainer, nullptr, true);
   }
   // Training is where the tutorial of the practice ends, whatever became of the press.
@@ -170,7 +173,7 @@ void RoleXxLayer::OnButtonTrain() {
 
 void RoleXxLayer::trainCallback(const char* data, int len) {
   const auto reply = parseReply<pro_trainer::SEnhanceTrainer>(data, len);
-  if (!succeeded(reply)) return;
+  if (!reply || !std::exchange(m_isTraining, false) || !succeeded(reply)) return;  // only the answer to a training
   tagGlobalUserData& player = profile();
   player.nGameCoin = reply->gold_coin();
   player.nPotential = reply->potential();

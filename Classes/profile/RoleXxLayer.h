@@ -36,4 +36,5 @@ private:
   engine::Widget* m_practice = nullptr;
   engine::Widget* m_root = nullptr;
   engine::Armature* m_effect = nullptr;
+  bool m_isTraining = false;
 };

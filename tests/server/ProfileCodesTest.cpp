@@ -5,6 +5,7 @@
 #include "net/msg/active.pb.h"
 #include "net/msg/error_message.pb.h"
 #include "net/msg/game_cmd.pb.h"
+#include "net/msg/player.pb.h"
 #include "net/msg/rewadpack.pb.h"
 #include "net/msg/trainer.pb.h"
 #include "net/msg/verify.pb.h"
@@ -83,6 +84,20 @@ TEST_F(ProfileCodes, TheTrainerStaysWithinFiveLevelsForEachOfThePlayersAndPaysFo
   EXPECT_EQ(again.ask<pro_trainer::SEnhanceTrainer>(game_cmd::CEnhanceTrainer, pro_trainer::CEnhanceTrainer()).ret(),
             err_msg::LACK_OF_POTENTIAL);
   EXPECT_EQ(server.player("ann").info().gold_coin(), gold);
+}
+
+TEST_F(ProfileCodes, AnAvatarIsTakenOnlyOnceItIsUnlocked) {
+  Caller anns = logIn("ann");
+  const auto changeTo = [&anns](int icon) {
+    pro_player::CChangeIcon request;
+    request.set_icon_id(icon);
+    return anns.ask<pro_player::SChangeIcon>(game_cmd::CChangeIcon, request).ret();
+  };
+  EXPECT_EQ(changeTo(20), err_msg::FAILUE) << "behind a stage that a newcomer has not reached";
+  EXPECT_EQ(changeTo(14), err_msg::FAILUE) << "behind a level";
+  EXPECT_EQ(changeTo(0), err_msg::FAILUE);
+  EXPECT_EQ(changeTo(3), err_msg::SUCCESS);
+  EXPECT_EQ(server.player("ann").info().icon_id(), 3);
 }
 
 TEST_F(ProfileCodes, AGiftCodeServesEachAccountOnce) {

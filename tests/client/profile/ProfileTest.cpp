@@ -6,8 +6,6 @@
 #include "engine/ui/Widgets.h"
 #include "hub/Doors.h"
 #include "login/LoginScene.h"
-#include "net/GameSend.h"
-#include "net/msg/player.pb.h"
 #include "profile/ChangeIconLayer.h"
 #include "profile/ChangeNameLayer.h"
 #include "profile/RoleIconCell.h"
@@ -148,18 +146,19 @@ TEST_F(Profile, ARenameIsRefusedForItsFormItsPriceAndATakenName) {
   server().behave();
 }
 
-TEST_F(Profile, TheServerTakesOnlyAnOfferedAvatar) {
+TEST_F(Profile, ARefusedAvatarClosesThePickerSilently) {
   start(newcomer());
   openProfile();
   tap("Button_touxiang");
   const int current = profile().nIconID;
-  pro_player::CChangeIcon request;
-  request.set_icon_id(20);  // behind a stage that a newcomer has not reached
-  GAME_SEND(game_cmd::CChangeIcon, &request, true);
+  server().refuse(game_cmd::CChangeIcon, err_msg::FAILUE);
+  tap(cells()[1]);
+  tap("Button_4");
   advance(0.4);
-  EXPECT_FALSE(isOpen<ChangeIconLayer>()) << "the picker closes, silently, whatever the answer";
+  EXPECT_FALSE(isOpen<ChangeIconLayer>());
   EXPECT_EQ(profile().nIconID, current);
   EXPECT_EQ(dialogText(), "");
+  server().behave();
   expectFreshLoginAgrees();
 }
 
