@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "Public/PicturePaths.h"
 #include "data/AvatarRules.h"
 #include "data/Config.h"
@@ -8,6 +10,7 @@
 #include "login/LoginScene.h"
 #include "profile/ChangeIconLayer.h"
 #include "profile/ChangeNameLayer.h"
+#include "profile/GiftPackageLayer.h"
 #include "profile/RoleIconCell.h"
 #include "profile/RoleInfoLayer.h"
 #include "shell/Sound.h"
@@ -84,6 +87,31 @@ TEST_F(Profile, TheSwitchesAreKeptAcrossARestart) {
   tap("CheckBox_jianrong");
   EXPECT_TRUE(profile().isUseSpecialMode);
   EXPECT_EQ(settings().getInt("isUseSpecialMode"), 0);
+}
+
+TEST_F(Profile, TheChannelDecidesWhatTheGiftAndBindButtonsDo) {
+  struct Case {
+    int platform;
+    bool giftButtonBinds, bindButtonBinds;
+  };
+  start(veteran());
+  for (const Case& c : {Case{110, true, true}, Case{39, false, true}, Case{120, false, false}}) {
+    Config::getInstence()->setSDK_platform(c.platform);
+    openProfile();
+    std::size_t callsBefore = java().calls().size();
+    const auto binds = [&] {
+      return std::ranges::count(java().calls() | std::views::drop(callsBefore), "onBindTouch", &java::Call::method) > 0;
+    };
+    tap("Button_libao");
+    EXPECT_EQ(binds(), c.giftButtonBinds) << c.platform;
+    EXPECT_EQ(isOpen<GiftPackageLayer>(), !c.giftButtonBinds) << c.platform;
+    if (auto* gift = window<GiftPackageLayer>()) gift->removeFromParent();
+    callsBefore = java().calls().size();
+    if (canTap("Button_27")) tap("Button_27");
+    EXPECT_EQ(binds(), c.bindButtonBinds) << c.platform;
+    window<RoleInfoLayer>()->removeFromParent();
+    frame();
+  }
 }
 
 TEST_F(Profile, LoggingOutLeadsBackToTheTitle) {
