@@ -34,6 +34,11 @@ void tagGlobalUserData::setNickName(std::string_view name) {
   szNickName[length] = '\0';
 }
 
+void setSpecialMode(bool on) {
+  engine::settings().setInt("isUseSpecialMode", on ? 0 : 1);
+  profile().isUseSpecialMode = on;
+}
+
 CGlobalUserInfo::CGlobalUserInfo() { isUseSpecialMode = engine::settings().getInt("isUseSpecialMode") == 0; }
 
 int CGlobalUserInfo::getMoneyByType(int type) const {

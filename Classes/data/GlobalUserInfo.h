@@ -93,11 +93,15 @@ struct tagGlobalUserData {
   int nFundGotLevel = 0;
 
   int nCurSeleShopId = 0;         ///< The `ShopId` to open.
-  bool isUseSpecialMode = false;  ///< The opposite of the compatibility check box.
+  bool isUseSpecialMode = false;  ///< Compatibility mode, as its check boxes show it; the settings keep its opposite.
 
   /// Keeps as many whole characters as fit.
   void setNickName(std::string_view name);
 };
+
+/// Turns compatibility mode on or off, in the profile and in the settings, where the stored integer is its opposite (0 is on) and
+/// players' settings files rely on that.
+void setSpecialMode(bool on);
 
 /// The player's profile and currencies, from login until the return to the login scene.
 class CGlobalUserInfo : public tagGlobalUserData {

@@ -16,6 +16,13 @@ struct st_trainer_enhance {
   int attr_value2 = 0;
 };
 
+/// A trainer may stand at most five levels above each level of the player. The client asks only within it, and the server trains
+/// only within it.
+inline constexpr int kTrainerLevelsPerPlayerLevel = 5;
+constexpr bool mayTrainTo(int trainerLevel, int playerLevel) {
+  return static_cast<long long>(trainerLevel) <= static_cast<long long>(playerLevel) * kTrainerLevelsPerPlayerLevel;
+}
+
 /// The player's trainer level, as the server told it, and what it adds to every pet of the team.
 /// It loads its table on first use and lives until the return to the login scene.
 class TrainerManager {

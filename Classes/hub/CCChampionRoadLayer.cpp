@@ -55,8 +55,6 @@ void CCChampionRoadLayer::OnButtonXiuXing(Widget*, TouchEvent event) {
 
 void CCChampionRoadLayer::leaveForPractice() {
   leave();
-  // The tutorial would go on in the practice screen; without that screen it has to end here.
-  profile().Enum_NewbieGuideIndex = kGuideFinished;
   openFeature(Feature::TrainerPractice);
 }
 

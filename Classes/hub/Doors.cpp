@@ -19,6 +19,8 @@
 #include "net/msg/shop.pb.h"
 #include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
+#include "profile/RoleInfoLayer.h"
+#include "profile/RoleXxLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/tower/CCTowerLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
@@ -113,11 +115,11 @@ constexpr Door kDoors[] = {
     {Feature::PrayerDraw, "the prayer draw"},
     {Feature::TopUp, "top-up"},
     {Feature::VipPages, "the VIP pages"},
-    {Feature::Profile, "the profile"},
+    {Feature::Profile, "the profile", [](int) { RoleInfoLayer::createAndAddToCurrentScene()->show(); }, kBuilt},
     {Feature::QuestionBox, "the question box"},
     {Feature::SignIn, "the welfare hall's sign-in"},
     {Feature::Tasks, "the welfare hall's tasks"},
-    {Feature::TrainerPractice, "trainer practice"},
+    {Feature::TrainerPractice, "trainer practice", [](int) { RoleXxLayer::show(); }, kBuilt},
     {Feature::TeamBattles, "team battles"},
     {Feature::ChatSdk, "the chat SDK"},
 };

@@ -218,9 +218,5 @@ void LoginServerLayer::GoInGame() {
   WaitingLayer::hide();
 }
 
-/// The box has not toggled yet. The stored key is the opposite of the profile's flag, and players' settings files rely on that.
-void LoginServerLayer::OnSetSpecialMode() {
-  const bool wasSelected = m_compatibility->getSelectedState();
-  settings().setInt("isUseSpecialMode", wasSelected ? 1 : 0);
-  profile().isUseSpecialMode = !wasSelected;
-}
+/// The box has not toggled yet.
+void LoginServerLayer::OnSetSpecialMode() { setSpecialMode(!m_compatibility->getSelectedState()); }

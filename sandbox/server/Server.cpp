@@ -56,7 +56,8 @@ public:
   Server(const ServerOptions& options, std::unique_ptr<Database> database)
       : m_options(options),
         m_limits{kLongestBody, options.idleTime, options.partialFrameTime},
-        m_game(std::move(database), options.newRoles, options.underTest ? kTestSeed : std::random_device()()) {}
+        m_game(std::move(database), options.newRoles, options.underTest ? kTestSeed : std::random_device()(),
+               allRoutes(options.cheats)) {}
 
   std::string run() {
     const auto taken = [](int port) { return "cannot listen on port " + std::to_string(port) + ": it is taken"; };

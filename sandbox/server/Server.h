@@ -12,6 +12,8 @@ struct ServerOptions {
   std::string contentFolder;
   int port = 8460;  ///< For content; the next two are for accounts and the game. With 0, any three that are free.
   Preset newRoles = EMPTY;  ///< A role made in the game starts with no creature, and its opening battle gives the first.
+  /// Serves the cheat console's requests; without it they are all refused.
+  bool cheats = false;
   bool underTest = false;  ///< Takes `Order`s from standard input, which is a socket, and ends when that is closed.
   /// On the account and game ports together. Past it, a new connection is closed at once.
   int mostConnections = 200;

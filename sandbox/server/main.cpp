@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   app.add_option("--port", options.port, "The first of three ports; 0 takes any that are free")
       ->check(CLI::Range(0, 65533))
       ->capture_default_str();
+  app.add_flag("--cheats", options.cheats, "Serve the cheat console, which grants anything for nothing");
   app.add_flag("--veteran", veterans, "New roles start rich, at a high level and with everything open");
   app.add_option("--most-connections", options.mostConnections, "Connections past this many are refused")
       ->check(CLI::PositiveNumber)

@@ -6,6 +6,9 @@
 namespace sandbox {
 
 void addBagRoutes(Routes& routes);
+/// Without `cheatsAllowed`, every cheat is refused.
+void addCheatRoutes(Routes& routes, bool cheatsAllowed);
+void addCodeRoutes(Routes& routes);
 void addClosedDoorRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
@@ -19,11 +22,14 @@ void addStageRoutes(Routes& routes);
 void addSweepRoutes(Routes& routes);
 void addTeamRoutes(Routes& routes);
 void addTowerRoutes(Routes& routes);
+void addTrainerRoutes(Routes& routes);
 
-inline Routes allRoutes() {
+inline Routes allRoutes(bool cheatsAllowed = false) {
   Routes routes;
   addClosedDoorRoutes(routes);  // First, so that a real handler replaces them.
   addBagRoutes(routes);
+  addCheatRoutes(routes, cheatsAllowed);
+  addCodeRoutes(routes);
   addDungeonRoutes(routes);
   addEntryRoutes(routes);
   addForgeRoutes(routes);
@@ -36,6 +42,7 @@ inline Routes allRoutes() {
   addSweepRoutes(routes);
   addTeamRoutes(routes);
   addTowerRoutes(routes);
+  addTrainerRoutes(routes);
   return routes;
 }
 

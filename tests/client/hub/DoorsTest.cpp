@@ -15,6 +15,8 @@
 #include "hub/RollBackgroundLayer.h"
 #include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
+#include "profile/RoleInfoLayer.h"
+#include "profile/RoleXxLayer.h"
 #include "stages/CCDayFBLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/CCPavilionLayer.h"
@@ -57,6 +59,8 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
        const auto* forge = game.window<EquipStrengthLayer>();
        return forge && forge->currentTab() == EquipStrengthLayer::kFumo;
      }},
+    {Feature::Profile, [](const Doors& game) { return game.isOpen<RoleInfoLayer>(); }},
+    {Feature::TrainerPractice, [](const Doors& game) { return game.isOpen<RoleXxLayer>(); }},
     {Feature::PetSale, [](const Doors& game) { return game.isOpen<SellLayer>(); }},
     {Feature::Bag, [](const Doors& game) { return game.isOpen<BagLayer>(); }},
     {Feature::PetGrowth, [](const Doors& game) { return game.isOpen<PetStrenthPulic>(); }},

@@ -14,7 +14,11 @@
 
 using namespace engine;
 
-Game::Game() { m_java.emplace(kAccount, m_server.contentUrl()); }
+Game::Game() : Game(std::vector<std::string>{}) {}
+
+Game::Game(std::vector<std::string> serverOptions) : m_server(kStartTime, std::move(serverOptions)) {
+  m_java.emplace(kAccount, m_server.contentUrl());
+}
 
 Game::~Game() { quit(); }
 

@@ -14,6 +14,8 @@ public:
   static constexpr const char* kAccount = "Robin";
 
   Game();
+  /// Against a sandbox started with these options too, such as "--cheats".
+  explicit Game(std::vector<std::string> serverOptions);
   ~Game() override;
 
   /// Gives the account a role, starts the game and logs in: up to the hub, or to the opening battle.
@@ -67,7 +69,7 @@ protected:
   void awaitOutsideWorld() override;
 
 private:
-  SandboxServer m_server{kStartTime};
+  SandboxServer m_server;
   std::optional<JavaStandIn> m_java;
   std::string m_contentUrl;
   std::int64_t m_serverTime = kStartTime;
