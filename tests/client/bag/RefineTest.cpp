@@ -1,3 +1,6 @@
+#include "bag/BagLayer.h"
+#include "bag/EquipChooseLayer.h"
+#include "bag/EquipInfo.h"
 #include "bag/EquipLevelUpLayer.h"
 #include "bag/EquipPurifyScucessLayer.h"
 #include "bag/EquipStrengthLayer.h"
@@ -256,6 +259,101 @@ TEST_F(Refining, TheOtherTabsLetGoOfTheSparesThatAStepEats) {
   awaitCells();
   EXPECT_NE(forge()->selected(EquipStrengthLayer::kEnhance), nullptr);
   EXPECT_NE(forge()->selected(EquipStrengthLayer::kFumo), nullptr);
+}
+
+// The windows that opened the forge stay open beneath it, listing the spares that a fifth step eats.
+class RefiningBeneath : public Refining {
+protected:
+  /// The refined piece is worn in the first seat, so that the team screen shows its slot.
+  void startRefiner() { start(refiner({{kRefinable, 4, 0}, {kRefinable}, {kRefinable}})); }
+  int piece() { return idsOf(kRefinable, 4, 0).front(); }
+  int eaten() { return idsOf(kRefinable, 0).front(); }
+  template <class Cell>
+  Cell* cellIn(Node* window, int equipId) {
+    for (Cell* cell : all<Cell>(window))
+      if (cell->getData() && cell->getData()->nEquipId == equipId) return cell;
+    return nullptr;
+  }
+
+  /// From the forge that its opener chose the piece for: its fifth step, the pop-ups that follow, and out of the forge.
+  void refineAndLeave() {
+    ASSERT_TRUE(isOpen<EquipStrengthLayer>());
+    awaitCells();
+    const int refined = piece();
+    openTab("CheckBox_jinglian");
+    ASSERT_EQ(forge()->selectedId(EquipStrengthLayer::kPurify), refined);
+    tapRefine();
+    frame(2);
+    ASSERT_EQ(equipment().findEquip(refined)->nRefineLevel, 5);
+    awaitCells();
+    tapAt(centerOf(widget("Image_2", window<EquipPurifyScucessLayer>())));
+    tap("Button_close", window<RewardAlert>());
+    advance(kSettleSeconds);
+    tap("Button_close", panel(EquipStrengthLayer::kPurify));
+    ASSERT_FALSE(isOpen<EquipStrengthLayer>());
+  }
+};
+
+TEST_F(RefiningBeneath, ThePickerDropsTheEatenSpareAndWearsTheOneLeft) {
+  startRefiner();
+  const int refined = piece();
+  const int eatenId = eaten();
+  const int kept = idsOf(kRefinable, 0).back();
+  tap("Button_FastOpen");
+  advance(1);
+  tap("Button_team");
+  constexpr int kPartOneSlot = 536;
+  tap(kPartOneSlot);
+  frame(10);
+  auto* picker = window<EquipChooseLayer>();
+  ASSERT_TRUE(picker);
+  const auto cellOf = [&](int equipId) { return cellIn<EquipTempCell>(picker, equipId); };
+  ASSERT_EQ(picker->selectedEquip(), equipment().findEquip(refined));
+  const int cells = picker->cellCount();
+  tap("Button_qianghua", picker);
+  refineAndLeave();
+
+  ASSERT_TRUE(isShown(picker));
+  EXPECT_EQ(picker->cellCount(), cells - 1);
+  EXPECT_EQ(cellOf(eatenId), nullptr);
+  for (EquipTempCell* cell : all<EquipTempCell>(picker)) EXPECT_NE(cell->getData(), nullptr) << "a cell of a piece that is gone";
+  EXPECT_EQ(picker->selectedEquip(), equipment().findEquip(refined)) << "the refined piece stays selected";
+  shot("team-picker-after-refine");
+  ASSERT_NE(cellOf(kept), nullptr);
+  forgetSent();
+  tap(cellOf(kept));
+  frame(3);
+  EXPECT_EQ(lastSent<pro_equip::CUseEquip>(game_cmd::CUseEquip)->equip_id(), kept);
+  EXPECT_EQ(picker->selectedEquip(), equipment().findEquip(kept));
+  expectFreshLoginAgrees();
+}
+
+TEST_F(RefiningBeneath, TheInventoryAndTheDetailLetGoOfTheEatenSpare) {
+  startRefiner();
+  const int refined = piece();
+  const int eatenId = eaten();
+  tap("Button_FastOpen");
+  advance(1);
+  tap("Button_Arm");
+  frame(static_cast<int>(equipment().tagEquip.size()) + 2);
+  auto* bag = window<BagLayer>();
+  ASSERT_TRUE(bag);
+  const auto cellOf = [&](int equipId) { return cellIn<EquipBagCell>(bag, equipId); };
+  const std::size_t pieces = equipment().tagEquip.size();
+  ASSERT_EQ(all<EquipBagCell>(bag).size(), pieces);
+  EquipBagCell* cell = cellOf(refined);
+  ASSERT_TRUE(cell);
+  for (int drags = 0; drags < 20 && !canTap(cell); ++drags) drag("ScrollView_bag", {-200, 0});
+  tap(cell);
+  ASSERT_TRUE(isOpen<EquipInfo>());
+  tap("Button_qianghua", window<EquipInfo>());
+  refineAndLeave();
+
+  frame(static_cast<int>(pieces) + 2);
+  EXPECT_EQ(all<EquipBagCell>(bag).size(), pieces - 1);
+  EXPECT_EQ(cellOf(eatenId), nullptr);
+  for (EquipBagCell* each : all<EquipBagCell>(bag)) EXPECT_NE(each->getData(), nullptr) << "a cell of a piece that is gone";
+  expectFreshLoginAgrees();
 }
 
 class LevellingUp : public Refining {
