@@ -1,3 +1,6 @@
+#include "bag/BagLayer.h"
+#include "bag/EquipChooseLayer.h"
+#include "bag/EquipInfo.h"
 #include "bag/EquipLevelUpLayer.h"
 #include "bag/EquipPurifyScucessLayer.h"
 #include "bag/EquipStrengthLayer.h"
@@ -8,10 +11,15 @@
 #include "data/GlobalPropInfo.h"
 #include "engine/ui/Widgets.h"
 #include "net/msg/equip.pb.h"
+#include "net/msg/pet.pb.h"
+#include "net/msg/prop.pb.h"
 #include "tests/harness/game/GameTest.h"
+#include "tests/harness/game/Holdings.h"
 #include "ui/QorEventCenter.h"
 #include "ui/RewardAlert.h"
 #include "ui/cells/EquipCells.h"
+#include "ui/cells/PetCells.h"
+#include "ui/cells/PropCells.h"
 
 using namespace engine;
 using namespace testing;
@@ -22,6 +30,7 @@ namespace {
 constexpr int kRefinable = 20511;
 constexpr int kFirstGradeSandals = 20113;
 constexpr int kSmithsHammer = 30105;
+constexpr int kKeepsake = 30057;
 // The level-up row of grade 1: a hundred times its price of 80 in gold, and two hammers.
 constexpr int kSandalsGold = 8'000;
 constexpr int kSandalsHammers = 2;
@@ -256,6 +265,188 @@ TEST_F(Refining, TheOtherTabsLetGoOfTheSparesThatAStepEats) {
   awaitCells();
   EXPECT_NE(forge()->selected(EquipStrengthLayer::kEnhance), nullptr);
   EXPECT_NE(forge()->selected(EquipStrengthLayer::kFumo), nullptr);
+}
+
+// The windows that opened the forge stay open beneath it, listing the spares that a fifth step eats.
+class RefiningBeneath : public Refining {
+protected:
+  /// The refined piece is worn in the first seat, so that the team screen shows its slot.
+  void startRefiner() { start(refiner({{kRefinable, 4, 0}, {kRefinable}, {kRefinable}})); }
+  int piece() { return idsOf(kRefinable, 4, 0).front(); }
+  int eaten() { return idsOf(kRefinable, 0).front(); }
+  template <class Cell>
+  Cell* cellIn(Node* window, int equipId) {
+    for (Cell* cell : all<Cell>(window))
+      if (cell->getData() && cell->getData()->nEquipId == equipId) return cell;
+    return nullptr;
+  }
+
+  /// From the forge that its opener chose the piece for: its fifth step, the pop-ups that follow, and out of the forge.
+  void refineAndLeave() {
+    ASSERT_TRUE(isOpen<EquipStrengthLayer>());
+    awaitCells();
+    const int refined = piece();
+    openTab("CheckBox_jinglian");
+    ASSERT_EQ(forge()->selectedId(EquipStrengthLayer::kPurify), refined);
+    tapRefine();
+    frame(2);
+    ASSERT_EQ(equipment().findEquip(refined)->nRefineLevel, 5);
+    awaitCells();
+    tapAt(centerOf(widget("Image_2", window<EquipPurifyScucessLayer>())));
+    tap("Button_close", window<RewardAlert>());
+    advance(kSettleSeconds);
+    tap("Button_close", panel(EquipStrengthLayer::kPurify));
+    ASSERT_FALSE(isOpen<EquipStrengthLayer>());
+  }
+};
+
+TEST_F(RefiningBeneath, ThePickerDropsTheEatenSpareAndWearsTheOneLeft) {
+  startRefiner();
+  const int refined = piece();
+  const int eatenId = eaten();
+  const int kept = idsOf(kRefinable, 0).back();
+  tap("Button_FastOpen");
+  advance(1);
+  tap("Button_team");
+  constexpr int kPartOneSlot = 536;
+  tap(kPartOneSlot);
+  frame(10);
+  auto* picker = window<EquipChooseLayer>();
+  ASSERT_TRUE(picker);
+  const auto cellOf = [&](int equipId) { return cellIn<EquipTempCell>(picker, equipId); };
+  ASSERT_EQ(picker->selectedEquip(), equipment().findEquip(refined));
+  const int cells = picker->cellCount();
+  tap("Button_qianghua", picker);
+  refineAndLeave();
+
+  ASSERT_TRUE(isShown(picker));
+  EXPECT_EQ(picker->cellCount(), cells - 1);
+  EXPECT_EQ(cellOf(eatenId), nullptr);
+  for (EquipTempCell* cell : all<EquipTempCell>(picker)) EXPECT_NE(cell->getData(), nullptr) << "a cell of a piece that is gone";
+  EXPECT_EQ(picker->selectedEquip(), equipment().findEquip(refined)) << "the refined piece stays selected";
+  shot("team-picker-after-refine");
+  ASSERT_NE(cellOf(kept), nullptr);
+  forgetSent();
+  tap(cellOf(kept));
+  frame(3);
+  EXPECT_EQ(lastSent<pro_equip::CUseEquip>(game_cmd::CUseEquip)->equip_id(), kept);
+  EXPECT_EQ(picker->selectedEquip(), equipment().findEquip(kept));
+  expectFreshLoginAgrees();
+}
+
+TEST_F(RefiningBeneath, TheInventoryAndTheDetailLetGoOfTheEatenSpare) {
+  startRefiner();
+  const int refined = piece();
+  const int eatenId = eaten();
+  tap("Button_FastOpen");
+  advance(1);
+  tap("Button_Arm");
+  frame(static_cast<int>(equipment().tagEquip.size()) + 2);
+  auto* bag = window<BagLayer>();
+  ASSERT_TRUE(bag);
+  const auto cellOf = [&](int equipId) { return cellIn<EquipBagCell>(bag, equipId); };
+  const std::size_t pieces = equipment().tagEquip.size();
+  ASSERT_EQ(all<EquipBagCell>(bag).size(), pieces);
+  EquipBagCell* cell = cellOf(refined);
+  ASSERT_TRUE(cell);
+  for (int drags = 0; drags < 20 && !canTap(cell); ++drags) drag("ScrollView_bag", {-200, 0});
+  tap(cell);
+  ASSERT_TRUE(isOpen<EquipInfo>());
+  tap("Button_qianghua", window<EquipInfo>());
+  refineAndLeave();
+
+  frame(static_cast<int>(pieces) + 2);
+  EXPECT_EQ(all<EquipBagCell>(bag).size(), pieces - 1);
+  EXPECT_EQ(cellOf(eatenId), nullptr);
+  for (EquipBagCell* each : all<EquipBagCell>(bag)) EXPECT_NE(each->getData(), nullptr) << "a cell of a piece that is gone";
+  expectFreshLoginAgrees();
+}
+
+/// The player's money, items and every piece's enhance level and enchant: what a reply's optional totals may set.
+Holdings totals() {
+  Holdings held;
+  for (const auto& [name, value] : currentHoldings())
+    if (name.starts_with("currency ") || name.starts_with("item ")) held[name] = value;
+  for (const auto& [id, equip] : CGlobalEquipInfo::GetInstance()->tagEquip) {
+    held["enhance of " + std::to_string(id)] = equip.nEnhanceLevel;
+    held["enchant of " + std::to_string(id)] = equip.nSophi;
+  }
+  return held;
+}
+
+/// A success with every optional field left out.
+template <class Reply>
+std::string bareSuccess() {
+  Reply reply;
+  reply.set_ret(0);
+  return reply.SerializeAsString();
+}
+
+TEST_F(Refining, ASuccessThatLeavesATotalOutKeepsIt) {
+  const auto forgeTab = [this](const char* box, EquipStrengthLayer::Tab tab, int configId, const char* button) {
+    return [=, this] {
+      openForge();
+      if (box) openTab(box);
+      if (configId) tapPiece(tab, idsOf(configId, 0).front());
+      tap(button, panel(tab));
+    };
+  };
+  const auto sellFromBag = [this](const char* shortcut, auto isWanted) {
+    return [=, this] {
+      tap("Button_FastOpen");
+      advance(1);
+      tap(shortcut);
+      frame(60);
+      tap("Button_Sell");
+      frame(60);
+      Widget* cell = nullptr;
+      for (Widget* each : all<Widget>(widget("ScrollView_sell")))
+        if (!cell && isWanted(each)) cell = each;
+      ASSERT_NE(cell, nullptr);
+      for (int drags = 0; drags < 20 && !canTap(cell); ++drags) drag("ScrollView_sell", {-200, 0});
+      tap(cell);
+      tap("Button_sure");
+      if (!dialogText().empty()) confirm();
+    };
+  };
+  const auto anyPet = [](Widget* cell) { return dynamic_cast<PetTempCell*>(cell) != nullptr; };
+  const auto keepsake = [](Widget* cell) {
+    const auto* item = dynamic_cast<PropBagCell*>(cell);
+    return item && item->getData() && item->getData()->nPropId == kKeepsake;
+  };
+  const struct {
+    const char* name;
+    std::function<void()> ask;  // Opens the screen and taps what sends the request.
+    game_cmd::GameCmd request;
+    game_cmd::GameCmd replyCommand;
+    std::string reply;
+  } cases[] = {
+      {"enhance", forgeTab(nullptr, EquipStrengthLayer::kEnhance, 0, "Button_xiangqing"), game_cmd::CEquipEnhance,
+       game_cmd::SEquipEnhance, bareSuccess<pro_equip::SEquipEnhance>()},
+      {"enchant", forgeTab("CheckBox_fumo", EquipStrengthLayer::kFumo, 0, "Button_fumo"), game_cmd::CEquipSophi,
+       game_cmd::SEquipSophi, bareSuccess<pro_equip::SEquipSophi>()},
+      {"refine", forgeTab("CheckBox_jinglian", EquipStrengthLayer::kPurify, kRefinable, "Button_shengji"), game_cmd::CEquipRefine,
+       game_cmd::SEquipRefine, bareSuccess<pro_equip::SEquipRefine>()},
+      {"level-up", forgeTab("CheckBox_shengji", EquipStrengthLayer::kLevelUp, kFirstGradeSandals, "Button_shengji"),
+       game_cmd::CEquipLevelup, game_cmd::SEquipLevelup, bareSuccess<pro_equip::SEquipLevelup>()},
+      {"pet sale", sellFromBag("Button_Pet", anyPet), game_cmd::CSalePet, game_cmd::SSalePet, bareSuccess<pro_pet::SSalePet>()},
+      {"item sale", sellFromBag("Button_Item", keepsake), game_cmd::CSaleProp, game_cmd::SSaleProp,
+       bareSuccess<pro_prop::SSaleProp>()},
+  };
+  const auto rich = [](sandbox::Player& player) { player.mutable_info()->set_pet_coin(kDust); };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    start(refiner({{kRefinable}, {kFirstGradeSandals}}).withItem(kSmithsHammer, kDust).withDiamonds(kDust).with(rich));
+    server().ignore(test.request);
+    forgetSent();
+    test.ask();
+    ASSERT_THAT(sent(), Contains(test.request));
+    const Holdings before = totals();
+    server().push(test.replyCommand, test.reply);
+    frame(3);
+    EXPECT_EQ(differences(before, totals()), "");
+    server().behave();
+  }
 }
 
 class LevellingUp : public Refining {
