@@ -79,7 +79,7 @@ constexpr Door kDoors[] = {
     {Feature::Arena, "the arena", ask<CPVPInfo>},
     {Feature::Occupation, "the occupation", askForLand},
     {Feature::MegaEvolution, "mega evolution", ask<CGetCurMission>},
-    {Feature::CatchingContest, "the catching contest", ask<CGetPetGird>},
+    {Feature::CatchingContest, "the catching contest", ask<CGetPetGird>, kBuilt},
     {Feature::LegendaryEvent, "the legendary event", ask<CGetZorvathGifeData>},
     {Feature::Guild, "the guild", ask<CGuildInfo>},
     {Feature::Shops, "the shops", askForShop},

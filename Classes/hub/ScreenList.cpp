@@ -15,6 +15,7 @@ const ScreenRegistry& screenRegistry() {
     addPetCareScreens(all);
     addPetDetailScreens(all);
     addPetRaiseScreens(all);
+    addCollectionScreens(all);
     return all;
   }();
   return registry;

@@ -7,6 +7,7 @@ namespace sandbox {
 
 void addBagRoutes(Routes& routes);
 void addClosedDoorRoutes(Routes& routes);
+void addCollectionRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addFirstPetRoutes(Routes& routes);
@@ -21,6 +22,7 @@ inline Routes allRoutes() {
   Routes routes;
   addClosedDoorRoutes(routes);  // First, so that a real handler replaces them.
   addBagRoutes(routes);
+  addCollectionRoutes(routes);
   addDungeonRoutes(routes);
   addEntryRoutes(routes);
   addFirstPetRoutes(routes);

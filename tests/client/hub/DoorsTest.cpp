@@ -3,6 +3,7 @@
 
 #include "bag/BagLayer.h"
 #include "bag/SellLayer.h"
+#include "collection/CCCatchPet.h"
 #include "hub/CCChampionRoadLayer.h"
 #include "hub/CCCollectionLayer.h"
 #include "hub/CCCollectionPvpLayer.h"
@@ -59,6 +60,7 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
        return hub && hub->getCurrentSubView() == SUBVIEW_TUNSHI;
      }},
     {Feature::PetDetails, [](const Doors& game) { return game.isOpen<PetDetailLayer>(); }},
+    {Feature::CatchingContest, [](const Doors& game) { return game.isOpen<CCCatchPet>(); }},
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
