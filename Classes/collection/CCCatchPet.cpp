@@ -62,7 +62,7 @@ bool CCCatchPet::init() {
   m_score = body->find<Label>("Label_jifen");
   m_rank = body->find<Label>("Label_paiming");
   m_tries = body->find<AtlasLabel>("AtlasLabel_shengyu");
-  m_badge = body->child("Image_bg");
+  m_badge = body->find("Image_bg");
   m_badge->setTouchEnabled(true);
   m_badge->onTap(this, &CCCatchPet::OnButtonReward);
   bindButtons(body);

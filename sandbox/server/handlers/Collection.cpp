@@ -134,11 +134,11 @@ SEnterHoldPet enter(Turn& turn) {
   const WildPet* pet = pickWildPet(turn);
   if (!pet) return withResult<SEnterHoldPet>(kRefused);
 
-  constexpr int kRollRange = 100;
   SEnterHoldPet reply = withResult<SEnterHoldPet>(kAccepted);
   reply.set_pet_id(pet->petId);
   reply.set_n(pet->strive);
-  reply.set_x(turn.roll(kRollRange));
+  // Below the pet's rate, so that a pet worn down far enough can always be caught.
+  reply.set_x(turn.roll(std::max(pet->rate, 1)));
   reply.set_y(pet->rate);
   contest.set_tries(contest.tries() - 1);
   *contest.mutable_wild() = reply;
