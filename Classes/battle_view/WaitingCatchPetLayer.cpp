@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle_view/BattleKinds.h"
 #include "engine/armature/Armature.h"
 #include "ui/Window.h"
 #include "ui/WindowTags.h"
@@ -14,6 +15,8 @@ void WaitingCatchPetLayer::show(int loops, std::function<void()> searched) {
   constexpr int kZOrder = 10001;
   runningScene()->addChild(engine::create<WaitingCatchPetLayer>(std::min(loops, kMostLoops), std::move(searched)), kZOrder);
 }
+
+void searchTheGrass(int loops, std::function<void()> searched) { WaitingCatchPetLayer::show(loops, std::move(searched)); }
 
 WaitingCatchPetLayer::WaitingCatchPetLayer(int loops, std::function<void()> searched)
     : m_loopsLeft(loops), m_searched(std::move(searched)) {

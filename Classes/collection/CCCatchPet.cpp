@@ -6,7 +6,6 @@
 #include "Public/PlayerData.h"
 #include "Public/TimeText.h"
 #include "battle_view/CCGamePKLayer.h"
-#include "battle_view/WaitingCatchPetLayer.h"
 #include "collection/CCCatchPetFree.h"
 #include "collection/CCCatchPetRank.h"
 #include "collection/CCCatchPetRankReward.h"
@@ -119,7 +118,6 @@ void CCCatchPet::OnUpdataPetGird() {
     const PetGird& pet = m_info.pet_gird[i];
     PetIconPK* icon = PetIconPK::create();
     icon->setData(iconOf(pet.pet_id), 0, PetManager::getInstence()->getStar(pet.strive), true, PetIconPK::kOmitted);
-    icon->setPosition(slot->getContentSize().center());
     slot->addChild(icon);
   }
 }
@@ -142,7 +140,7 @@ void CCCatchPet::SetCatchPetInfo(int petId, int strive, int roll, int rate) {
   constexpr int kFewestLoops = 2;
   m_catch = {.petId = petId, .strive = strive, .roll = roll, .rate = rate};
   --m_info.hold_num;
-  WaitingCatchPetLayer::show(std::max(strive, 0) / kStrivePerLoop + kFewestLoops, weakCallback(this, &CCCatchPet::OnStartCatch));
+  searchTheGrass(std::max(strive, 0) / kStrivePerLoop + kFewestLoops, weakCallback(this, &CCCatchPet::OnStartCatch));
 }
 
 void CCCatchPet::OnStartCatch() {

@@ -22,7 +22,6 @@ bool CCCatchPetFree::init() {
   Widget* place = body->find("Image_pet");
   PetIconPK* icon = PetIconPK::create();
   icon->setData(config ? config->icon_id : 0, 0, pets.getStar(pet->strive), true, PetIconPK::kOmitted);
-  icon->setPosition(place->getContentSize().center());
   place->addChild(icon);
   body->find<AtlasLabel>("AtlasLabel_11")->setText(std::to_string(pet->strive));
   body->find("Button_sure")->onTap(this, &CCCatchPetFree::OnButtonFree);

@@ -24,6 +24,7 @@ void CCCatchPetRewardLayer::onEnter() {
   if (std::exchange(m_isBuilt, true)) return;
   constexpr int kSlots = 3;
   Widget* body = addLayout(this, "zhangjiejiangliUI_1.json")->child("ImageView_diban1");
+  body->find<Label>("Label_title")->setText(lang("catch_pet_featured_title"));
   body->find<Label>("Label_hint")->setText(lang("catch_pet_featured_reward"));
   body->child("ImageView_yilingqu")->setVisible(m_state == kRewardClaimed);
   body->child("Button_queding")->onTap(this, &CCCatchPetRewardLayer::OnButtonExit);

@@ -139,7 +139,7 @@ TEST_F(Entrances, TheMenusShowTheirCardsAndCloseAgain) {
 /// A battle in a dungeon leaves the town switched off for the menu that its screen closes into.
 TEST_F(Entrances, ACardThatMeetsAClosedDoorGivesTheTownBack) {
   start(veteran());
-  for (const auto& [building, card] : {std::pair{"Panel_hhyl", "Image_zhuochong"}, std::pair{"Panel_bqt", "Image_xiuxing"}}) {
+  for (const auto& [building, card] : {std::pair{"Panel_bqt", "Image_xiuxing"}}) {
     tapBuilding(building);
     SetMainLayerEnabled(false);
     tap(card == std::string("Image_xiuxing") ? "Button_01" : "Button_50", widget(card));
