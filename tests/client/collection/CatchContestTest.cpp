@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "engine/ui/Widgets.h"
 #include "hub/CCCollectionLayer.h"
+#include "hub/Doors.h"
 #include "net/msg/hold_pet.pb.h"
 #include "shell/ScreenRegistry.h"
 #include "tests/harness/game/GameTest.h"
@@ -257,6 +258,9 @@ TEST_F(CatchContest, EntryIsRefusedOutsideTheHoursWithoutTriesAndWithAFullGrid) 
 TEST_F(CatchContest, TheRankPrizesShowThreeTiersOfThree) {
   start(veteran());
   openContest();
+  openFeature(Feature::CatchingContest);
+  ASSERT_TRUE(advanceUntil([&] { return !isWaiting(); }));
+  EXPECT_EQ(all<CCCatchPet>().size(), 1U) << "a second opening replaces the first screen";
   tap("Button_paihangjiangli");
   ASSERT_TRUE(isOpen<CCCatchPetRankReward>());
   settle();
