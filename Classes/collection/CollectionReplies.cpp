@@ -1,13 +1,19 @@
-// The replies of the catching contest. Its family succeeds with `result` 1.
+// The replies of the catching contest and of the handbook. Both families succeed with `result` 1.
 
 #include <utility>
 
 #include "Public/PlayerData.h"
 #include "collection/CCCatchPet.h"
+#include "collection/CCPetMapLayer.h"
+#include "data/Config.h"
+#include "data/GlobalPetMap.h"
+#include "data/GlobalPropInfo.h"
+#include "data/TaskManager.h"
 #include "data/CatchingRules.h"
 #include "data/GlobalUserInfo.h"
 #include "hub/HubRoutes.h"
 #include "net/msg/Reply.h"
+#include "net/msg/handbook.pb.h"
 #include "net/msg/hold_pet.pb.h"
 #include "ui/RewardAlert.h"
 #include "ui/UIDialogLayer.h"
@@ -88,6 +94,33 @@ void OnSBuyHoldNum(const char* data, int len) {
   if (CCCatchPet* screen = contest()) screen->SetBuyCatchTimesSucc(reply->hold_num());
 }
 
+/// The reply names no price: the store remembers how the request paid, and only an entry that comes back activated is charged.
+void OnSActiveHandBookPet(const char* data, int len) {
+  const auto reply = parseReply<pro_handbook::SActiveHandBookPet>(data, len);
+  if (!accepted(reply)) return (void)showMessageText("Active err");
+  CCGlobalPetMap& book = *CCGlobalPetMap::GetInstance();
+  CCPetMapLayer* screen = findWindow<CCPetMapLayer>(CCPetMapLayer::kTag);
+  int activated = 0;
+  for (const pro_handbook::HandBookData& entry : reply->hand_book_data()) {
+    book.apply(entry);
+    if (entry.activated() == 0) continue;
+    activated = entry.pet_id();
+    if (screen) screen->OnCellActivation(activated);
+  }
+  if (screen) screen->OnActivationUpdata();
+  if (activated != 0) {
+    const Config& config = *Config::getInstence();
+    CGlobalPropInfo& items = *CGlobalPropInfo::GetInstance();
+    const int item = book.getProp_id(activated);
+    if (book.getActive_type() == kActivateWithItem) {
+      items.propChange(item, items.propNum(item) - config.getConstDataInt("hand_book_prop"));
+    } else {
+      profile().nRMBCoin -= config.getConstDataInt("hand_book_diamond");
+    }
+  }
+  TaskManager::getInstence()->taskProcessChange(Enum_Task_Handbook, 0, 0);
+}
+
 }  // namespace
 
 void addCollectionReplies(HubRoutes& routes) {
@@ -101,4 +134,5 @@ void addCollectionReplies(HubRoutes& routes) {
   routes.on(SPetRowei, OnSPetRowei, kRefresh);
   routes.on(SGetReward, OnSGetReward, kRefresh);
   routes.on(SBuyHoldNum, OnSBuyHoldNum, kRefresh);
+  routes.on(game_cmd::SActiveHandBookPet, OnSActiveHandBookPet, kRefresh);
 }

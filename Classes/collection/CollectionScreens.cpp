@@ -3,10 +3,16 @@
 #include "collection/CCCatchPetRank.h"
 #include "collection/CCCatchPetRankReward.h"
 #include "collection/CCCatchPetRewardLayer.h"
+#include "collection/CCActivationPetLayer.h"
+#include "collection/CCPetMapLayer.h"
+#include "hub/Doors.h"
 #include "engine/ui/Widget.h"
 #include "shell/ScreenRegistry.h"
 
 namespace {
+
+/// Every player's team begins with this pet, whose cell is its config id.
+constexpr int kFirstOwnedEntry = 6001;
 
 /// The voyage menu's card of the contest, and its go button.
 void openContest(ScreenHand& hand) {
@@ -20,6 +26,23 @@ void openContestWithACatch(ScreenHand& hand) {
   constexpr PetGird kCaught{.pos = 0, .pet_id = 6007, .strive = 40};
   openCatchContest({.score = 30, .rank = 4, .aua_pet_id = 6010, .hold_num = 4, .pet_gird = {kCaught}});
   hand.settle();
+}
+
+/// The quick menu's handbook button.
+void openHandbook(ScreenHand& hand) {
+  hand.tap("Button_FastOpen");
+  (void)hand.advanceUntil([&] { return hand.widget("Button_tujian") != nullptr; });
+  hand.settle();
+  hand.tap("Button_tujian");
+  (void)hand.advanceUntil(isShowing<CCPetMapLayer>);
+}
+
+/// The first entry that the player has owned, and its details' activate button.
+void openActivation(ScreenHand& hand) {
+  openHandbook(hand);
+  hand.tap(kFirstOwnedEntry);
+  hand.settle();
+  hand.tap("Button_qianghua_0");
 }
 
 /// The featured pet's badge takes the touch, and the button drawn on it does not.
@@ -44,6 +67,8 @@ void addCollectionScreens(ScreenRegistry& registry) {
                   openContest(hand);
                   hand.tapAt(centreOf(hand.widget("Button_jiangli")));
                 }});
+  registry.add({.name = "CCPetMapLayer", .tag = CCPetMapLayer::kTag, .open = openHandbook});
+  registry.add({.name = "CCActivationPetLayer", .open = openActivation});
   registry.add({.name = "CCCatchPetFree", .open = [](ScreenHand& hand) {
                   openContestWithACatch(hand);
                   hand.tap("Image_13");

@@ -4,6 +4,8 @@
 
 #include "bag/BagLayer.h"
 #include "bag/SellLayer.h"
+#include "collection/CCActivationPetLayer.h"
+#include "collection/CCPetMapLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/core/Log.h"
 #include "hub/CCChampionRoadLayer.h"
@@ -45,6 +47,12 @@ void askForShop(int shop) {
   pro_shop::CGetShopItems request;
   request.set_shop_id(shop);
   GAME_SEND(CGetShopItems, &request, true);
+}
+
+/// With a pet's config id, the activation of its entry.
+void openHandbook(int petId) {
+  if (petId == 0) return CCPetMapLayer::show();
+  CCActivationPetLayer::show(petId);
 }
 
 void openGoldExchange(int) { MidasLayer::createAndAddToCurrentScene()->show(); }
@@ -94,7 +102,7 @@ constexpr Door kDoors[] = {
     {Feature::Forge, "the forge"},
     {Feature::Bag, "the bag", [](int tab) { BagLayer::createAndAddToCurrentScene(static_cast<BagState>(tab)); }, kBuilt},
     {Feature::Team, "the team"},
-    {Feature::Handbook, "the handbook"},
+    {Feature::Handbook, "the handbook", openHandbook, kBuilt},
     {Feature::PetFoodShop, "the pet-food shop"},
     {Feature::Mail, "the mail"},
     {Feature::PrayerDraw, "the prayer draw"},

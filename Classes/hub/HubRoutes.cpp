@@ -36,7 +36,6 @@ void addClosedDoorReplies(HubRoutes& routes) {
   routes.unbuilt(SUseProp, Feature::Bag, kRefresh);
 
   routes.unbuilt(SPetTransform, Feature::MegaEvolution, kRefresh);
-  routes.unbuilt(SActiveHandBookPet, Feature::Handbook, kRefresh);
   routes.unbuilt(SAcceptMission, Feature::MegaEvolution);
   routes.closedDoor(SGetCurMission, Feature::MegaEvolution);
   routes.unbuilt(SNextMission, Feature::MegaEvolution);

@@ -418,8 +418,7 @@ void PetDetailLayer::gotoStrengthOnTouch() {
 }
 
 void PetDetailLayer::activeTujianTouch() {
-  // The handbook's activation pop-up lies behind its door.
-  if (shownPet()) showClosedDoor(Feature::Handbook);
+  if (const PetItem* pet = shownPet()) openFeature(Feature::Handbook, pet->config_id);
 }
 
 void PetDetailLayer::OnReCallTouch() {

@@ -8,6 +8,7 @@ namespace sandbox {
 void addBagRoutes(Routes& routes);
 void addClosedDoorRoutes(Routes& routes);
 void addCollectionRoutes(Routes& routes);
+void addCollectionBookRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addFirstPetRoutes(Routes& routes);
@@ -23,6 +24,7 @@ inline Routes allRoutes() {
   addClosedDoorRoutes(routes);  // First, so that a real handler replaces them.
   addBagRoutes(routes);
   addCollectionRoutes(routes);
+  addCollectionBookRoutes(routes);
   addDungeonRoutes(routes);
   addEntryRoutes(routes);
   addFirstPetRoutes(routes);

@@ -4,6 +4,7 @@
 #include "bag/BagLayer.h"
 #include "bag/SellLayer.h"
 #include "collection/CCCatchPet.h"
+#include "collection/CCPetMapLayer.h"
 #include "hub/CCChampionRoadLayer.h"
 #include "hub/CCCollectionLayer.h"
 #include "hub/CCCollectionPvpLayer.h"
@@ -61,6 +62,7 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
      }},
     {Feature::PetDetails, [](const Doors& game) { return game.isOpen<PetDetailLayer>(); }},
     {Feature::CatchingContest, [](const Doors& game) { return game.isOpen<CCCatchPet>(); }},
+    {Feature::Handbook, [](const Doors& game) { return game.isOpen<CCPetMapLayer>(); }},
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
