@@ -5,6 +5,7 @@
 #include "collection/CCCatchPetRewardLayer.h"
 #include "collection/CCActivationPetLayer.h"
 #include "collection/CCPetMapLayer.h"
+#include "collection/CCPetReCallLayer.h"
 #include "hub/Doors.h"
 #include "engine/ui/Widget.h"
 #include "shell/ScreenRegistry.h"
@@ -69,6 +70,8 @@ void addCollectionScreens(ScreenRegistry& registry) {
                 }});
   registry.add({.name = "CCPetMapLayer", .tag = CCPetMapLayer::kTag, .open = openHandbook});
   registry.add({.name = "CCActivationPetLayer", .open = openActivation});
+  // Only a pet whose whole family has left the player can be recalled; the pop-up is shown for the first pet of the book.
+  registry.add({.name = "CCPetReCallLayer", .open = byHelper([] { openFeature(Feature::PetRecall); })});
   registry.add({.name = "CCCatchPetFree", .open = [](ScreenHand& hand) {
                   openContestWithACatch(hand);
                   hand.tap("Image_13");

@@ -6,6 +6,7 @@
 #include "bag/SellLayer.h"
 #include "collection/CCActivationPetLayer.h"
 #include "collection/CCPetMapLayer.h"
+#include "collection/CCPetReCallLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/core/Log.h"
 #include "hub/CCChampionRoadLayer.h"
@@ -103,6 +104,7 @@ constexpr Door kDoors[] = {
     {Feature::Bag, "the bag", [](int tab) { BagLayer::createAndAddToCurrentScene(static_cast<BagState>(tab)); }, kBuilt},
     {Feature::Team, "the team"},
     {Feature::Handbook, "the handbook", openHandbook, kBuilt},
+    {Feature::PetRecall, "a handbook pet's recall", [](int petId) { CCPetReCallLayer::showForEntry(petId); }, kBuilt},
     {Feature::PetFoodShop, "the pet-food shop"},
     {Feature::Mail, "the mail"},
     {Feature::PrayerDraw, "the prayer draw"},

@@ -432,8 +432,7 @@ void PetDetailLayer::OnReCallTouch() {
     showMessage("Pet_not_recall_havepet");
     return;
   }
-  // The handbook's recall pop-up lies behind its door.
-  showClosedDoor(Feature::Handbook);
+  openFeature(Feature::PetRecall, pet->config_id);
 }
 
 void PetDetailLayer::closeBtnOnTouch(Widget*, TouchEvent event) {

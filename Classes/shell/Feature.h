@@ -37,6 +37,7 @@ enum class Feature {
   Bag,
   Team,
   Handbook,
+  PetRecall,
   PetFoodShop,
   Mail,
   PrayerDraw,

@@ -4,6 +4,7 @@
 
 #include "data/CatchingRules.h"
 #include "net/msg/game_cmd.pb.h"
+#include "net/msg/handbook.pb.h"
 #include "net/msg/hold_pet.pb.h"
 #include "tests/harness/StageTest.h"
 #include "tests/harness/game/Caller.h"
@@ -130,6 +131,58 @@ TEST_F(Collection, TheFeaturedPrizeAndTriesFollowTheirLimits) {
   const SGetHoldPetTop top = ask<SGetHoldPetTop>(game_cmd::CGetHoldPetTop);
   ASSERT_GT(top.hold_pet_size(), 10);
   for (int i = 1; i < top.hold_pet_size(); ++i) EXPECT_GE(top.hold_pet(i - 1).scroe(), top.hold_pet(i).scroe());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kLostBoar = 6016;
+
+class CollectionBook : public Collection {
+protected:
+  CollectionBook() {
+    sandbox::Player player = server.player("vera");
+    pro_handbook::HandBookData& entry = *player.mutable_handbook()->add_hand_book_data();
+    entry.set_pet_id(kLostBoar);
+    entry.set_can_use(1);
+    entry.set_activated(1);
+    entry.set_star(3);
+    (*player.mutable_info()).set_pet_coin(5000);
+    server.store("vera", player);
+  }
+  pro_handbook::SPetReCall recall(int petId, int star, int mode) {
+    pro_handbook::CPetReCall request;
+    request.set_pet_id(petId);
+    request.set_star(star);
+    request.set_consume_mode(mode);
+    return ask<pro_handbook::SPetReCall>(game_cmd::CPetReCall, request);
+  }
+};
+
+TEST_F(CollectionBook, OnlyAPetWhoseFamilyHasLeftIsRecalledUpToItsStars) {
+  EXPECT_NE(recall(kLostBoar, 4, 1).result(), kAccepted) << "more stars than the book holds";
+  EXPECT_NE(recall(6001, 1, 1).result(), kAccepted) << "its family is in the bag";
+  const pro_handbook::SPetReCall recalled = recall(kLostBoar, 2, 1);
+  ASSERT_EQ(recalled.result(), kAccepted);
+  EXPECT_EQ(server.player("vera").info().pet_coin(), 5000 - recalled.consume());
+  EXPECT_NE(recall(kLostBoar, 2, 1).result(), kAccepted) << "now its family is back";
+}
+
+TEST_F(CollectionBook, AnOwnedEntryIsActivatedOnceAndPaidFor) {
+  (void)ask<pro_handbook::SGetHandBook>(game_cmd::CGetHandBook, pro_handbook::CGetHandBook());
+  pro_handbook::CActiveHandBookPet request;
+  request.set_pet_id(6001);
+  request.set_active_type(2);
+  const int diamonds = server.player("vera").info().diamond();
+  const auto activated = ask<pro_handbook::SActiveHandBookPet>(game_cmd::CActiveHandBookPet, request);
+  ASSERT_EQ(activated.result(), kAccepted);
+  ASSERT_EQ(activated.hand_book_data_size(), 1);
+  EXPECT_EQ(activated.hand_book_data(0).activated(), 1);
+  EXPECT_LT(server.player("vera").info().diamond(), diamonds);
+  EXPECT_NE(ask<pro_handbook::SActiveHandBookPet>(game_cmd::CActiveHandBookPet, request).result(), kAccepted) << "twice";
+  request.set_pet_id(6016 + 1);
+  EXPECT_NE(ask<pro_handbook::SActiveHandBookPet>(game_cmd::CActiveHandBookPet, request).result(), kAccepted) << "never owned";
 }
 
 }  // namespace

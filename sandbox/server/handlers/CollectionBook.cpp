@@ -6,6 +6,7 @@
 #include "data/Config.h"
 #include "data/DataTable.h"
 #include "data/GlobalPetMap.h"
+#include "data/HandbookRules.h"
 #include "data/PetManager.h"
 #include "net/msg/handbook.pb.h"
 #include "sandbox/server/game/Ledger.h"
@@ -67,8 +68,47 @@ pro_handbook::SActiveHandBookPet activate(Turn& turn, const pro_handbook::CActiv
   return reply;
 }
 
+/// The pet comes back with the strive of the chosen stars. The client deducts the price that the reply names.
+pro_handbook::SPetReCall recall(Turn& turn, const pro_handbook::CPetReCall& request) {
+  pro_handbook::SPetReCall reply;
+  reply.set_result(kRefused);
+  noteOwnedPets(turn.player);
+  const auto& entries = turn.player.handbook().hand_book_data();
+  const auto entry = std::ranges::find(entries, request.pet_id(), &pro_handbook::HandBookData::pet_id);
+  const PetManager& pets = *PetManager::getInstence();
+  const PetConfig* config = pets.getPetConfig(request.pet_id());
+  const bool isRecallable = entry != entries.end() && entry->can_use() != 0 && config && config->func == 0 &&
+                            request.pet_id() >= kFirstRecallable && request.pet_id() <= kLastRecallable;
+  if (!isRecallable || request.star() < 1 || request.star() > std::max(entry->star(), 1)) return reply;
+  const bool ownsItsGroup = std::ranges::any_of(turn.player.pets(), [&](const pro_pet::PetInfo& pet) {
+    const PetConfig* owned = pets.getPetConfig(pet.config_id());
+    return owned && owned->evolve_group_id == config->evolve_group_id;
+  });
+  if (ownsItsGroup) return reply;
+
+  const int strive = pets.getStrive(request.star());
+  const int discount = turn.player.handbook().has_active();
+  const bool byPetCoins = request.consume_mode() == kRecallWithPetCoins;
+  if (!byPetCoins && request.consume_mode() != kRecallWithDiamonds) return reply;
+  const int price = byPetCoins ? recallPetCoins(strive, discount) : recallDiamonds(strive, discount);
+  if (!spend(turn.player, byPetCoins ? MONEY_PET_COIN : MONEY_DIAMOND, price)) return reply;
+
+  pro_pet::PetInfo& pet = addPet(turn.player, request.pet_id());
+  pet.set_strive(strive);
+  pro_pet::SAddPet push;
+  *push.mutable_pet_info() = pet;
+  turn.push(push);
+  reply.set_result(kAccepted);
+  reply.set_consume_mode(request.consume_mode());
+  reply.set_consume(price);
+  return reply;
+}
+
 }  // namespace
 
-void addCollectionBookRoutes(Routes& routes) { routes.on(game_cmd::CActiveHandBookPet, activate); }
+void addCollectionBookRoutes(Routes& routes) {
+  routes.on(game_cmd::CActiveHandBookPet, activate);
+  routes.on(game_cmd::CPetReCall, recall);
+}
 
 }  // namespace sandbox

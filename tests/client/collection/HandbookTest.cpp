@@ -1,6 +1,10 @@
 #include "collection/CCActivationPetLayer.h"
 #include "collection/CCPetMapCellImage.h"
 #include "collection/CCPetMapLayer.h"
+#include "collection/CCPetReCallLayer.h"
+#include "data/HandbookRules.h"
+#include "data/PetManager.h"
+#include "ui/RewardAlert.h"
 #include "data/Config.h"
 #include "data/GlobalPetMap.h"
 #include "data/GlobalPropInfo.h"
@@ -17,6 +21,7 @@ using testing::Not;
 
 constexpr int kFieldNotes = 30035;
 constexpr int kOwnedPet = 6001;
+constexpr int kLostBoar = 6016;
 
 class Handbook : public GameTest {
 protected:
@@ -133,5 +138,61 @@ TEST_F(Handbook, AnActivationThatCannotBePaidSendsNothing) {
   tap("Button_qianghua_0");
   EXPECT_EQ(dialogText(), lang("Open_PetMap"));
 }
+
+/// A boar that the player once had, activated in the book, and whose family has left him since.
+PlayerSetup withLostBoar(PlayerSetup setup) {
+  return setup.with([](sandbox::Player& player) {
+    pro_handbook::HandBookData& entry = *player.mutable_handbook()->add_hand_book_data();
+    entry.set_pet_id(kLostBoar);
+    entry.set_can_use(1);
+    entry.set_activated(1);
+    entry.set_star(3);
+  });
+}
+
+TEST_F(Handbook, ALostPetIsRecalledAtAChosenStar) {
+  start(withLostBoar(veteran().with([](sandbox::Player& player) { player.mutable_info()->set_pet_coin(1000); })));
+  openHandbook();
+  tap(kLostBoar);
+  advance(0.4);
+  tap("Button_zhaohui");
+  ASSERT_TRUE(isOpen<CCPetReCallLayer>());
+  advance(0.4);
+  shot("handbook-recall");
+  auto& recall = *window<CCPetReCallLayer>();
+  EXPECT_EQ(recall.selectedStar(), 3);
+  EXPECT_FALSE(isShown(widget("Image_pet4")));
+
+  tap("Image_pet2");
+  const int strive = PetManager::getInstence()->getStrive(2);
+  const int price = recallPetCoins(strive, kFullRecallPrice);
+  EXPECT_EQ(textOf("Label_xiaohaojinglingbi"), std::to_string(price));
+  EXPECT_EQ(textOf("Label_xiaohaozuanshi"), std::to_string(recallDiamonds(strive, kFullRecallPrice)));
+  tap("Button_zhaohui");
+  ASSERT_TRUE(advanceUntil([&] { return isOpen<RewardAlert>() && !isWaiting(); }));
+  EXPECT_EQ(profile().nBlackCoin, 1000 - price);
+  EXPECT_TRUE(std::ranges::any_of(PetManager::getInstence()->my_pets,
+                                  [](const auto& pet) { return pet.second.config_id == kLostBoar; }));
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Handbook, ARecallThatCannotBePaidSendsNothing) {
+  start(withLostBoar(veteran().withDiamonds(0).with([](sandbox::Player& player) { player.mutable_info()->set_pet_coin(0); })));
+  CCPetReCallLayer::showForEntry(kLostBoar);
+  advance(0.4);
+  forgetSent();
+  tap("Button_zhaohui");
+  EXPECT_EQ(dialogText(), lang("NO_BlackCoin"));
+  confirm();
+  tap("CheckBox_zuanshi");
+  tap("Button_zhaohui");
+  EXPECT_EQ(dialogText(), lang("no_RMBCoin"));
+  EXPECT_THAT(sent(), Not(Contains(game_cmd::CPetReCall)));
+}
+
+// The prices at a few discounts, truncated.
+static_assert(recallPetCoins(0, 10) == 200 && recallDiamonds(0, 10) == 125);
+static_assert(recallPetCoins(0, 3) == 60 && recallDiamonds(0, 3) == 37);
+static_assert(recallPetCoins(3, 8) == 256 && recallDiamonds(3, 8) == 160);
 
 }  // namespace

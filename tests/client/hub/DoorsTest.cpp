@@ -5,6 +5,7 @@
 #include "bag/SellLayer.h"
 #include "collection/CCCatchPet.h"
 #include "collection/CCPetMapLayer.h"
+#include "collection/CCPetReCallLayer.h"
 #include "hub/CCChampionRoadLayer.h"
 #include "hub/CCCollectionLayer.h"
 #include "hub/CCCollectionPvpLayer.h"
@@ -63,6 +64,7 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::PetDetails, [](const Doors& game) { return game.isOpen<PetDetailLayer>(); }},
     {Feature::CatchingContest, [](const Doors& game) { return game.isOpen<CCCatchPet>(); }},
     {Feature::Handbook, [](const Doors& game) { return game.isOpen<CCPetMapLayer>(); }},
+    {Feature::PetRecall, [](const Doors& game) { return game.isOpen<CCPetReCallLayer>(); }},
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
