@@ -5,6 +5,7 @@
 
 #include "data/Config.h"
 #include "data/DataTable.h"
+#include "data/GlobalPetMap.h"
 #include "data/GrowthRules.h"
 #include "data/PetItem.h"
 #include "data/RewardItem.h"
@@ -183,6 +184,10 @@ void advanceTasks(Player& player, TaskChangeType kind, int amount, int target) {
   // The client's own rules do the work, on the process's one task store, lent to this player for the moment.
   profile().nLevel = player.info().level();
   profile().nVIP = player.info().vip_level();
+  // The handbook's tasks count the process's one book, lent likewise.
+  CCGlobalPetMap::purge();
+  CCGlobalPetMap& book = *CCGlobalPetMap::GetInstance();
+  for (const pro_handbook::HandBookData& entry : player.handbook().hand_book_data()) book.apply(entry);
   TaskManager& tasks = *TaskManager::getInstence();
   tasks.clearInfoMap();
   tasks.setTaskInfos(player.tasks());

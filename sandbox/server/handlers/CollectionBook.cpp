@@ -32,6 +32,7 @@ void noteOwnedPets(Player& player) {
     }
     entry->set_star(std::max(entry->star(), pets.getStar(pet.strive())));
   }
+  advanceTasks(player, Enum_Task_Handbook, 0, 0);
 }
 
 namespace {
