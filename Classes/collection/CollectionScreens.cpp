@@ -7,6 +7,7 @@
 #include "collection/CCPetMapLayer.h"
 #include "collection/CCPetReCallLayer.h"
 #include "hub/Doors.h"
+#include "data/GlobalPetMap.h"
 #include "engine/ui/Widget.h"
 #include "shell/ScreenRegistry.h"
 
@@ -29,8 +30,14 @@ void openContestWithACatch(ScreenHand& hand) {
   hand.settle();
 }
 
+/// The book arrives a moment after the town.
+void awaitHandbook(ScreenHand& hand) {
+  (void)hand.advanceUntil([] { return CCGlobalPetMap::GetInstance()->getTotalActiveNum() > 0; });
+}
+
 /// The quick menu's handbook button.
 void openHandbook(ScreenHand& hand) {
+  awaitHandbook(hand);
   hand.tap("Button_FastOpen");
   (void)hand.advanceUntil([&] { return hand.widget("Button_tujian") != nullptr; });
   hand.settle();
@@ -71,7 +78,11 @@ void addCollectionScreens(ScreenRegistry& registry) {
   registry.add({.name = "CCPetMapLayer", .tag = CCPetMapLayer::kTag, .open = openHandbook});
   registry.add({.name = "CCActivationPetLayer", .open = openActivation});
   // Only a pet whose whole family has left the player can be recalled; the pop-up is shown for the first pet of the book.
-  registry.add({.name = "CCPetReCallLayer", .open = byHelper([] { openFeature(Feature::PetRecall); })});
+  registry.add({.name = "CCPetReCallLayer", .open = [](ScreenHand& hand) {
+                  awaitHandbook(hand);
+                  openFeature(Feature::PetRecall);
+                  hand.settle();
+                }});
   registry.add({.name = "CCCatchPetFree", .open = [](ScreenHand& hand) {
                   openContestWithACatch(hand);
                   hand.tap("Image_13");

@@ -25,7 +25,12 @@ constexpr int kLostBoar = 6016;
 
 class Handbook : public GameTest {
 protected:
+  /// The book arrives a moment after the town.
+  void awaitBook() {
+    ASSERT_TRUE(advanceUntil([] { return CCGlobalPetMap::GetInstance()->getTotalActiveNum() > 0; }));
+  }
   void openHandbook() {
+    awaitBook();
     tap("Button_FastOpen");
     advance(1);
     tap("Button_tujian");
@@ -178,6 +183,7 @@ TEST_F(Handbook, ALostPetIsRecalledAtAChosenStar) {
 
 TEST_F(Handbook, ARecallThatCannotBePaidSendsNothing) {
   start(withLostBoar(veteran().withDiamonds(0).with([](sandbox::Player& player) { player.mutable_info()->set_pet_coin(0); })));
+  awaitBook();
   CCPetReCallLayer::showForEntry(kLostBoar);
   advance(0.4);
   forgetSent();

@@ -6,6 +6,7 @@
 #include "collection/CCCatchPet.h"
 #include "collection/CCPetMapLayer.h"
 #include "collection/CCPetReCallLayer.h"
+#include "data/GlobalPetMap.h"
 #include "hub/CCChampionRoadLayer.h"
 #include "hub/CCCollectionLayer.h"
 #include "hub/CCCollectionPvpLayer.h"
@@ -69,6 +70,8 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
   start(veteran());
+  // A recall opens from the book, which arrives a moment after the town.
+  ASSERT_TRUE(advanceUntil([] { return CCGlobalPetMap::GetInstance()->getTotalActiveNum() > 0; }));
   for (const Door& door : doors()) {
     backToTown();
     // The town's own door brings it back; everything else is opened over it.
