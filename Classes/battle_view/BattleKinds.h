@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 /// The kind of a battle (PK, "player kill"): where its fighters come from and how its end is reported.
 enum EnumPKStart : int {
   PKSTART_DEFAULT,  ///< A new player's opening battle, or the introduction to the tower.
@@ -48,3 +50,7 @@ struct CatchTarget {
 };
 
 enum class ThrowOutcome { Escaped = 1, Caught, CaughtBySpecialBall };
+
+/// The search through the grass before a catch battle, which keeps every touch: the rarer the pet, the more `loops`, eight at
+/// most. `searched` runs after the last, unless it was made of a callback whose target has gone meanwhile.
+void searchTheGrass(int loops, std::function<void()> searched);

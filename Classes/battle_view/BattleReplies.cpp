@@ -1,6 +1,4 @@
-// The replies that the battle screen ends with: the first pet after the opening battle, and a catch.
-
-#include <utility>
+// The reply that the opening battle ends with: the first pet.
 
 #include "Public/PlayerData.h"
 #include "data/GlobalUserInfo.h"
@@ -9,14 +7,11 @@
 #include "hub/Doors.h"
 #include "hub/HubRoutes.h"
 #include "hub/MainUIScene.h"
-#include "net/msg/hold_pet.pb.h"
 #include "net/msg/pet.pb.h"
 #include "shell/SDKReports.h"
 #include "ui/CCNewbieGuideLayer.h"
 
 namespace {
-
-constexpr int kCatchAccepted = 1;
 
 void OnSGetFirstPet(const char* data, int len) {
   pro_pet::SGetFirstPet reply;
@@ -31,16 +26,8 @@ void OnSGetFirstPet(const char* data, int len) {
   refreshHub();
 }
 
-void OnSFinshHoldPet(const char* data, int len) {
-  const int paid = std::exchange(profile().unconfirmedBallPrice, 0);
-  pro_hold_pet::SFinshHoldPet reply;
-  if (!reply.ParseFromArray(data, len) || reply.result() != kCatchAccepted) return SetUserData(MONEY_DIAMOND, paid);
-  noteUnbuilt(Feature::CatchingContest);
-}
-
 }  // namespace
 
 void addBattleReplies(HubRoutes& routes) {
   routes.on(game_cmd::SGetFirstPet, OnSGetFirstPet);
-  routes.on(game_cmd::SFinshHoldPet, OnSFinshHoldPet, HubRoutes::kRefresh);
 }

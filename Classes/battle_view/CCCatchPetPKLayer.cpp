@@ -2,6 +2,7 @@
 
 #include "Public/PlayerData.h"
 #include "battle_view/CCGamePKLayer.h"
+#include "data/CatchingRules.h"
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
 #include "data/PetManager.h"
@@ -18,7 +19,6 @@ using namespace engine;
 namespace {
 
 constexpr int kCooldownSeconds = 15;
-constexpr int kSpecialBallVip = 2;
 constexpr int kFull = 100;
 
 int specialBallPrice() { return Config::getInstence()->getConstDataInt("special_ball"); }
@@ -57,7 +57,7 @@ bool CCCatchPetPKLayer::init() {
 void CCCatchPetPKLayer::UpdateBlood(int percent) {
   m_isWildPetDown = percent <= 0;
   lockOrUnlockBalls();
-  m_catchRate = static_cast<int>(std::int64_t{kFull - std::clamp(percent, 0, kFull)} * m_target.rate / kFull);
+  m_catchRate = catchRateAt(percent, m_target.rate);
   find<LoadingBar>("ProgressBar_16")->setPercent(static_cast<float>(percent));
   find<AtlasLabel>("AtlasLabel_chengonglv")->setText(std::to_string(m_catchRate));
 }

@@ -58,6 +58,7 @@ struct VIPConfig {
   int buy_potential_times = 0;
   int feed_times = 0;
   int qutckto_feed_times = 0;
+  int buy_catch_times = 0;  ///< Tries of the catching contest.
 };
 
 /// The hint for a feature that opens at a player level.

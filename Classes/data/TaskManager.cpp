@@ -43,11 +43,16 @@ void TaskManager::resetTaskInfos() {
 void TaskManager::taskProcessChange(TaskChangeType kind, int amount, int target) {
   const TaskEvent event = kind == Enum_Task_Handbook ? handbookTotals() : TaskEvent{kind, amount, target};
   bool completed = kind == Enum_Task_Level && freshTaskState();
-  for (auto& [id, task] : m_states) {
-    if (task.status != kTaskInProgress || !advanceTask(*getTaskConfig(id), task.finish, event)) continue;
-    task.status = kTaskComplete;
-    completed = true;
-  }
+  const auto advanceAll = [&](const TaskEvent& each) {
+    for (auto& [id, task] : m_states) {
+      if (task.status != kTaskInProgress || !advanceTask(*getTaskConfig(id), task.finish, each)) continue;
+      task.status = kTaskComplete;
+      completed = true;
+    }
+  };
+  advanceAll(event);
+  // A handbook task that a new level opens counts the book as it stands, as one does at login.
+  if (kind == Enum_Task_Level) advanceAll(handbookTotals());
   if (kind == Enum_Task_Level) upcalls().reportLevel(amount);
   if (completed) upcalls().dispatchEvent(EVENT_NEW_CONTENT);
 }

@@ -6,6 +6,9 @@
 #include "bag/EquipStrengthLayer.h"
 #include "bag/SellLayer.h"
 #include "bag/TeamLayer.h"
+#include "collection/CCActivationPetLayer.h"
+#include "collection/CCPetMapLayer.h"
+#include "collection/CCPetReCallLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/core/Log.h"
 #include "hub/CCChampionRoadLayer.h"
@@ -51,6 +54,12 @@ void askForShop(int shop) {
   GAME_SEND(CGetShopItems, &request, true);
 }
 
+/// With a pet's config id, the activation of its entry.
+void openHandbook(int petId) {
+  if (petId == 0) return CCPetMapLayer::show();
+  CCActivationPetLayer::show(petId);
+}
+
 void openGoldExchange(int) { MidasLayer::createAndAddToCurrentScene()->show(); }
 
 /// An open forge keeps its tab; a piece's id chooses that piece in it.
@@ -93,7 +102,7 @@ constexpr Door kDoors[] = {
     {Feature::Arena, "the arena", ask<CPVPInfo>},
     {Feature::Occupation, "the occupation", askForLand},
     {Feature::MegaEvolution, "mega evolution", ask<CGetCurMission>},
-    {Feature::CatchingContest, "the catching contest", ask<CGetPetGird>},
+    {Feature::CatchingContest, "the catching contest", ask<CGetPetGird>, kBuilt},
     {Feature::LegendaryEvent, "the legendary event", ask<CGetZorvathGifeData>},
     {Feature::Guild, "the guild", ask<CGuildInfo>},
     {Feature::Shops, "the shops", askForShop},
@@ -109,7 +118,8 @@ constexpr Door kDoors[] = {
     {Feature::Enchanting, "the forge's enchant tab", openEnchanting, kBuilt},
     {Feature::Bag, "the bag", [](int tab) { BagLayer::createAndAddToCurrentScene(static_cast<BagState>(tab)); }, kBuilt},
     {Feature::Team, "the team", [](int) { TeamLayer::createAndAddToCurrentScene(); }, kBuilt},
-    {Feature::Handbook, "the handbook"},
+    {Feature::Handbook, "the handbook", openHandbook, kBuilt},
+    {Feature::PetRecall, "a handbook pet's recall", [](int petId) { CCPetReCallLayer::showForEntry(petId); }, kBuilt},
     {Feature::PetFoodShop, "the pet-food shop"},
     {Feature::Mail, "the mail"},
     {Feature::PrayerDraw, "the prayer draw"},

@@ -36,18 +36,11 @@ void addClosedDoorReplies(HubRoutes& routes) {
   routes.unbuilt(SUseProp, Feature::Bag, kRefresh);
 
   routes.unbuilt(SPetTransform, Feature::MegaEvolution, kRefresh);
-  routes.unbuilt(SActiveHandBookPet, Feature::Handbook, kRefresh);
   routes.unbuilt(SAcceptMission, Feature::MegaEvolution);
   routes.closedDoor(SGetCurMission, Feature::MegaEvolution);
   routes.unbuilt(SNextMission, Feature::MegaEvolution);
   routes.unbuilt(SGiveMission, Feature::MegaEvolution);
   routes.unbuilt(SFinshMission, Feature::MegaEvolution);
-  routes.unbuilt(SPetRowei, Feature::CatchingContest);
-  routes.closedDoor(SGetPetGird, Feature::CatchingContest);
-  routes.unbuilt(SGetHoldPetTop, Feature::CatchingContest);
-  routes.unbuilt(SEnterHoldPet, Feature::CatchingContest);
-  routes.unbuilt(SGetReward, Feature::CatchingContest);
-  routes.unbuilt(SBuyHoldNum, Feature::CatchingContest, kRefresh);
 
   routes.unbuilt(SBuyArenaPoint, Feature::Arena, kRefresh);
   routes.closedDoor(SPVPInfo, Feature::Arena);
@@ -96,6 +89,7 @@ const HubRoutes& hubRoutes() {
     addTowerReplies(all);
     addBattleReplies(all);
     addBagReplies(all);
+    addCollectionReplies(all);
     return all;
   }();
   return routes;

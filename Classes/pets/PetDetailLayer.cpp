@@ -416,8 +416,7 @@ void PetDetailLayer::gotoStrengthOnTouch() {
 }
 
 void PetDetailLayer::activeTujianTouch() {
-  // The handbook's activation pop-up lies behind its door.
-  if (shownPet()) showClosedDoor(Feature::Handbook);
+  if (const PetItem* pet = shownPet()) openFeature(Feature::Handbook, pet->config_id);
 }
 
 void PetDetailLayer::OnReCallTouch() {
@@ -431,8 +430,7 @@ void PetDetailLayer::OnReCallTouch() {
     showMessage("Pet_not_recall_havepet");
     return;
   }
-  // The handbook's recall pop-up lies behind its door.
-  showClosedDoor(Feature::Handbook);
+  openFeature(Feature::PetRecall, pet->config_id);
 }
 
 void PetDetailLayer::closeBtnOnTouch(Widget*, TouchEvent event) {

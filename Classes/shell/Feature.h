@@ -38,6 +38,7 @@ enum class Feature {
   Bag,
   Team,
   Handbook,
+  PetRecall,
   PetFoodShop,
   Mail,
   PrayerDraw,

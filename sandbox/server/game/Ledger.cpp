@@ -5,6 +5,7 @@
 
 #include "data/Config.h"
 #include "data/DataTable.h"
+#include "data/GlobalPetMap.h"
 #include "data/GrowthRules.h"
 #include "data/PetItem.h"
 #include "data/RewardItem.h"
@@ -69,13 +70,13 @@ void grantChips(Turn& turn, Counts& counts, const pro_common::RewardInfo& reward
 /// The client's level-up pop-up announces the same amount.
 int energyForReaching(int level) { return (level / 10 + 1) * 10; }
 
+}  // namespace
+
 std::int64_t localDay(std::time_t time) {
   std::tm local = {};
   ::localtime_r(&time, &local);
   return (time + local.tm_gmtoff) / kSecondsPerDay;
 }
-
-}  // namespace
 
 int balance(const Player& player, int itemId) {
   if (const Purse* purse = purseOf(itemId)) return (player.info().*purse->get)();
@@ -183,6 +184,10 @@ void advanceTasks(Player& player, TaskChangeType kind, int amount, int target) {
   // The client's own rules do the work, on the process's one task store, lent to this player for the moment.
   profile().nLevel = player.info().level();
   profile().nVIP = player.info().vip_level();
+  // The handbook's tasks count the process's one book, lent likewise.
+  CCGlobalPetMap::purge();
+  CCGlobalPetMap& book = *CCGlobalPetMap::GetInstance();
+  for (const pro_handbook::HandBookData& entry : player.handbook().hand_book_data()) book.apply(entry);
   TaskManager& tasks = *TaskManager::getInstence();
   tasks.clearInfoMap();
   tasks.setTaskInfos(player.tasks());
@@ -218,6 +223,7 @@ void beginDay(Player& player, std::int64_t now) {
   info.set_buy_water_times(0);
   info.set_buy_dokawn_times(0);
   info.set_pet_feed_times(0);
+  info.set_buy_catch_times(0);
   info.set_exchange_next_gold(nextExchangeGold(info));
 }
 

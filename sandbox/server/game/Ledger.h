@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <vector>
 
 #include "data/GlobalUserInfo.h"
@@ -28,6 +29,9 @@ pro_equip::EquipInfo& addEquip(Player& player, int configId);
 void grant(Turn& turn, const pro_common::RewardInfo& reward);
 /// The rows of st_reward under this id that come up, each by its own chance.
 std::vector<pro_common::RewardInfo> rollRewards(Turn& turn, int rewardId);
+
+/// The days since the epoch in the server's time zone.
+std::int64_t localDay(std::time_t time);
 
 /// Mirrors the client's `addExp`, one level at most, and pushes the energy that a new level brings.
 void gainExp(Turn& turn, int exp);

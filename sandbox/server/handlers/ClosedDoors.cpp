@@ -18,7 +18,6 @@ void addClosedDoorRoutes(Routes& routes) {
   routes.on(CPVPInfo, emptyReply<SPVPInfo>);
   routes.on(CGuildInfo, emptyReply<SGuildInfo>);
   routes.on(CGetCurMission, emptyReply<SGetCurMission>);
-  routes.on(CGetPetGird, emptyReply<SGetPetGird>);
   routes.on(CGetRescal, emptyReply<SGetRescal>);
   routes.on(CGetZorvathGifeData, emptyReply<SGetZorvathGifeData>);
 }

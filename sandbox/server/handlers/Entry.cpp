@@ -17,6 +17,7 @@
 #include "net/msg/signin.pb.h"
 #include "net/msg/trainer.pb.h"
 #include "sandbox/server/game/Ledger.h"
+#include "sandbox/server/handlers/Collection.h"
 #include "sandbox/server/handlers/Features.h"
 #include "sandbox/server/net/Framing.h"
 
@@ -146,7 +147,10 @@ pro_tollgate::STollgateList stages(Turn& turn) {
   return turn.player.progress();
 }
 
-pro_handbook::SGetHandBook handbook(Turn& turn) { return turn.player.handbook(); }
+pro_handbook::SGetHandBook handbook(Turn& turn) {
+  noteOwnedPets(turn.player);
+  return turn.player.handbook();
+}
 
 void endOfBurst(Turn& turn) { turn.sent.emplace_back().set_command(game_cmd::SFinal); }
 

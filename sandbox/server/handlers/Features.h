@@ -10,6 +10,8 @@ void addBagRoutes(Routes& routes);
 void addCheatRoutes(Routes& routes, bool cheatsAllowed);
 void addCodeRoutes(Routes& routes);
 void addClosedDoorRoutes(Routes& routes);
+void addCollectionRoutes(Routes& routes);
+void addCollectionBookRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addForgeRoutes(Routes& routes);
@@ -30,6 +32,8 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addBagRoutes(routes);
   addCheatRoutes(routes, cheatsAllowed);
   addCodeRoutes(routes);
+  addCollectionRoutes(routes);
+  addCollectionBookRoutes(routes);
   addDungeonRoutes(routes);
   addEntryRoutes(routes);
   addForgeRoutes(routes);

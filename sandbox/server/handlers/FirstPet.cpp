@@ -1,6 +1,5 @@
-// The pets that come out of battles: the starter, and a wild pet's catch.
+// The starter, which comes out of the opening battle.
 
-#include "net/msg/hold_pet.pb.h"
 #include "sandbox/server/game/Ledger.h"
 #include "sandbox/server/handlers/Features.h"
 
@@ -22,18 +21,10 @@ pro_pet::SGetFirstPet giveFirstPet(Turn& turn) {
   return reply;
 }
 
-/// The sandbox holds no catching contest, so it has offered no wild pet that could have been caught.
-pro_hold_pet::SFinshHoldPet refuseCatch(Turn&) {
-  pro_hold_pet::SFinshHoldPet reply;
-  reply.set_result(kRefused);
-  return reply;
-}
-
 }  // namespace
 
 void addFirstPetRoutes(Routes& routes) {
   routes.on(game_cmd::CGetFirstPet, giveFirstPet);
-  routes.on(game_cmd::CFinshHoldPet, refuseCatch);
 }
 
 }  // namespace sandbox

@@ -1,4 +1,5 @@
 #include "battle_view/CCGamePKLayer.h"
+#include "collection/CCCatchPet.h"
 #include "data/GlodalTollgate.h"
 #include "engine/ui/Widgets.h"
 #include "hub/CCCollectionLayer.h"
@@ -167,7 +168,7 @@ TEST_F(Dungeons, AGymThatDoesNotExistLeadsBackToTheMenu) {
   }
 }
 
-TEST_F(Dungeons, TheContestsClosedDoorAfterAGymBattleLeavesTheTownTouchable) {
+TEST_F(Dungeons, TheContestOpenedAfterAGymBattleLeavesTheTownTouchableWhenItCloses) {
   start(veteran());
   openGym();
   tap("Button_tiaozhan");
@@ -179,8 +180,11 @@ TEST_F(Dungeons, TheContestsClosedDoorAfterAGymBattleLeavesTheTownTouchable) {
   ASSERT_TRUE(advanceUntil([&] { return isOpen<CCPavilionLayer>(); }));
   tap("Button_close");
   tap("Button_50", widget("Image_zhuochong"));
-  EXPECT_EQ(dialogText(), lang("not_available_yet"));
-  confirm();
+  ASSERT_TRUE(advanceUntil([&] { return isOpen<CCCatchPet>() && !isWaiting(); }));
+  advance(0.4);
+  tap("Button_close");
+  ASSERT_TRUE(isOpen<CCCollectionLayer>());
+  tap("Button_close");
   EXPECT_TRUE(canTap("Panel_mx"));
 }
 

@@ -5,6 +5,10 @@
 #include "bag/EquipStrengthLayer.h"
 #include "bag/SellLayer.h"
 #include "bag/TeamLayer.h"
+#include "collection/CCCatchPet.h"
+#include "collection/CCPetMapLayer.h"
+#include "collection/CCPetReCallLayer.h"
+#include "data/GlobalPetMap.h"
 #include "hub/CCChampionRoadLayer.h"
 #include "hub/CCCollectionLayer.h"
 #include "hub/CCCollectionPvpLayer.h"
@@ -72,10 +76,15 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
      }},
     {Feature::PetDetails, [](const Doors& game) { return game.isOpen<PetDetailLayer>(); }},
     {Feature::Team, [](const Doors& game) { return game.isOpen<TeamLayer>(); }},
+    {Feature::CatchingContest, [](const Doors& game) { return game.isOpen<CCCatchPet>(); }},
+    {Feature::Handbook, [](const Doors& game) { return game.isOpen<CCPetMapLayer>(); }},
+    {Feature::PetRecall, [](const Doors& game) { return game.isOpen<CCPetReCallLayer>(); }},
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
   start(veteran());
+  // A recall opens from the book, which arrives a moment after the town.
+  ASSERT_TRUE(advanceUntil([] { return CCGlobalPetMap::GetInstance()->getTotalActiveNum() > 0; }));
   for (const Door& door : doors()) {
     backToTown();
     // The town's own door brings it back; everything else is opened over it.

@@ -141,16 +141,13 @@ TEST_F(Entrances, TheMenusShowTheirCardsAndCloseAgain) {
 TEST_F(Entrances, ACardThatMeetsAClosedDoorGivesTheTownBack) {
   start(veteran());
   // The lands lie behind a closed door, one step beyond the practice card.
-  for (const auto& [building, card] : {std::pair{"Panel_hhyl", "Image_zhuochong"}, std::pair{"Panel_bqt", "Image_xiuxing"}}) {
-    tapBuilding(building);
-    SetMainLayerEnabled(false);
-    const bool isPractice = card == std::string("Image_xiuxing");
-    tap(isPractice ? "Button_01" : "Button_50", widget(card));
-    if (isPractice) tap("Button_1", widget("Image_zhongji"));
-    EXPECT_EQ(dialogText(), lang("not_available_yet")) << card;
-    confirm();
-    EXPECT_TRUE(canTap(building)) << card;
-  }
+  tapBuilding("Panel_bqt");
+  SetMainLayerEnabled(false);
+  tap("Button_01", widget("Image_xiuxing"));
+  tap("Button_1", widget("Image_zhongji"));
+  EXPECT_EQ(dialogText(), lang("not_available_yet"));
+  confirm();
+  EXPECT_TRUE(canTap("Panel_bqt"));
 }
 
 TEST_F(Entrances, TheChampionRoadGuidesToPracticeOnceItOpens) {

@@ -20,7 +20,6 @@ using namespace testing;
 namespace {
 
 constexpr int kWickpaw = 6001;  // the first form of a family of three
-constexpr int kNotOwnedFamily = 6040;
 constexpr Color kGreyName{122, 122, 122};
 constexpr Color kActiveTrait{255, 237, 116};
 constexpr Color kInactiveTrait{158, 158, 158};
@@ -225,8 +224,7 @@ TEST_F(PetDetails, RecallIsRefusedOutsideTheRecallableRangeAndForAFamilyAlreadyO
     int configId;
     const char* message;
   };
-  for (const Case each : {Case{6000, "Pet_not_recall"}, Case{6500, "Pet_not_recall"}, Case{kWickpaw, "Pet_not_recall_havepet"},
-                          Case{kNotOwnedFamily, "not_available_yet"}}) {
+  for (const Case each : {Case{6000, "Pet_not_recall"}, Case{6500, "Pet_not_recall"}, Case{kWickpaw, "Pet_not_recall_havepet"}}) {
     SCOPED_TRACE(each.configId);
     PetDetailLayer::showTujianDetail(each.configId, 0, 1, 1, 1, true, 2);
     settle();

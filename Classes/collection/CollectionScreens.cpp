@@ -1,0 +1,90 @@
+#include "collection/CCCatchPet.h"
+#include "collection/CCCatchPetFree.h"
+#include "collection/CCCatchPetRank.h"
+#include "collection/CCCatchPetRankReward.h"
+#include "collection/CCCatchPetRewardLayer.h"
+#include "collection/CCActivationPetLayer.h"
+#include "collection/CCPetMapLayer.h"
+#include "collection/CCPetReCallLayer.h"
+#include "hub/Doors.h"
+#include "data/GlobalPetMap.h"
+#include "engine/ui/Widget.h"
+#include "shell/ScreenRegistry.h"
+
+namespace {
+
+/// Every player's team begins with this pet, whose cell is its config id.
+constexpr int kFirstOwnedEntry = 6001;
+
+/// The voyage menu's card of the contest, and its go button.
+void openContest(ScreenHand& hand) {
+  hand.tapBuilding("Panel_hhyl");
+  hand.tap("Button_50", hand.widget("Image_zhuochong"));
+  (void)hand.advanceUntil(isShowing<CCCatchPet>);
+}
+
+/// Only catches fill the grid, and a catch is a whole battle; the contest is shown as it would be after one.
+void openContestWithACatch(ScreenHand& hand) {
+  constexpr PetGird kCaught{.pos = 0, .pet_id = 6007, .strive = 40};
+  openCatchContest({.score = 30, .rank = 4, .aua_pet_id = 6010, .hold_num = 4, .pet_gird = {kCaught}});
+  hand.settle();
+}
+
+/// The book arrives a moment after the town.
+void awaitHandbook(ScreenHand& hand) {
+  (void)hand.advanceUntil([] { return CCGlobalPetMap::GetInstance()->getTotalActiveNum() > 0; });
+}
+
+/// The quick menu's handbook button.
+void openHandbook(ScreenHand& hand) {
+  awaitHandbook(hand);
+  hand.tap("Button_FastOpen");
+  (void)hand.advanceUntil([&] { return hand.widget("Button_tujian") != nullptr; });
+  hand.settle();
+  hand.tap("Button_tujian");
+  (void)hand.advanceUntil(isShowing<CCPetMapLayer>);
+}
+
+/// The first entry that the player has owned, and its details' activate button.
+void openActivation(ScreenHand& hand) {
+  openHandbook(hand);
+  hand.tap(kFirstOwnedEntry);
+  hand.settle();
+  hand.tap("Button_qianghua_0");
+}
+
+/// The featured pet's badge takes the touch, and the button drawn on it does not.
+engine::Vec2 centreOf(const engine::Widget* widget) {
+  return widget ? widget->convertToWorldSpace(widget->getContentSize().center()) : engine::Vec2{};
+}
+
+}  // namespace
+
+void addCollectionScreens(ScreenRegistry& registry) {
+  registry.add({.name = "CCCatchPet", .tag = CCCatchPet::kTag, .open = openContest});
+  registry.add({.name = "CCCatchPetRank", .open = [](ScreenHand& hand) {
+                  openContest(hand);
+                  hand.tap("Button_paihangbang");
+                  (void)hand.advanceUntil(isShowing<CCCatchPetRank>);
+                }});
+  registry.add({.name = "CCCatchPetRankReward", .open = [](ScreenHand& hand) {
+                  openContest(hand);
+                  hand.tap("Button_paihangjiangli");
+                }});
+  registry.add({.name = "CCCatchPetRewardLayer", .open = [](ScreenHand& hand) {
+                  openContest(hand);
+                  hand.tapAt(centreOf(hand.widget("Button_jiangli")));
+                }});
+  registry.add({.name = "CCPetMapLayer", .tag = CCPetMapLayer::kTag, .open = openHandbook});
+  registry.add({.name = "CCActivationPetLayer", .open = openActivation});
+  // Only a pet whose whole family has left the player can be recalled; the pop-up is shown for the first pet of the book.
+  registry.add({.name = "CCPetReCallLayer", .open = [](ScreenHand& hand) {
+                  awaitHandbook(hand);
+                  openFeature(Feature::PetRecall);
+                  hand.settle();
+                }});
+  registry.add({.name = "CCCatchPetFree", .open = [](ScreenHand& hand) {
+                  openContestWithACatch(hand);
+                  hand.tap("Image_13");
+                }});
+}

@@ -1,0 +1,204 @@
+#include "collection/CCActivationPetLayer.h"
+#include "collection/CCPetMapCellImage.h"
+#include "collection/CCPetMapLayer.h"
+#include "collection/CCPetReCallLayer.h"
+#include "data/HandbookRules.h"
+#include "data/PetManager.h"
+#include "ui/RewardAlert.h"
+#include "data/Config.h"
+#include "data/GlobalPetMap.h"
+#include "data/GlobalPropInfo.h"
+#include "engine/ui/Widgets.h"
+#include "net/msg/handbook.pb.h"
+#include "pets/PetDetailLayer.h"
+#include "tests/harness/game/GameTest.h"
+#include "ui/VIPAndDiamondAlert.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int kFieldNotes = 30035;
+constexpr int kOwnedPet = 6001;
+constexpr int kLostBoar = 6016;
+
+class Handbook : public GameTest {
+protected:
+  /// The book arrives a moment after the town.
+  void awaitBook() {
+    ASSERT_TRUE(advanceUntil([] { return CCGlobalPetMap::GetInstance()->getTotalActiveNum() > 0; }));
+  }
+  void openHandbook() {
+    awaitBook();
+    tap("Button_FastOpen");
+    advance(1);
+    tap("Button_tujian");
+    ASSERT_TRUE(isOpen<CCPetMapLayer>());
+    advance(0.4);
+  }
+  CCPetMapLayer& book() const { return *window<CCPetMapLayer>(); }
+  CCPetMapCellImage* cell(int petId) const {
+    for (CCPetMapCellImage* cell : all<CCPetMapCellImage>()) {
+      if (cell->petId() == petId) return cell;
+    }
+    return nullptr;
+  }
+  /// The details of an entry, and their activate button.
+  void openActivation(int petId) {
+    tap(petId);
+    advance(0.4);
+    ASSERT_TRUE(isOpen<PetDetailLayer>());
+    tap("Button_qianghua_0");
+    ASSERT_TRUE(isOpen<CCActivationPetLayer>());
+    advance(0.4);
+  }
+  static int price(const char* constant) { return Config::getInstence()->getConstDataInt(constant); }
+  Enum_Pet_Activation stateOf(int petId) { return CCGlobalPetMap::GetInstance()->getActivation(petId); }
+};
+
+TEST_F(Handbook, PagesHoldTwentyEightEntriesAndOnlyOwnedOnesOpen) {
+  start(veteran());
+  openHandbook();
+  shot("handbook");
+  const int entries = static_cast<int>(CCGlobalPetMap::GetInstance()->getPetMap().size());
+  ASSERT_GT(entries, CCPetMapLayer::kCellsPerPage);
+  EXPECT_EQ(book().pageCount(), (entries + CCPetMapLayer::kCellsPerPage - 1) / CCPetMapLayer::kCellsPerPage);
+  EXPECT_EQ(textOf("AtlasLabel_5"), std::to_string(book().pageCount()));
+  EXPECT_EQ(textOf("AtlasLabel_num"), std::to_string(CCGlobalPetMap::GetInstance()->getTotalActiveNum()));
+  EXPECT_EQ(book().getPage(CCGlobalPetMap::GetInstance()->getPetMap().rbegin()->first), book().pageCount());
+  EXPECT_EQ(book().getPage(1), -1);
+
+  // Paging stops at both ends.
+  tap("Button_zuo");
+  EXPECT_EQ(textOf("AtlasLabel_5_0"), "1");
+  for (int page = 2; page <= book().pageCount(); ++page) {
+    tap("Button_you");
+    advance(0.5);
+    EXPECT_EQ(textOf("AtlasLabel_5_0"), std::to_string(page));
+  }
+  tap("Button_you");
+  EXPECT_EQ(book().currentPage(), book().pageCount());
+  shot("handbook-last-page");
+  for (int page = book().currentPage(); page > 1; --page) tap("Button_zuo");
+  advance(0.5);
+
+  // A pet never owned shows "???" and keeps its details to itself.
+  const auto never = std::ranges::find_if(CCGlobalPetMap::GetInstance()->getPetMap(),
+                                          [](const auto& entry) { return entry.second.Enum_PA == kHandbookNeverOwned; });
+  ASSERT_NE(never, CCGlobalPetMap::GetInstance()->getPetMap().end());
+  EXPECT_FALSE(cell(never->first)->isTouchEnabled());
+  EXPECT_EQ(stateOf(kOwnedPet), kHandbookUsable);
+  EXPECT_TRUE(cell(kOwnedPet)->isTouchEnabled());
+}
+
+TEST_F(Handbook, AnEntryIsActivatedWithItsItemAndAnotherWithDiamonds) {
+  start(veteran().withItem(kFieldNotes, 7));
+  const int diamonds = profile().nRMBCoin;
+  openHandbook();
+  openActivation(kOwnedPet);
+  shot("handbook-activation");
+  tap("Button_daojv");
+  ASSERT_TRUE(advanceUntil([&] { return !isWaiting(); }));
+  EXPECT_FALSE(isOpen<CCActivationPetLayer>());
+  EXPECT_EQ(stateOf(kOwnedPet), kHandbookActivated);
+  EXPECT_EQ(CGlobalPropInfo::GetInstance()->propNum(kFieldNotes), 7 - price("hand_book_prop"));
+  EXPECT_EQ(profile().nRMBCoin, diamonds);
+  shot("handbook-activated");
+  tap("Button_close");
+  advance(0.4);
+
+  // Another pet of the team, on the same page.
+  int other = 0;
+  for (const auto& [petId, entry] : CCGlobalPetMap::GetInstance()->getPetMap()) {
+    if (entry.Enum_PA == kHandbookUsable && book().getPage(petId) == 1) other = petId;
+  }
+  ASSERT_NE(other, 0);
+  openActivation(other);
+  tap("Button_zhuanshi");
+  ASSERT_TRUE(advanceUntil([&] { return !isWaiting(); }));
+  EXPECT_EQ(stateOf(other), kHandbookActivated);
+  EXPECT_EQ(profile().nRMBCoin, diamonds - price("hand_book_diamond"));
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Handbook, AnActivationThatCannotBePaidSendsNothing) {
+  start(veteran().withItem(kFieldNotes, 0).withDiamonds(10));
+  openHandbook();
+  openActivation(kOwnedPet);
+  forgetSent();
+  tap("Button_daojv");
+  EXPECT_EQ(dialogText(), lang("Prop_insufficient"));
+  EXPECT_FALSE(isOpen<CCActivationPetLayer>()) << "any tap closes it";
+  confirm();
+  tap("Button_qianghua_0");
+  advance(0.4);
+  tap("Button_zhuanshi");
+  EXPECT_TRUE(isOpen<VIPAndDiamondAlert>());
+  EXPECT_THAT(sent(), Not(Contains(game_cmd::CActiveHandBookPet)));
+
+  // Below the handbook's level the pop-up does not open.
+  window<VIPAndDiamondAlert>()->removeFromParent();
+  profile().nLevel = 31;
+  tap("Button_qianghua_0");
+  EXPECT_EQ(dialogText(), lang("Open_PetMap"));
+}
+
+/// A boar that the player once had, activated in the book, and whose family has left him since.
+PlayerSetup withLostBoar(PlayerSetup setup) {
+  return setup.with([](sandbox::Player& player) {
+    pro_handbook::HandBookData& entry = *player.mutable_handbook()->add_hand_book_data();
+    entry.set_pet_id(kLostBoar);
+    entry.set_can_use(1);
+    entry.set_activated(1);
+    entry.set_star(3);
+  });
+}
+
+TEST_F(Handbook, ALostPetIsRecalledAtAChosenStar) {
+  start(withLostBoar(veteran().with([](sandbox::Player& player) { player.mutable_info()->set_pet_coin(1000); })));
+  openHandbook();
+  tap(kLostBoar);
+  advance(0.4);
+  tap("Button_zhaohui");
+  ASSERT_TRUE(isOpen<CCPetReCallLayer>());
+  advance(0.4);
+  shot("handbook-recall");
+  auto& recall = *window<CCPetReCallLayer>();
+  EXPECT_EQ(recall.selectedStar(), 3);
+  EXPECT_FALSE(isShown(widget("Image_pet4")));
+
+  tap("Image_pet2");
+  const int strive = PetManager::getInstence()->getStrive(2);
+  const int price = recallPetCoins(strive, kFullRecallPrice);
+  EXPECT_EQ(textOf("Label_xiaohaojinglingbi"), std::to_string(price));
+  EXPECT_EQ(textOf("Label_xiaohaozuanshi"), std::to_string(recallDiamonds(strive, kFullRecallPrice)));
+  tap("Button_zhaohui");
+  ASSERT_TRUE(advanceUntil([&] { return isOpen<RewardAlert>() && !isWaiting(); }));
+  EXPECT_EQ(profile().nBlackCoin, 1000 - price);
+  EXPECT_TRUE(std::ranges::any_of(PetManager::getInstence()->my_pets,
+                                  [](const auto& pet) { return pet.second.config_id == kLostBoar; }));
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Handbook, ARecallThatCannotBePaidSendsNothing) {
+  start(withLostBoar(veteran().withDiamonds(0).with([](sandbox::Player& player) { player.mutable_info()->set_pet_coin(0); })));
+  awaitBook();
+  CCPetReCallLayer::showForEntry(kLostBoar);
+  advance(0.4);
+  forgetSent();
+  tap("Button_zhaohui");
+  EXPECT_EQ(dialogText(), lang("NO_BlackCoin"));
+  confirm();
+  tap("CheckBox_zuanshi");
+  tap("Button_zhaohui");
+  EXPECT_EQ(dialogText(), lang("no_RMBCoin"));
+  EXPECT_THAT(sent(), Not(Contains(game_cmd::CPetReCall)));
+}
+
+// The prices at a few discounts, truncated.
+static_assert(recallPetCoins(0, 10) == 200 && recallDiamonds(0, 10) == 125);
+static_assert(recallPetCoins(0, 3) == 60 && recallDiamonds(0, 3) == 37);
+static_assert(recallPetCoins(3, 8) == 256 && recallDiamonds(3, 8) == 160);
+
+}  // namespace
