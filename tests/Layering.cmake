@@ -37,16 +37,14 @@ set(kit "shell/|net/|data/|Public/|engine/|ui/")
 rule("Classes/ui/" "${kit}")
 
 # A feature reaches another only through the doors, the replies' table, the hub's calls for full-screen features, the checks,
-# the battle's kinds, effects and entrance, the pet picker that screens own as a child, and the script host. The openers' table
+# the battle's kinds, effects and entrance, the pet picker and detail pop-up that screens share, and the script host. The openers' table
 # is where the features meet.
-set(between_features "hub/(Doors|HubRoutes|MainLayer|MainUIScene)\\.h|stages/(StageChecks|StageGuide)\\.h|battle_view/(BattleKinds|Effects|CCGamePKLayer)\\.h|pets/PetChooseLayer\\.h|activity/LuaLayer\\.h")
+set(between_features "hub/(Doors|HubRoutes|MainLayer|MainUIScene)\\.h|stages/(StageChecks|StageGuide)\\.h|battle_view/(BattleKinds|Effects|CCGamePKLayer)\\.h|pets/(PetChooseLayer|PetDetailLayer)\\.h|activity/LuaLayer\\.h")
 file(GLOB features RELATIVE ${ROOT}/Classes LIST_DIRECTORIES true ${ROOT}/Classes/*)
-list(FILTER features EXCLUDE REGEX "^(net|battle|data|Public|ui|shell|MD5Check|activity|collection|CMakeLists\\.txt)$")
+list(FILTER features EXCLUDE REGEX "^(net|battle|data|Public|ui|shell|MD5Check|activity|CMakeLists\\.txt)$")
 foreach(feature IN LISTS features)
   rule("Classes/${feature}/" "${kit}|battle/|MD5Check/|${feature}/|${between_features}" "Classes/hub/Doors\\.cpp")
 endforeach()
-# The collection's screens show pets in the growth screens' detail pop-up, and choose them with their picker.
-rule("Classes/collection/" "${kit}|battle/|collection/|${between_features}|pets/(PetDetailLayer|PetChooseLayer)\\.h")
 
 rule("desktop/" "${client}/|engine/|desktop/")
 rule("sandbox/server/" "${data}|sandbox/server/|sandbox\\.pb\\.h")
