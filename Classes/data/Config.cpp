@@ -56,6 +56,7 @@ VIPConfig readVip(const JsonRow& row) {
       .buy_potential_times = row.integer("buy_potential_times"),
       .feed_times = row.integer("feed_times"),
       .qutckto_feed_times = row.integer("qutckto_feed_times"),
+      .shop_refresh_times = row.integer("shop_refresh_times"),
   };
 }
 

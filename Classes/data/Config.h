@@ -58,6 +58,7 @@ struct VIPConfig {
   int buy_potential_times = 0;
   int feed_times = 0;
   int qutckto_feed_times = 0;
+  int shop_refresh_times = 0;  ///< Paid refreshes a day, in each shop that has them.
 };
 
 /// The hint for a feature that opens at a player level.

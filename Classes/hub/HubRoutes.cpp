@@ -79,9 +79,6 @@ void addClosedDoorReplies(HubRoutes& routes) {
   routes.unbuilt(SMailList, Feature::Mail, kRefresh);
 
   routes.unbuilt(SVirtualPay, Feature::TopUp, kRefresh);
-  routes.closedDoor(SGetShopItems, Feature::Shops);
-  routes.unbuilt(SRefreshShop, Feature::Shops, kRefresh);
-  routes.unbuilt(SBuyItem, Feature::Shops, kRefresh);
   routes.unbuilt(SChangeMonthCardDay, Feature::TopUp);
 }
 
@@ -96,6 +93,7 @@ const HubRoutes& hubRoutes() {
     addTowerReplies(all);
     addBattleReplies(all);
     addBagReplies(all);
+    addShopReplies(all);
     return all;
   }();
   return routes;

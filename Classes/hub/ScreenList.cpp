@@ -15,6 +15,7 @@ const ScreenRegistry& screenRegistry() {
     addPetCareScreens(all);
     addPetDetailScreens(all);
     addPetRaiseScreens(all);
+    addShopScreens(all);
     return all;
   }();
   return registry;

@@ -95,3 +95,4 @@ void addPetHubScreens(ScreenRegistry& registry);
 void addPetCareScreens(ScreenRegistry& registry);
 void addPetDetailScreens(ScreenRegistry& registry);
 void addPetRaiseScreens(ScreenRegistry& registry);
+void addShopScreens(ScreenRegistry& registry);

@@ -13,6 +13,7 @@ void addFirstPetRoutes(Routes& routes);
 void addPetGrowthRoutes(Routes& routes);
 void addProfileRoutes(Routes& routes);
 void addPurchaseRoutes(Routes& routes);
+void addShopRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
 void addSweepRoutes(Routes& routes);
 void addTowerRoutes(Routes& routes);
@@ -27,6 +28,7 @@ inline Routes allRoutes() {
   addPetGrowthRoutes(routes);
   addProfileRoutes(routes);
   addPurchaseRoutes(routes);
+  addShopRoutes(routes);
   addStageRoutes(routes);
   addSweepRoutes(routes);
   addTowerRoutes(routes);

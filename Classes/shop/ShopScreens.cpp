@@ -1,0 +1,23 @@
+#include "shell/ScreenRegistry.h"
+#include "shop/CCShopCellLayer.h"
+#include "shop/CCShopLayer.h"
+
+namespace {
+
+bool isShopOpen(ScreenHand& hand) { return hand.widget("ScrollView_36") != nullptr; }
+
+void openMarket(ScreenHand& hand) {
+  hand.tapBuilding("Panel_sd");
+  (void)hand.advanceUntil([&] { return isShopOpen(hand); });
+  hand.settle();
+}
+
+}  // namespace
+
+void addShopScreens(ScreenRegistry& registry) {
+  registry.add({.name = "CCShopLayer", .tag = CCShopLayer::kTag, .open = openMarket});
+  registry.add({.name = "CCShopCellLayer", .open = [](ScreenHand& hand) {
+                  openMarket(hand);
+                  hand.tap(1000, hand.widget("ScrollView_36"));
+                }});
+}
