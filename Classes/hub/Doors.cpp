@@ -17,6 +17,7 @@
 #include "net/msg/shop.pb.h"
 #include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
+#include "shop/ShopNiudanLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/tower/CCTowerLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
@@ -82,10 +83,10 @@ constexpr Door kDoors[] = {
     {Feature::CatchingContest, "the catching contest", ask<CGetPetGird>},
     {Feature::LegendaryEvent, "the legendary event", ask<CGetZorvathGifeData>},
     {Feature::Guild, "the guild", ask<CGuildInfo>},
-    {Feature::Shops, "the shops", askForShop},
+    {Feature::Shops, "the shops", askForShop, kBuilt},
     {Feature::Chat, "the chat", ask<CGuildID>},
 
-    {Feature::Lottery, "the lottery"},
+    {Feature::Lottery, "the lottery", [](int) { ShopNiudanLayer::createAndAddToCurrentScene(); }, kBuilt},
     {Feature::PetGrowth, "pet growth", openPetGrowth, kBuilt},
     {Feature::PetGrowthTab, "a tab of pet growth", openPetGrowthTab, kBuilt},
     {Feature::Devouring, "the devour tab", [](int) { openPetGrowthTab(SUBVIEW_TUNSHI); }, kBuilt},

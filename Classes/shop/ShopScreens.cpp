@@ -1,6 +1,7 @@
 #include "shell/ScreenRegistry.h"
 #include "shop/CCShopCellLayer.h"
 #include "shop/CCShopLayer.h"
+#include "shop/ShopNiudanLayer.h"
 
 namespace {
 
@@ -19,5 +20,9 @@ void addShopScreens(ScreenRegistry& registry) {
   registry.add({.name = "CCShopCellLayer", .open = [](ScreenHand& hand) {
                   openMarket(hand);
                   hand.tap(1000, hand.widget("ScrollView_36"));
+                }});
+  registry.add({.name = "ShopNiudanLayer", .tag = ShopNiudanLayer::kTag, .open = [](ScreenHand& hand) {
+                  hand.tapBuilding("Panel_ndj");
+                  hand.settle();
                 }});
 }

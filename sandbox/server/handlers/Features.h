@@ -10,6 +10,7 @@ void addClosedDoorRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addFirstPetRoutes(Routes& routes);
+void addLotteryRoutes(Routes& routes);
 void addPetGrowthRoutes(Routes& routes);
 void addProfileRoutes(Routes& routes);
 void addPurchaseRoutes(Routes& routes);
@@ -25,6 +26,7 @@ inline Routes allRoutes() {
   addDungeonRoutes(routes);
   addEntryRoutes(routes);
   addFirstPetRoutes(routes);
+  addLotteryRoutes(routes);
   addPetGrowthRoutes(routes);
   addProfileRoutes(routes);
   addPurchaseRoutes(routes);
