@@ -13,6 +13,8 @@
 #include "hub/RollBackgroundLayer.h"
 #include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
+#include "shop/CCShopLayer.h"
+#include "shop/ShopNiudanLayer.h"
 #include "stages/CCDayFBLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/CCPavilionLayer.h"
@@ -50,6 +52,8 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::DailyDungeons, [](const Doors& game) { return game.isOpen<CCDayFBLayer>(); }},
     {Feature::Gyms, [](const Doors& game) { return game.isOpen<CCPavilionLayer>(); }},
     {Feature::PetSale, [](const Doors& game) { return game.isOpen<SellLayer>(); }},
+    {Feature::Shops, [](const Doors& game) { return game.isOpen<CCShopLayer>(); }},
+    {Feature::Lottery, [](const Doors& game) { return game.isOpen<ShopNiudanLayer>(); }},
     {Feature::Bag, [](const Doors& game) { return game.isOpen<BagLayer>(); }},
     {Feature::PetGrowth, [](const Doors& game) { return game.isOpen<PetStrenthPulic>(); }},
     {Feature::PetGrowthTab, [](const Doors& game) { return game.isOpen<PetStrenthPulic>(); }},
