@@ -158,7 +158,8 @@ void FastButtonLayer::OnOpenTeam() {
   constexpr Vec2 kFirstSeat{475, 450};
   profile().Enum_NewbieGuideIndex = kGuideInTeam;
   openFeature(Feature::Team);
-  CCNewbieGuideLayer::show(kFirstSeat.x, kFirstSeat.y);
+  // A closed door ends the tutorial, and its finger would then keep every touch from the door's dialog.
+  if (profile().Enum_NewbieGuideIndex == kGuideInTeam) CCNewbieGuideLayer::show(kFirstSeat.x, kFirstSeat.y);
   toggle();
 }
 

@@ -94,11 +94,12 @@ TEST_F(BattleEnd, TheOpeningBattleEndsWithTheFirstPetInTheTeam) {
     }
     frame(2);
   }
-  // The pet's details close at the finger's first touch, and the finger goes on to the capsule machine, which is not built.
+  // The pet's details close at the finger's first touch, and the finger goes on through the capsule machine's two draws to the
+  // team, which is not built.
   ASSERT_EQ(dialogText(), closedDoor);
   EXPECT_TRUE(shownPet);
   EXPECT_FALSE(isOpen<PetDetailLayer>());
-  EXPECT_EQ(fingers, (std::vector<float>{192, 442, 692, 317, 317, 813, 500}));
+  EXPECT_EQ(fingers, (std::vector<float>{192, 442, 692, 317, 317, 813, 500, 765, 304, 743, 765, 304, 815, 62, 302}));
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
   confirm();
   // From the second line on, and over the town from the ninth.
