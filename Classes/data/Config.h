@@ -103,6 +103,8 @@ public:
   int getConsumeByType(int type, int times) const;
   int getTLConsume(int times) const { return getConsumeByType(kConsumeEnergy, times); }
   const VIPConfig* getVipCfg(int level) const { return m_vipRows.get(level); }
+  /// The rows of the VIP table, from level 0.
+  int vipRowCount() const { return m_vipRows.size(); }
   /// The experience that leads from `level` to the next.
   int getExpByLevel(int level) const;
   /// The player level at which an `Open_Function_Type` opens.

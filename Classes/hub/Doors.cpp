@@ -17,6 +17,7 @@
 #include "net/msg/shop.pb.h"
 #include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
+#include "shop/CCVIPLayer.h"
 #include "shop/ShopNiudanLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/tower/CCTowerLayer.h"
@@ -99,8 +100,8 @@ constexpr Door kDoors[] = {
     {Feature::PetFoodShop, "the pet-food shop"},
     {Feature::Mail, "the mail"},
     {Feature::PrayerDraw, "the prayer draw"},
-    {Feature::TopUp, "top-up"},
-    {Feature::VipPages, "the VIP pages"},
+    {Feature::TopUp, "top-up", [](int) { openVipScreen(); }, kBuilt},
+    {Feature::VipPages, "the VIP pages", [](int) { openVipScreen(); }, kBuilt},
     {Feature::Profile, "the profile"},
     {Feature::QuestionBox, "the question box"},
     {Feature::SignIn, "the welfare hall's sign-in"},

@@ -78,8 +78,6 @@ void addClosedDoorReplies(HubRoutes& routes) {
   routes.unbuilt(SSeeGuildReplayer, Feature::Guild);
   routes.unbuilt(SMailList, Feature::Mail, kRefresh);
 
-  routes.unbuilt(SVirtualPay, Feature::TopUp, kRefresh);
-  routes.unbuilt(SChangeMonthCardDay, Feature::TopUp);
 }
 
 const HubRoutes& hubRoutes() {
@@ -94,6 +92,7 @@ const HubRoutes& hubRoutes() {
     addBattleReplies(all);
     addBagReplies(all);
     addShopReplies(all);
+    addVipReplies(all);
     return all;
   }();
   return routes;

@@ -45,3 +45,4 @@ void addTowerReplies(HubRoutes& routes);
 void addBattleReplies(HubRoutes& routes);
 void addBagReplies(HubRoutes& routes);
 void addShopReplies(HubRoutes& routes);
+void addVipReplies(HubRoutes& routes);

@@ -1,6 +1,7 @@
 #include "shell/ScreenRegistry.h"
 #include "shop/CCShopCellLayer.h"
 #include "shop/CCShopLayer.h"
+#include "shop/CCVIPLayer.h"
 #include "shop/ShopNiudanLayer.h"
 
 namespace {
@@ -21,6 +22,9 @@ void addShopScreens(ScreenRegistry& registry) {
                   openMarket(hand);
                   hand.tap(1000, hand.widget("ScrollView_36"));
                 }});
+  registry.add({.name = "CCVIPLayer", .tag = CCVIPLayer::kTag, .open = [](ScreenHand& hand) { hand.tap("Button_DiamondAdd"); }});
+  // Only channels with a second list of packs lead there from the VIP screen.
+  registry.add({.name = "CCVIPLayerEx", .open = byHelper([] { addWindow(CCVIPLayerEx::create(1), CCVIPLayer::kTag); })});
   registry.add({.name = "ShopNiudanLayer", .tag = ShopNiudanLayer::kTag, .open = [](ScreenHand& hand) {
                   hand.tapBuilding("Panel_ndj");
                   hand.settle();

@@ -11,6 +11,7 @@ void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addFirstPetRoutes(Routes& routes);
 void addLotteryRoutes(Routes& routes);
+void addPaymentRoutes(Routes& routes);
 void addPetGrowthRoutes(Routes& routes);
 void addProfileRoutes(Routes& routes);
 void addPurchaseRoutes(Routes& routes);
@@ -27,6 +28,7 @@ inline Routes allRoutes() {
   addEntryRoutes(routes);
   addFirstPetRoutes(routes);
   addLotteryRoutes(routes);
+  addPaymentRoutes(routes);
   addPetGrowthRoutes(routes);
   addProfileRoutes(routes);
   addPurchaseRoutes(routes);

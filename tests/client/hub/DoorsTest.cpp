@@ -14,6 +14,7 @@
 #include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
 #include "shop/CCShopLayer.h"
+#include "shop/CCVIPLayer.h"
 #include "shop/ShopNiudanLayer.h"
 #include "stages/CCDayFBLayer.h"
 #include "stages/CCFBLayer.h"
@@ -54,6 +55,8 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::PetSale, [](const Doors& game) { return game.isOpen<SellLayer>(); }},
     {Feature::Shops, [](const Doors& game) { return game.isOpen<CCShopLayer>(); }},
     {Feature::Lottery, [](const Doors& game) { return game.isOpen<ShopNiudanLayer>(); }},
+    {Feature::TopUp, [](const Doors& game) { return game.isOpen<CCVIPLayer>(); }},
+    {Feature::VipPages, [](const Doors& game) { return game.isOpen<CCVIPLayer>(); }},
     {Feature::Bag, [](const Doors& game) { return game.isOpen<BagLayer>(); }},
     {Feature::PetGrowth, [](const Doors& game) { return game.isOpen<PetStrenthPulic>(); }},
     {Feature::PetGrowthTab, [](const Doors& game) { return game.isOpen<PetStrenthPulic>(); }},
