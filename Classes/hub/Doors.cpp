@@ -17,6 +17,7 @@
 #include "net/msg/shop.pb.h"
 #include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
+#include "shop/BlessLayer.h"
 #include "shop/CCVIPLayer.h"
 #include "shop/ShopNiudanLayer.h"
 #include "stages/CCFBLayer.h"
@@ -99,7 +100,7 @@ constexpr Door kDoors[] = {
     {Feature::Handbook, "the handbook"},
     {Feature::PetFoodShop, "the pet-food shop"},
     {Feature::Mail, "the mail"},
-    {Feature::PrayerDraw, "the prayer draw"},
+    {Feature::PrayerDraw, "the prayer draw", [](int) { BlessLayer::createAndAddToCurrentScene(); }, kBuilt},
     {Feature::TopUp, "top-up", [](int) { openVipScreen(); }, kBuilt},
     {Feature::VipPages, "the VIP pages", [](int) { openVipScreen(); }, kBuilt},
     {Feature::Profile, "the profile"},

@@ -1,4 +1,5 @@
 #include "shell/ScreenRegistry.h"
+#include "shop/BlessLayer.h"
 #include "shop/CCShopCellLayer.h"
 #include "shop/CCShopLayer.h"
 #include "shop/CCVIPLayer.h"
@@ -25,6 +26,15 @@ void addShopScreens(ScreenRegistry& registry) {
   registry.add({.name = "CCVIPLayer", .tag = CCVIPLayer::kTag, .open = [](ScreenHand& hand) { hand.tap("Button_DiamondAdd"); }});
   // Only channels with a second list of packs lead there from the VIP screen.
   registry.add({.name = "CCVIPLayerEx", .open = byHelper([] { addWindow(CCVIPLayerEx::create(1), CCVIPLayer::kTag); })});
+  registry.add({.name = "BlessLayer", .tag = BlessLayer::kTag, .open = [](ScreenHand& hand) {
+                  hand.tapBuilding("Panel_qf");
+                  hand.settle();
+                }});
+  registry.add({.name = "BlessRewardLayer", .open = [](ScreenHand& hand) {
+                  hand.tapBuilding("Panel_qf");
+                  hand.settle();
+                  hand.tap("Panel_touch");
+                }});
   registry.add({.name = "ShopNiudanLayer", .tag = ShopNiudanLayer::kTag, .open = [](ScreenHand& hand) {
                   hand.tapBuilding("Panel_ndj");
                   hand.settle();

@@ -397,7 +397,7 @@ TEST_P(WaysOut, EachShortcutOfTheLossPanelEndsInTheTown) {
   start(veteran().withPetLevel(1).withVip(0).with([](sandbox::Player& player) { player.clear_equips(); }));
   // The built features close by their own buttons, the others by their closed door's dialog.
   for (const auto& [shortcut, closer] :
-       {std::pair{"Button_pet", "Button_close"}, {"Button_equip", ""}, {"Button_chongzhi", ""}}) {
+       {std::pair{"Button_pet", "Button_close"}, {"Button_equip", ""}, {"Button_chongzhi", "Button_guanbi"}}) {
     enterStage(10048);
     watchBattle(*this);
     ASSERT_TRUE(advanceUntil([&] { return canTap(shortcut, window<CCPkOverLayer>()); }));

@@ -13,6 +13,7 @@
 #include "hub/RollBackgroundLayer.h"
 #include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
+#include "shop/BlessLayer.h"
 #include "shop/CCShopLayer.h"
 #include "shop/CCVIPLayer.h"
 #include "shop/ShopNiudanLayer.h"
@@ -56,6 +57,7 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::Shops, [](const Doors& game) { return game.isOpen<CCShopLayer>(); }},
     {Feature::Lottery, [](const Doors& game) { return game.isOpen<ShopNiudanLayer>(); }},
     {Feature::TopUp, [](const Doors& game) { return game.isOpen<CCVIPLayer>(); }},
+    {Feature::PrayerDraw, [](const Doors& game) { return game.isOpen<BlessLayer>(); }},
     {Feature::VipPages, [](const Doors& game) { return game.isOpen<CCVIPLayer>(); }},
     {Feature::Bag, [](const Doors& game) { return game.isOpen<BagLayer>(); }},
     {Feature::PetGrowth, [](const Doors& game) { return game.isOpen<PetStrenthPulic>(); }},
