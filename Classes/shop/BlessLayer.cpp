@@ -66,7 +66,7 @@ bool BlessRewardLayer::init() {
   m_pet = m_petPanel->child<ImageView>("Image_pet");
   m_stars = Stars::create();
   m_stars->setScale(1.5f);
-  m_stars->setPosition({m_pet->getSize().width / 2, -105});
+  m_stars->setPosition({0, -105});
   m_pet->addChild(m_stars);
   m_glow = getTXArmature("TX_qifu");
   m_glow->stopAnimation();
@@ -77,7 +77,6 @@ bool BlessRewardLayer::init() {
   m_item = m_propPanel->child<ImageView>("Image_pet");
   m_itemName = m_propPanel->child<Label>("Label_name");
   m_itemIcon = PropIcon::create();
-  m_itemIcon->setPosition({m_item->getSize().width / 2, m_item->getSize().height / 2});
   m_item->addChild(m_itemIcon);
   return true;
 }
@@ -201,7 +200,7 @@ void BlessLayer::setBlessInfo(int price, int vipNeeded) {
 void BlessLayer::setPetAnimate(int configId) {
   if (configId == 0) return;
   Armature* pet = getPetArmature(configId);
-  pet->setPosition(kPetPlace + Vec2{m_board->getSize().width / 2, m_board->getSize().height / 2});
+  pet->setPosition(kPetPlace);
   m_board->addChild(pet);
   m_name->setText(PetManager::getInstence()->getPetConfig(configId)->name);
 }
