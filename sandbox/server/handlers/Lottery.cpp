@@ -77,7 +77,8 @@ struct Prayer {
 
 const Prayer& prayer() {
   static const Prayer rules = [] {
-    const JsonRow row = DataTable("AllData/st_qifu.json")[0];
+    const DataTable table("AllData/st_qifu.json");
+    const JsonRow row = table[0];
     return Prayer{row.integer("pet_id"), row.integer("need_vip"), row.integer("cost"), row.integer("free_seconds"),
                   row.integer("pet_chance")};
   }();
