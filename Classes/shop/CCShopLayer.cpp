@@ -1,6 +1,7 @@
 #include "shop/CCShopLayer.h"
 
 #include <cmath>
+#include <limits>
 
 #include "Public/PlayerData.h"
 #include "Public/RewardIcons.h"
@@ -263,7 +264,7 @@ void CCShopLayer::UpdateBuySuccess() {
 }
 
 void CCShopLayer::UpdateRefresh(const std::vector<int>& configIds) {
-  ++m_refreshesToday;
+  if (m_refreshesToday < std::numeric_limits<int>::max()) ++m_refreshesToday;
   m_goods.clear();
   for (int id : configIds) m_goods.push_back({.config_id = id, .is_saled = false});
   m_selected = m_bought = -1;
