@@ -36,6 +36,9 @@ std::variant<CommandLine, int> CommandLine::parse(int argc, char** argv) {
   });
   app.add_option("--open", line.open, "Opens this screen at once, logging in first if it needs to; \"list\" names them")
       ->type_name("NAME");
+  app.add_option("--platform", line.platform, "The distribution channel, which changes the payment, the chat and the support")
+      ->type_name("N")
+      ->capture_default_str();
   app.add_flag("--verbose", line.verbose, "Log to the terminal instead of tessan.log in the home folder");
   app.failure_message([](const CLI::App*, const CLI::Error& error) { return "tessan: " + std::string(error.what()) + "\n"; });
 

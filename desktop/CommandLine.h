@@ -3,6 +3,8 @@
 #include <string>
 #include <variant>
 
+#include "shell/Channels.h"
+
 /// What the player asked for when starting the program.
 struct CommandLine {
   std::string home;
@@ -12,6 +14,9 @@ struct CommandLine {
   int width = 1136;
   int height = 640;
   bool verbose = false;
+  /// The distribution channel. The default reaches every screen that one channel can: the in-game chat, the question box
+  /// and payment through the channel's SDK.
+  int platform = kChannelPlain;
   /// A screen of the registry to open at once, or "list" to print their names; empty to play from the start.
   std::string open;
 

@@ -50,6 +50,7 @@ int play(const CommandLine& options) {
   // As at launch, files that the client has saved go before the package's: the configuration is read on first use.
   engine::files::setSearchPaths({engine::files::writablePath(), engine::files::packagePath()});
   Config::getInstence()->setContentServer(options.contentUrl);
+  Config::getInstence()->setSDK_platform(options.platform);
   JavaStandIn java(options.account, Config::getInstence()->getAssetsUrl());
   startRenderer(window->pixelSize().width, window->pixelSize().height);
   if (screen) {

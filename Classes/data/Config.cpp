@@ -57,6 +57,7 @@ VIPConfig readVip(const JsonRow& row) {
       .feed_times = row.integer("feed_times"),
       .qutckto_feed_times = row.integer("qutckto_feed_times"),
       .buy_catch_times = row.integer("buy_catch_times"),
+      .shop_refresh_times = row.integer("shop_refresh_times"),
   };
 }
 

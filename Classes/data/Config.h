@@ -58,7 +58,8 @@ struct VIPConfig {
   int buy_potential_times = 0;
   int feed_times = 0;
   int qutckto_feed_times = 0;
-  int buy_catch_times = 0;  ///< Tries of the catching contest.
+  int buy_catch_times = 0;     ///< Tries of the catching contest.
+  int shop_refresh_times = 0;  ///< Paid refreshes a day, in each shop that has them.
 };
 
 /// The hint for a feature that opens at a player level.
@@ -103,6 +104,8 @@ public:
   int getConsumeByType(int type, int times) const;
   int getTLConsume(int times) const { return getConsumeByType(kConsumeEnergy, times); }
   const VIPConfig* getVipCfg(int level) const { return m_vipRows.get(level); }
+  /// The rows of the VIP table, from level 0.
+  int vipRowCount() const { return m_vipRows.size(); }
   /// The experience that leads from `level` to the next.
   int getExpByLevel(int level) const;
   /// The player level at which an `Open_Function_Type` opens.

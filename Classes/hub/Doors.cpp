@@ -24,6 +24,9 @@
 #include "pets/PetStrenthPulic.h"
 #include "profile/RoleInfoLayer.h"
 #include "profile/RoleXxLayer.h"
+#include "shop/BlessLayer.h"
+#include "shop/CCVIPLayer.h"
+#include "shop/ShopNiudanLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/tower/CCTowerLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
@@ -105,10 +108,10 @@ constexpr Door kDoors[] = {
     {Feature::CatchingContest, "the catching contest", ask<CGetPetGird>, kBuilt},
     {Feature::LegendaryEvent, "the legendary event", ask<CGetZorvathGifeData>},
     {Feature::Guild, "the guild", ask<CGuildInfo>},
-    {Feature::Shops, "the shops", askForShop},
+    {Feature::Shops, "the shops", askForShop, kBuilt},
     {Feature::Chat, "the chat", ask<CGuildID>},
 
-    {Feature::Lottery, "the lottery"},
+    {Feature::Lottery, "the lottery", [](int) { ShopNiudanLayer::createAndAddToCurrentScene(); }, kBuilt},
     {Feature::PetGrowth, "pet growth", openPetGrowth, kBuilt},
     {Feature::PetGrowthTab, "a tab of pet growth", openPetGrowthTab, kBuilt},
     {Feature::Devouring, "the devour tab", [](int) { openPetGrowthTab(SUBVIEW_TUNSHI); }, kBuilt},
@@ -122,9 +125,9 @@ constexpr Door kDoors[] = {
     {Feature::PetRecall, "a handbook pet's recall", [](int petId) { CCPetReCallLayer::showForEntry(petId); }, kBuilt},
     {Feature::PetFoodShop, "the pet-food shop"},
     {Feature::Mail, "the mail"},
-    {Feature::PrayerDraw, "the prayer draw"},
-    {Feature::TopUp, "top-up"},
-    {Feature::VipPages, "the VIP pages"},
+    {Feature::PrayerDraw, "the prayer draw", [](int) { BlessLayer::createAndAddToCurrentScene(); }, kBuilt},
+    {Feature::TopUp, "top-up", [](int) { openVipScreen(); }, kBuilt},
+    {Feature::VipPages, "the VIP pages", [](int) { openVipScreen(); }, kBuilt},
     {Feature::Profile, "the profile", [](int) { RoleInfoLayer::createAndAddToCurrentScene()->show(); }, kBuilt},
     {Feature::QuestionBox, "the question box"},
     {Feature::SignIn, "the welfare hall's sign-in"},

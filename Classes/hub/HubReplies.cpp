@@ -34,18 +34,6 @@ void OnSBuyEnergy(const char* data, int len) {
   ++profile().nTLBuyTimes;
 }
 
-void OnSQueryPayOrder(const char* data, int len) {
-  constexpr int kVipWindowTag = 199999;
-  const auto reply = parseReply<pro_player::SQueryPayOrder>(data, len);
-  if (!succeeded(reply)) return;
-  if (reply->has_diamond()) profile().nRMBCoin = reply->diamond();
-  if (reply->has_vip_level()) profile().nVIP = reply->vip_level();
-  if (reply->has_charge()) profile().nTopUp = reply->charge();
-  if (reply->has_vip_money()) profile().nVIPCoin = reply->vip_money();
-  if (reply->has_month_card_day()) profile().nMonthCardDay = reply->month_card_day();
-  if (runningScene()->getChildByTag(kVipWindowTag)) engine::notBuiltYet("the VIP window's thanks for a top-up");
-}
-
 void OnSReadMail(const char* data, int len) {
   if (succeeded(parseReply<pro_mail::SReadMail>(data, len))) noteUnbuilt(Feature::Mail);
 }
@@ -93,7 +81,6 @@ void addHubReplies(HubRoutes& routes) {
   using enum HubRoutes::Afterwards;
   routes.on(game_cmd::SGoldCoinChange, OnSGoldCoinChange, kRefresh);
   routes.on(game_cmd::SBuyEnergy, OnSBuyEnergy, kRefresh);
-  routes.on(game_cmd::SQueryPayOrder, OnSQueryPayOrder, kRefresh);
   routes.on(game_cmd::SReadMail, OnSReadMail, kRefresh);
   routes.on(game_cmd::SGetMailReward, OnSGetMailReward, kRefresh);
   routes.on(game_cmd::SGuildID, OnSGuildID, kRefresh);

@@ -71,11 +71,6 @@ void addClosedDoorReplies(HubRoutes& routes) {
   routes.unbuilt(SSeeGuildReplayer, Feature::Guild);
   routes.unbuilt(SMailList, Feature::Mail, kRefresh);
 
-  routes.unbuilt(SVirtualPay, Feature::TopUp, kRefresh);
-  routes.closedDoor(SGetShopItems, Feature::Shops);
-  routes.unbuilt(SRefreshShop, Feature::Shops, kRefresh);
-  routes.unbuilt(SBuyItem, Feature::Shops, kRefresh);
-  routes.unbuilt(SChangeMonthCardDay, Feature::TopUp);
 }
 
 const HubRoutes& hubRoutes() {
@@ -90,6 +85,8 @@ const HubRoutes& hubRoutes() {
     addBattleReplies(all);
     addBagReplies(all);
     addCollectionReplies(all);
+    addShopReplies(all);
+    addVipReplies(all);
     return all;
   }();
   return routes;

@@ -45,3 +45,5 @@ void addTowerReplies(HubRoutes& routes);
 void addBattleReplies(HubRoutes& routes);
 void addBagReplies(HubRoutes& routes);
 void addCollectionReplies(HubRoutes& routes);
+void addShopReplies(HubRoutes& routes);
+void addVipReplies(HubRoutes& routes);

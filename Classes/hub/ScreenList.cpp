@@ -20,6 +20,7 @@ const ScreenRegistry& screenRegistry() {
     addPetRaiseScreens(all);
     addProfileScreens(all);
     addCollectionScreens(all);
+    addShopScreens(all);
     return all;
   }();
   return registry;

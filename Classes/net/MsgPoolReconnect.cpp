@@ -10,13 +10,13 @@
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/login.pb.h"
 #include "shell/SDKCallbacks.h"
+#include "shop/CCVIPLayer.h"
 #include "shell/TalkingData.h"
 #include "ui/QorEventCenter.h"
 
 namespace {
 
 constexpr int kNoChannelSdk = 0;
-constexpr int kTopUpScreenTag = 199999;
 
 login::CReconnect reconnectRequest() {
   const Config* config = Config::getInstence();
@@ -32,10 +32,7 @@ login::CReconnect reconnectRequest() {
 }
 
 // Paying happens in another application, so its result usually arrives with a reconnect.
-void refreshTopUpScreen([[maybe_unused]] bool isFirstTopUp) {
-  const engine::Scene* scene = engine::director().getRunningScene();
-  if (scene && scene->getChildByTag(kTopUpScreenTag)) engine::notBuiltYet("the top-up screen");
-}
+void refreshTopUpScreen(bool isFirstTopUp) { thankForTopUp(isFirstTopUp); }
 
 void resumeSession(const login::SReconnect& reply) {
   engine::log("reconnect success!");

@@ -100,3 +100,4 @@ void addTeamScreens(ScreenRegistry& registry);
 void addPetRaiseScreens(ScreenRegistry& registry);
 void addProfileScreens(ScreenRegistry& registry);
 void addCollectionScreens(ScreenRegistry& registry);
+void addShopScreens(ScreenRegistry& registry);

@@ -372,7 +372,8 @@ TEST_F(Server, APaymentIsCollectedOnce) {
   EXPECT_EQ(collect().ret(), FAILUE);
   EXPECT_EQ(pay(), 200);
   const auto paid = collect();
-  EXPECT_EQ(paid.diamond(), ann.info().diamond() + 300);
+  // The pack at that price, with the first top-up's bonus.
+  EXPECT_EQ(paid.diamond(), ann.info().diamond() + 300 + 300);
   EXPECT_EQ(paid.vip_level(), 2);
   EXPECT_EQ(pay(), 400);
   EXPECT_EQ(collect().ret(), FAILUE);

@@ -2,6 +2,7 @@
 
 #include <google/protobuf/util/message_differencer.h>
 
+#include "data/PayRules.h"
 #include "data/StoreTables.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,6 @@ namespace sandbox {
 namespace {
 
 constexpr std::size_t kLongestId = 128;
-constexpr int kDiamondsPerUnitPaid = 10;
 constexpr int kHighestPrice = 100'000;
 /// From the verification to the login, with the choice of a server in between.
 constexpr int kLoginPassLife = 10 * 60;

@@ -1,4 +1,4 @@
-// What a player buys or uses from the hub: energy, gold, a potion, diamonds.
+// What a player buys or uses from the hub: energy, gold, a potion.
 
 #include "data/Config.h"
 #include "data/ItemIds.h"
@@ -71,47 +71,12 @@ bool drink(Turn& turn, int potionId, int count) {
 /// This request has no reply.
 void useStaminaPotions(Turn& turn, const pro_prop::CUseEnergyProp& request) { drink(turn, kStaminaPotion, request.number()); }
 
-void raiseVipLevel(Turn& turn) {
-  login::PlayerInfo& info = turn.info();
-  const auto isEarned = [&](int level) {
-    return allowances(level).vip_level == level && allowances(level).money <= info.charge();
-  };
-  if (!isEarned(info.vip_level() + 1)) return;
-  while (isEarned(info.vip_level() + 1)) info.set_vip_level(info.vip_level() + 1);
-
-  turn.player.mutable_progress()->set_sweep_times(allowances(info.vip_level()).sweep_times);
-  advanceTasks(turn.player, Enum_Task_VipLevel, info.vip_level());
-  SVipLevelChange push;
-  push.set_vip_level(info.vip_level());
-  turn.push(push);
-}
-
-SQueryPayOrder collectOrder(Turn& turn, const CQueryPayOrder& request) {
-  auto& orders = *turn.player.mutable_orders();
-  const auto order = orders.find(request.order_id());
-  if (order == orders.end() || order->second == 0) return answer<SQueryPayOrder>(err_msg::FAILUE);
-
-  // The order stays, at 0, so that the same id cannot be paid in a second time.
-  const int diamonds = std::exchange(order->second, 0);
-  login::PlayerInfo& info = turn.info();
-  credit(turn.player, MONEY_DIAMOND, diamonds);
-  info.set_charge(static_cast<int>(std::min<std::int64_t>(std::int64_t{info.charge()} + diamonds, INT32_MAX)));
-  raiseVipLevel(turn);
-
-  auto reply = answer<SQueryPayOrder>(err_msg::SUCCESS);
-  reply.set_diamond(info.diamond());
-  reply.set_vip_level(info.vip_level());
-  reply.set_charge(info.charge());
-  return reply;
-}
-
 }  // namespace
 
 void addPurchaseRoutes(Routes& routes) {
   routes.on(game_cmd::CBuyEnergy, buyEnergy);
   routes.on(game_cmd::CExchange, exchangeForGold);
   routes.on(game_cmd::CUseEnergyProp, useStaminaPotions);
-  routes.on(game_cmd::CQueryPayOrder, collectOrder);
 }
 
 }  // namespace sandbox

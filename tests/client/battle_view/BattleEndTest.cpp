@@ -95,11 +95,12 @@ TEST_F(BattleEnd, TheOpeningBattleEndsWithTheFirstPetInTheTeam) {
     }
     frame(2);
   }
-  // The pet's details close at the finger's first touch, and the finger goes on to the capsule machine, which is not built.
+  // The pet's details close at the finger's first touch, and the finger goes on through the capsule machine's two draws to the
+  // team, which is not built.
   ASSERT_EQ(dialogText(), closedDoor);
   EXPECT_TRUE(shownPet);
   EXPECT_FALSE(isOpen<PetDetailLayer>());
-  EXPECT_EQ(fingers, (std::vector<float>{192, 442, 692, 317, 317, 813, 500}));
+  EXPECT_EQ(fingers, (std::vector<float>{192, 442, 692, 317, 317, 813, 500, 765, 304, 743, 765, 304, 815, 62, 302}));
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
   confirm();
   // From the second line on, and over the town from the ninth.
@@ -395,19 +396,15 @@ TEST_P(WaysOut, ALevelUpThatClosesTheMapLeavesTheTownTouchable) {
 
 TEST_P(WaysOut, EachShortcutOfTheLossPanelEndsInTheTown) {
   start(veteran().withPetLevel(1).withVip(0).with([](sandbox::Player& player) { player.clear_equips(); }));
-  // The built features close by their own buttons, the others by their closed door's dialog.
+  // Each shortcut's screen closes by its own button.
   for (const auto& [shortcut, closer] :
-       {std::pair{"Button_pet", "Button_close"}, {"Button_equip", "Button_qianghua"}, {"Button_chongzhi", ""}}) {
+       {std::pair{"Button_pet", "Button_close"}, {"Button_equip", "Button_qianghua"}, {"Button_chongzhi", "Button_guanbi"}}) {
     enterStage(10048);
     watchBattle(*this);
     ASSERT_TRUE(advanceUntil([&] { return canTap(shortcut, window<CCPkOverLayer>()); }));
     tap(shortcut);
-    if (*closer) {
-      ASSERT_TRUE(advanceUntil([&] { return canTap(closer); }));
-      tap(closer);
-    } else {
-      confirm();  // A door that is not built yet.
-    }
+    ASSERT_TRUE(advanceUntil([&] { return canTap(closer); }));
+    tap(closer);
     expectTown();
   }
   expectFreshLoginAgrees();

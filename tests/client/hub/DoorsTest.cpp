@@ -21,6 +21,10 @@
 #include "pets/PetStrenthPulic.h"
 #include "profile/RoleInfoLayer.h"
 #include "profile/RoleXxLayer.h"
+#include "shop/BlessLayer.h"
+#include "shop/CCShopLayer.h"
+#include "shop/CCVIPLayer.h"
+#include "shop/ShopNiudanLayer.h"
 #include "stages/CCDayFBLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/CCPavilionLayer.h"
@@ -66,6 +70,11 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::Profile, [](const Doors& game) { return game.isOpen<RoleInfoLayer>(); }},
     {Feature::TrainerPractice, [](const Doors& game) { return game.isOpen<RoleXxLayer>(); }},
     {Feature::PetSale, [](const Doors& game) { return game.isOpen<SellLayer>(); }},
+    {Feature::Shops, [](const Doors& game) { return game.isOpen<CCShopLayer>(); }},
+    {Feature::Lottery, [](const Doors& game) { return game.isOpen<ShopNiudanLayer>(); }},
+    {Feature::TopUp, [](const Doors& game) { return game.isOpen<CCVIPLayer>(); }},
+    {Feature::PrayerDraw, [](const Doors& game) { return game.isOpen<BlessLayer>(); }},
+    {Feature::VipPages, [](const Doors& game) { return game.isOpen<CCVIPLayer>(); }},
     {Feature::Bag, [](const Doors& game) { return game.isOpen<BagLayer>(); }},
     {Feature::PetGrowth, [](const Doors& game) { return game.isOpen<PetStrenthPulic>(); }},
     {Feature::PetGrowthTab, [](const Doors& game) { return game.isOpen<PetStrenthPulic>(); }},

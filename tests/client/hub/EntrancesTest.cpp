@@ -186,7 +186,7 @@ TEST_F(Entrances, TheTutorialsFingerFindsItsBuildings) {
     Enum_NewbieGuide next;  ///< The tutorial ends at a door that is closed.
   };
   const Stop stops[] = {
-      {102, -50, {500, 260}, "Panel_ndj", &RollBackgroundLayer::OnClickniuDan, kGuideFinished},
+      {102, -50, {500, 260}, "Panel_ndj", &RollBackgroundLayer::OnClickniuDan, kGuideInLottery},
       {118, -1, {610, 113}, "Panel_mx", &RollBackgroundLayer::OnClickPvE, 119},
       {203, -35, {588, 400}, "Panel_kbs", &RollBackgroundLayer::OnClickReward, kGuideFinished},
       {223, -1, {225, 92}, "Panel_cwqh", &RollBackgroundLayer::OpenQianghua, kGuideInGrowth},

@@ -1,0 +1,11 @@
+#pragma once
+
+/// The distribution channels ("SDK_platform") whose screens differ. Channel 0 has no payment SDK and replaces the in-game chat
+/// by the outside chat SDK.
+inline constexpr int kChannelWithoutSdk = 0;
+inline constexpr int kChannelPlain = 33;  ///< Pays through the SDK, with the in-game chat and the question box.
+inline constexpr int kChannelWithPrices = 39;
+inline constexpr int kChannelPayButton = 110;
+inline constexpr int kChannelGiftsSecond = 114;
+inline constexpr int kChannelGiftsFirst = 119;
+inline constexpr int kChannelOwnPayPage = 120;
