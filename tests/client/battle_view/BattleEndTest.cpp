@@ -1,4 +1,5 @@
 #include "bag/EquipStrengthLayer.h"
+#include "bag/TeamLayer.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPkOverLayer.h"
 #include "battle_view/StoryOverlay.h"
@@ -71,9 +72,8 @@ TEST_F(BattleEnd, TheOpeningBattleEndsWithTheFirstPetInTheTeam) {
 
   std::vector<std::string> lines;
   std::vector<float> fingers;
-  const std::string closedDoor = lang("not_available_yet");
   bool shownPet = false;
-  for (int look = 0; look < 2000 && dialogText() != closedDoor; ++look) {
+  for (int look = 0; look < 2000 && !isOpen<TeamLayer>(); ++look) {
     if (!shownPet && isOpen<PetDetailLayer>()) {
       shownPet = true;
       advance(0.5);
@@ -96,19 +96,17 @@ TEST_F(BattleEnd, TheOpeningBattleEndsWithTheFirstPetInTheTeam) {
     frame(2);
   }
   // The pet's details close at the finger's first touch, and the finger goes on through the capsule machine's two draws to the
-  // team, which is not built.
-  ASSERT_EQ(dialogText(), closedDoor);
+  // team, whose formation steps go on from there.
+  ASSERT_TRUE(isOpen<TeamLayer>());
   EXPECT_TRUE(shownPet);
   EXPECT_FALSE(isOpen<PetDetailLayer>());
   EXPECT_EQ(fingers, (std::vector<float>{192, 442, 692, 317, 317, 813, 500, 765, 304, 743, 765, 304, 815, 62, 302}));
-  EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
-  confirm();
+  EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideInTeam);
   // From the second line on, and over the town from the ninth.
   EXPECT_EQ(lines.size(), 12u) << testing::PrintToString(lines);
   EXPECT_THAT(lines.at(7), testing::StartsWith("Wake up."));
   EXPECT_THAT(lines.at(9), testing::StartsWith("A dream"));
   EXPECT_TRUE(TeamManager::getInstence()->members[0].pet);
-  expectTown();
   expectFreshLoginAgrees();
 }
 
