@@ -49,13 +49,6 @@ void addClosedDoorReplies(HubRoutes& routes) {
   routes.unbuilt(SGetReward, Feature::CatchingContest);
   routes.unbuilt(SBuyHoldNum, Feature::CatchingContest, kRefresh);
 
-  routes.unbuilt(SBuyArenaPoint, Feature::Arena, kRefresh);
-  routes.closedDoor(SPVPInfo, Feature::Arena);
-  routes.unbuilt(SRePlayerInfoPack, Feature::Arena);
-  routes.unbuilt(SGetDefendList, Feature::Arena);
-  routes.unbuilt(SGetHistory, Feature::Arena);
-  routes.unbuilt(SDefendPK, Feature::Arena);
-  routes.unbuilt(SGetRichList, Feature::Arena);
   routes.closedDoor(SGetRescal, Feature::Occupation, kRefresh);
   routes.unbuilt(SOccupy, Feature::Occupation, kRefresh);
   routes.unbuilt(SGetReplayer, Feature::Occupation);
@@ -96,6 +89,7 @@ const HubRoutes& hubRoutes() {
     addTowerReplies(all);
     addBattleReplies(all);
     addBagReplies(all);
+    addArenaReplies(all);
     return all;
   }();
   return routes;

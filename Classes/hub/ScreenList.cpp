@@ -18,6 +18,7 @@ const ScreenRegistry& screenRegistry() {
     addPetDetailScreens(all);
     addTeamScreens(all);
     addPetRaiseScreens(all);
+    addArenaScreens(all);
     return all;
   }();
   return registry;

@@ -69,13 +69,13 @@ void grantChips(Turn& turn, Counts& counts, const pro_common::RewardInfo& reward
 /// The client's level-up pop-up announces the same amount.
 int energyForReaching(int level) { return (level / 10 + 1) * 10; }
 
+}  // namespace
+
 std::int64_t localDay(std::time_t time) {
   std::tm local = {};
   ::localtime_r(&time, &local);
   return (time + local.tm_gmtoff) / kSecondsPerDay;
 }
-
-}  // namespace
 
 int balance(const Player& player, int itemId) {
   if (const Purse* purse = purseOf(itemId)) return (player.info().*purse->get)();
@@ -213,6 +213,7 @@ void beginDay(Player& player, std::int64_t now) {
 
   PlayerInfo& info = *player.mutable_info();
   info.set_energy_buy_times(0);
+  info.set_arena_buy_times(0);
   info.set_exchange_times(0);
   info.set_buy_raider_times(0);
   info.set_buy_water_times(0);

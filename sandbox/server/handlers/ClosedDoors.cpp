@@ -15,7 +15,6 @@ void emptyReply(Turn& turn) {
 void addClosedDoorRoutes(Routes& routes) {
   using namespace game_cmd;
   routes.on(CGetShopItems, emptyReply<SGetShopItems>);
-  routes.on(CPVPInfo, emptyReply<SPVPInfo>);
   routes.on(CGuildInfo, emptyReply<SGuildInfo>);
   routes.on(CGetCurMission, emptyReply<SGetCurMission>);
   routes.on(CGetPetGird, emptyReply<SGetPetGird>);

@@ -5,6 +5,7 @@
 /// One file of handlers for each feature.
 namespace sandbox {
 
+void addArenaRoutes(Routes& routes);
 void addBagRoutes(Routes& routes);
 void addClosedDoorRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
@@ -23,6 +24,7 @@ void addTowerRoutes(Routes& routes);
 inline Routes allRoutes() {
   Routes routes;
   addClosedDoorRoutes(routes);  // First, so that a real handler replaces them.
+  addArenaRoutes(routes);
   addBagRoutes(routes);
   addDungeonRoutes(routes);
   addEntryRoutes(routes);
