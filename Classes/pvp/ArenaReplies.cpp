@@ -61,7 +61,8 @@ void OnSPVPInfo(const char* data, int len) {
   if (CCPvPLayer* open = CCPvPLayer::running()) {
     open->SetRank(reply->rank());
   } else {
-    addWindow(CCPvPLayer::create(reply->high_rank(), reply->rank()), CCPvPLayer::kTag);
+    // Under the battle screen, which covers it during its fights.
+    runningScene()->addChild(CCPvPLayer::create(reply->high_rank(), reply->rank()), 0, CCPvPLayer::kTag);
   }
   GAME_SEND(game_cmd::CGetDefendList, nullptr, true);
 }

@@ -76,27 +76,28 @@ TEST_F(Arena, AChallengeWonClimbsTheLadderAndPaysTheNewBest) {
   start(veteran());
   enter();
   const int rank = arenaScreen().GetRank();
-  EXPECT_THAT(shownRanks(), ElementsAre(rank - 5, rank - 4, rank - 3, rank - 2, rank - 1, rank)) << "own card last";
+  EXPECT_THAT(shownRanks(), ElementsAre(226, 241, 256, 271, 286, rank)) << "a newcomer below every bot, with his card last";
   shot("arena");
 
   const int diamonds = profile().nRMBCoin;
   const int friendship = profile().nFriendship;
-  challenge(rank - 1);
+  challenge(286);
   fightAndReturn();
-  EXPECT_EQ(arenaScreen().GetRank(), rank - 1);
-  EXPECT_EQ(arenaScreen().GetHistoryRank(), rank - 1);
+  EXPECT_EQ(arenaScreen().GetRank(), 286);
+  EXPECT_EQ(arenaScreen().GetHistoryRank(), 286);
   EXPECT_EQ(profile().nPvpTL, 0);
   EXPECT_EQ(profile().nFriendship, friendship + arena::kFriendshipPerFight);
-  EXPECT_EQ(profile().nRMBCoin, diamonds + arena::diamondsForClimb(rank, rank - 1));
-  EXPECT_EQ(server().player(kAccount).arena().rank(), rank - 1);
-  EXPECT_EQ(indexOfRank(rank - 1), 5) << "the list was asked for again after the win";
+  EXPECT_EQ(profile().nRMBCoin, diamonds + arena::diamondsForClimb(rank, 286));
+  EXPECT_EQ(server().player(kAccount).arena().rank(), 286);
+  EXPECT_EQ(shownRanks().back(), 286) << "the list was asked for again after the win";
+  shot("arena-climbed");
 
-  challenge(rank - 2);
+  challenge(shownRanks()[4]);
   EXPECT_EQ(dialogText(), lang("no_PVPTL"));
   confirm();
   expectFreshLoginAgrees();
   enter();
-  EXPECT_EQ(arenaScreen().GetRank(), rank - 1);
+  EXPECT_EQ(arenaScreen().GetRank(), 286);
 }
 
 TEST_F(Arena, ALostChallengeKeepsTheRanksAndIsReplayedAndShared) {
@@ -123,8 +124,8 @@ TEST_F(Arena, ALostChallengeKeepsTheRanksAndIsReplayedAndShared) {
   EXPECT_EQ(runningBattle()->m_seed, seed);
   fightAndReturn();
 
+  ASSERT_TRUE(isOpen<CCPvPHistoryLayer>()) << "the replay comes back to the history";
   forgetSent();
-  tap("Button_zhandoujilu");
   tap("Button_share");
   const auto shared = lastSent<pro_chat::CSendToWorld>(game_cmd::CSendToWorld);
   ASSERT_TRUE(shared.has_value());
@@ -152,12 +153,12 @@ TEST_F(Arena, AChallengeOutsideTheOfferedListIsRefused) {
 }
 
 TEST_F(Arena, AnotherPlayersTeamIsFoughtAndTheRanksSwap) {
-  createRole(onRank(newcomer().withLevel(20), 300), kRival);
+  createRole(onRank(newcomer().withLevel(20), 286), kRival);
   start(veteran());
   enter();
   const int rank = arenaScreen().GetRank();
   ASSERT_EQ(rank, 301);
-  const int index = indexOfRank(300);
+  const int index = indexOfRank(286);
   ASSERT_GE(index, 0);
   EXPECT_EQ(arenaScreen().m_userList[index].name, server().player(kRival).info().name());
   EXPECT_THAT(arenaScreen().m_userList[index].pets, SizeIs(5));
@@ -168,9 +169,9 @@ TEST_F(Arena, AnotherPlayersTeamIsFoughtAndTheRanksSwap) {
   tapAt({480, 320});
   EXPECT_FALSE(isOpen<CCUserInfoLayer>());
 
-  challenge(300);
+  challenge(286);
   fightAndReturn();
-  ASSERT_EQ(server().player(kAccount).arena().rank(), 300);
+  ASSERT_EQ(server().player(kAccount).arena().rank(), 286);
   EXPECT_EQ(server().player(kRival).arena().rank(), 301);
   ASSERT_EQ(server().player(kRival).arena().history_size(), 1);
   EXPECT_EQ(server().player(kRival).arena().history(0).record().result(), 1) << "the rival lost";
