@@ -84,7 +84,8 @@ void CCPvPUserLayer::InitPKUserUI() {
   addText(this, lang("rank_X", m_userInfo.rank), 14, {-40, 96}, kGold, {0, 0});
   if (m_isNewBest) addPicture(this, "pvp/JJCUI_kulou.png", {-59, 85});
 
-  Button* challenge = addAt(this, Button::create("fanyi/PVP/JJCUI_anniu3.png", "fanyi/PVP/JJCUI_anniu4.png"), {0, -73});
+  // Below the reward strip, which it would otherwise cover.
+  Button* challenge = addAt(this, Button::create("fanyi/PVP/JJCUI_anniu3.png", "fanyi/PVP/JJCUI_anniu4.png"), {0, -95});
   challenge->setName("Button_PK");
   challenge->setTouchEnabled(true);
   challenge->onTap(this, &CCPvPUserLayer::OnButtonPK);
