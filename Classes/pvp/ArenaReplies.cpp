@@ -101,7 +101,9 @@ void OnSGetRichList(const char* data, int len) {
   arenaScreen->SetInfoRank();
 }
 
+/// A repeated reply must not lay a second battle under the first.
 void startFight(CCPvPLayer& arenaScreen, const SDefendPK& reply) {
+  if (runningBattle()) return;
   CCGamePKLayer* battle = CCGamePKLayer::create(arenaScreen.m_seed, readFighters(reply.self_petdata_list()),
                                                 readFighters(reply.defend_pet_date_list()), true);
   if (!enterBattle(battle)) return;
@@ -143,7 +145,7 @@ void OnSGetHistory(const char* data, int len) {
 void OnSRePlayerInfoPack(const char* data, int len) {
   const auto reply = parseReply<SRePlayerInfoPack>(data, len);
   CCPvPLayer* arenaScreen = CCPvPLayer::running();
-  if (!reply || !arenaScreen) return;
+  if (!reply || !arenaScreen || runningBattle()) return;
   CCGamePKLayer* battle = CCGamePKLayer::create(arenaScreen->m_seed, readFighters(reply->attack_pet_date_list()),
                                                 readFighters(reply->defend_pet_date_list()), false);
   if (!enterBattle(battle)) return;

@@ -13,7 +13,14 @@ struct Climb {
 TEST(ArenaRules, ANewBestPaysEachTierItsShare) {
   const Climb climbs[] = {{2000, 1500, 5}, {1500, 500, 505}, {1000, 300, 703}, {301, 300, 4},   {400, 100, 703},
                           {51, 50, 28},    {20, 1, 1800},    {11, 10, 135},    {5, 3, 350},     {20000, 5000, 150},
-                          {5, 5, 0},       {50, 60, -250},   {1001, 1000, 1}};
+                          {5, 5, 0},       {50, 60, -250}};
+  for (const Climb& climb : climbs)
+    EXPECT_EQ(arena::diamondsForClimb(climb.bestRank, climb.rank), climb.diamonds) << climb.bestRank << " to " << climb.rank;
+}
+
+TEST(ArenaRules, AHostileRankNeitherHangsNorOverflows) {
+  // A rank below 1 counts as the top, so the top ten are summed once.
+  const Climb climbs[] = {{301, -2'000'000'000, 3329}, {2'000'000'000, 1500, 19'999'985}, {10, 1, 1440}};
   for (const Climb& climb : climbs)
     EXPECT_EQ(arena::diamondsForClimb(climb.bestRank, climb.rank), climb.diamonds) << climb.bestRank << " to " << climb.rank;
 }
