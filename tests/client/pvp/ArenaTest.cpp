@@ -3,6 +3,7 @@
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalPVP.h"
+#include "hub/CCCollectionPvpLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/chat.pb.h"
 #include "net/msg/game_cmd.pb.h"
@@ -202,6 +203,31 @@ TEST_F(Arena, PointsAreBoughtAndTheShopAndTeamAreReached) {
   const auto shop = lastSent<pro_shop::CGetShopItems>(game_cmd::CGetShopItems);
   ASSERT_TRUE(shop.has_value());
   EXPECT_EQ(shop->shop_id(), 2);
+  expectFreshLoginAgrees();
+}
+
+}  // namespace
+
+namespace {
+
+constexpr std::int64_t kArenaDay = 24 * 60 * 60;
+
+TEST_F(Arena, ARanksRewardIsPaidOnceForEachNewDay) {
+  start(onRank(veteran(), 40));
+  const int friendship = profile().nFriendship;
+  enter();
+  EXPECT_EQ(profile().nFriendship, friendship + arena::rewardOfRank(40)) << "the day before was held on the ladder";
+  tap("Button_guanbi");
+  ASSERT_TRUE(isOpen<CCCollectionPvpLayer>()) << "the arena goes back to the battle menu";
+  tap("Button_50", widget("Image_jingjichang"));
+  ASSERT_TRUE(advanceUntil([] { return CCPvPLayer::running() != nullptr; }));
+  EXPECT_EQ(profile().nFriendship, friendship + arena::rewardOfRank(40)) << "once a day";
+
+  launch();
+  skipTime(kArenaDay);
+  logIn();
+  enter();
+  EXPECT_EQ(profile().nFriendship, friendship + 2 * arena::rewardOfRank(40));
   expectFreshLoginAgrees();
 }
 
