@@ -1,8 +1,7 @@
 #include "pvp/CCPvPUserLayer.h"
 
-#include <ctime>
-
 #include "Public/PicturePaths.h"
+#include "Public/TimeText.h"
 #include "Public/view/ViewHelpers.h"
 #include "data/ArenaRules.h"
 #include "data/Config.h"
@@ -113,7 +112,7 @@ void CCPvPUserLayer::OnButtonPK() {
   CCPvPLayer* arenaScreen = CCPvPLayer::running();
   if (!arenaScreen) return;
   // The generator is seeded with the time on every challenge: two in one second draw the same seed.
-  srand48(std::time(nullptr));
+  srand48(static_cast<long>(getNowTime()));
   arenaScreen->m_seed = static_cast<int>(lrand48());
 
   pro_pvp::CDefendPK request;
