@@ -57,6 +57,8 @@ public:
   Result ServerTowerVerify(const WoundedTeam& ours, const std::vector<Team>& waves, int seed, SceneActMap releases);
   Result ServerTowerDefendVerify(const WoundedTeam& ours, const Team& peers, int seed, SceneActMap releases);
   Result ServerAutoFight(const WoundedTeam& ours, const WoundedTeam& peers, int seed);
+  /// Two fresh teams that fight by themselves, as an arena challenge is shown.
+  Result ServerVersusFight(const Team& ours, const Team& peers, int seed);
 
   bool IsAutoFight() const { return m_autoFight; }
   int GetFrame() const { return m_frame; }

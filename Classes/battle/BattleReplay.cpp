@@ -56,6 +56,12 @@ BattleLogic::Result BattleLogic::ServerAutoFight(const WoundedTeam& ours, const 
   return fightWave();
 }
 
+BattleLogic::Result BattleLogic::ServerVersusFight(const Team& ours, const Team& peers, int seed) {
+  const Unrecorded quiet;
+  if (!InitBattle(ours, peers, seed, true, kVersusMode, kNoBoss)) return Refused;
+  return fightWave();
+}
+
 BattleLogic::Result BattleLogic::replay(const Team& ours, const std::vector<TowerPet>& wounds, const std::vector<Team>& waves,
                                         int seed, int boss, SceneActMap releases) {
   const Unrecorded quiet;

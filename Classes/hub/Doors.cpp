@@ -102,7 +102,7 @@ constexpr Door kDoors[] = {
     {Feature::DailyDungeons, "the daily dungeons", ask<CRaiderTollgate>, kBuilt},
     {Feature::Gyms, "the gyms", ask<CDoKawnTollgate>, kBuilt},
 
-    {Feature::Arena, "the arena", ask<CPVPInfo>},
+    {Feature::Arena, "the arena", ask<CPVPInfo>, kBuilt},
     {Feature::Occupation, "the occupation", askForLand},
     {Feature::MegaEvolution, "mega evolution", ask<CGetCurMission>},
     {Feature::CatchingContest, "the catching contest", ask<CGetPetGird>, kBuilt},

@@ -42,13 +42,6 @@ void addClosedDoorReplies(HubRoutes& routes) {
   routes.unbuilt(SGiveMission, Feature::MegaEvolution);
   routes.unbuilt(SFinshMission, Feature::MegaEvolution);
 
-  routes.unbuilt(SBuyArenaPoint, Feature::Arena, kRefresh);
-  routes.closedDoor(SPVPInfo, Feature::Arena);
-  routes.unbuilt(SRePlayerInfoPack, Feature::Arena);
-  routes.unbuilt(SGetDefendList, Feature::Arena);
-  routes.unbuilt(SGetHistory, Feature::Arena);
-  routes.unbuilt(SDefendPK, Feature::Arena);
-  routes.unbuilt(SGetRichList, Feature::Arena);
   routes.closedDoor(SGetRescal, Feature::Occupation, kRefresh);
   routes.unbuilt(SOccupy, Feature::Occupation, kRefresh);
   routes.unbuilt(SGetReplayer, Feature::Occupation);
@@ -87,6 +80,7 @@ const HubRoutes& hubRoutes() {
     addCollectionReplies(all);
     addShopReplies(all);
     addVipReplies(all);
+    addArenaReplies(all);
     return all;
   }();
   return routes;

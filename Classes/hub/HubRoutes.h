@@ -47,3 +47,4 @@ void addBagReplies(HubRoutes& routes);
 void addCollectionReplies(HubRoutes& routes);
 void addShopReplies(HubRoutes& routes);
 void addVipReplies(HubRoutes& routes);
+void addArenaReplies(HubRoutes& routes);

@@ -21,6 +21,7 @@ const ScreenRegistry& screenRegistry() {
     addProfileScreens(all);
     addCollectionScreens(all);
     addShopScreens(all);
+    addArenaScreens(all);
     return all;
   }();
   return registry;

@@ -101,3 +101,4 @@ void addPetRaiseScreens(ScreenRegistry& registry);
 void addProfileScreens(ScreenRegistry& registry);
 void addCollectionScreens(ScreenRegistry& registry);
 void addShopScreens(ScreenRegistry& registry);
+void addArenaScreens(ScreenRegistry& registry);

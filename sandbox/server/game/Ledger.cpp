@@ -218,6 +218,7 @@ void beginDay(Player& player, std::int64_t now) {
 
   PlayerInfo& info = *player.mutable_info();
   info.set_energy_buy_times(0);
+  info.set_arena_buy_times(0);
   info.set_exchange_times(0);
   info.set_buy_raider_times(0);
   info.set_buy_water_times(0);

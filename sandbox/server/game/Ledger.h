@@ -40,6 +40,8 @@ void advanceTasks(Player& player, TaskChangeType kind, int amount, int target = 
 
 /// Pushes the energy that has grown since the last look.
 void growEnergy(Turn& turn);
+/// The number of the local day that `time` falls in.
+std::int64_t localDay(std::time_t time);
 /// A new local day renews the daily counts, each kind only when the client is told of it, so that both sides count alike until
 /// then: a player who stays logged in past midnight keeps yesterday's until they reach him.
 /// Those of the player record, which the client learns at login.

@@ -5,6 +5,7 @@
 /// One file of handlers for each feature.
 namespace sandbox {
 
+void addArenaRoutes(Routes& routes);
 void addBagRoutes(Routes& routes);
 /// Without `cheatsAllowed`, every cheat is refused.
 void addCheatRoutes(Routes& routes, bool cheatsAllowed);
@@ -32,6 +33,7 @@ void addTrainerRoutes(Routes& routes);
 inline Routes allRoutes(bool cheatsAllowed = false) {
   Routes routes;
   addClosedDoorRoutes(routes);  // First, so that a real handler replaces them.
+  addArenaRoutes(routes);
   addBagRoutes(routes);
   addCheatRoutes(routes, cheatsAllowed);
   addCodeRoutes(routes);

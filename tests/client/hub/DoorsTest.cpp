@@ -13,6 +13,7 @@
 #include "hub/CCCollectionLayer.h"
 #include "hub/CCCollectionPvpLayer.h"
 #include "hub/Doors.h"
+#include "pvp/CCPvPLayer.h"
 #include "hub/MainLayer.h"
 #include "hub/MainUIScene.h"
 #include "hub/MidasLayer.h"
@@ -61,6 +62,7 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::GoldExchange, [](const Doors& game) { return game.isOpen<MidasLayer>(); }},
     {Feature::DailyDungeons, [](const Doors& game) { return game.isOpen<CCDayFBLayer>(); }},
     {Feature::Gyms, [](const Doors& game) { return game.isOpen<CCPavilionLayer>(); }},
+    {Feature::Arena, [](const Doors& game) { return game.isOpen<CCPvPLayer>(); }},
     {Feature::Forge, [](const Doors& game) { return game.isOpen<EquipStrengthLayer>(); }},
     {Feature::Enchanting,
      [](const Doors& game) {
