@@ -96,6 +96,7 @@ const HubRoutes& hubRoutes() {
     addTowerReplies(all);
     addBattleReplies(all);
     addBagReplies(all);
+    addChatReplies(all);
     return all;
   }();
   return routes;

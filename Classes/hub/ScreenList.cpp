@@ -18,6 +18,7 @@ const ScreenRegistry& screenRegistry() {
     addPetDetailScreens(all);
     addTeamScreens(all);
     addPetRaiseScreens(all);
+    addChatScreens(all);
     return all;
   }();
   return registry;

@@ -98,3 +98,4 @@ void addPetCareScreens(ScreenRegistry& registry);
 void addPetDetailScreens(ScreenRegistry& registry);
 void addTeamScreens(ScreenRegistry& registry);
 void addPetRaiseScreens(ScreenRegistry& registry);
+void addChatScreens(ScreenRegistry& registry);

@@ -1,5 +1,6 @@
 #include "shell/Wiring.h"
 
+#include "Chat/ChatLayer.h"
 #include "data/Upcalls.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -32,6 +33,11 @@ void wireLibraries() {
   calls.passTollgate = OnPassTollgate;
   calls.reportLevel = [](int) { TalkingData::setLevel(); };
 
+  calls.reloadChat = [](int channel) {
+    ChatLayer* window = ChatLayer::GetChatLayer();
+    if (window) window->ReLoad(channel);
+    return window != nullptr;
+  };
   calls.showBarrage = [](const pro_chat::SChatMessage&) { notBuiltYet("the chat barrage"); };
   calls.showReplayCard = [](const ReplayerPack&) { notBuiltYet("the shared replay's card"); };
 }

@@ -6,6 +6,7 @@
 namespace sandbox {
 
 void addBagRoutes(Routes& routes);
+void addChatRoutes(Routes& routes);
 void addClosedDoorRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
@@ -24,6 +25,7 @@ inline Routes allRoutes() {
   Routes routes;
   addClosedDoorRoutes(routes);  // First, so that a real handler replaces them.
   addBagRoutes(routes);
+  addChatRoutes(routes);
   addDungeonRoutes(routes);
   addEntryRoutes(routes);
   addForgeRoutes(routes);
