@@ -13,6 +13,7 @@
 #include "hub/CCCollectionPvpLayer.h"
 #include "hub/MainLayer.h"
 #include "hub/MidasLayer.h"
+#include "mail/MailLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/rascal.pb.h"
@@ -95,7 +96,7 @@ constexpr Door kDoors[] = {
     {Feature::LegendaryEvent, "the legendary event", ask<CGetZorvathGifeData>},
     {Feature::Guild, "the guild", ask<CGuildInfo>},
     {Feature::Shops, "the shops", askForShop},
-    {Feature::Chat, "the chat", ask<CGuildID>},
+    {Feature::Chat, "the chat", ask<CGuildID>, kBuilt},
 
     {Feature::Lottery, "the lottery"},
     {Feature::PetGrowth, "pet growth", openPetGrowth, kBuilt},
@@ -109,7 +110,7 @@ constexpr Door kDoors[] = {
     {Feature::Team, "the team", [](int) { TeamLayer::createAndAddToCurrentScene(); }, kBuilt},
     {Feature::Handbook, "the handbook"},
     {Feature::PetFoodShop, "the pet-food shop"},
-    {Feature::Mail, "the mail"},
+    {Feature::Mail, "the mail", [](int) { MailLayer::MailShow(); }, kBuilt},
     {Feature::PrayerDraw, "the prayer draw"},
     {Feature::TopUp, "top-up"},
     {Feature::VipPages, "the VIP pages"},

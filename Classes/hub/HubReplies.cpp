@@ -9,7 +9,6 @@
 #include "hub/MainUIScene.h"
 #include "hub/RollBackgroundLayer.h"
 #include "net/msg/Reply.h"
-#include "net/msg/mail.pb.h"
 #include "net/msg/player.pb.h"
 #include "net/msg/rascal.pb.h"
 #include "shell/TalkingData.h"
@@ -43,14 +42,6 @@ void OnSQueryPayOrder(const char* data, int len) {
   if (runningScene()->getChildByTag(kVipWindowTag)) engine::notBuiltYet("the VIP window's thanks for a top-up");
 }
 
-void OnSReadMail(const char* data, int len) {
-  if (succeeded(parseReply<pro_mail::SReadMail>(data, len))) noteUnbuilt(Feature::Mail);
-}
-
-void OnSGetMailReward(const char* data, int len) {
-  if (succeeded(parseReply<pro_mail::SGetMailReward>(data, len))) noteUnbuilt(Feature::Mail);
-}
-
 void OnSHasRescal(const char* data, int len) {
   const auto reply = parseReply<pro_rascal::SHasRescal>(data, len);
   if (!reply) return;
@@ -82,8 +73,6 @@ void addHubReplies(HubRoutes& routes) {
   routes.on(game_cmd::SGoldCoinChange, OnSGoldCoinChange, kRefresh);
   routes.on(game_cmd::SBuyEnergy, OnSBuyEnergy, kRefresh);
   routes.on(game_cmd::SQueryPayOrder, OnSQueryPayOrder, kRefresh);
-  routes.on(game_cmd::SReadMail, OnSReadMail, kRefresh);
-  routes.on(game_cmd::SGetMailReward, OnSGetMailReward, kRefresh);
   routes.on(game_cmd::SHasRescal, OnSHasRescal);
   routes.on(game_cmd::SGetHandBook, OnSGetHandBook);
   routes.on(game_cmd::SAddPetToHandBook, OnSGetHandBookEx);

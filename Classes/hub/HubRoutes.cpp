@@ -76,7 +76,6 @@ void addClosedDoorReplies(HubRoutes& routes) {
 
   routes.closedDoor(SGuildInfo, Feature::Guild, kRefresh);
   routes.unbuilt(SSeeGuildReplayer, Feature::Guild);
-  routes.unbuilt(SMailList, Feature::Mail, kRefresh);
 
   routes.unbuilt(SVirtualPay, Feature::TopUp, kRefresh);
   routes.closedDoor(SGetShopItems, Feature::Shops);
@@ -97,6 +96,7 @@ const HubRoutes& hubRoutes() {
     addBattleReplies(all);
     addBagReplies(all);
     addChatReplies(all);
+    addMailReplies(all);
     return all;
   }();
   return routes;

@@ -45,3 +45,4 @@ void addTowerReplies(HubRoutes& routes);
 void addBattleReplies(HubRoutes& routes);
 void addBagReplies(HubRoutes& routes);
 void addChatReplies(HubRoutes& routes);
+void addMailReplies(HubRoutes& routes);

@@ -19,6 +19,7 @@ const ScreenRegistry& screenRegistry() {
     addTeamScreens(all);
     addPetRaiseScreens(all);
     addChatScreens(all);
+    addMailScreens(all);
     return all;
   }();
   return registry;

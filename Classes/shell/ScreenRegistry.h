@@ -99,3 +99,4 @@ void addPetDetailScreens(ScreenRegistry& registry);
 void addTeamScreens(ScreenRegistry& registry);
 void addPetRaiseScreens(ScreenRegistry& registry);
 void addChatScreens(ScreenRegistry& registry);
+void addMailScreens(ScreenRegistry& registry);

@@ -9,8 +9,10 @@
 #include "data/GlodalTollgate.h"
 #include "data/ItemIds.h"
 #include "data/PetManager.h"
+#include "data/RewardItem.h"
 #include "data/TeamManager.h"
 #include "sandbox/server/game/Ledger.h"
+#include "sandbox/server/game/Mailbox.h"
 
 namespace sandbox {
 namespace {
@@ -147,6 +149,28 @@ void makeVeteran(Player& player) {
   stockBag(player);
 }
 
+pro_common::RewardInfo goods(int itemId, int count) {
+  pro_common::RewardInfo reward;
+  reward.set_reward_type(reward_type_prop);
+  reward.set_item_id(itemId);
+  reward.set_number(count);
+  return reward;
+}
+
+/// A veteran has been sent a reward and a notice, and has read neither.
+void fillMailbox(Player& player, std::int64_t now) {
+  constexpr std::int64_t kDay = 24 * 3600;
+  postMail(player,
+           {.title = "Guild notice", .sender = "Guild master",
+            .context = "We gather at the fountain every evening. Bring your best team!"},
+           now - kDay);
+  postMail(player,
+           {.title = "Thanks for playing", .sender = "The Tessan team",
+            .context = "A little something for the road, trainer.",
+            .rewards = {goods(MONEY_DIAMOND, 100), goods(MONEY_GOLD, 5'000), goods(kStaminaPotion, 2)}},
+           now);
+}
+
 void makeHoarder(Player& player) {
   makeVeteran(player);
   player.set_pet_capacity(kHoard);
@@ -215,6 +239,7 @@ Player makePlayer(Preset preset, int playerId, const std::string& name, std::int
     for (const int kind : kFirstFood) addPet(player, kind);
   }
   if (preset == VETERAN) makeVeteran(player);
+  if (preset == VETERAN) fillMailbox(player, now);
   if (preset == HOARDER) makeHoarder(player);
   listTasks(player);
   beginDay(player, now);

@@ -11,6 +11,7 @@ void addClosedDoorRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addForgeRoutes(Routes& routes);
+void addMailRoutes(Routes& routes);
 void addFirstPetRoutes(Routes& routes);
 void addPetGrowthRoutes(Routes& routes);
 void addProfileRoutes(Routes& routes);
@@ -29,6 +30,7 @@ inline Routes allRoutes() {
   addDungeonRoutes(routes);
   addEntryRoutes(routes);
   addForgeRoutes(routes);
+  addMailRoutes(routes);
   addFirstPetRoutes(routes);
   addPetGrowthRoutes(routes);
   addProfileRoutes(routes);

@@ -18,7 +18,7 @@ using namespace testing;
 namespace {
 
 constexpr int kGuild = 7;
-constexpr const char* kOther = "Misty";
+constexpr const char* kOther = "Wren";
 
 PlayerSetup inGuild(int guild) {
   return veteran().with([guild](sandbox::Player& player) { player.mutable_info()->set_guild_id(guild); });

@@ -1,6 +1,7 @@
 #include <functional>
 #include <map>
 
+#include "Chat/ChatLayer.h"
 #include "bag/BagLayer.h"
 #include "bag/EquipStrengthLayer.h"
 #include "bag/SellLayer.h"
@@ -13,6 +14,7 @@
 #include "hub/MainUIScene.h"
 #include "hub/MidasLayer.h"
 #include "hub/RollBackgroundLayer.h"
+#include "mail/MailLayer.h"
 #include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
 #include "stages/CCDayFBLayer.h"
@@ -68,6 +70,8 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
      }},
     {Feature::PetDetails, [](const Doors& game) { return game.isOpen<PetDetailLayer>(); }},
     {Feature::Team, [](const Doors& game) { return game.isOpen<TeamLayer>(); }},
+    {Feature::Chat, [](const Doors& game) { return game.isOpen<ChatLayer>(); }},
+    {Feature::Mail, [](const Doors& game) { return game.isOpen<MailLayer>(); }},
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
@@ -95,17 +99,17 @@ TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
 TEST_F(Doors, AClosedDoorEndsTheTutorialOnlyWhenItsFingerIsOpen) {
   start(veteran());
   profile().Enum_NewbieGuideIndex = 110;
-  open(Feature::Mail);
+  open(Feature::Handbook);
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, 110) << "no finger was open";
   confirm();
 
   CCNewbieGuideLayer::show(100, 100);
-  open(Feature::Mail);
+  open(Feature::Handbook);
   EXPECT_FALSE(isOpen<CCNewbieGuideLayer>());
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
   EXPECT_EQ(dialogText(), lang("not_available_yet"));
   const std::string log = logText();
-  EXPECT_NE(log.find("not built yet: the mail"), log.rfind("not built yet: the mail")) << "each door is logged";
+  EXPECT_NE(log.find("not built yet: the handbook"), log.rfind("not built yet: the handbook")) << "each door is logged";
 }
 
 }  // namespace
