@@ -15,6 +15,8 @@ namespace {
 constexpr Size kRowSize{446, 74};
 constexpr float kFontSize = 17;
 constexpr Color kInk{72, 37, 8};
+constexpr Color kTitleInk{40, 24, 60};
+constexpr Size kSenderBox{188, 22};
 constexpr Vec2 kTitlePlace{-100, 16};
 constexpr Vec2 kSenderPlace{-100, -25};
 constexpr Vec2 kDatePlace{95, -25};
@@ -42,8 +44,11 @@ bool Mail::init() {
   if (!Button::init()) return false;
   setName(kName);
   m_title = addLabel(this, {0, 0.5f}, kTitlePlace);
+  m_title->setColor(kTitleInk);
   m_sender = addLabel(this, {0, 0}, kSenderPlace);
   m_sender->setColor(kInk);
+  // A long name shrinks rather than run into the date.
+  m_sender->setContentSize(kSenderBox);
   m_date = addLabel(this, {0, 0}, kDatePlace);
   m_date->setColor(kInk);
   onTap(this, &Mail::open);

@@ -165,7 +165,7 @@ void fillMailbox(Player& player, std::int64_t now) {
             .context = "We gather at the fountain every evening. Bring your best team!"},
            now - kDay);
   postMail(player,
-           {.title = "Thanks for playing", .sender = "The Tessan team",
+           {.title = "Thanks for playing", .sender = "Tessan team",
             .context = "A little something for the road, trainer.",
             .rewards = {goods(MONEY_DIAMOND, 100), goods(MONEY_GOLD, 5'000), goods(kStaminaPotion, 2)}},
            now);
