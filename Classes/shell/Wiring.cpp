@@ -1,5 +1,6 @@
 #include "shell/Wiring.h"
 
+#include "Chat/ChatLable.h"
 #include "Chat/ChatLayer.h"
 #include "data/Upcalls.h"
 #include "engine/core/Log.h"
@@ -38,6 +39,6 @@ void wireLibraries() {
     if (window) window->ReLoad(channel);
     return window != nullptr;
   };
-  calls.showBarrage = [](const pro_chat::SChatMessage&) { notBuiltYet("the chat barrage"); };
+  calls.showBarrage = showBarrageLine;
   calls.showReplayCard = [](const ReplayerPack&) { notBuiltYet("the shared replay's card"); };
 }

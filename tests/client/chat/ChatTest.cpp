@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "Chat/ChatLable.h"
 #include "Chat/ChatLayer.h"
 #include "Chat/ChatText.h"
 #include "Chat/InputBox.h"
 #include "Chat/StringCheck.h"
 #include "data/GlobalChat.h"
 #include "data/GlobalUserInfo.h"
+#include "data/Config.h"
 #include "engine/ui/Widgets.h"
+#include "hub/MainLayer.h"
 #include "net/msg/chat.pb.h"
 #include "net/msg/login.pb.h"
 #include "tests/harness/game/Caller.h"
@@ -162,6 +165,55 @@ TEST_F(Chat, AWindowLeftOpenAtTheEndOfAGameIsNeverReloaded) {
   otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "Still there?");
   EXPECT_EQ(ChatLayer::GetChatLayer(), nullptr);
   EXPECT_TRUE(GlobalChat::GetInsatnce()->HasNewMessage());
+}
+
+int barrageLines() { return GlobalChat::GetInsatnce()->GetCurDanmaku(); }
+
+TEST_F(Chat, LinesCrossTheTownForAnHourWithoutStopping) {
+  const int most = Config::getInstence()->getConstDataInt("max_barrage");
+  ASSERT_GT(most, 0);
+  int seen = 0;
+  for (int second = 0; second < 3600; second += 4) {
+    otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "Line " + std::to_string(second));
+    advance(3);
+    const auto lines = all<ChatLable>();
+    EXPECT_LE(static_cast<int>(lines.size()), most);
+    EXPECT_EQ(barrageLines(), static_cast<int>(lines.size())) << "at " << second;
+    seen += !lines.empty() && lines.back()->getStringValue() == std::string(kOther) + ":Line " + std::to_string(second);
+    if (second == 0) shot("barrage");
+  }
+  EXPECT_EQ(seen, 900) << "every line found room, since each leaves within 10 s";
+}
+
+TEST_F(Chat, LinesThatLeaveWithTheTownAreCountedOff) {
+  const int most = Config::getInstence()->getConstDataInt("max_barrage");
+  for (int line = 0; line < most; ++line) otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "Crowd");
+  EXPECT_EQ(barrageLines(), most);
+  otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "No room");
+  EXPECT_EQ(all<ChatLable>().size(), static_cast<size_t>(most));
+
+  profile().isUseSpecialMode = true;
+  RemoveMainLayer();
+  frame();
+  EXPECT_EQ(barrageLines(), 0);
+  restoreMainLayer();
+  otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "Room again");
+  EXPECT_THAT(all<ChatLable>(), SizeIs(1));
+}
+
+TEST_F(Chat, SwitchingTheBarrageOffHidesTheLinesThatAreCrossing) {
+  otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "Look up!");
+  ASSERT_THAT(all<ChatLable>(), SizeIs(1));
+  openChat();
+  tap("CheckBox_43");
+  frame();
+  EXPECT_FALSE(all<ChatLable>().front()->isVisible());
+  EXPECT_EQ(barrageLines(), 1) << "a hidden line is still counted";
+  otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "Anyone?");
+  EXPECT_THAT(all<ChatLable>(), SizeIs(1));
+  tap("CheckBox_43");
+  frame();
+  EXPECT_TRUE(all<ChatLable>().front()->isVisible());
 }
 
 }  // namespace
