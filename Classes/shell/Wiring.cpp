@@ -2,6 +2,7 @@
 
 #include "Chat/ChatLable.h"
 #include "Chat/ChatLayer.h"
+#include "Chat/RePlayerChat.h"
 #include "data/Upcalls.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -14,7 +15,6 @@
 #include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
 
-using engine::notBuiltYet;
 
 void wireLibraries() {
   setProtocolLog([](const std::string& line) { engine::log("%s", line.c_str()); });
@@ -40,5 +40,5 @@ void wireLibraries() {
     return window != nullptr;
   };
   calls.showBarrage = showBarrageLine;
-  calls.showReplayCard = [](const ReplayerPack&) { notBuiltYet("the shared replay's card"); };
+  calls.showReplayCard = [](const ReplayerPack& replay) { RePlayerChat::ShowChatReplayer(&replay); };
 }

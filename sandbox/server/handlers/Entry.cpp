@@ -115,12 +115,6 @@ pro_trainer::STrainerInfo trainer(Turn& turn) {
   return reply;
 }
 
-pro_chat::SGetChatNum chatCount(Turn& turn) {
-  pro_chat::SGetChatNum reply;
-  reply.set_update_time(static_cast<int>(turn.now));
-  return reply;
-}
-
 pro_chat::SGuildID guildId(Turn& turn) {
   pro_chat::SGuildID reply;
   reply.set_guild_id(turn.info().guild_id());
@@ -169,7 +163,6 @@ void addEntryRoutes(Routes& routes) {
   routes.on(game_cmd::CPropChipList, itemChips);
   routes.on(game_cmd::CGetSignInfo, nothingYet<pro_signin::SGetSignInfo>);
   routes.on(game_cmd::CMissionList, tasks);
-  routes.on(game_cmd::CGetChatNum, chatCount);
   routes.on(game_cmd::CGetLoginWorldMessage, noAnswer);
   routes.on(game_cmd::CGetLoginGuildMessage, noAnswer);
   routes.on(game_cmd::CUpdateVersion, checkVersion);

@@ -4,14 +4,18 @@
 #include "Chat/ChatLayer.h"
 #include "Chat/ChatText.h"
 #include "Chat/InputBox.h"
+#include "Chat/RePlayerChat.h"
+#include "battle_view/CCGamePKLayer.h"
 #include "Chat/StringCheck.h"
 #include "data/GlobalChat.h"
 #include "data/GlobalUserInfo.h"
 #include "data/Config.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/Widgets.h"
 #include "hub/MainLayer.h"
 #include "net/msg/chat.pb.h"
 #include "net/msg/login.pb.h"
+#include "tests/harness/game/Battles.h"
 #include "tests/harness/game/Caller.h"
 #include "tests/harness/game/GameTest.h"
 
@@ -51,7 +55,7 @@ protected:
   }
   /// The other player speaks, and the client lets the lines land.
   template <class Request>
-  void otherSays(game_cmd::GameCmd command, const std::string& text) {
+  void otherSays(game_cmd::GameCmd command, const std::string& text, int replayId = 0) {
     Request request;
     pro_chat::CChatMessage& line = *request.mutable_chat_message();
     line.set_type(0);
@@ -61,6 +65,10 @@ protected:
     line.set_guild_id(0);
     line.set_guild_name("");
     line.set_talk(text);
+    if (replayId != 0) {
+      line.set_type(1);
+      line.set_replayer_id(replayId);
+    }
     line.set_width(0);
     line.set_height(0.5f);
     line.set_r(300);
@@ -214,6 +222,66 @@ TEST_F(Chat, SwitchingTheBarrageOffHidesTheLinesThatAreCrossing) {
   tap("CheckBox_43");
   frame();
   EXPECT_TRUE(all<ChatLable>().front()->isVisible());
+}
+
+TEST_F(Chat, AFightSharedInChatOpensItsCardAndPlaysAgain) {
+  const int fight = server().player(kOther).replays(0).replayer_pack().replayer_id();
+  openChat();
+  otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "", fight);
+  ASSERT_THAT(linesShown(), ElementsAre(std::string(kOther) + ": [Replay] " + kOther + " vs Sparring partner"));
+  EXPECT_TRUE(all<ChatLable>().empty()) << "a shared fight never crosses the town";
+
+  forgetSent();
+  tap(all<ChatText>(window<ChatLayer>()).front());
+  ASSERT_TRUE(advanceUntil([this] { return isOpen<RePlayerChat>() && !isWaiting(); }));
+  advance(0.4);
+  EXPECT_THAT(sent(), Contains(game_cmd::CReplayerPack));
+  EXPECT_EQ(dynamic_cast<ImageView*>(widget("Image_9", widget("Panel_wanjia1")))->getTexturePath(),
+            "fanyi/liaotian/ZDUI_shengli.png");
+  shot("replay-card");
+
+  tap("Button_6");
+  ASSERT_TRUE(isOpen<CCGamePKLayer>());
+  EXPECT_FALSE(isOpen<RePlayerChat>());
+  watchBattle(*this);
+  const char* exit = window<CCGamePKLayer>()->isWin() ? "Button_TuiChu" : "Button_2";
+  ASSERT_TRUE(advanceUntil([&] { return canTap(exit); }));
+  advance(2);
+  tap(exit);
+  ASSERT_TRUE(advanceUntil([this] { return !isOpen<CCGamePKLayer>() && isOpen<RePlayerChat>(); }));
+  tap("Button_51");
+  EXPECT_EQ(RePlayerChat::openCard(), nullptr);
+
+  // The second look comes from the store.
+  forgetSent();
+  tap(all<ChatText>(window<ChatLayer>()).front());
+  advance(0.4);
+  EXPECT_TRUE(isOpen<RePlayerChat>());
+  EXPECT_THAT(sent(), Not(Contains(game_cmd::CReplayerPack)));
+  tap("Button_51");
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Chat, AFightThatIsNotTheSendersOwnIsNotRelayed) {
+  openChat();
+  otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "", 123456);
+  EXPECT_THAT(linesShown(), IsEmpty());
+}
+
+TEST_F(Chat, WorldSharesUseTheDailyAllowanceAndGuildSharesDoNot) {
+  const int fight = server().player(kAccount).replays(0).replayer_pack().replayer_id();
+  GlobalChat* chat = GlobalChat::GetInsatnce();
+  chat->SetChatNum(19, static_cast<int>(engine::clock::wallTime()));
+  forgetSent();
+  chat->SendReplayer(fight, kWorldChannel);
+  chat->SendReplayer(fight, kWorldChannel);
+  chat->SendReplayer(fight, kGuildChannel);
+  advance(1);
+  EXPECT_EQ(chat->GetChatWorldNum(), 0);
+  EXPECT_EQ(std::ranges::count(sent(), game_cmd::CSendToWorld), 1);
+  EXPECT_EQ(std::ranges::count(sent(), game_cmd::CSendToGuild), 1);
+  EXPECT_THAT(heardByOther<pro_chat::SSendToWorld>(game_cmd::SSendToWorld), SizeIs(1));
+  expectFreshLoginAgrees();
 }
 
 }  // namespace
