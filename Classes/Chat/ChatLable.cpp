@@ -8,7 +8,6 @@
 #include "engine/scene/Director.h"
 #include "hub/MainLayer.h"
 #include "hub/MainUIScene.h"
-#include "hub/RollBackgroundLayer.h"
 #include "net/msg/chat.pb.h"
 
 using namespace engine;
@@ -86,7 +85,7 @@ void MoveToChangeColor::update(Node& target, float progress) {
 }
 
 void showBarrageLine(const pro_chat::SChatMessage& message) {
-  RollBackgroundLayer* town = mainLayer();
+  Node* town = mainLayerNode();
   if (!dynamic_cast<MainUIScene*>(director().getRunningScene()) || !town) return;
   GlobalChat* chat = GlobalChat::GetInsatnce();
   const int most = Config::getInstence()->getConstDataInt("max_barrage");
