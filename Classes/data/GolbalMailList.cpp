@@ -18,6 +18,11 @@ void GolbalMailList::setMailInfo(const pro_mail::MailInfo& mail) {
   SortState();
 }
 
+void GolbalMailList::replaceMails(const pro_mail::SMailList& list) {
+  clearMap();
+  for (const auto& mail : list.mail_list()) setMailInfo(mail);
+}
+
 void GolbalMailList::DeleteMail(int mailId) {
   const auto found = std::ranges::find(m_mails, mailId, &MailInfo::mail_id);
   if (found != m_mails.end()) m_mails.erase(found);

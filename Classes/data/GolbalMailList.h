@@ -8,7 +8,8 @@
 
 namespace pro_mail {
 class MailInfo;
-}
+class SMailList;
+}  // namespace pro_mail
 
 enum MailStatus : int { kMailNew = 1, kMailRead = 2, kMailClaimed = 3 };
 
@@ -46,6 +47,8 @@ public:
   void setMailInfo(const pro_mail::MailInfo& mail);
   void DeleteMail(int mailId);
   void clearMap() { m_mails.clear(); }
+  /// The whole list, as the server sends it.
+  void replaceMails(const pro_mail::SMailList& list);
   void SortState();
 
   /// The attachments whose claim is under way; the reply does not repeat them.

@@ -16,6 +16,7 @@
 #include "hub/CCCollectionPvpLayer.h"
 #include "hub/MainLayer.h"
 #include "hub/MidasLayer.h"
+#include "mail/MailLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/rascal.pb.h"
@@ -109,7 +110,7 @@ constexpr Door kDoors[] = {
     {Feature::LegendaryEvent, "the legendary event", ask<CGetZorvathGifeData>},
     {Feature::Guild, "the guild", ask<CGuildInfo>},
     {Feature::Shops, "the shops", askForShop, kBuilt},
-    {Feature::Chat, "the chat", ask<CGuildID>},
+    {Feature::Chat, "the chat", ask<CGuildID>, kBuilt},
 
     {Feature::Lottery, "the lottery", [](int) { ShopNiudanLayer::createAndAddToCurrentScene(); }, kBuilt},
     {Feature::PetGrowth, "pet growth", openPetGrowth, kBuilt},
@@ -124,7 +125,7 @@ constexpr Door kDoors[] = {
     {Feature::Handbook, "the handbook", openHandbook, kBuilt},
     {Feature::PetRecall, "a handbook pet's recall", [](int petId) { CCPetReCallLayer::showForEntry(petId); }, kBuilt},
     {Feature::PetFoodShop, "the pet-food shop"},
-    {Feature::Mail, "the mail"},
+    {Feature::Mail, "the mail", [](int) { MailLayer::MailShow(); }, kBuilt},
     {Feature::PrayerDraw, "the prayer draw", [](int) { BlessLayer::createAndAddToCurrentScene(); }, kBuilt},
     {Feature::TopUp, "top-up", [](int) { openVipScreen(); }, kBuilt},
     {Feature::VipPages, "the VIP pages", [](int) { openVipScreen(); }, kBuilt},

@@ -1,5 +1,3 @@
-#include "data/Config.h"
-#include "data/GlobalChat.h"
 #include "data/GlobalPetMap.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalOCC.h"
@@ -11,8 +9,6 @@
 #include "hub/MainUIScene.h"
 #include "hub/RollBackgroundLayer.h"
 #include "net/msg/Reply.h"
-#include "net/msg/chat.pb.h"
-#include "net/msg/mail.pb.h"
 #include "net/msg/player.pb.h"
 #include "net/msg/rascal.pb.h"
 #include "shell/TalkingData.h"
@@ -34,21 +30,6 @@ void OnSBuyEnergy(const char* data, int len) {
   ++profile().nTLBuyTimes;
 }
 
-void OnSReadMail(const char* data, int len) {
-  if (succeeded(parseReply<pro_mail::SReadMail>(data, len))) noteUnbuilt(Feature::Mail);
-}
-
-void OnSGetMailReward(const char* data, int len) {
-  if (succeeded(parseReply<pro_mail::SGetMailReward>(data, len))) noteUnbuilt(Feature::Mail);
-}
-
-void OnSGuildID(const char* data, int len) {
-  const auto reply = parseReply<pro_chat::SGuildID>(data, len);
-  if (!reply) return;
-  engine::log("guild_id = %d", reply->guild_id());
-  if (Config::getInstence()->getSDK_platform() == 0) return showClosedDoor(Feature::ChatSdk);
-  GlobalChat::GetInsatnce()->SetGuildID(reply->guild_id());
-  showClosedDoor(Feature::Chat);
 }
 
 void OnSHasRescal(const char* data, int len) {
@@ -81,9 +62,6 @@ void addHubReplies(HubRoutes& routes) {
   using enum HubRoutes::Afterwards;
   routes.on(game_cmd::SGoldCoinChange, OnSGoldCoinChange, kRefresh);
   routes.on(game_cmd::SBuyEnergy, OnSBuyEnergy, kRefresh);
-  routes.on(game_cmd::SReadMail, OnSReadMail, kRefresh);
-  routes.on(game_cmd::SGetMailReward, OnSGetMailReward, kRefresh);
-  routes.on(game_cmd::SGuildID, OnSGuildID, kRefresh);
   routes.on(game_cmd::SHasRescal, OnSHasRescal);
   routes.on(game_cmd::SGetHandBook, OnSGetHandBook);
   routes.on(game_cmd::SAddPetToHandBook, OnSGetHandBookEx);

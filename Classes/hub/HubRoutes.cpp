@@ -62,7 +62,6 @@ void addClosedDoorReplies(HubRoutes& routes) {
 
   routes.closedDoor(SGuildInfo, Feature::Guild, kRefresh);
   routes.unbuilt(SSeeGuildReplayer, Feature::Guild);
-  routes.unbuilt(SMailList, Feature::Mail, kRefresh);
 
 }
 
@@ -81,6 +80,8 @@ const HubRoutes& hubRoutes() {
     addShopReplies(all);
     addVipReplies(all);
     addArenaReplies(all);
+    addChatReplies(all);
+    addMailReplies(all);
     return all;
   }();
   return routes;

@@ -48,3 +48,5 @@ void addCollectionReplies(HubRoutes& routes);
 void addShopReplies(HubRoutes& routes);
 void addVipReplies(HubRoutes& routes);
 void addArenaReplies(HubRoutes& routes);
+void addChatReplies(HubRoutes& routes);
+void addMailReplies(HubRoutes& routes);

@@ -11,6 +11,8 @@ RollBackgroundLayer* mainLayer() {
   return hub ? hub->m_mainui_layer : nullptr;
 }
 
+engine::Node* mainLayerNode() { return mainLayer(); }
+
 void RemoveMainLayer() {
   RollBackgroundLayer* town = mainLayer();
   if (!town) return;

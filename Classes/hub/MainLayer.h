@@ -4,9 +4,14 @@
 // which frees its pictures meanwhile; otherwise it is only hidden. None of these does anything outside the hub scene.
 
 class RollBackgroundLayer;
+namespace engine {
+class Node;
+}
 
 /// The town, hidden or not. Null while it is absent.
 RollBackgroundLayer* mainLayer();
+/// The same, for a feature that only draws over the town.
+engine::Node* mainLayerNode();
 
 void RemoveMainLayer();
 /// Builds the town if it is absent, with its touches on or off. A hidden one stays hidden.

@@ -22,6 +22,8 @@ const ScreenRegistry& screenRegistry() {
     addCollectionScreens(all);
     addShopScreens(all);
     addArenaScreens(all);
+    addChatScreens(all);
+    addMailScreens(all);
     return all;
   }();
   return registry;

@@ -82,11 +82,7 @@ void SetEquipChipInfo(const pro_equipchip::SEquipChipList& reply) {
   for (const auto& chips : reply.equip_chip_list()) bag->setEquipChipNum(chips.chip_id(), chips.chip_number());
 }
 
-void mailListInit(const pro_mail::SMailList& reply) {
-  GolbalMailList* mailbox = GolbalMailList::GetInstance();
-  mailbox->clearMap();
-  for (const auto& mail : reply.mail_list()) mailbox->setMailInfo(mail);
-}
+void mailListInit(const pro_mail::SMailList& reply) { GolbalMailList::GetInstance()->replaceMails(reply); }
 
 void signInInfoCallback(const pro_signin::SGetSignInfo& reply) {
   SignInManager* calendar = SignInManager::getInstence();

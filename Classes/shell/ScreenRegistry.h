@@ -102,3 +102,5 @@ void addProfileScreens(ScreenRegistry& registry);
 void addCollectionScreens(ScreenRegistry& registry);
 void addShopScreens(ScreenRegistry& registry);
 void addArenaScreens(ScreenRegistry& registry);
+void addChatScreens(ScreenRegistry& registry);
+void addMailScreens(ScreenRegistry& registry);

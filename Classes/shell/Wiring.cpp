@@ -1,5 +1,8 @@
 #include "shell/Wiring.h"
 
+#include "Chat/ChatLable.h"
+#include "Chat/ChatLayer.h"
+#include "Chat/RePlayerChat.h"
 #include "data/Upcalls.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -12,7 +15,6 @@
 #include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
 
-using engine::notBuiltYet;
 
 void wireLibraries() {
   setProtocolLog([](const std::string& line) { engine::log("%s", line.c_str()); });
@@ -32,6 +34,11 @@ void wireLibraries() {
   calls.passTollgate = OnPassTollgate;
   calls.reportLevel = [](int) { TalkingData::setLevel(); };
 
-  calls.showBarrage = [](const pro_chat::SChatMessage&) { notBuiltYet("the chat barrage"); };
-  calls.showReplayCard = [](const ReplayerPack&) { notBuiltYet("the shared replay's card"); };
+  calls.reloadChat = [](int channel) {
+    ChatLayer* window = ChatLayer::GetChatLayer();
+    if (window) window->ReLoad(channel);
+    return window != nullptr;
+  };
+  calls.showBarrage = showBarrageLine;
+  calls.showReplayCard = [](const ReplayerPack& replay) { RePlayerChat::ShowChatReplayer(&replay); };
 }

@@ -6,11 +6,15 @@
 #include "data/DataTable.h"
 #include "data/EquipCFGManager.h"
 #include "data/EquipRules.h"
+#include "data/FighterRecords.h"
 #include "data/GlodalTollgate.h"
 #include "data/ItemIds.h"
 #include "data/PetManager.h"
+#include "data/RewardItem.h"
 #include "data/TeamManager.h"
 #include "sandbox/server/game/Ledger.h"
+#include "sandbox/server/game/Mailbox.h"
+#include "sandbox/server/game/Refight.h"
 
 namespace sandbox {
 namespace {
@@ -147,6 +151,54 @@ void makeVeteran(Player& player) {
   stockBag(player);
 }
 
+pro_common::RewardInfo goods(int itemId, int count) {
+  pro_common::RewardInfo reward;
+  reward.set_reward_type(reward_type_prop);
+  reward.set_item_id(itemId);
+  reward.set_number(count);
+  return reward;
+}
+
+/// A veteran has been sent a reward and a notice, and has read neither.
+void fillMailbox(Player& player, std::int64_t now) {
+  constexpr std::int64_t kDay = 24 * 3600;
+  postMail(player,
+           {.title = "Guild notice", .sender = "Guild master",
+            .context = "We gather at the fountain every evening. Bring your best team!"},
+           now - kDay);
+  postMail(player,
+           {.title = "Thanks for playing", .sender = "Tessan team",
+            .context = "A little something for the road, trainer.",
+            .rewards = {goods(MONEY_DIAMOND, 100), goods(MONEY_GOLD, 5'000), goods(kStaminaPotion, 2)}},
+           now);
+}
+
+/// A veteran has one arena fight to share: his team against its own likeness, which he won.
+void keepFight(Player& player, std::int64_t now) {
+  constexpr int kReplaysPerPlayer = 1000;
+  constexpr int kSeed = 4242;
+  const login::PlayerInfo& info = player.info();
+  pro_chat::ReplayerPack& fight = *player.add_replays();
+  pro_pvp::PVPHistoryPack& history = *fight.mutable_replayer_pack();
+  history.set_replayer_id(info.player_id() * kReplaysPerPlayer + 1);
+  history.set_attack_player_id(info.player_id());
+  history.set_attack_player_level(info.level());
+  history.set_attack_player_icon(info.icon_id());
+  history.set_attack_player_name(info.name());
+  history.set_defend_player_id(0);
+  history.set_defend_player_level(info.level());
+  history.set_defend_player_icon(2);
+  history.set_defend_player_name("Sparring partner");
+  history.set_seed(kSeed);
+  history.set_time(static_cast<int>(now - 3600));
+  history.set_rank_change(0);
+  history.set_result(0);
+  for (const PetData& pet : teamOf(player)) {
+    writePetData(pet, *fight.add_attack_pet_date_list());
+    writePetData(pet, *fight.add_defend_pet_date_list());
+  }
+}
+
 void makeHoarder(Player& player) {
   makeVeteran(player);
   player.set_pet_capacity(kHoard);
@@ -215,6 +267,8 @@ Player makePlayer(Preset preset, int playerId, const std::string& name, std::int
     for (const int kind : kFirstFood) addPet(player, kind);
   }
   if (preset == VETERAN) makeVeteran(player);
+  if (preset == VETERAN) fillMailbox(player, now);
+  if (preset == VETERAN) keepFight(player, now);
   if (preset == HOARDER) makeHoarder(player);
   listTasks(player);
   beginDay(player, now);

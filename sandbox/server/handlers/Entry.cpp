@@ -6,7 +6,6 @@
 
 #include "net/msg/chat.pb.h"
 #include "net/msg/equipchip.pb.h"
-#include "net/msg/mail.pb.h"
 #include "net/msg/month_card.pb.h"
 #include "net/msg/pet_prop_shop.pb.h"
 #include "net/msg/petchip.pb.h"
@@ -117,12 +116,6 @@ pro_trainer::STrainerInfo trainer(Turn& turn) {
   return reply;
 }
 
-pro_chat::SGetChatNum chatCount(Turn& turn) {
-  pro_chat::SGetChatNum reply;
-  reply.set_update_time(static_cast<int>(turn.now));
-  return reply;
-}
-
 pro_chat::SGuildID guildId(Turn& turn) {
   pro_chat::SGuildID reply;
   reply.set_guild_id(turn.info().guild_id());
@@ -154,7 +147,7 @@ pro_handbook::SGetHandBook handbook(Turn& turn) {
 
 void endOfBurst(Turn& turn) { turn.sent.emplace_back().set_command(game_cmd::SFinal); }
 
-/// For what the sandbox has none of: mail, a month card, land.
+/// For what the sandbox has none of: a month card, land.
 template <class Reply>
 Reply nothingYet(Turn&) {
   return {};
@@ -172,10 +165,8 @@ void addEntryRoutes(Routes& routes) {
   routes.on(game_cmd::CEquipChipList, equipChips);
   routes.on(game_cmd::CPropList, items);
   routes.on(game_cmd::CPropChipList, itemChips);
-  routes.on(game_cmd::CMailList, nothingYet<pro_mail::SMailList>);
   routes.on(game_cmd::CGetSignInfo, nothingYet<pro_signin::SGetSignInfo>);
   routes.on(game_cmd::CMissionList, tasks);
-  routes.on(game_cmd::CGetChatNum, chatCount);
   routes.on(game_cmd::CGetLoginWorldMessage, noAnswer);
   routes.on(game_cmd::CGetLoginGuildMessage, noAnswer);
   routes.on(game_cmd::CUpdateVersion, checkVersion);

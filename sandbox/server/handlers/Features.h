@@ -10,12 +10,14 @@ void addBagRoutes(Routes& routes);
 /// Without `cheatsAllowed`, every cheat is refused.
 void addCheatRoutes(Routes& routes, bool cheatsAllowed);
 void addCodeRoutes(Routes& routes);
+void addChatRoutes(Routes& routes);
 void addClosedDoorRoutes(Routes& routes);
 void addCollectionRoutes(Routes& routes);
 void addCollectionBookRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addForgeRoutes(Routes& routes);
+void addMailRoutes(Routes& routes);
 void addFirstPetRoutes(Routes& routes);
 void addLotteryRoutes(Routes& routes);
 void addPaymentRoutes(Routes& routes);
@@ -39,9 +41,11 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addCodeRoutes(routes);
   addCollectionRoutes(routes);
   addCollectionBookRoutes(routes);
+  addChatRoutes(routes);
   addDungeonRoutes(routes);
   addEntryRoutes(routes);
   addForgeRoutes(routes);
+  addMailRoutes(routes);
   addFirstPetRoutes(routes);
   addLotteryRoutes(routes);
   addPaymentRoutes(routes);

@@ -1,6 +1,7 @@
 #include <functional>
 #include <map>
 
+#include "Chat/ChatLayer.h"
 #include "bag/BagLayer.h"
 #include "bag/EquipStrengthLayer.h"
 #include "bag/SellLayer.h"
@@ -13,15 +14,16 @@
 #include "hub/CCCollectionLayer.h"
 #include "hub/CCCollectionPvpLayer.h"
 #include "hub/Doors.h"
-#include "pvp/CCPvPLayer.h"
 #include "hub/MainLayer.h"
 #include "hub/MainUIScene.h"
 #include "hub/MidasLayer.h"
 #include "hub/RollBackgroundLayer.h"
+#include "mail/MailLayer.h"
 #include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
 #include "profile/RoleInfoLayer.h"
 #include "profile/RoleXxLayer.h"
+#include "pvp/CCPvPLayer.h"
 #include "shop/BlessLayer.h"
 #include "shop/CCShopLayer.h"
 #include "shop/CCVIPLayer.h"
@@ -90,6 +92,8 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::CatchingContest, [](const Doors& game) { return game.isOpen<CCCatchPet>(); }},
     {Feature::Handbook, [](const Doors& game) { return game.isOpen<CCPetMapLayer>(); }},
     {Feature::PetRecall, [](const Doors& game) { return game.isOpen<CCPetReCallLayer>(); }},
+    {Feature::Chat, [](const Doors& game) { return game.isOpen<ChatLayer>(); }},
+    {Feature::Mail, [](const Doors& game) { return game.isOpen<MailLayer>(); }},
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
@@ -119,17 +123,17 @@ TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
 TEST_F(Doors, AClosedDoorEndsTheTutorialOnlyWhenItsFingerIsOpen) {
   start(veteran());
   profile().Enum_NewbieGuideIndex = 110;
-  open(Feature::Mail);
+  open(Feature::Handbook);
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, 110) << "no finger was open";
   confirm();
 
   CCNewbieGuideLayer::show(100, 100);
-  open(Feature::Mail);
+  open(Feature::Handbook);
   EXPECT_FALSE(isOpen<CCNewbieGuideLayer>());
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
   EXPECT_EQ(dialogText(), lang("not_available_yet"));
   const std::string log = logText();
-  EXPECT_NE(log.find("not built yet: the mail"), log.rfind("not built yet: the mail")) << "each door is logged";
+  EXPECT_NE(log.find("not built yet: the handbook"), log.rfind("not built yet: the handbook")) << "each door is logged";
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+// The chat's requests: a line goes to every player online, or to every member of the sender's guild who is online, the sender
+// included, since the client shows a line only when it comes back.
+
+#include "Public/TimeText.h"
+#include "net/msg/chat.pb.h"
+#include "sandbox/server/handlers/Features.h"
+
+namespace sandbox {
+namespace {
+
+/// The VIPs' lines change colour as they cross the town.
+constexpr int kColorChangingVip = 1;
+
+constexpr int kText = 0;
+constexpr int kReplay = 1;
+constexpr int kDailyWorldShares = 20;
+
+const pro_chat::ReplayerPack* ownFight(const Player& player, int replayId) {
+  for (const pro_chat::ReplayerPack& fight : player.replays()) {
+    if (fight.replayer_pack().replayer_id() == replayId) return &fight;
+  }
+  return nullptr;
+}
+
+int worldSharesToday(const Turn& turn) {
+  return isSameLocalDay(turn.player.shares_time(), turn.now) ? turn.player.world_shares() : 0;
+}
+
+/// A text must say something; a share must name a fight of the sender's own, whose two names become its link.
+bool isRelayable(const Turn& turn, const pro_chat::CChatMessage& line) {
+  if (line.type() == kText) return !line.talk().empty();
+  return line.type() == kReplay && ownFight(turn.player, line.replayer_id());
+}
+
+std::string linkText(const pro_chat::ReplayerPack& fight) {
+  const pro_pvp::PVPHistoryPack& history = fight.replayer_pack();
+  return "[Replay] " + history.attack_player_name() + " vs " + history.defend_player_name();
+}
+
+/// Who sent it is the sender's own record, whatever the request says.
+pro_chat::SChatMessage relayed(const Turn& turn, const pro_chat::CChatMessage& line) {
+  const login::PlayerInfo& sender = turn.info();
+  pro_chat::SChatMessage message;
+  message.set_type(line.type());
+  message.set_player_id(sender.player_id());
+  message.set_icon(sender.icon_id());
+  message.set_level(sender.level());
+  message.set_guild_id(line.guild_id());
+  message.set_guild_name("");
+  if (line.type() == kReplay) {
+    message.set_replayer_id(line.replayer_id());
+    message.set_talk(linkText(*ownFight(turn.player, line.replayer_id())));
+  } else {
+    message.set_talk(line.talk());
+  }
+  message.set_player_name(sender.name());
+  message.set_width(line.width());
+  message.set_height(line.height());
+  message.set_r(line.r());
+  message.set_g(line.g());
+  message.set_b(line.b());
+  message.set_change_color(sender.vip_level() >= kColorChangingVip);
+  return message;
+}
+
+template <class Push>
+void relayToAll(Turn& turn, const pro_chat::SChatMessage& message, int guildId) {
+  Push push;
+  *push.mutable_chat_message() = message;
+  const int senderId = turn.info().player_id();
+  turn.world.forEach([&](const std::string& account, const Player& player) {
+    if (guildId != 0 && player.info().guild_id() != guildId) return;
+    if (player.info().player_id() == senderId) return turn.push(push);
+    if (turn.world.isOnline(account)) turn.world.pushTo(account, push);
+  });
+}
+
+/// The client counts a world share off its allowance by itself.
+void sendToWorld(Turn& turn, const pro_chat::CSendToWorld& request) {
+  if (!isRelayable(turn, request.chat_message())) return;
+  if (request.chat_message().type() == kReplay) {
+    const int shares = worldSharesToday(turn);
+    if (shares >= kDailyWorldShares) return;
+    turn.player.set_world_shares(shares + 1);
+    turn.player.set_shares_time(turn.now);
+  }
+  pro_chat::SChatMessage message = relayed(turn, request.chat_message());
+  message.set_guild_id(0);
+  relayToAll<pro_chat::SSendToWorld>(turn, message, 0);
+}
+
+void sendToGuild(Turn& turn, const pro_chat::CSendToGuild& request) {
+  const int guildId = turn.info().guild_id();
+  if (guildId == 0 || !isRelayable(turn, request.chat_message())) return;
+  pro_chat::SChatMessage message = relayed(turn, request.chat_message());
+  message.set_guild_id(guildId);
+  relayToAll<pro_chat::SSendToGuild>(turn, message, guildId);
+}
+
+pro_chat::SGetChatNum shareCount(Turn& turn) {
+  pro_chat::SGetChatNum reply;
+  reply.set_num(worldSharesToday(turn));
+  reply.set_update_time(static_cast<int>(turn.now));
+  return reply;
+}
+
+/// Any player may watch a fight that was shared.
+pro_chat::SReplayerPack replayPack(Turn& turn, const pro_chat::CReplayerPack& request) {
+  pro_chat::SReplayerPack reply;
+  reply.set_result(1);
+  turn.world.forEach([&](const std::string&, const Player& player) {
+    if (reply.result() == 0) return;
+    if (const pro_chat::ReplayerPack* fight = ownFight(player, request.replayer_id())) {
+      reply.set_result(0);
+      *reply.mutable_replayer() = *fight;
+    }
+  });
+  return reply;
+}
+
+}  // namespace
+
+void addChatRoutes(Routes& routes) {
+  routes.on(game_cmd::CSendToWorld, sendToWorld);
+  routes.on(game_cmd::CSendToGuild, sendToGuild);
+  routes.on(game_cmd::CGetChatNum, shareCount);
+  routes.on(game_cmd::CReplayerPack, replayPack);
+}
+
+}  // namespace sandbox

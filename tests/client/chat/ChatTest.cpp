@@ -1,0 +1,287 @@
+#include <gmock/gmock.h>
+
+#include "Chat/ChatLable.h"
+#include "Chat/ChatLayer.h"
+#include "Chat/ChatText.h"
+#include "Chat/InputBox.h"
+#include "Chat/RePlayerChat.h"
+#include "battle_view/CCGamePKLayer.h"
+#include "Chat/StringCheck.h"
+#include "data/GlobalChat.h"
+#include "data/GlobalUserInfo.h"
+#include "data/Config.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Widgets.h"
+#include "hub/MainLayer.h"
+#include "net/msg/chat.pb.h"
+#include "net/msg/login.pb.h"
+#include "tests/harness/game/Battles.h"
+#include "tests/harness/game/Caller.h"
+#include "tests/harness/game/GameTest.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+constexpr int kGuild = 7;
+constexpr const char* kOther = "Wren";
+
+PlayerSetup inGuild(int guild) {
+  return veteran().with([guild](sandbox::Player& player) { player.mutable_info()->set_guild_id(guild); });
+}
+
+/// The client against the sandbox, and a second player beside it on a bare socket, in the same guild.
+class Chat : public GameTest {
+protected:
+  void SetUp() override {
+    createRole(inGuild(kGuild).with([](sandbox::Player& player) { player.mutable_info()->set_name(kOther); }), kOther);
+    start(inGuild(kGuild));
+    other = std::make_unique<Caller>(server(), server().gamePort());
+    ASSERT_EQ(other->ask<login::SLogin>(game_cmd::CLogin, verified(server(), kOther)).ret(), 0);
+  }
+  void TearDown() override { StringCheck::_filter_strings.clear(); }
+
+  void openChat() {
+    tap("Button_liaotian");
+    ASSERT_TRUE(advanceUntil([this] { return isOpen<ChatLayer>(); }));
+    advance(0.5);
+  }
+  void say(std::string_view text) {
+    tap(all<InputBox>().front());
+    type(text);
+    tap(window<ChatLayer>()->currentTab() == kWorldChannel ? "Button_2" : "Button_gonghui");
+    frame(3);
+  }
+  /// The other player speaks, and the client lets the lines land.
+  template <class Request>
+  void otherSays(game_cmd::GameCmd command, const std::string& text, int replayId = 0) {
+    Request request;
+    pro_chat::CChatMessage& line = *request.mutable_chat_message();
+    line.set_type(0);
+    line.set_player_id(0);
+    line.set_icon(1);
+    line.set_level(1);
+    line.set_guild_id(0);
+    line.set_guild_name("");
+    line.set_talk(text);
+    if (replayId != 0) {
+      line.set_type(1);
+      line.set_replayer_id(replayId);
+    }
+    line.set_width(0);
+    line.set_height(0.5f);
+    line.set_r(300);
+    line.set_g(20);
+    line.set_b(20);
+    other->sendBytes(sandbox::encodeFrame(command, request.SerializePartialAsString()));
+    server().settle();
+    advance(1);
+  }
+  /// The texts that reached the other player in pushes of this command.
+  template <class Push>
+  std::vector<std::string> heardByOther(game_cmd::GameCmd command) {
+    std::vector<std::string> heard;
+    for (const sandbox::Frame& frame : other->frames()) {
+      Push push;
+      if (frame.command() == command && push.ParseFromString(frame.body())) heard.push_back(push.chat_message().talk());
+    }
+    return heard;
+  }
+  std::vector<std::string> linesShown() {
+    std::vector<std::string> lines;
+    for (ChatText* line : all<ChatText>(window<ChatLayer>())) lines.push_back(line->message().player_name + ": " + line->message().talk);
+    return lines;
+  }
+
+  std::unique_ptr<Caller> other;
+};
+
+TEST_F(Chat, TwoPlayersHearEachOtherInTheWorldAndTheGuildChannels) {
+  openChat();
+  say("Hello from the town!");
+  EXPECT_THAT(heardByOther<pro_chat::SSendToWorld>(game_cmd::SSendToWorld), ElementsAre("Hello from the town!"));
+  otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "Hi there, trainer.");
+  const std::string me = profile().szNickName;
+  EXPECT_THAT(linesShown(), ElementsAre(std::string(kOther) + ": Hi there, trainer.", me + ": Hello from the town!"));
+
+  // A guild line waits in its channel while the world tab is shown.
+  otherSays<pro_chat::CSendToGuild>(game_cmd::CSendToGuild, "Guild meeting at noon.");
+  EXPECT_THAT(linesShown(), SizeIs(2));
+  tap("Image_43");
+  advance(0.5);
+  EXPECT_THAT(linesShown(), ElementsAre(std::string(kOther) + ": Guild meeting at noon."));
+  say("On my way.");
+  EXPECT_THAT(heardByOther<pro_chat::SSendToGuild>(game_cmd::SSendToGuild), ElementsAre("Guild meeting at noon.", "On my way."));
+  EXPECT_EQ(lastSent<pro_chat::CSendToGuild>(game_cmd::CSendToGuild)->chat_message().guild_id(), kGuild);
+  shot("chat-guild");
+
+  tap("Image_42");
+  advance(0.5);
+  shot("chat-world");
+  tap("Button_close");
+  EXPECT_FALSE(isOpen<ChatLayer>());
+  EXPECT_EQ(ChatLayer::GetChatLayer(), nullptr);
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Chat, FilteredWordsAndUnsupportedCharactersAreNotSent) {
+  StringCheck::AddFilterString("rotten");
+  openChat();
+  forgetSent();
+  say("you rotten egg");
+  say("");
+  EXPECT_THAT(sent(), Not(Contains(game_cmd::CSendToWorld)));
+  EXPECT_EQ(all<InputBox>().front()->getStringValue(), "you rotten egg");
+
+  all<InputBox>().front()->setText("");
+  say("fire 🔥");
+  EXPECT_THAT(sent(), Not(Contains(game_cmd::CSendToWorld)));
+  EXPECT_FALSE(dialogText().empty());
+  shot("chat-invalid-character");
+}
+
+TEST_F(Chat, LongTextsTakeTheTallLineAndOwnNamesAreGreen) {
+  openChat();
+  say(std::string(75, 'a'));
+  say(std::string(76, 'b'));
+  advance(0.5);
+  const std::vector<ChatText*> lines = all<ChatText>(window<ChatLayer>());
+  ASSERT_THAT(lines, SizeIs(2));
+  const auto heightOf = [&](char letter) {
+    for (ChatText* line : lines) {
+      if (line->message().talk.front() == letter) return line->getSize().height;
+    }
+    return 0.0f;
+  };
+  EXPECT_GT(heightOf('b'), heightOf('a'));
+  shot("chat-long-line");
+}
+
+TEST_F(Chat, WithoutAGuildTheGuildTabIsGreyAndDeaf) {
+  other.reset();
+  start(veteran());
+  openChat();
+  EXPECT_EQ(dynamic_cast<ImageView*>(widget("Image_43"))->getTexturePath(), "fanyi/liaotian/LTUI_biaoqianye6.png");
+  EXPECT_FALSE(canTap("Image_43"));
+}
+
+TEST_F(Chat, AWindowLeftOpenAtTheEndOfAGameIsNeverReloaded) {
+  openChat();
+  launch();
+  logIn();
+  otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "Still there?");
+  EXPECT_EQ(ChatLayer::GetChatLayer(), nullptr);
+  EXPECT_TRUE(GlobalChat::GetInsatnce()->HasNewMessage());
+}
+
+int barrageLines() { return GlobalChat::GetInsatnce()->GetCurDanmaku(); }
+
+TEST_F(Chat, LinesCrossTheTownForAnHourWithoutStopping) {
+  const int most = Config::getInstence()->getConstDataInt("max_barrage");
+  ASSERT_GT(most, 0);
+  int seen = 0;
+  for (int second = 0; second < 3600; second += 4) {
+    otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "Line " + std::to_string(second));
+    advance(3);
+    const auto lines = all<ChatLable>();
+    EXPECT_LE(static_cast<int>(lines.size()), most);
+    EXPECT_EQ(barrageLines(), static_cast<int>(lines.size())) << "at " << second;
+    seen += !lines.empty() && lines.back()->getStringValue() == std::string(kOther) + ":Line " + std::to_string(second);
+    if (second == 0) shot("barrage");
+  }
+  EXPECT_EQ(seen, 900) << "every line found room, since each leaves within 10 s";
+}
+
+TEST_F(Chat, LinesThatLeaveWithTheTownAreCountedOff) {
+  const int most = Config::getInstence()->getConstDataInt("max_barrage");
+  for (int line = 0; line < most; ++line) otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "Crowd");
+  EXPECT_EQ(barrageLines(), most);
+  otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "No room");
+  EXPECT_EQ(all<ChatLable>().size(), static_cast<size_t>(most));
+
+  profile().isUseSpecialMode = true;
+  RemoveMainLayer();
+  frame();
+  EXPECT_EQ(barrageLines(), 0);
+  restoreMainLayer();
+  otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "Room again");
+  EXPECT_THAT(all<ChatLable>(), SizeIs(1));
+}
+
+TEST_F(Chat, SwitchingTheBarrageOffHidesTheLinesThatAreCrossing) {
+  otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "Look up!");
+  ASSERT_THAT(all<ChatLable>(), SizeIs(1));
+  openChat();
+  tap("CheckBox_43");
+  frame();
+  EXPECT_FALSE(all<ChatLable>().front()->isVisible());
+  EXPECT_EQ(barrageLines(), 1) << "a hidden line is still counted";
+  otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "Anyone?");
+  EXPECT_THAT(all<ChatLable>(), SizeIs(1));
+  tap("CheckBox_43");
+  frame();
+  EXPECT_TRUE(all<ChatLable>().front()->isVisible());
+}
+
+TEST_F(Chat, AFightSharedInChatOpensItsCardAndPlaysAgain) {
+  const int fight = server().player(kOther).replays(0).replayer_pack().replayer_id();
+  openChat();
+  otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "", fight);
+  ASSERT_THAT(linesShown(), ElementsAre(std::string(kOther) + ": [Replay] " + kOther + " vs Sparring partner"));
+  EXPECT_TRUE(all<ChatLable>().empty()) << "a shared fight never crosses the town";
+
+  forgetSent();
+  tap(all<ChatText>(window<ChatLayer>()).front());
+  ASSERT_TRUE(advanceUntil([this] { return isOpen<RePlayerChat>() && !isWaiting(); }));
+  advance(0.4);
+  EXPECT_THAT(sent(), Contains(game_cmd::CReplayerPack));
+  EXPECT_EQ(dynamic_cast<ImageView*>(widget("Image_9", widget("Panel_wanjia1")))->getTexturePath(),
+            "fanyi/liaotian/ZDUI_shengli.png");
+  shot("replay-card");
+
+  tap("Button_6");
+  ASSERT_TRUE(isOpen<CCGamePKLayer>());
+  EXPECT_FALSE(isOpen<RePlayerChat>());
+  watchBattle(*this);
+  const char* exit = window<CCGamePKLayer>()->isWin() ? "Button_TuiChu" : "Button_2";
+  ASSERT_TRUE(advanceUntil([&] { return canTap(exit); }));
+  advance(2);
+  tap(exit);
+  ASSERT_TRUE(advanceUntil([this] { return !isOpen<CCGamePKLayer>() && isOpen<RePlayerChat>(); }));
+  tap("Button_51");
+  EXPECT_EQ(RePlayerChat::openCard(), nullptr);
+
+  // The second look comes from the store.
+  forgetSent();
+  tap(all<ChatText>(window<ChatLayer>()).front());
+  advance(0.4);
+  EXPECT_TRUE(isOpen<RePlayerChat>());
+  EXPECT_THAT(sent(), Not(Contains(game_cmd::CReplayerPack)));
+  tap("Button_51");
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Chat, AFightThatIsNotTheSendersOwnIsNotRelayed) {
+  openChat();
+  otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "", 123456);
+  EXPECT_THAT(linesShown(), IsEmpty());
+}
+
+TEST_F(Chat, WorldSharesUseTheDailyAllowanceAndGuildSharesDoNot) {
+  const int fight = server().player(kAccount).replays(0).replayer_pack().replayer_id();
+  GlobalChat* chat = GlobalChat::GetInsatnce();
+  chat->SetChatNum(19, static_cast<int>(engine::clock::wallTime()));
+  forgetSent();
+  chat->SendReplayer(fight, kWorldChannel);
+  chat->SendReplayer(fight, kWorldChannel);
+  chat->SendReplayer(fight, kGuildChannel);
+  advance(1);
+  EXPECT_EQ(chat->GetChatWorldNum(), 0);
+  EXPECT_EQ(std::ranges::count(sent(), game_cmd::CSendToWorld), 1);
+  EXPECT_EQ(std::ranges::count(sent(), game_cmd::CSendToGuild), 1);
+  EXPECT_THAT(heardByOther<pro_chat::SSendToWorld>(game_cmd::SSendToWorld), SizeIs(1));
+  expectFreshLoginAgrees();
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "data/GlobalUserInfo.h"
+#include "data/GolbalMailList.h"
+#include "engine/ui/Widgets.h"
+#include "mail/Mail.h"
+#include "mail/MailLayer.h"
+#include "mail/MailTheme.h"
+#include "net/GameSend.h"
+#include "net/msg/game_cmd.pb.h"
+#include "net/msg/mail.pb.h"
+#include "tests/harness/game/GameTest.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+/// A veteran's mailbox holds a reward of 100 diamonds, 5,000 gold and two potions, and an older notice without goods.
+constexpr const char* kReward = "Thanks for playing";
+constexpr const char* kNotice = "Guild notice";
+
+class Mailbox : public GameTest {
+protected:
+  void openMailbox() {
+    tapBuilding("Panel_yx");
+    ASSERT_TRUE(advanceUntil([this] { return all<Mail>().size() == GolbalMailList::GetInstance()->GetMailMap().size(); }));
+  }
+  std::vector<std::string> rowTitles() {
+    std::vector<std::string> titles;
+    for (Mail* row : all<Mail>()) titles.push_back(row->mail().title);
+    return titles;
+  }
+  Mail* row(std::string_view title) {
+    for (Mail* each : all<Mail>()) {
+      if (each->mail().title == title) return each;
+    }
+    return nullptr;
+  }
+  void openMail(std::string_view title) {
+    tap(row(title));
+    ASSERT_TRUE(advanceUntil([this] { return isOpen<MailTheme>() && !isWaiting(); }));
+    advance(0.4);
+  }
+  int mailIdOf(std::string_view title) {
+    for (const MailInfo& mail : GolbalMailList::GetInstance()->GetMailMap()) {
+      if (mail.title == title) return mail.mail_id;
+    }
+    return 0;
+  }
+};
+
+TEST_F(Mailbox, AMailIsReadAndItsGoodsAreClaimedOnceAcrossAFreshLogin) {
+  start(veteran());
+  openMailbox();
+  EXPECT_THAT(rowTitles(), ElementsAre(kReward, kNotice));
+  shot("mailbox");
+
+  const int diamonds = profile().nRMBCoin;
+  const int gold = profile().nGameCoin;
+  const int mailId = mailIdOf(kReward);
+  openMail(kReward);
+  EXPECT_EQ(row(kReward)->mail().status, kMailRead);
+  EXPECT_TRUE(canTap("Button_LQ"));
+  EXPECT_EQ(textOf("Label_faxingren"), kReward);
+  shot("mail-content");
+
+  tap("Button_LQ");
+  ASSERT_TRUE(advanceUntil([this] { return !isWaiting(); }));
+  advance(0.5);
+  EXPECT_FALSE(isOpen<MailTheme>());
+  EXPECT_EQ(profile().nRMBCoin, diamonds + 100);
+  EXPECT_EQ(profile().nGameCoin, gold + 5'000);
+  EXPECT_THAT(rowTitles(), ElementsAre(kNotice));
+  expectFreshLoginAgrees();
+
+  // The server has no such mail any longer, and gives nothing twice.
+  EXPECT_EQ(mailIdOf(kReward), 0);
+  pro_mail::CGetMailReward again;
+  again.set_mail_id(mailId);
+  GAME_SEND(game_cmd::CGetMailReward, &again, true);
+  ASSERT_TRUE(advanceUntil([this] { return !isWaiting(); }));
+  EXPECT_EQ(profile().nRMBCoin, diamonds + 100);
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Mailbox, AMailWithoutGoodsOffersNothingToClaimAndStays) {
+  start(veteran());
+  openMailbox();
+  openMail(kNotice);
+  EXPECT_FALSE(canTap("Button_LQ"));
+  shot("mail-notice");
+  tap("Button_sure");
+  advance(0.5);
+  EXPECT_FALSE(isOpen<MailTheme>());
+  // Read mails come after the unread.
+  EXPECT_THAT(rowTitles(), ElementsAre(kReward, kNotice));
+  EXPECT_EQ(GolbalMailList::GetInstance()->GetMailMap().back().title, kNotice);
+  expectFreshLoginAgrees();
+  EXPECT_EQ(GolbalMailList::GetInstance()->getMailInfo(mailIdOf(kNotice))->status, kMailRead);
+}
+
+TEST_F(Mailbox, AnEmptyMailboxShowsItsBackdropAndNoRows) {
+  start(veteran().with([](sandbox::Player& player) { player.clear_mails(); }));
+  openMailbox();
+  EXPECT_TRUE(all<Mail>().empty());
+  EXPECT_TRUE(widget("Image_12")->isTouchEnabled());
+  shot("mailbox-empty");
+  tap("Button_GB");
+  EXPECT_EQ(MailLayer::GetMailLayer(), nullptr);
+}
+
+}  // namespace
