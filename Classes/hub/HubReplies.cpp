@@ -30,8 +30,6 @@ void OnSBuyEnergy(const char* data, int len) {
   ++profile().nTLBuyTimes;
 }
 
-}
-
 void OnSHasRescal(const char* data, int len) {
   const auto reply = parseReply<pro_rascal::SHasRescal>(data, len);
   if (!reply) return;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -121,19 +122,23 @@ TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
 }
 
 TEST_F(Doors, AClosedDoorEndsTheTutorialOnlyWhenItsFingerIsOpen) {
+  // Any door that is closed at once will do.
+  const auto closed = std::ranges::find_if(doors(), [](const Door& door) { return !door.open; });
+  ASSERT_NE(closed, doors().end());
+  const std::string logged = std::string("not built yet: ") + closed->name;
   start(veteran());
   profile().Enum_NewbieGuideIndex = 110;
-  open(Feature::Handbook);
+  open(closed->feature);
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, 110) << "no finger was open";
   confirm();
 
   CCNewbieGuideLayer::show(100, 100);
-  open(Feature::Handbook);
+  open(closed->feature);
   EXPECT_FALSE(isOpen<CCNewbieGuideLayer>());
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
   EXPECT_EQ(dialogText(), lang("not_available_yet"));
   const std::string log = logText();
-  EXPECT_NE(log.find("not built yet: the handbook"), log.rfind("not built yet: the handbook")) << "each door is logged";
+  EXPECT_NE(log.find(logged), log.rfind(logged)) << "each door is logged";
 }
 
 }  // namespace
