@@ -95,7 +95,7 @@ constexpr Door kDoors[] = {
     {Feature::MegaEvolution, "mega evolution", ask<CGetCurMission>},
     {Feature::CatchingContest, "the catching contest", ask<CGetPetGird>},
     {Feature::LegendaryEvent, "the legendary event", ask<CGetZorvathGifeData>},
-    {Feature::Guild, "the guild", ask<CGuildInfo>},
+    {Feature::Guild, "the guild", ask<CGuildInfo>, kBuilt},
     {Feature::Shops, "the shops", askForShop},
     {Feature::Chat, "the chat", ask<CGuildID>},
 

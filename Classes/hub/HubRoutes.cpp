@@ -74,7 +74,6 @@ void addClosedDoorReplies(HubRoutes& routes) {
   routes.unbuilt(SKillTop, Feature::TeamBattles);
   routes.closedDoor(SGetZorvathGifeData, Feature::LegendaryEvent);
 
-  routes.closedDoor(SGuildInfo, Feature::Guild, kRefresh);
   routes.unbuilt(SSeeGuildReplayer, Feature::Guild);
   routes.unbuilt(SMailList, Feature::Mail, kRefresh);
 
@@ -96,6 +95,7 @@ const HubRoutes& hubRoutes() {
     addTowerReplies(all);
     addBattleReplies(all);
     addBagReplies(all);
+    addGuildReplies(all);
     return all;
   }();
   return routes;

@@ -16,7 +16,6 @@ void addClosedDoorRoutes(Routes& routes) {
   using namespace game_cmd;
   routes.on(CGetShopItems, emptyReply<SGetShopItems>);
   routes.on(CPVPInfo, emptyReply<SPVPInfo>);
-  routes.on(CGuildInfo, emptyReply<SGuildInfo>);
   routes.on(CGetCurMission, emptyReply<SGetCurMission>);
   routes.on(CGetPetGird, emptyReply<SGetPetGird>);
   routes.on(CGetRescal, emptyReply<SGetRescal>);

@@ -1,0 +1,173 @@
+#include "data/GlobalUserInfo.h"
+#include "data/GuildManger.h"
+#include "data/Language.h"
+#include "engine/ui/Widgets.h"
+#include "guild/GuildInfoCell.h"
+#include "guild/GuildJoinCreateLayer.h"
+#include "net/msg/game_cmd.pb.h"
+#include "net/msg/guild.pb.h"
+#include "tests/harness/game/GameTest.h"
+#include "ui/UIDialogLayer.h"
+#include "ui/VIPAndDiamondAlert.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+constexpr int kBotGuild = 1;  // the sandbox's first guild, led by a bot
+constexpr std::int64_t kBotAnswerSeconds = 61;
+
+class GuildJoin : public GameTest {
+protected:
+  void openGuild() {
+    tapBuilding("Panel_gh");
+    ASSERT_TRUE(isOpen<GuildJoinCreateLayer>());
+  }
+  std::vector<GuildInfoCell*> rows() { return all<GuildInfoCell>(widget("ScrollView_16")); }
+  GuildInfoCell* rowOf(int guildId) {
+    for (GuildInfoCell* row : rows())
+      if (row->guildId() == guildId) return row;
+    return nullptr;
+  }
+  void search(const std::string& text) {
+    tap("TextField_shuru");
+    type(text);
+    tap("Button_shoushuo");
+  }
+  TextField* field(const char* name) { return dynamic_cast<TextField*>(widget(name)); }
+  void openCreateTab() { tap("CheckBox_3"); }
+  void typeGuildName(const std::string& name) {
+    tap("TextField_mingcheng");
+    type(name);
+  }
+};
+
+TEST_F(GuildJoin, AGuildFoundBySearchIsAppliedToAndItsBotChairmanTakesThePlayerIn) {
+  start(veteran());
+  openGuild();
+  EXPECT_GE(rows().size(), 4u);
+  EXPECT_FALSE(widget("Panel_1"));
+  shot("guild-join-list");
+
+  search("Moonlit Meadow");
+  ASSERT_EQ(rows().size(), 1u);
+  EXPECT_EQ(rows()[0]->guildId(), kBotGuild);
+  forgetSent();
+  tap("Button_apply", rows()[0]);
+  EXPECT_THAT(sent(), Contains(game_cmd::CRequestJoinGuild));
+  EXPECT_TRUE(widget("Panel_1"));
+  EXPECT_EQ(window<GuildJoinCreateLayer>()->waitGuildId(), kBotGuild);
+  EXPECT_EQ(textOf("Label_5"), "Moonlit Meadow");
+  shot("guild-join-pending");
+
+  tap("Button_2");
+  EXPECT_FALSE(isOpen<GuildJoinCreateLayer>());
+  skipTime(kBotAnswerSeconds);
+  tapBuilding("Panel_gh");
+  EXPECT_TRUE(GuildManger::getInstence()->hasGuild);
+  EXPECT_EQ(profile().nGuid, kBotGuild);
+  EXPECT_EQ(GuildManger::getInstence()->gMaster.name, "Auntie Bramble");
+  EXPECT_EQ(server().player(kAccount).guild().guild_id(), kBotGuild);
+  expectFreshLoginAgrees();
+}
+
+TEST_F(GuildJoin, ACancelledApplicationBringsTheListBack) {
+  start(veteran());
+  openGuild();
+  tap("Button_apply", rowOf(kBotGuild));
+  ASSERT_TRUE(widget("Panel_1"));
+  EXPECT_TRUE(rows().empty());
+  tap("Button_cancel");
+  EXPECT_FALSE(widget("Panel_1"));
+  EXPECT_EQ(window<GuildJoinCreateLayer>()->waitGuildId(), -1);
+  EXPECT_GE(rows().size(), 4u);
+  EXPECT_EQ(server().player(kAccount).guild().applications_size(), 0);
+}
+
+TEST_F(GuildJoin, TheSearchTextIsAnIdWhenItIsAllDigits) {
+  start(veteran());
+  openGuild();
+  const struct {
+    const char* text;
+    std::optional<int> id;
+  } cases[] = {{"0123", 123}, {"12a", std::nullopt}, {"", 0}, {"99999999999", -1}};
+  for (const auto& [text, id] : cases) {
+    field("TextField_shuru")->setText("");
+    search(text);
+    const auto request = lastSent<pro_guild::CSearchGuild>(game_cmd::CSearchGuild);
+    ASSERT_TRUE(request) << text;
+    EXPECT_EQ(request->has_guild_id(), id.has_value()) << text;
+    if (id) EXPECT_EQ(request->guild_id(), *id) << text;
+    if (!id) EXPECT_EQ(request->name(), text);
+    if (isOpen<UIDialogLayer>()) confirm();
+  }
+  search("2");
+  ASSERT_EQ(rows().size(), 1u);
+  EXPECT_EQ(rows()[0]->guildId(), 2);
+  search("No Such Guild");
+  EXPECT_EQ(dialogText(), lang("guild_search_no_result"));
+}
+
+TEST_F(GuildJoin, AGuildIsFoundedForItsDiamondsAndAFreshLoginAgrees) {
+  start(veteran().withDiamonds(1500).withVip(1));
+  openGuild();
+  openCreateTab();
+  EXPECT_FALSE(canTap("Button_shoushuo")) << "the join tab is hidden";
+  typeGuildName("Moonlit Meadow");
+  tap("Button_queren");
+  EXPECT_EQ(textOf("Label_3"), lang("guild_name_check_err"));
+  field("TextField_mingcheng")->setText("");
+  typeGuildName("Sunrise");
+  tap("Button_queren");
+  EXPECT_EQ(textOf("Label_3"), lang("guild_name_check_success"));
+  shot("guild-create");
+
+  tap("Button_chuangjian");
+  EXPECT_FALSE(isOpen<GuildJoinCreateLayer>());
+  EXPECT_EQ(profile().nRMBCoin, 500);
+  EXPECT_TRUE(GuildManger::getInstence()->hasGuild);
+  EXPECT_EQ(GuildManger::getInstence()->ginfo.name, "Sunrise");
+  EXPECT_EQ(GuildManger::getInstence()->gMaster.id, profile().nUserId);
+  EXPECT_EQ(server().player(kAccount).chaired().name(), "Sunrise");
+  expectFreshLoginAgrees();
+}
+
+TEST_F(GuildJoin, FoundingWantsDiamondsThenVipAndNothingIsSentWithout) {
+  const struct {
+    int diamonds;
+    int vip;
+    bool isVipAlert;
+  } cases[] = {{999, 0, false}, {999, 1, false}, {1000, 0, true}};
+  for (const auto& [diamonds, vip, isVipAlert] : cases) {
+    start(veteran().withDiamonds(diamonds).withVip(vip));
+    openGuild();
+    openCreateTab();
+    typeGuildName("Sunrise");
+    forgetSent();
+    tap("Button_chuangjian");
+    EXPECT_TRUE(isOpen<VIPAndDiamondAlert>()) << diamonds << " " << vip;
+    EXPECT_THAT(sent(), Not(Contains(game_cmd::CCreateGuild)));
+  }
+}
+
+TEST_F(GuildJoin, TheSandboxRefusesAFoundingThatTheScreenLetsThrough) {
+  start(veteran().withDiamonds(1500).withVip(1));
+  openGuild();
+  openCreateTab();
+  typeGuildName("Ember Claws");  // a bot guild's name
+  tap("Button_chuangjian");
+  EXPECT_EQ(dialogText(), lang("guild_name_err"));
+  EXPECT_EQ(profile().nRMBCoin, 1500);
+  EXPECT_FALSE(server().player(kAccount).has_chaired());
+}
+
+}  // namespace
+
+TEST(GuildNotice, IsCutAtTheLastWholeCharacterWithinThirtyBytes) {
+  const std::string thirty(30, 'a');
+  EXPECT_EQ(shortNotice(thirty), thirty);
+  EXPECT_EQ(shortNotice(thirty + "b"), thirty + "...");
+  const std::string cutInsideAccent = std::string(29, 'a') + "é!";  // é takes the 30th and 31st bytes
+  EXPECT_EQ(shortNotice(cutInsideAccent), std::string(29, 'a') + "...");
+}
