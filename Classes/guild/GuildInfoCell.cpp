@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Public/PicturePaths.h"
 #include "data/GuildManger.h"
 #include "engine/ui/Widgets.h"
@@ -54,15 +56,19 @@ void GuildInfoCell::setData(const GuildInfo& guild) {
   m_guildId = guild.id;
   const int capacity = GuildManger::getInstence()->getConfig(guild.lv)->max_member_number;
   m_isFull = guild.num >= capacity;
-  addLabel(content, {-301, 2}, {0, 0})->setText(guild.name);
-  addLabel(content, {-196, 1}, {0, 0})->setText(fmt::format("({:2d}/{})", guild.num, capacity));
+  Label* name = addLabel(content, {-301, 2}, {0, 0});
+  name->setText(guild.name);
+  constexpr float kGap = 6;
+  const float countX = std::max(-196.f, -301 + name->getSize().width + kGap);  // a long name pushes its count along
+  addLabel(content, {countX, 1}, {0, 0})->setText(fmt::format("({:2d}/{})", guild.num, capacity));
   addAt(content, ImageView::create("gonghui/JRGUUI_wangguan.png"), {-46, 11});
   addLabel(content, {-32, 12}, {0, 0.5f})->setText(fmt::format("LV:{}", guild.master_lv));
   addLabel(content, {44, 12}, {0, 0.5f})->setText(guild.master_name);
   addAt(content, ImageView::create(fmt::format("gonghui/JRGUUI_{}.png", guild.lv)), {-293, -12});
   addLabel(content, {-280, -10}, {0, 0.5f})->setText(fmt::format("ID:{}", guild.id));
   addLabel(content, {173, -11}, {1, 0.5f})->setText(shortNotice(guild.notice));
-  addAt(content, ImageView::create(getCampPath(guild.camp)), {-324, 0});
+  constexpr float kBadgeScale = 0.55f;  // the town's camp badge, at the size of a row
+  addAt(content, ImageView::create(getCampPath(guild.camp)), {-330, 0})->setScale(kBadgeScale);
 }
 
 void GuildInfoCell::doApply() {

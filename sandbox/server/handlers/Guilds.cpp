@@ -32,7 +32,7 @@ struct BotGuild {
 constexpr BotGuild kBotGuilds[] = {
     {1, "Moonlit Meadow", 3, "Friendly keepers, daily boss runs. Everyone welcome!", 1, "Auntie Bramble", 52, 11},
     {2, "Ember Claws", 5, "We fight the boss every evening.", 2, "Captain Soot", 60, 19},
-    {3, "Tidepool Club", 1, "Small and cosy.", 1, "Old Kelp", 31, 2},
+    {3, "Tidepool", 1, "Small and cosy.", 1, "Old Kelp", 31, 2},
     {4, "Starlight Rangers", 2, "Active players only, please.", 2, "Nova", 44, 6},
 };
 constexpr int kBotChairmanIds = 9'000'000;  // Above every player's id.

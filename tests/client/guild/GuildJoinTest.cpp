@@ -98,10 +98,11 @@ TEST_F(GuildJoin, TheSearchTextIsAnIdWhenItIsAllDigits) {
     const auto request = lastSent<pro_guild::CSearchGuild>(game_cmd::CSearchGuild);
     ASSERT_TRUE(request) << text;
     EXPECT_EQ(request->has_guild_id(), id.has_value()) << text;
-    if (id) EXPECT_EQ(request->guild_id(), *id) << text;
-    if (!id) EXPECT_EQ(request->name(), text);
+    EXPECT_EQ(request->guild_id(), id.value_or(0)) << text;
+    EXPECT_EQ(request->name(), id ? "" : text) << text;
     if (isOpen<UIDialogLayer>()) confirm();
   }
+  field("TextField_shuru")->setText("");
   search("2");
   ASSERT_EQ(rows().size(), 1u);
   EXPECT_EQ(rows()[0]->guildId(), 2);
@@ -114,7 +115,7 @@ TEST_F(GuildJoin, AGuildIsFoundedForItsDiamondsAndAFreshLoginAgrees) {
   openGuild();
   openCreateTab();
   EXPECT_FALSE(canTap("Button_shoushuo")) << "the join tab is hidden";
-  typeGuildName("Moonlit Meadow");
+  typeGuildName("Tidepool");  // a bot guild's
   tap("Button_queren");
   EXPECT_EQ(textOf("Label_3"), lang("guild_name_check_err"));
   field("TextField_mingcheng")->setText("");
