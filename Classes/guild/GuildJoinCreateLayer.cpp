@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
 #include "guild/GuildInfoCell.h"
+#include "guild/GuildRankLayer.h"
 #include "net/GameSend.h"
 #include "net/MsgPool.h"
 #include "net/msg/Reply.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr float kListWidth = 740;
 constexpr float kListHeight = 208;  // what the list shows at once
 constexpr float kRowHeight = 64;
-constexpr int kRankingZ = 1000;
 constexpr bool kNameMode = true;
 constexpr bool kTextMode = false;
 
@@ -194,7 +194,7 @@ void GuildJoinCreateLayer::searchGuild() {
   GAME_SEND(game_cmd::CSearchGuild, &request, true);
 }
 
-void GuildJoinCreateLayer::rankTouch() { notBuiltYet("the guild ranking"); }
+void GuildJoinCreateLayer::rankTouch() { addChild(GuildRankLayer::create(), GuildRankLayer::kZOrder); }
 
 void GuildJoinCreateLayer::cancelApply() {
   pro_guild::CCancelJoinRequest request;

@@ -3,7 +3,10 @@
 
 void addGuildScreens(ScreenRegistry& registry) {
   // A player without a guild meets the join window at the town's guild hall.
-  registry.add({.name = "GuildJoinCreateLayer",
-                .tag = GuildJoinCreateLayer::kTag,
-                .open = [](ScreenHand& hand) { hand.tapBuilding("Panel_gh"); }});
+  const auto guildHall = [](ScreenHand& hand) { hand.tapBuilding("Panel_gh"); };
+  registry.add({.name = "GuildJoinCreateLayer", .tag = GuildJoinCreateLayer::kTag, .open = guildHall});
+  registry.add({.name = "GuildRankLayer", .open = [guildHall](ScreenHand& hand) {
+                  guildHall(hand);
+                  hand.tap("Button_paihang");
+                }});
 }

@@ -1,4 +1,4 @@
-// Guilds: finding, applying and founding. A guild is a group of real accounts. The sandbox keeps a few guilds of its own, led
+// Guilds: finding, applying, founding and ranking. A guild is a group of real accounts. The sandbox keeps a few guilds of its own, led
 // by bots who accept every application once it has waited a little on the server's clock; the guilds that players found are
 // stored with their chairman.
 
@@ -261,6 +261,45 @@ pro_guild::SCreateGuild createGuild(Turn& turn, const pro_guild::CCreateGuild& r
   return answer<Reply>(err_msg::SUCCESS);
 }
 
+/// What the ranking orders guilds by: the contribution of their members; the bots bring a fixed share for each level.
+int contributionOf(World& world, int guildId) {
+  constexpr int kBotShare = 1500;
+  int total = 0;
+  if (const BotGuild* bot = botGuild(guildId)) total += bot->level * kBotShare;
+  for (const std::string& account : membersOf(world, guildId)) total += world.find(account)->guild().contribution();
+  return total;
+}
+
+pro_guild::SGetGuildRank guildRank(Turn& turn) {
+  constexpr int kShown = 15;
+  struct Ranked {
+    pro_guild::GuildInfo guild;
+    int contribution;
+  };
+  std::vector<Ranked> ranked;
+  for (const int id : allGuildIds(turn.world))
+    if (const auto guild = describe(turn.world, id)) ranked.push_back({*guild, contributionOf(turn.world, id)});
+  std::ranges::stable_sort(ranked, [](const Ranked& a, const Ranked& b) {
+    return a.guild.level() != b.guild.level() ? a.guild.level() > b.guild.level() : a.contribution > b.contribution;
+  });
+  pro_guild::SGetGuildRank reply;
+  const int own = isInGuild(turn.world, turn.player) ? turn.player.guild().guild_id() : 0;
+  for (std::size_t i = 0; i < ranked.size(); ++i) {
+    const int rank = static_cast<int>(i) + 1;
+    if (ranked[i].guild.guild_id() == own) reply.set_self_rank(rank);
+    if (rank > kShown) continue;
+    pro_guild::GuildRankInfo& row = *reply.add_rank_infos();
+    row.set_guild_id(ranked[i].guild.guild_id());
+    row.set_level(ranked[i].guild.level());
+    row.set_member_number(ranked[i].guild.member_number());
+    row.set_contribution(ranked[i].contribution);
+    row.set_rank(rank);
+    row.set_guild_name(ranked[i].guild.name());
+    row.set_chairman_name(ranked[i].guild.chairman_name());
+  }
+  return reply;
+}
+
 }  // namespace
 
 void addGuildRoutes(Routes& routes) {
@@ -272,6 +311,7 @@ void addGuildRoutes(Routes& routes) {
   routes.on(game_cmd::CSearchGuild, searchGuild);
   routes.on(game_cmd::CCheckGuildName, checkName);
   routes.on(game_cmd::CCreateGuild, createGuild);
+  routes.on(game_cmd::CGetGuildRank, guildRank);
 }
 
 }  // namespace sandbox

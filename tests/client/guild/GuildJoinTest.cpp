@@ -4,6 +4,7 @@
 #include "engine/ui/Widgets.h"
 #include "guild/GuildInfoCell.h"
 #include "guild/GuildJoinCreateLayer.h"
+#include "guild/GuildRankLayer.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/guild.pb.h"
 #include "tests/harness/game/GameTest.h"
@@ -172,3 +173,64 @@ TEST(GuildNotice, IsCutAtTheLastWholeCharacterWithinThirtyBytes) {
   const std::string cutInsideAccent = std::string(29, 'a') + "é!";  // é takes the 30th and 31st bytes
   EXPECT_EQ(shortNotice(cutInsideAccent), std::string(29, 'a') + "...");
 }
+
+namespace {
+
+class GuildRanking : public GameTest {
+protected:
+  std::vector<GuildRankCell*> rows() { return all<GuildRankCell>(widget("ScrollView_box")); }
+  pro_guild::SGetGuildRank ranking(int shown, std::optional<int> ownRank) {
+    pro_guild::SGetGuildRank reply;
+    for (int i = 1; i <= shown; ++i) {
+      pro_guild::GuildRankInfo& row = *reply.add_rank_infos();
+      row.set_guild_id(i);
+      row.set_level(1);
+      row.set_member_number(3);
+      row.set_contribution(100 * i);
+      row.set_rank(i);
+      row.set_guild_name("Guild " + std::to_string(i));
+      row.set_chairman_name("Chair");
+    }
+    if (ownRank) reply.set_self_rank(*ownRank);
+    return reply;
+  }
+};
+
+TEST_F(GuildRanking, ListsTheServersGuildsFromTheJoinWindow) {
+  start(veteran());
+  tapBuilding("Panel_gh");
+  tap("Button_paihang");
+  ASSERT_TRUE(isOpen<GuildRankLayer>());
+  EXPECT_GE(rows().size(), 4u);
+  EXPECT_EQ(rows()[0]->guildId(), 2) << "the highest level leads";
+  shot("guild-ranking");
+  tap("Button_close");
+  EXPECT_FALSE(isOpen<GuildRankLayer>());
+  EXPECT_TRUE(isOpen<GuildJoinCreateLayer>());
+}
+
+TEST_F(GuildRanking, TheOwnGuildFollowsOnlyWhenItRanksBelowTheList) {
+  start(veteran());
+  tapBuilding("Panel_gh");
+  tap("Button_paihang");
+  GuildManger& guild = *GuildManger::getInstence();  // as a member's guild window would hold it
+  guild.ginfo.id = 77;
+  guild.ginfo.name = "Home";
+  guild.gx = 42;
+  const struct {
+    int shown;
+    std::optional<int> own;
+    std::size_t rows;
+    float innerHeight;
+  } cases[] = {{6, std::nullopt, 6, 350}, {6, 15, 6, 350}, {6, 16, 7, 392}};
+  for (const auto& [shown, own, count, height] : cases) {
+    server().push(game_cmd::SGetGuildRank, ranking(shown, own));
+    frame(3);
+    ASSERT_EQ(rows().size(), count) << own.value_or(0);
+    EXPECT_EQ(dynamic_cast<ScrollView*>(widget("ScrollView_box"))->getInnerContainerSize().height, height);
+  }
+  EXPECT_EQ(rows().back()->guildId(), 77);
+  EXPECT_THAT(texts(rows().back()), AllOf(Contains("Contribution: 42"), Contains("16")));
+}
+
+}  // namespace
