@@ -33,13 +33,13 @@ public:
     for (sandbox::Frame frame; sandbox::decodeFrame(m_bytes, frame) == sandbox::Decoded::Whole;) frames.push_back(frame);
     return frames;
   }
-  /// The last frame that the request brings, with a `ret` of -1 if there is none.
+  /// The last frame that the request brings, with a `ret` of -1 if there is none (for a reply that has a `ret`).
   template <class Reply>
   Reply ask(game_cmd::GameCmd command, const google::protobuf::Message& request) {
     sendBytes(sandbox::encodeFrame(command, request.SerializePartialAsString()));
     const auto answers = frames();
     Reply reply;
-    reply.set_ret(-1);
+    if constexpr (requires { reply.set_ret(-1); }) reply.set_ret(-1);
     if (!answers.empty()) reply.ParsePartialFromString(answers.back().body());
     return reply;
   }
