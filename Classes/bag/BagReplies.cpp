@@ -2,7 +2,7 @@
 // an activity, a script.
 
 #include "bag/BagLayer.h"
-#include "bag/GuildCampLayer.h"
+#include "guild/GuildCampLayer.h"
 #include "bag/PropInfoLayer.h"
 #include "data/BagRules.h"
 #include "data/Config.h"

@@ -1,4 +1,6 @@
+#include "guild/GuildCampLayer.h"
 #include "guild/GuildJoinCreateLayer.h"
+#include "guild/GuildRankLayer.h"
 #include "shell/ScreenRegistry.h"
 
 void addGuildScreens(ScreenRegistry& registry) {
@@ -9,4 +11,6 @@ void addGuildScreens(ScreenRegistry& registry) {
                   guildHall(hand);
                   hand.tap("Button_paihang");
                 }});
+  // Only the camp-change item leads there, and using it changes the player.
+  registry.add({.name = "GuildCampLayer", .open = byHelper([] { addWindow(GuildCampLayer::create(1), 10); })});
 }

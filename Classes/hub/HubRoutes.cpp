@@ -74,7 +74,6 @@ void addClosedDoorReplies(HubRoutes& routes) {
   routes.unbuilt(SKillTop, Feature::TeamBattles);
   routes.closedDoor(SGetZorvathGifeData, Feature::LegendaryEvent);
 
-  routes.unbuilt(SSeeGuildReplayer, Feature::Guild);
   routes.unbuilt(SMailList, Feature::Mail, kRefresh);
 
   routes.unbuilt(SVirtualPay, Feature::TopUp, kRefresh);

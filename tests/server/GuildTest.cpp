@@ -26,7 +26,7 @@ protected:
     request.set_notice(notice);
     return request;
   }
-  static void joinBotGuild(sandbox::Player& player) { player.mutable_guild()->set_guild_id(kBotGuild); }
+  static void joinBotGuild(sandbox::Player& player) { player.mutable_info()->set_guild_id(kBotGuild); }
 };
 
 TEST_F(Guilds, ABotChairmanAcceptsAnApplicationOnceItHasWaitedAMinute) {

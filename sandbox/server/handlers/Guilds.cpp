@@ -1,4 +1,4 @@
-// Guilds: finding, applying, founding and ranking. A guild is a group of real accounts. The sandbox keeps a few guilds of its own, led
+// Guilds: finding, applying, founding and ranking, and the choice of a camp. A guild is a group of real accounts. The sandbox keeps a few guilds of its own, led
 // by bots who accept every application once it has waited a little on the server's clock; the guilds that players found are
 // stored with their chairman.
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CampRules.h"
 #include "data/DataTable.h"
 #include "data/PurchaseRules.h"
 #include "net/msg/guild.pb.h"
@@ -58,7 +59,7 @@ const BotGuild* botGuild(int guildId) {
 std::vector<std::string> membersOf(World& world, int guildId) {
   std::vector<std::string> members;
   world.forEach([&](const std::string& account, const Player& player) {
-    if (player.guild().guild_id() == guildId) members.push_back(account);
+    if (player.info().guild_id() == guildId) members.push_back(account);
   });
   return members;
 }
@@ -127,7 +128,7 @@ bool isGuildNameTaken(World& world, const std::string& name) {
 }
 
 bool isInGuild(World& world, const Player& player) {
-  return player.guild().guild_id() != 0 && describe(world, player.guild().guild_id()).has_value();
+  return player.info().guild_id() != 0 && describe(world, player.info().guild_id()).has_value();
 }
 
 /// A bot chairman takes the first application that has waited long enough into a guild with room.
@@ -138,7 +139,7 @@ void settleApplications(Turn& turn) {
     const auto guild = describe(turn.world, application.guild_id());
     if (!botGuild(application.guild_id()) || !guild || isFull(*guild) || turn.now - application.at() < kBotAcceptSeconds)
       continue;
-    place.set_guild_id(application.guild_id());
+    turn.info().set_guild_id(application.guild_id());
     place.clear_applications();
     return;
   }
@@ -152,7 +153,7 @@ pro_guild::SGuildInfo guildInfo(Turn& turn) {
   reply.set_is_signed(false);
   reply.set_fight_boss_times(0);
   if (!isInGuild(turn.world, turn.player)) return reply;
-  const int guildId = turn.player.guild().guild_id();
+  const int guildId = turn.player.info().guild_id();
   const auto guild = describe(turn.world, guildId);
   *reply.mutable_guild_info() = *guild;
   if (const BotGuild* bot = botGuild(guildId)) {
@@ -256,7 +257,7 @@ pro_guild::SCreateGuild createGuild(Turn& turn, const pro_guild::CCreateGuild& r
   record.set_exp(0);
   record.set_camp(turn.info().camp());
   GuildPlace& place = *turn.player.mutable_guild();
-  place.set_guild_id(guildId);
+  turn.info().set_guild_id(guildId);
   place.clear_applications();
   return answer<Reply>(err_msg::SUCCESS);
 }
@@ -283,7 +284,7 @@ pro_guild::SGetGuildRank guildRank(Turn& turn) {
     return a.guild.level() != b.guild.level() ? a.guild.level() > b.guild.level() : a.contribution > b.contribution;
   });
   pro_guild::SGetGuildRank reply;
-  const int own = isInGuild(turn.world, turn.player) ? turn.player.guild().guild_id() : 0;
+  const int own = isInGuild(turn.world, turn.player) ? turn.player.info().guild_id() : 0;
   for (std::size_t i = 0; i < ranked.size(); ++i) {
     const int rank = static_cast<int>(i) + 1;
     if (ranked[i].guild.guild_id() == own) reply.set_self_rank(rank);
@@ -300,6 +301,19 @@ pro_guild::SGetGuildRank guildRank(Turn& turn) {
   return reply;
 }
 
+/// Only a player whom the letter of passage has left without a camp chooses again; a random request gets one of the two.
+pro_guild::SChooseCamp chooseCamp(Turn& turn, const pro_guild::CChooseCamp& request) {
+  using Reply = pro_guild::SChooseCamp;
+  if (turn.info().camp() != 0 || (!camps::isCamp(request.camp()) && request.camp() != camps::kRandom))
+    return answer<Reply>(err_msg::FAILUE);
+  // Consumes randomness for a random request only.
+  const int camp = request.camp() == camps::kRandom ? camps::kKamrotel + turn.roll(2) : request.camp();
+  turn.info().set_camp(camp);
+  auto reply = answer<Reply>(err_msg::SUCCESS);
+  reply.set_camp(camp);
+  return reply;
+}
+
 }  // namespace
 
 void addGuildRoutes(Routes& routes) {
@@ -312,6 +326,7 @@ void addGuildRoutes(Routes& routes) {
   routes.on(game_cmd::CCheckGuildName, checkName);
   routes.on(game_cmd::CCreateGuild, createGuild);
   routes.on(game_cmd::CGetGuildRank, guildRank);
+  routes.on(game_cmd::CChooseCamp, chooseCamp);
 }
 
 }  // namespace sandbox

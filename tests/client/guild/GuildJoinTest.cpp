@@ -69,7 +69,7 @@ TEST_F(GuildJoin, AGuildFoundBySearchIsAppliedToAndItsBotChairmanTakesThePlayerI
   EXPECT_TRUE(GuildManger::getInstence()->hasGuild);
   EXPECT_EQ(profile().nGuid, kBotGuild);
   EXPECT_EQ(GuildManger::getInstence()->gMaster.name, "Auntie Bramble");
-  EXPECT_EQ(server().player(kAccount).guild().guild_id(), kBotGuild);
+  EXPECT_EQ(server().player(kAccount).info().guild_id(), kBotGuild);
   expectFreshLoginAgrees();
 }
 
