@@ -5,6 +5,7 @@
 #include "bag/EquipStrengthLayer.h"
 #include "bag/SellLayer.h"
 #include "bag/TeamLayer.h"
+#include "guild/GuildCampLayer.h"
 #include "guild/GuildJoinCreateLayer.h"
 #include "hub/CCChampionRoadLayer.h"
 #include "hub/CCCollectionLayer.h"
@@ -74,6 +75,7 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::PetDetails, [](const Doors& game) { return game.isOpen<PetDetailLayer>(); }},
     {Feature::Team, [](const Doors& game) { return game.isOpen<TeamLayer>(); }},
     {Feature::Guild, [](const Doors& game) { return game.isOpen<GuildJoinCreateLayer>(); }},
+    {Feature::CampChoice, [](const Doors& game) { return game.isOpen<GuildCampLayer>(); }},
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
