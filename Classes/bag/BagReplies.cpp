@@ -2,7 +2,6 @@
 // an activity, a script.
 
 #include "bag/BagLayer.h"
-#include "bag/GuildCampLayer.h"
 #include "bag/PropInfoLayer.h"
 #include "data/BagRules.h"
 #include "data/Config.h"
@@ -10,6 +9,7 @@
 #include "data/GlobalUserInfo.h"
 #include "data/PropManger.h"
 #include "data/TaskManager.h"
+#include "hub/Doors.h"
 #include "hub/HubRoutes.h"
 #include "hub/MainUIScene.h"
 #include "net/msg/Reply.h"
@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kCampChoiceZ = 10;
 constexpr int kCampChangeMode = 1;
 
 /// Bundles, lucky boxes and chests offer to open the next one at once.
@@ -37,7 +36,7 @@ void openCampChoice() {
   if (!hub) return;
   hub->removeChildByTag(BagLayer::kTag);
   hub->removeChildByTag(PropInfoLayer::kTag);
-  hub->addChild(GuildCampLayer::create(kCampChangeMode), kCampChoiceZ);
+  openFeature(Feature::CampChoice, kCampChangeMode);
 }
 
 void OnPropUseCallback(const char* data, int len) {

@@ -1,5 +1,4 @@
 #include "bag/BagLayer.h"
-#include "bag/GuildCampLayer.h"
 #include "bag/PropInfoLayer.h"
 #include "bag/SellLayer.h"
 #include "shell/ScreenRegistry.h"
@@ -31,6 +30,4 @@ void addBagScreens(ScreenRegistry& registry) {
                   hand.tap("Button_fenjie");
                 }});
   registry.add({.name = "PropInfoLayer", .tag = PropInfoLayer::kTag, .open = openItemDetail});
-  // Only the camp-change item leads there, and using it changes the player.
-  registry.add({.name = "GuildCampLayer", .open = byHelper([] { addWindow(GuildCampLayer::create(1), 10); })});
 }

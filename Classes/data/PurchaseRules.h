@@ -12,6 +12,9 @@ inline constexpr int kEliteAttemptsADay = 3;
 inline constexpr int kDiamondsPerSweepTicket = 1;
 /// A new name; the client tests it before it asks, and deducts it by itself once the name is confirmed.
 inline constexpr int kRenamePrice = 100;
+/// A new guild, for a player of at least VIP 1; the client deducts it by itself once the guild is founded.
+inline constexpr int kGuildPrice = 1000;
+inline constexpr int kGuildFounderVip = 1;
 
 /// The diamonds for the next exchange for gold: 10 at first, then 5 more each time up to 100, then 10 more.
 constexpr int goldExchangePrice(std::int64_t exchangesToday) {

@@ -11,10 +11,12 @@
 #include "collection/CCPetReCallLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/core/Log.h"
+#include "guild/GuildCampLayer.h"
 #include "hub/CCChampionRoadLayer.h"
 #include "hub/CCCollectionLayer.h"
 #include "hub/CCCollectionPvpLayer.h"
 #include "hub/MainLayer.h"
+#include "hub/MainUIScene.h"
 #include "hub/MidasLayer.h"
 #include "mail/MailLayer.h"
 #include "net/GameSend.h"
@@ -89,6 +91,12 @@ void openPetGrowthTab(int tab) {
   if (hub && tab >= 0 && tab < kSubViewCount) hub->gotoSubView(static_cast<SubViewType>(tab));
 }
 
+/// Over the hub, below its pop-ups' dialogs: the choice stays until a camp is granted.
+void openCampChoice(int mode) {
+  constexpr int kCampChoiceZ = 10;
+  if (MainUIScene* hub = MainUIScene::running()) hub->addChild(GuildCampLayer::create(mode), kCampChoiceZ);
+}
+
 constexpr bool kBuilt = true;
 
 /// In the order of the enumeration, which `doors` checks.
@@ -108,7 +116,7 @@ constexpr Door kDoors[] = {
     {Feature::MegaEvolution, "mega evolution", ask<CGetCurMission>},
     {Feature::CatchingContest, "the catching contest", ask<CGetPetGird>, kBuilt},
     {Feature::LegendaryEvent, "the legendary event", ask<CGetZorvathGifeData>},
-    {Feature::Guild, "the guild", ask<CGuildInfo>},
+    {Feature::Guild, "the guild", ask<CGuildInfo>, kBuilt},
     {Feature::Shops, "the shops", askForShop, kBuilt},
     {Feature::Chat, "the chat", ask<CGuildID>, kBuilt},
 
@@ -136,13 +144,14 @@ constexpr Door kDoors[] = {
     {Feature::TrainerPractice, "trainer practice", [](int) { RoleXxLayer::show(); }, kBuilt},
     {Feature::TeamBattles, "team battles"},
     {Feature::ChatSdk, "the chat SDK"},
+    {Feature::CampChoice, "the camp choice", openCampChoice, kBuilt},
 };
 
 constexpr bool isInOrder() {
   for (std::size_t i = 0; i < std::size(kDoors); ++i) {
     if (kDoors[i].feature != static_cast<Feature>(i)) return false;
   }
-  return kDoors[std::size(kDoors) - 1].feature == Feature::ChatSdk;
+  return kDoors[std::size(kDoors) - 1].feature == Feature::CampChoice;
 }
 static_assert(isInOrder(), "one door for each feature, in the order of the enumeration");
 

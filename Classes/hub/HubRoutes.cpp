@@ -62,6 +62,7 @@ void addClosedDoorReplies(HubRoutes& routes) {
 
   routes.closedDoor(SGuildInfo, Feature::Guild, kRefresh);
   routes.unbuilt(SSeeGuildReplayer, Feature::Guild);
+  routes.unbuilt(SMailList, Feature::Mail, kRefresh);
 
 }
 
@@ -82,6 +83,7 @@ const HubRoutes& hubRoutes() {
     addArenaReplies(all);
     addChatReplies(all);
     addMailReplies(all);
+    addGuildReplies(all);
     return all;
   }();
   return routes;

@@ -50,3 +50,4 @@ void addVipReplies(HubRoutes& routes);
 void addArenaReplies(HubRoutes& routes);
 void addChatReplies(HubRoutes& routes);
 void addMailReplies(HubRoutes& routes);
+void addGuildReplies(HubRoutes& routes);

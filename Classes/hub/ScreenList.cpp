@@ -24,6 +24,7 @@ const ScreenRegistry& screenRegistry() {
     addArenaScreens(all);
     addChatScreens(all);
     addMailScreens(all);
+    addGuildScreens(all);
     return all;
   }();
   return registry;

@@ -93,6 +93,7 @@ void addBattleScreens(ScreenRegistry& registry);
 void addForgeScreens(ScreenRegistry& registry);
 void addRefineScreens(ScreenRegistry& registry);
 void addBagScreens(ScreenRegistry& registry);
+void addGuildScreens(ScreenRegistry& registry);
 void addPetHubScreens(ScreenRegistry& registry);
 void addPetCareScreens(ScreenRegistry& registry);
 void addPetDetailScreens(ScreenRegistry& registry);

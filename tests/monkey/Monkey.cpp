@@ -134,7 +134,7 @@ void Monkey::dragAnywhere() {
 
 /// Chance alone would seldom turn the town to the buildings behind which most of the game lies.
 void Monkey::visitBuilding() {
-  static constexpr const char* kBuildings[] = {"Panel_mx", "Panel_hhyl", "Panel_zbqh"};
+  static constexpr const char* kBuildings[] = {"Panel_mx", "Panel_hhyl", "Panel_zbqh", "Panel_gh"};
   if (!isInTown()) return tapWidget();
   const char* building = m_dice.pick(kBuildings);
   note(fmt::format("visit {}", building));

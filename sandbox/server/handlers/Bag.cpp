@@ -11,7 +11,6 @@
 #include "data/PropManger.h"
 #include "net/msg/equip.pb.h"
 #include "net/msg/equipchip.pb.h"
-#include "net/msg/guild.pb.h"
 #include "net/msg/pet.pb.h"
 #include "net/msg/prop.pb.h"
 #include "sandbox/server/game/Ledger.h"
@@ -24,7 +23,6 @@ namespace {
 constexpr int kRestoresEnergy = 11;
 constexpr int kOpensWithKey = 3;
 constexpr int kChangesCamp = 19;
-constexpr int kCamps[] = {1, 2};
 
 /// The effects that the server carries out; the others lead the client to another screen.
 bool isUsedHere(int effect) {
@@ -182,17 +180,6 @@ pro_prop::SUseProp useItem(Turn& turn, const pro_prop::CUseProp& request) {
   return reply;
 }
 
-/// Only a player whom the letter of passage has left without a camp chooses again.
-pro_guild::SChooseCamp chooseCamp(Turn& turn, const pro_guild::CChooseCamp& request) {
-  using Reply = pro_guild::SChooseCamp;
-  if (turn.info().camp() != 0 || std::ranges::find(kCamps, request.camp()) == std::end(kCamps))
-    return answer<Reply>(err_msg::FAILUE);
-  turn.info().set_camp(request.camp());
-  auto reply = answer<Reply>(err_msg::SUCCESS);
-  reply.set_camp(request.camp());
-  return reply;
-}
-
 }  // namespace
 
 void addBagRoutes(Routes& routes) {
@@ -201,7 +188,6 @@ void addBagRoutes(Routes& routes) {
   routes.on(game_cmd::CSaleEquip, decomposeEquips);
   routes.on(game_cmd::CSaleProp, sellItems);
   routes.on(game_cmd::CUseProp, useItem);
-  routes.on(game_cmd::CChooseCamp, chooseCamp);
 }
 
 }  // namespace sandbox

@@ -14,7 +14,6 @@ void emptyReply(Turn& turn) {
 
 void addClosedDoorRoutes(Routes& routes) {
   using namespace game_cmd;
-  routes.on(CGuildInfo, emptyReply<SGuildInfo>);
   routes.on(CGetCurMission, emptyReply<SGetCurMission>);
   routes.on(CGetRescal, emptyReply<SGetRescal>);
   routes.on(CGetZorvathGifeData, emptyReply<SGetZorvathGifeData>);

@@ -18,6 +18,7 @@ void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addForgeRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
+void addGuildRoutes(Routes& routes);
 void addFirstPetRoutes(Routes& routes);
 void addLotteryRoutes(Routes& routes);
 void addPaymentRoutes(Routes& routes);
@@ -46,6 +47,7 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addEntryRoutes(routes);
   addForgeRoutes(routes);
   addMailRoutes(routes);
+  addGuildRoutes(routes);
   addFirstPetRoutes(routes);
   addLotteryRoutes(routes);
   addPaymentRoutes(routes);

@@ -1,6 +1,6 @@
 #include "bag/BagLayer.h"
 #include "bag/EquipInfo.h"
-#include "bag/GuildCampLayer.h"
+#include "guild/GuildCampLayer.h"
 #include "bag/PropInfoLayer.h"
 #include "bag/SellLayer.h"
 #include "data/BagRules.h"
@@ -355,7 +355,8 @@ TEST_F(Bag, TheLetterOfPassageLeadsToANewCamp) {
   ASSERT_TRUE(isOpen<GuildCampLayer>());
   EXPECT_EQ(profile().nCamp, 0);
   shot("camp-choice");
-  tap("Button_vuspanor");
+  tap("Button_g");
+  confirm();
   EXPECT_FALSE(isOpen<GuildCampLayer>());
   EXPECT_EQ(profile().nCamp, 2);
   expectFreshLoginAgrees();

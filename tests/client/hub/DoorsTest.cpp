@@ -11,6 +11,8 @@
 #include "collection/CCPetMapLayer.h"
 #include "collection/CCPetReCallLayer.h"
 #include "data/GlobalPetMap.h"
+#include "guild/GuildCampLayer.h"
+#include "guild/GuildJoinCreateLayer.h"
 #include "hub/CCChampionRoadLayer.h"
 #include "hub/CCCollectionLayer.h"
 #include "hub/CCCollectionPvpLayer.h"
@@ -95,6 +97,8 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::PetRecall, [](const Doors& game) { return game.isOpen<CCPetReCallLayer>(); }},
     {Feature::Chat, [](const Doors& game) { return game.isOpen<ChatLayer>(); }},
     {Feature::Mail, [](const Doors& game) { return game.isOpen<MailLayer>(); }},
+    {Feature::Guild, [](const Doors& game) { return game.isOpen<GuildJoinCreateLayer>(); }},
+    {Feature::CampChoice, [](const Doors& game) { return game.isOpen<GuildCampLayer>(); }},
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {

@@ -1,0 +1,332 @@
+// Guilds: finding, applying, founding and ranking, and the choice of a camp. A guild is a group of real accounts. The sandbox keeps a few guilds of its own, led
+// by bots who accept every application once it has waited a little on the server's clock; the guilds that players found are
+// stored with their chairman.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/CampRules.h"
+#include "data/DataTable.h"
+#include "data/PurchaseRules.h"
+#include "net/msg/guild.pb.h"
+#include "sandbox/server/game/Ledger.h"
+#include "sandbox/server/game/Names.h"
+#include "sandbox/server/handlers/Features.h"
+
+namespace sandbox {
+namespace {
+
+/// One of the sandbox's own guilds. Its chairman and the members counted in `bots` are no accounts.
+struct BotGuild {
+  int id;
+  const char* name;
+  int level;
+  const char* notice;
+  int camp;
+  const char* chairman;
+  int chairmanLevel;
+  int bots;
+};
+
+constexpr BotGuild kBotGuilds[] = {
+    {1, "Moonlit Meadow", 3, "Friendly keepers, daily boss runs. Everyone welcome!", 1, "Auntie Bramble", 52, 11},
+    {2, "Ember Claws", 5, "We fight the boss every evening.", 2, "Captain Soot", 60, 19},
+    {3, "Tidepool", 1, "Small and cosy.", 1, "Old Kelp", 31, 2},
+    {4, "Starlight Rangers", 2, "Active players only, please.", 2, "Nova", 44, 6},
+};
+constexpr int kBotChairmanIds = 9'000'000;  // Above every player's id.
+constexpr int kFirstFoundedGuild = 1001;     // Above every bot guild's id.
+constexpr std::int64_t kBotAcceptSeconds = 60;
+constexpr int kMostApplications = 3;
+constexpr std::size_t kMostNameBytes = 30;
+constexpr std::size_t kMostNoticeBytes = 300;
+
+int capacity(int level) {
+  static const DataTable levels("AllData/st_guild.json");
+  for (const JsonRow& row : levels)
+    if (row.integer("guild_level") == level) return row.integer("max_member_number");
+  return 0;
+}
+
+const BotGuild* botGuild(int guildId) {
+  const auto found = std::ranges::find(kBotGuilds, guildId, &BotGuild::id);
+  return found == std::end(kBotGuilds) ? nullptr : found;
+}
+
+/// The accounts whose player belongs to the guild, its chairman included.
+std::vector<std::string> membersOf(World& world, int guildId) {
+  std::vector<std::string> members;
+  world.forEach([&](const std::string& account, const Player& player) {
+    if (player.info().guild_id() == guildId) members.push_back(account);
+  });
+  return members;
+}
+
+/// The founded guild's chairman, or empty.
+std::string chairmanOf(World& world, int guildId) {
+  std::string chairman;
+  world.forEach([&](const std::string& account, const Player& player) {
+    if (player.has_chaired() && player.chaired().guild_id() == guildId) chairman = account;
+  });
+  return chairman;
+}
+
+/// A guild as the client sees it, or nothing when there is no such guild.
+std::optional<pro_guild::GuildInfo> describe(World& world, int guildId) {
+  pro_guild::GuildInfo info;
+  info.set_guild_id(guildId);
+  info.set_exp(0);
+  info.set_boss_id(0);
+  info.set_boss_level(1);
+  info.set_next_boss_level(1);
+  info.set_score(0);
+  const int members = static_cast<int>(membersOf(world, guildId).size());
+  if (const BotGuild* bot = botGuild(guildId)) {
+    info.set_name(bot->name);
+    info.set_level(bot->level);
+    info.set_notice(bot->notice);
+    info.set_member_number(1 + bot->bots + members);
+    info.set_chairman_name(bot->chairman);
+    info.set_chairman_level(bot->chairmanLevel);
+    info.set_chairman_id(kBotChairmanIds + guildId);
+    info.set_camp(bot->camp);
+    return info;
+  }
+  const Player* chairman = world.find(chairmanOf(world, guildId));
+  if (!chairman) return std::nullopt;
+  const GuildRecord& record = chairman->chaired();
+  info.set_name(record.name());
+  info.set_level(record.level());
+  info.set_notice(record.notice());
+  info.set_member_number(members);
+  info.set_chairman_name(chairman->info().name());
+  info.set_chairman_level(chairman->info().level());
+  info.set_chairman_id(chairman->info().player_id());
+  info.set_exp(record.exp());
+  info.set_camp(record.camp());
+  return info;
+}
+
+std::vector<int> allGuildIds(World& world) {
+  std::vector<int> ids;
+  for (const BotGuild& bot : kBotGuilds) ids.push_back(bot.id);
+  world.forEach([&](const std::string&, const Player& player) {
+    if (player.has_chaired()) ids.push_back(player.chaired().guild_id());
+  });
+  return ids;
+}
+
+bool isFull(const pro_guild::GuildInfo& guild) { return guild.member_number() >= capacity(guild.level()); }
+
+bool isGuildNameTaken(World& world, const std::string& name) {
+  return std::ranges::any_of(allGuildIds(world), [&](int id) {
+    const auto guild = describe(world, id);
+    return guild && guild->name() == name;
+  });
+}
+
+bool isInGuild(World& world, const Player& player) {
+  return player.info().guild_id() != 0 && describe(world, player.info().guild_id()).has_value();
+}
+
+/// A bot chairman takes the first application that has waited long enough into a guild with room.
+void settleApplications(Turn& turn) {
+  GuildPlace& place = *turn.player.mutable_guild();
+  if (isInGuild(turn.world, turn.player)) return place.clear_applications();
+  for (const GuildPlace::Application& application : place.applications()) {
+    const auto guild = describe(turn.world, application.guild_id());
+    if (!botGuild(application.guild_id()) || !guild || isFull(*guild) || turn.now - application.at() < kBotAcceptSeconds)
+      continue;
+    turn.info().set_guild_id(application.guild_id());
+    place.clear_applications();
+    return;
+  }
+}
+
+pro_guild::SGuildInfo guildInfo(Turn& turn) {
+  settleApplications(turn);
+  pro_guild::SGuildInfo reply;
+  reply.set_contribution(turn.player.guild().contribution());
+  reply.set_can_join_guild(true);
+  reply.set_is_signed(false);
+  reply.set_fight_boss_times(0);
+  if (!isInGuild(turn.world, turn.player)) return reply;
+  const int guildId = turn.player.info().guild_id();
+  const auto guild = describe(turn.world, guildId);
+  *reply.mutable_guild_info() = *guild;
+  if (const BotGuild* bot = botGuild(guildId)) {
+    pro_guild::MemberInfo& chairman = *reply.add_members();
+    chairman.set_player_id(guild->chairman_id());
+    chairman.set_level(bot->chairmanLevel);
+    chairman.set_name(bot->chairman);
+    chairman.set_icon_id(1);
+    chairman.set_contribution(0);
+  }
+  for (const std::string& account : membersOf(turn.world, guildId)) {
+    const Player& member = *turn.world.find(account);
+    pro_guild::MemberInfo& row = *reply.add_members();
+    row.set_player_id(member.info().player_id());
+    row.set_level(member.info().level());
+    row.set_name(member.info().name());
+    row.set_icon_id(member.info().icon_id());
+    row.set_contribution(member.guild().contribution());
+  }
+  reply.set_score(0);
+  reply.set_got_reward(0);
+  return reply;
+}
+
+pro_guild::SGuildList guildList(Turn& turn) {
+  pro_guild::SGuildList reply;
+  for (const int id : allGuildIds(turn.world))
+    if (const auto guild = describe(turn.world, id)) *reply.add_guilds() = *guild;
+  return reply;
+}
+
+pro_guild::SWaitAcceptList waitAcceptList(Turn& turn) {
+  settleApplications(turn);
+  pro_guild::SWaitAcceptList reply;
+  for (const GuildPlace::Application& application : turn.player.guild().applications())
+    if (const auto guild = describe(turn.world, application.guild_id())) *reply.add_guilds() = *guild;
+  return reply;
+}
+
+pro_guild::SRequestJoinGuild requestJoin(Turn& turn, const pro_guild::CRequestJoinGuild& request) {
+  using Reply = pro_guild::SRequestJoinGuild;
+  if (isInGuild(turn.world, turn.player)) return answer<Reply>(err_msg::HAS_JOINED_GUILD);
+  const auto guild = describe(turn.world, request.guild_id());
+  if (!guild) return answer<Reply>(err_msg::GUILD_NOT_EXIST);
+  if (isFull(*guild)) return answer<Reply>(err_msg::REQ_GET_MAX);
+  GuildPlace& place = *turn.player.mutable_guild();
+  if (std::ranges::any_of(place.applications(), [&](const auto& sent) { return sent.guild_id() == request.guild_id(); }))
+    return answer<Reply>(err_msg::HAS_SEND_REQ);
+  if (place.applications_size() >= kMostApplications) return answer<Reply>(err_msg::GUILD_JOIN_REQ_MAX);
+  GuildPlace::Application& application = *place.add_applications();
+  application.set_guild_id(request.guild_id());
+  application.set_at(turn.now);
+  return answer<Reply>(err_msg::SUCCESS);
+}
+
+pro_guild::SCancelJoinRequest cancelJoin(Turn& turn, const pro_guild::CCancelJoinRequest& request) {
+  auto& applications = *turn.player.mutable_guild()->mutable_applications();
+  const auto sent = std::ranges::find_if(applications, [&](const auto& one) { return one.guild_id() == request.guild_id(); });
+  if (sent == applications.end()) return answer<pro_guild::SCancelJoinRequest>(err_msg::JOIN_REQ_INVALID);
+  applications.erase(sent);
+  return answer<pro_guild::SCancelJoinRequest>(err_msg::SUCCESS);
+}
+
+pro_guild::SSearchGuild searchGuild(Turn& turn, const pro_guild::CSearchGuild& request) {
+  pro_guild::SSearchGuild reply;
+  for (const int id : allGuildIds(turn.world)) {
+    const auto guild = describe(turn.world, id);
+    const bool matches = request.has_guild_id() ? id == request.guild_id() : guild && guild->name() == request.name();
+    if (guild && matches) {
+      *reply.mutable_guild_info() = *guild;
+      break;
+    }
+  }
+  return reply;
+}
+
+bool isSoundGuildName(World& world, const std::string& name) {
+  return !name.empty() && isSoundText(name, kMostNameBytes) && !isGuildNameTaken(world, name);
+}
+
+pro_guild::SCheckGuildName checkName(Turn& turn, const pro_guild::CCheckGuildName& request) {
+  return answer<pro_guild::SCheckGuildName>(isSoundGuildName(turn.world, request.name()) ? err_msg::SUCCESS
+                                                                                          : err_msg::ERROR_GUILD_NAME);
+}
+
+pro_guild::SCreateGuild createGuild(Turn& turn, const pro_guild::CCreateGuild& request) {
+  using Reply = pro_guild::SCreateGuild;
+  if (isInGuild(turn.world, turn.player)) return answer<Reply>(err_msg::HAS_JOINED_GUILD);
+  if (!isSoundGuildName(turn.world, request.guild_name())) return answer<Reply>(err_msg::ERROR_GUILD_NAME);
+  if (!isSoundText(request.notice(), kMostNoticeBytes)) return answer<Reply>(err_msg::ERROR_NOTICE);
+  if (turn.info().vip_level() < kGuildFounderVip) return answer<Reply>(err_msg::ERROR_VIP_LEVEL);
+  if (!spend(turn.player, MONEY_DIAMOND, kGuildPrice)) return answer<Reply>(err_msg::LACK_OF_DIAMOND);
+
+  const std::vector<int> ids = allGuildIds(turn.world);
+  const int guildId = std::max(kFirstFoundedGuild, *std::ranges::max_element(ids) + 1);
+  GuildRecord& record = *turn.player.mutable_chaired();
+  record.set_guild_id(guildId);
+  record.set_name(request.guild_name());
+  record.set_level(1);
+  record.set_notice(request.notice());
+  record.set_exp(0);
+  record.set_camp(turn.info().camp());
+  GuildPlace& place = *turn.player.mutable_guild();
+  turn.info().set_guild_id(guildId);
+  place.clear_applications();
+  return answer<Reply>(err_msg::SUCCESS);
+}
+
+/// What the ranking orders guilds by: the contribution of their members; the bots bring a fixed share for each level.
+int contributionOf(World& world, int guildId) {
+  constexpr int kBotShare = 1500;
+  int total = 0;
+  if (const BotGuild* bot = botGuild(guildId)) total += bot->level * kBotShare;
+  for (const std::string& account : membersOf(world, guildId)) total += world.find(account)->guild().contribution();
+  return total;
+}
+
+pro_guild::SGetGuildRank guildRank(Turn& turn) {
+  constexpr int kShown = 15;
+  struct Ranked {
+    pro_guild::GuildInfo guild;
+    int contribution;
+  };
+  std::vector<Ranked> ranked;
+  for (const int id : allGuildIds(turn.world))
+    if (const auto guild = describe(turn.world, id)) ranked.push_back({*guild, contributionOf(turn.world, id)});
+  std::ranges::stable_sort(ranked, [](const Ranked& a, const Ranked& b) {
+    return a.guild.level() != b.guild.level() ? a.guild.level() > b.guild.level() : a.contribution > b.contribution;
+  });
+  pro_guild::SGetGuildRank reply;
+  const int own = isInGuild(turn.world, turn.player) ? turn.player.info().guild_id() : 0;
+  for (std::size_t i = 0; i < ranked.size(); ++i) {
+    const int rank = static_cast<int>(i) + 1;
+    if (ranked[i].guild.guild_id() == own) reply.set_self_rank(rank);
+    if (rank > kShown) continue;
+    pro_guild::GuildRankInfo& row = *reply.add_rank_infos();
+    row.set_guild_id(ranked[i].guild.guild_id());
+    row.set_level(ranked[i].guild.level());
+    row.set_member_number(ranked[i].guild.member_number());
+    row.set_contribution(ranked[i].contribution);
+    row.set_rank(rank);
+    row.set_guild_name(ranked[i].guild.name());
+    row.set_chairman_name(ranked[i].guild.chairman_name());
+  }
+  return reply;
+}
+
+/// Only a player whom the letter of passage has left without a camp chooses again; a random request gets one of the two.
+pro_guild::SChooseCamp chooseCamp(Turn& turn, const pro_guild::CChooseCamp& request) {
+  using Reply = pro_guild::SChooseCamp;
+  if (turn.info().camp() != 0 || (!camps::isCamp(request.camp()) && request.camp() != camps::kRandom))
+    return answer<Reply>(err_msg::FAILUE);
+  // Consumes randomness for a random request only.
+  const int camp = request.camp() == camps::kRandom ? camps::kKamrotel + turn.roll(2) : request.camp();
+  turn.info().set_camp(camp);
+  auto reply = answer<Reply>(err_msg::SUCCESS);
+  reply.set_camp(camp);
+  return reply;
+}
+
+}  // namespace
+
+void addGuildRoutes(Routes& routes) {
+  routes.on(game_cmd::CGuildInfo, guildInfo);
+  routes.on(game_cmd::CGuildList, guildList);
+  routes.on(game_cmd::CWaitAcceptList, waitAcceptList);
+  routes.on(game_cmd::CRequestJoinGuild, requestJoin);
+  routes.on(game_cmd::CCancelJoinRequest, cancelJoin);
+  routes.on(game_cmd::CSearchGuild, searchGuild);
+  routes.on(game_cmd::CCheckGuildName, checkName);
+  routes.on(game_cmd::CCreateGuild, createGuild);
+  routes.on(game_cmd::CGetGuildRank, guildRank);
+  routes.on(game_cmd::CChooseCamp, chooseCamp);
+}
+
+}  // namespace sandbox
