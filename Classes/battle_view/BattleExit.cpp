@@ -57,7 +57,7 @@ void refreshCaller(EnumPKStart kind) {
   for (Node* screen : callingScreens(kind)) {
     if (auto* caller = dynamic_cast<BattleCaller*>(screen)) caller->OnReturnFromBattle(kind);
   }
-  if (kind == PKSTART_ARENA) noteUnbuilt(Feature::Arena);
+  if (kind == PKSTART_ARENA && findWindow<Node>(PVP_LAYER_TAG)) noteUnbuilt(Feature::Arena);
   if (kind == PKSTART_CATCH) noteUnbuilt(Feature::CatchingContest);
   if (kind == PKSTART_STAGE && findWindow<Node>(TAG_LEGEND_EVENT_SCREEN)) noteUnbuilt(Feature::LegendaryEvent);
 }

@@ -56,13 +56,8 @@ void addClosedDoorReplies(HubRoutes& routes) {
   routes.unbuilt(SGetHistory, Feature::Arena);
   routes.unbuilt(SDefendPK, Feature::Arena);
   routes.unbuilt(SGetRichList, Feature::Arena);
-  routes.closedDoor(SGetRescal, Feature::Occupation, kRefresh);
-  routes.unbuilt(SOccupy, Feature::Occupation, kRefresh);
-  routes.unbuilt(SGetReplayer, Feature::Occupation);
   routes.unbuilt(SPractice, Feature::Occupation, kRefresh);
   routes.unbuilt(SGetRescalPlayer, Feature::Occupation);
-  routes.unbuilt(SClientClear, Feature::Occupation, kRefresh);
-  routes.unbuilt(SUpdaterescal, Feature::Occupation);
   routes.unbuilt(SGetTeamFight, Feature::TeamBattles);
   routes.unbuilt(SGetReplayerList, Feature::TeamBattles);
   routes.unbuilt(SMove, Feature::TeamBattles);
@@ -96,6 +91,7 @@ const HubRoutes& hubRoutes() {
     addTowerReplies(all);
     addBattleReplies(all);
     addBagReplies(all);
+    addOccupationReplies(all);
     return all;
   }();
   return routes;

@@ -44,3 +44,4 @@ void addDungeonReplies(HubRoutes& routes);
 void addTowerReplies(HubRoutes& routes);
 void addBattleReplies(HubRoutes& routes);
 void addBagReplies(HubRoutes& routes);
+void addOccupationReplies(HubRoutes& routes);

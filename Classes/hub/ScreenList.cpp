@@ -19,6 +19,7 @@ const ScreenRegistry& screenRegistry() {
     addTeamScreens(all);
     addPetRaiseScreens(all);
     addProfileScreens(all);
+    addOccupationScreens(all);
     return all;
   }();
   return registry;

@@ -99,3 +99,4 @@ void addPetDetailScreens(ScreenRegistry& registry);
 void addTeamScreens(ScreenRegistry& registry);
 void addPetRaiseScreens(ScreenRegistry& registry);
 void addProfileScreens(ScreenRegistry& registry);
+void addOccupationScreens(ScreenRegistry& registry);

@@ -19,7 +19,6 @@ void addClosedDoorRoutes(Routes& routes) {
   routes.on(CGuildInfo, emptyReply<SGuildInfo>);
   routes.on(CGetCurMission, emptyReply<SGetCurMission>);
   routes.on(CGetPetGird, emptyReply<SGetPetGird>);
-  routes.on(CGetRescal, emptyReply<SGetRescal>);
   routes.on(CGetZorvathGifeData, emptyReply<SGetZorvathGifeData>);
 }
 

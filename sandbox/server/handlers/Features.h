@@ -13,6 +13,7 @@ void addClosedDoorRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addForgeRoutes(Routes& routes);
+void addOccupationRoutes(Routes& routes);
 void addFirstPetRoutes(Routes& routes);
 void addPetGrowthRoutes(Routes& routes);
 void addProfileRoutes(Routes& routes);
@@ -33,6 +34,7 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addDungeonRoutes(routes);
   addEntryRoutes(routes);
   addForgeRoutes(routes);
+  addOccupationRoutes(routes);
   addFirstPetRoutes(routes);
   addPetGrowthRoutes(routes);
   addProfileRoutes(routes);
