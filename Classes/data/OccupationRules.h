@@ -35,7 +35,8 @@ constexpr int occupationState(bool isOccupy, long long elapsed) {
   return elapsed <= 21599 ? 3 : 4;
 }
 
-constexpr bool isHeld(long long occupyTime, long long now) { return now - occupyTime <= kHoldSeconds; }
+/// A hold runs out when its day has passed, the moment that the client's countdown reaches zero.
+constexpr bool isHeld(long long occupyTime, long long now) { return now - occupyTime < kHoldSeconds; }
 
 /// A land's row of st_rascal, found by its `domain_id`; blank (every yield 0) for a land that the table lacks.
 inline JsonRow landRow(const DataTable& table, int domain) {

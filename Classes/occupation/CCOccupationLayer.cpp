@@ -117,6 +117,7 @@ bool CCOccupationLayer::init(OCCAreaLayerInfo lands) {
 
 void CCOccupationLayer::onEnter() {
   QorLayer::onEnter();
+  m_landList->jumpToTop();
   if (profile().Enum_NewbieGuideIndex != kGuideToTerritory) return;
   m_landList->jumpToBottom();
   guideTo(kGuideToFreePlot, centreOnScreen(m_landIcons.back()));

@@ -108,7 +108,7 @@ void pay(Turn& turn, pro_rascal::BalanceData& balance, int itemId, int count) {
 
 /// Settles the player's hold once its day has passed: the land's day of gold and potential, pushed as totals.
 std::optional<pro_rascal::BalanceData> settle(Turn& turn) {
-  if (!holdsLand(turn.player) || isHeld(turn.player.land().occupy_time(), turn.now - 1)) return std::nullopt;
+  if (!holdsLand(turn.player) || isHeld(turn.player.land().occupy_time(), turn.now)) return std::nullopt;
   const int domain = turn.player.land().domain_id();
   turn.player.clear_land();
   const JsonRow row = landRow(lands(), domain);
