@@ -202,7 +202,6 @@ void CCOccupationLayer::showHolder(Widget* panel, const char* avatar) {
     const tagOccOtherPetInfo& pet = land.pets[i];
     PetIconPK* icon = PetIconPK::create();
     icon->setData(kind->icon_id, pet.advance, pet.star, kind->form != 0, pet.level);
-    icon->setPosition({seat->getContentSize().width / 2, seat->getContentSize().height / 2});
     seat->addChild(icon);
   }
 }
