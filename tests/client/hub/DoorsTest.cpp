@@ -17,6 +17,7 @@
 #include "pets/PetStrenthPulic.h"
 #include "profile/RoleInfoLayer.h"
 #include "profile/RoleXxLayer.h"
+#include "occupation/CCOccupationLayer.h"
 #include "stages/CCDayFBLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/CCPavilionLayer.h"
@@ -72,6 +73,7 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
      }},
     {Feature::PetDetails, [](const Doors& game) { return game.isOpen<PetDetailLayer>(); }},
     {Feature::Team, [](const Doors& game) { return game.isOpen<TeamLayer>(); }},
+    {Feature::Occupation, [](const Doors& game) { return game.isOpen<CCOccupationLayer>(); }},
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {

@@ -140,13 +140,10 @@ TEST_F(Entrances, TheMenusShowTheirCardsAndCloseAgain) {
 /// A battle in a dungeon leaves the town switched off for the menu that its screen closes into.
 TEST_F(Entrances, ACardThatMeetsAClosedDoorGivesTheTownBack) {
   start(veteran());
-  // The lands lie behind a closed door, one step beyond the practice card.
-  for (const auto& [building, card] : {std::pair{"Panel_hhyl", "Image_zhuochong"}, std::pair{"Panel_bqt", "Image_xiuxing"}}) {
+  for (const auto& [building, card] : {std::pair{"Panel_hhyl", "Image_zhuochong"}}) {
     tapBuilding(building);
     SetMainLayerEnabled(false);
-    const bool isPractice = card == std::string("Image_xiuxing");
-    tap(isPractice ? "Button_01" : "Button_50", widget(card));
-    if (isPractice) tap("Button_1", widget("Image_zhongji"));
+    tap("Button_50", widget(card));
     EXPECT_EQ(dialogText(), lang("not_available_yet")) << card;
     confirm();
     EXPECT_TRUE(canTap(building)) << card;
