@@ -74,7 +74,9 @@ TEST_F(OccupationOnServer, ARobOfAnotherPlayersLandIsFoughtAgainAndTellsTheLoser
     result = rob.result();
     EXPECT_FALSE(rob.attack_pet().empty());
     EXPECT_FALSE(rob.defend_pet().empty());
-    if (result == kRobLost) EXPECT_EQ(items(MONEY_GOLD), gold);
+    if (result == kRobLost) {
+      EXPECT_EQ(items(MONEY_GOLD), gold);
+    }
   }
   ASSERT_EQ(result, kRobWon);
   EXPECT_EQ(player().land().domain_id(), kContested);
