@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "Public/PicturePaths.h"
 #include "Public/TimeText.h"
 #include "data/Config.h"
@@ -41,6 +44,11 @@ constexpr int kTeamPets = 5;
 
 OccupationState& hold() { return *CGlodalOCC::GetInstance()->GetGlobalUserData(); }
 int now() { return TimeSyn::getInstence()->getNowServerTime(); }
+/// Times from a server may be anything: the arithmetic is wide, and what is shown stays within an int.
+long long since(int time) { return static_cast<long long>(now()) - time; }
+int timeLeft(int from, int span) {
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(from) + span - now(), INT_MIN, INT_MAX));
+}
 bool isInTutorial() { return profile().Enum_NewbieGuideIndex != kGuideFinished; }
 std::string hours(int seconds) { return GetTimeString(kHoursMinutesSeconds, seconds); }
 std::string amount(int value) { return fmt::format("X {}", value); }
@@ -136,11 +144,11 @@ int CCOccupationLayer::domainAt(int slot) const {
 JsonRow CCOccupationLayer::rowAt(int slot) const { return occupation::landRow(m_rascalTable, domainAt(slot)); }
 
 int CCOccupationLayer::getOccState(bool isOccupy, int occupyTime) {
-  return occupation::occupationState(isOccupy, now() - occupyTime);
+  return occupation::occupationState(isOccupy, since(occupyTime));
 }
 
 bool CCOccupationLayer::getisLimitTime() const {
-  return hold().has_rescal && now() - hold().occupy_time <= occupation::kLockSeconds;
+  return hold().has_rescal && since(hold().occupy_time) <= occupation::kLockSeconds;
 }
 
 bool CCOccupationLayer::isCurMyArea() const {
@@ -178,9 +186,9 @@ void CCOccupationLayer::showLock(Widget* panel, const char* bar, const char* lab
   fight->setTouchEnabled(!m_lockOn);
   fight->setBright(!m_lockOn);
   if (!m_lockOn) return;
-  const int left = hold().occupy_time + occupation::kLockSeconds - now();
+  const int left = timeLeft(hold().occupy_time, occupation::kLockSeconds);
   panel->child<Label>(label)->setText(hours(left));
-  panel->child<LoadingBar>(bar)->setPercent(static_cast<float>(left * 100 / occupation::kLockSeconds));
+  panel->child<LoadingBar>(bar)->setPercent(static_cast<float>(static_cast<long long>(left) * 100 / occupation::kLockSeconds));
 }
 
 void CCOccupationLayer::OnupdateZhanLing() { showLock(m_emptyPanel, "ProgressBar_1_0_1", "Label_68_0", "Button_zhanling"); }
@@ -209,7 +217,7 @@ void CCOccupationLayer::showHolder(Widget* panel, const char* avatar) {
 void CCOccupationLayer::OnupdateMyLand() {
   showHolder(m_myPanel, "Image_59");
   const OCCLandInfo& land = m_areaInfo.lands.at(m_selectedLand - 1);
-  m_myPanel->child<Label>("Label_last_0")->setText(hours(land.occupy_time + occupation::kHoldSeconds - now()));
+  m_myPanel->child<Label>("Label_last_0")->setText(hours(timeLeft(land.occupy_time, occupation::kHoldSeconds)));
 }
 
 void CCOccupationLayer::OnupdateQiangDuo() {
@@ -228,7 +236,7 @@ void CCOccupationLayer::OnupdateLand(int slot) {
   name->setText(land.name);
   auto* time = icon->child<Label>("Label_time");
   time->setVisible(land.is_taken);
-  if (land.is_taken) time->setText(hours(land.occupy_time + occupation::kHoldSeconds - now()));
+  if (land.is_taken) time->setText(hours(timeLeft(land.occupy_time, occupation::kHoldSeconds)));
   icon->child("Image_zhanlingtubiao")->setVisible(!land.is_taken);
 }
 
@@ -379,7 +387,7 @@ void CCOccupationLayer::updateRun(float) {
   for (int slot = 0; slot < occupation::kLandsPerArea; ++slot) {
     OCCLandInfo& land = m_areaInfo.lands.at(slot);
     if (!land.is_taken) continue;
-    const int left = land.occupy_time + occupation::kHoldSeconds - now();
+    const int left = timeLeft(land.occupy_time, occupation::kHoldSeconds);
     m_landIcons[slot]->child<Label>("Label_time")->setText(hours(left));
     if (land.player_id == profile().nUserId && m_myPanel->isEnabled()) {
       m_myPanel->child<Label>("Label_last_0")->setText(hours(left));

@@ -1,5 +1,8 @@
 #include "occupation/OccRecords.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "data/PetItem.h"
 #include "data/PetManager.h"
 #include "data/TeamManager.h"
@@ -15,12 +18,14 @@ void fillHolder(const pro_rascal::RescalData& wire, Record& record) {
   record.player_id = wire.player_id();
   record.icon_id = wire.icon_id();
   record.is_occupy = wire.is_occupy();
-  record.fight_power = 0;
+  long long power = 0;  // within an int whatever a server sends
   for (const pro_pvp::PetData& pet : wire.pet_data()) {
-    record.fight_power += PetManager::getFightPower(pet.hp(), pet.atk(), pet.speed(), pet.def(), pet.anger(),
-                                                    pet.residual_anger(), pet.advance());
+    power += PetManager::getFightPower(pet.hp(), pet.atk(), pet.speed(), pet.def(), pet.anger(), pet.residual_anger(),
+                                       pet.advance());
+    power = std::clamp<long long>(power, INT_MIN, INT_MAX);
     record.pets.push_back({pet.level(), pet.star(), pet.advance(), pet.uu_id()});
   }
+  record.fight_power = static_cast<int>(power);
 }
 
 }  // namespace
