@@ -112,7 +112,7 @@ constexpr Door kDoors[] = {
     {Feature::Gyms, "the gyms", ask<CDoKawnTollgate>, kBuilt},
 
     {Feature::Arena, "the arena", ask<CPVPInfo>, kBuilt},
-    {Feature::Occupation, "the occupation", askForLand},
+    {Feature::Occupation, "the occupation", askForLand, kBuilt},
     {Feature::MegaEvolution, "mega evolution", ask<CGetCurMission>},
     {Feature::CatchingContest, "the catching contest", ask<CGetPetGird>, kBuilt},
     {Feature::LegendaryEvent, "the legendary event", ask<CGetZorvathGifeData>},

@@ -36,11 +36,10 @@ void OnSHasRescal(const char* data, int len) {
   CGlodalOCC* occupation = CGlodalOCC::GetInstance();
   OccupationState& hold = *occupation->GetGlobalUserData();
   hold.has_rescal = reply->has_rescal();
-  hold.occupy_time = hold.has_rescal ? reply->occupy_time() : 0;
-  if (hold.has_rescal) {
-    hold.is_occupy = reply->is_occupy();
-    hold.do_main = reply->do_main();
-  }
+  if (!hold.has_rescal) hold.occupy_time = 0;
+  if (hold.has_rescal && reply->has_occupy_time()) hold.occupy_time = reply->occupy_time();
+  if (hold.has_rescal && reply->has_is_occupy()) hold.is_occupy = reply->is_occupy();
+  if (hold.has_rescal && reply->has_do_main()) hold.do_main = reply->do_main();
   for (const auto& pack : reply->potential_data()) occupation->setBuyNumber(pack.id(), pack.num());
 }
 

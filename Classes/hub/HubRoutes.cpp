@@ -45,10 +45,15 @@ void addClosedDoorReplies(HubRoutes& routes) {
   routes.closedDoor(SGetRescal, Feature::Occupation, kRefresh);
   routes.unbuilt(SOccupy, Feature::Occupation, kRefresh);
   routes.unbuilt(SGetReplayer, Feature::Occupation);
+  routes.unbuilt(SBuyArenaPoint, Feature::Arena, kRefresh);
+  routes.closedDoor(SPVPInfo, Feature::Arena);
+  routes.unbuilt(SRePlayerInfoPack, Feature::Arena);
+  routes.unbuilt(SGetDefendList, Feature::Arena);
+  routes.unbuilt(SGetHistory, Feature::Arena);
+  routes.unbuilt(SDefendPK, Feature::Arena);
+  routes.unbuilt(SGetRichList, Feature::Arena);
   routes.unbuilt(SPractice, Feature::Occupation, kRefresh);
   routes.unbuilt(SGetRescalPlayer, Feature::Occupation);
-  routes.unbuilt(SClientClear, Feature::Occupation, kRefresh);
-  routes.unbuilt(SUpdaterescal, Feature::Occupation);
   routes.unbuilt(SGetTeamFight, Feature::TeamBattles);
   routes.unbuilt(SGetReplayerList, Feature::TeamBattles);
   routes.unbuilt(SMove, Feature::TeamBattles);
@@ -84,6 +89,7 @@ const HubRoutes& hubRoutes() {
     addChatReplies(all);
     addMailReplies(all);
     addGuildReplies(all);
+    addOccupationReplies(all);
     return all;
   }();
   return routes;

@@ -51,3 +51,4 @@ void addArenaReplies(HubRoutes& routes);
 void addChatReplies(HubRoutes& routes);
 void addMailReplies(HubRoutes& routes);
 void addGuildReplies(HubRoutes& routes);
+void addOccupationReplies(HubRoutes& routes);

@@ -25,6 +25,7 @@ const ScreenRegistry& screenRegistry() {
     addChatScreens(all);
     addMailScreens(all);
     addGuildScreens(all);
+    addOccupationScreens(all);
     return all;
   }();
   return registry;

@@ -64,7 +64,12 @@ void showCost(Label* label, int owned, int cost) {
 
 }  // namespace
 
-void RoleXxLayer::show() { runningScene()->addChild(create()); }
+void RoleXxLayer::show() {
+  // One practice window at a time, which owns the training reply; an open one stays as it is.
+  for (const RefPtr<Node>& child : runningScene()->getChildren())
+    if (dynamic_cast<RoleXxLayer*>(child.get())) return;
+  runningScene()->addChild(create());
+}
 
 RoleXxLayer::~RoleXxLayer() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SEnhanceTrainer, this); }
 

@@ -9,7 +9,7 @@
 class RoleXxLayer : public QorLayer {
 public:
   static RoleXxLayer* create() { return engine::create<RoleXxLayer>(); }
-  /// Adds a new one to the running scene.
+  /// Adds a new one to the running scene, unless one is open there.
   static void show();
   ~RoleXxLayer() override;
   bool init() override;

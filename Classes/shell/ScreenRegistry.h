@@ -105,3 +105,4 @@ void addShopScreens(ScreenRegistry& registry);
 void addArenaScreens(ScreenRegistry& registry);
 void addChatScreens(ScreenRegistry& registry);
 void addMailScreens(ScreenRegistry& registry);
+void addOccupationScreens(ScreenRegistry& registry);

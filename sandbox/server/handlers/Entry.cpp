@@ -12,7 +12,6 @@
 #include "net/msg/player.pb.h"
 #include "net/msg/prop.pb.h"
 #include "net/msg/propchip.pb.h"
-#include "net/msg/rascal.pb.h"
 #include "net/msg/signin.pb.h"
 #include "net/msg/trainer.pb.h"
 #include "sandbox/server/game/Ledger.h"
@@ -176,7 +175,6 @@ void addEntryRoutes(Routes& routes) {
   routes.on(game_cmd::CBindAccount, bindAccount);
 
   routes.on(game_cmd::CTollgateList, stages);
-  routes.on(game_cmd::CHasRescal, nothingYet<pro_rascal::SHasRescal>);
   routes.on(game_cmd::CGetHandBook, handbook);
   routes.on(game_cmd::CTargetReach, noAnswer);
   routes.on(game_cmd::CGuildID, guildId);

@@ -19,6 +19,7 @@ void addEntryRoutes(Routes& routes);
 void addForgeRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
 void addGuildRoutes(Routes& routes);
+void addOccupationRoutes(Routes& routes);
 void addFirstPetRoutes(Routes& routes);
 void addLotteryRoutes(Routes& routes);
 void addPaymentRoutes(Routes& routes);
@@ -48,6 +49,7 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addForgeRoutes(routes);
   addMailRoutes(routes);
   addGuildRoutes(routes);
+  addOccupationRoutes(routes);
   addFirstPetRoutes(routes);
   addLotteryRoutes(routes);
   addPaymentRoutes(routes);

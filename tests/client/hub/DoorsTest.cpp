@@ -22,6 +22,7 @@
 #include "hub/MidasLayer.h"
 #include "hub/RollBackgroundLayer.h"
 #include "mail/MailLayer.h"
+#include "occupation/CCOccupationLayer.h"
 #include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
 #include "profile/RoleInfoLayer.h"
@@ -99,6 +100,7 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::Mail, [](const Doors& game) { return game.isOpen<MailLayer>(); }},
     {Feature::Guild, [](const Doors& game) { return game.isOpen<GuildJoinCreateLayer>(); }},
     {Feature::CampChoice, [](const Doors& game) { return game.isOpen<GuildCampLayer>(); }},
+    {Feature::Occupation, [](const Doors& game) { return game.isOpen<CCOccupationLayer>(); }},
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {

@@ -138,16 +138,15 @@ TEST_F(Entrances, TheMenusShowTheirCardsAndCloseAgain) {
 }
 
 /// A battle in a dungeon leaves the town switched off for the menu that its screen closes into.
-TEST_F(Entrances, ACardThatMeetsAClosedDoorGivesTheTownBack) {
+TEST_F(Entrances, ACardThatLeadsNowhereGivesTheTownBack) {
   start(veteran());
-  // The lands lie behind a closed door, one step beyond the practice card.
-  tapBuilding("Panel_bqt");
+  // The pet-PvP card leads to a script that the sample package does not have, which says so.
+  tapBuilding("Panel_jjc");
   SetMainLayerEnabled(false);
-  tap("Button_01", widget("Image_xiuxing"));
-  tap("Button_1", widget("Image_zhongji"));
-  EXPECT_EQ(dialogText(), lang("not_available_yet"));
+  tap("Button_50", widget("Image_zhengba"));
+  EXPECT_EQ(dialogText(), lang("script_not_available"));
   confirm();
-  EXPECT_TRUE(canTap("Panel_bqt"));
+  EXPECT_TRUE(canTap("Panel_jjc"));
 }
 
 TEST_F(Entrances, TheChampionRoadGuidesToPracticeOnceItOpens) {

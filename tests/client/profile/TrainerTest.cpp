@@ -9,6 +9,7 @@
 #include "engine/ui/Widgets.h"
 #include "hub/CCChampionRoadLayer.h"
 #include "net/msg/rascal.pb.h"
+#include "occupation/CCOccupationLayer.h"
 #include "profile/RoleXxDetailLayer.h"
 #include "profile/RoleXxLayer.h"
 #include "profile/XXLvData.h"
@@ -162,9 +163,11 @@ TEST_F(TrainerPractice, TheTutorialLeadsIntoTheLandsAndEndsAtTheTrainButton) {
   ASSERT_TRUE(asked);
   EXPECT_EQ(asked->area(), 6);
   EXPECT_EQ(CGlodalOCC::GetInstance()->GetGlobalUserData()->area, 6);
-  // The lands are not built yet: their closed door ends the tutorial.
-  EXPECT_EQ(dialogText(), lang("not_available_yet"));
-  confirm();
+  // The lands carry the tutorial on, and lead back here.
+  ASSERT_TRUE(isOpen<CCOccupationLayer>());
+  window<CCOccupationLayer>()->removeFromParent();
+  window<CCNewbieGuideLayer>()->removeFromParent();
+  frame();
 
   for (const auto& [step, next, button] : {std::tuple{kGuideToOwnLand, kGuideHarvest, "Image_gaoji"},
                                            std::tuple{kGuideTrain, kGuideFinished, "Image_xiuxingjiemian"}}) {

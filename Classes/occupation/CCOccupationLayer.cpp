@@ -1,0 +1,421 @@
+#include "occupation/CCOccupationLayer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "Public/PicturePaths.h"
+#include "Public/TimeText.h"
+#include "data/Config.h"
+#include "data/GlobalUserInfo.h"
+#include "data/GlodalOCC.h"
+#include "data/Language.h"
+#include "data/OccupationRules.h"
+#include "data/PetConfig.h"
+#include "data/PetManager.h"
+#include "data/TeamManager.h"
+#include "data/TimeSyn.h"
+#include "data/TutorialSteps.h"
+#include "engine/ui/Widgets.h"
+#include "net/GameSend.h"
+#include "net/msg/game_cmd.pb.h"
+#include "net/msg/player.pb.h"
+#include "net/msg/rascal.pb.h"
+#include "hub/Doors.h"
+#include "ui/CCNewbieGuideLayer.h"
+#include "ui/RewardAlert.h"
+#include "ui/UIDialogLayer.h"
+#include "ui/VIPAndDiamondAlert.h"
+#include "ui/Window.h"
+#include "ui/icons/PetIconPK.h"
+
+using namespace engine;
+
+namespace {
+
+/// The layout is 960 points wide: the window moves left by the margin, and its layout back.
+constexpr Vec2 kShift{-120, 0};
+constexpr int kConsumeArenaPoints = 104;
+constexpr int kRewardItem = 5;
+constexpr int kGoldItem = 1;
+constexpr int kPotentialItem = 10;
+constexpr int kTeamPets = 5;
+
+OccupationState& hold() { return *CGlodalOCC::GetInstance()->GetGlobalUserData(); }
+int now() { return TimeSyn::getInstence()->getNowServerTime(); }
+/// Times from a server may be anything: the arithmetic is wide, and what is shown stays within an int.
+long long since(int time) { return static_cast<long long>(now()) - time; }
+int timeLeft(int from, int span) {
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(from) + span - now(), INT_MIN, INT_MAX));
+}
+bool isInTutorial() { return profile().Enum_NewbieGuideIndex != kGuideFinished; }
+std::string hours(int seconds) { return GetTimeString(kHoursMinutesSeconds, seconds); }
+std::string amount(int value) { return fmt::format("X {}", value); }
+
+Vec2 centreOnScreen(const Widget* widget) {
+  const Size size = widget->getContentSize();
+  return widget->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+/// The price of the next purchase of arena points, or 0 when the player's VIP level allows no more today.
+int nextArenaPointsPrice() {
+  const VIPConfig* vip = Config::getInstence()->getVipCfg(profile().nVIP);
+  if (!vip || profile().nPVPBuyTimes >= vip->buy_arena_times) return 0;
+  return Config::getInstence()->getConsumeByType(kConsumeArenaPoints, profile().nPVPBuyTimes + 1);
+}
+
+}  // namespace
+
+CCOccupationLayer* CCOccupationLayer::create(OCCAreaLayerInfo lands) {
+  RefPtr<CCOccupationLayer> layer{new CCOccupationLayer()};
+  if (!layer->init(std::move(lands))) return nullptr;
+  layer->autorelease();
+  return layer.get();
+}
+
+bool CCOccupationLayer::init(OCCAreaLayerInfo lands) {
+  if (!QorLayer::init()) return false;
+  m_rascalTable = DataTable("AllData/st_rascal.json");
+  m_areaInfo = std::move(lands);
+
+  setPosition(kShift);
+  m_root = addLayout(this, "guanjunzhiluUi_xiuxing.json");
+  m_root->setPosition(canvasOrigin() - kShift);
+  m_lockOn = getisLimitTime();
+  m_selectedLand = 1;
+
+  m_root->child("Button_back")->addTouchEventListener(this, &CCOccupationLayer::OnButtonClose);
+  Widget* panel = m_root->child("Image_back")->child("Panel_xiuxingjiemian");
+  m_landList = panel->child<ScrollView>("ScrollView_gundongceng");
+  for (int slot = 0; slot < occupation::kLandsPerArea; ++slot) {
+    Widget* icon = m_landList->child(fmt::format("Image_tubiao{}", slot + 1));
+    m_landIcons.push_back(icon);
+    const JsonRow row = rowAt(slot);
+    icon->child<Label>("Label_chanchu")->setText(lang("X_fen", row.integer("gold")));
+    icon->child<Label>("Label_chanchu2")->setText(lang("X_fen", row.integer("potential")));
+    auto* box = icon->child<CheckBox>("CheckBox_xuanzhong");
+    box->setSelectedState(slot == 0);
+    box->setTag(slot + 1);
+    box->addTouchEventListener(this, &CCOccupationLayer::OnButtonCell);
+    OnupdateLand(slot);
+  }
+
+  Widget* figures = panel->child("Image_shuxing");
+  m_tlLabel = figures->child<Label>("Label_zongcishu");
+  m_goldLabel = figures->child("Image_kuang1")->child<Label>("Label_8");
+  m_potentialLabel = figures->child("Image_kuang2")->child<Label>("Label_8_0");
+  figures->child("Button_+")->addTouchEventListener(this, &CCOccupationLayer::OnButtonbuyPVPTL);
+
+  m_emptyPanel = panel->child("Panel_zhanling");
+  m_emptyPanel->child("Button_zhanling")
+      ->addTouchEventListener(this, static_cast<void (CCOccupationLayer::*)(Widget*, TouchEvent)>(
+                                        &CCOccupationLayer::OnButtonZhanLing));
+  m_myPanel = panel->child("Panel_zhanling2");
+  m_robPanel = panel->child("Panel_qiangduo");
+  m_robPanel->child("Button_qiang")
+      ->addTouchEventListener(this, static_cast<void (CCOccupationLayer::*)(Widget*, TouchEvent)>(
+                                        &CCOccupationLayer::OnButtonQiangDuo));
+
+  updateTL();
+  OnSeleLand();
+  schedule(&CCOccupationLayer::updateRun, 1.0f);
+  return true;
+}
+
+void CCOccupationLayer::onEnter() {
+  QorLayer::onEnter();
+  m_landList->jumpToTop();
+  if (profile().Enum_NewbieGuideIndex != kGuideToTerritory) return;
+  m_landList->jumpToBottom();
+  guideTo(kGuideToFreePlot, centreOnScreen(m_landIcons.back()));
+}
+
+void CCOccupationLayer::OnReturnFromBattle(EnumPKStart kind) {
+  if (kind == PKSTART_ARENA) ShowReward();
+}
+
+int CCOccupationLayer::domainAt(int slot) const {
+  // The hub's own entry asks for area 0, which leaves the area as it was; an area never chosen shows the tutorial's.
+  const int area = hold().area >= 1 && hold().area <= occupation::kAreaCount ? hold().area : occupation::kAreaCount;
+  return occupation::domainOf(area, slot);
+}
+
+JsonRow CCOccupationLayer::rowAt(int slot) const { return occupation::landRow(m_rascalTable, domainAt(slot)); }
+
+int CCOccupationLayer::getOccState(bool isOccupy, int occupyTime) {
+  return occupation::occupationState(isOccupy, since(occupyTime));
+}
+
+bool CCOccupationLayer::getisLimitTime() const {
+  return hold().has_rescal && since(hold().occupy_time) <= occupation::kLockSeconds;
+}
+
+bool CCOccupationLayer::isCurMyArea() const {
+  return hold().has_rescal && occupation::isDomain(hold().do_main) &&
+         occupation::areaOf(domainAt(0)) == occupation::areaOf(hold().do_main);
+}
+
+void CCOccupationLayer::updateTL() { m_tlLabel->setText(fmt::format("{}/{}", profile().nPvpTL, profile().nPvpMaxTL)); }
+
+void CCOccupationLayer::enablePanel(Widget* panel) {
+  for (Widget* each : {m_emptyPanel, m_myPanel, m_robPanel}) each->setEnabled(each == panel);
+}
+
+void CCOccupationLayer::OnSeleLand() {
+  const OCCLandInfo& land = m_areaInfo.lands.at(m_selectedLand - 1);
+  if (land.is_taken && land.player_id == profile().nUserId) {
+    enablePanel(m_myPanel);
+    OnupdateMyLand();
+  } else if (land.is_taken) {
+    enablePanel(m_robPanel);
+    OnupdateQiangDuo();
+  } else {
+    enablePanel(m_emptyPanel);
+    OnupdateZhanLing();
+  }
+  const JsonRow row = selectedRow();
+  m_goldLabel->setText(amount(row.integer("gold")));
+  m_potentialLabel->setText(amount(row.integer("potential")));
+}
+
+void CCOccupationLayer::showLock(Widget* panel, const char* bar, const char* label, const char* button) {
+  panel->child(bar)->setVisible(m_lockOn);
+  panel->child(label)->setVisible(m_lockOn);
+  Widget* fight = panel->child(button);
+  fight->setTouchEnabled(!m_lockOn);
+  fight->setBright(!m_lockOn);
+  if (!m_lockOn) return;
+  const int left = timeLeft(hold().occupy_time, occupation::kLockSeconds);
+  panel->child<Label>(label)->setText(hours(left));
+  panel->child<LoadingBar>(bar)->setPercent(static_cast<float>(static_cast<long long>(left) * 100 / occupation::kLockSeconds));
+}
+
+void CCOccupationLayer::OnupdateZhanLing() { showLock(m_emptyPanel, "ProgressBar_1_0_1", "Label_68_0", "Button_zhanling"); }
+
+void CCOccupationLayer::showHolder(Widget* panel, const char* avatar) {
+  const OCCLandInfo& land = m_areaInfo.lands.at(m_selectedLand - 1);
+  const int state = getOccState(land.is_occupy, land.occupy_time);
+  panel->child<ImageView>("Image_xiaotubiao")->loadTexture(fmt::format("xiuxing/ytui_biaoqing{}.png", state));
+  panel->child<ImageView>("Image_zhuangtai ")->loadTexture(fmt::format("fanyi/xiuxing/ytui2_zi{}.png", state));
+  panel->child<ImageView>(avatar)->loadTexture(GetRoleIconPath(land.icon_id));
+  panel->child("Image_xiaoshitiao2")->child<Label>("Label_88")->setText(land.name);
+  panel->child("Image_xianshitiao1")->child<Label>("Label_87")->setText(lang("combat") + fmt::format(":{}", land.fight_power));
+  for (int i = 0; i < kTeamPets; ++i) {
+    Widget* seat = panel->child(fmt::format("Image_pettouxiang{}", i + 1));
+    seat->removeAllChildren();
+    const PetConfig* kind = i < std::ssize(land.pets) ? PetManager::getInstence()->getPetConfig(land.pets[i].config_id) : nullptr;
+    seat->setVisible(kind != nullptr);
+    if (!kind) continue;
+    const tagOccOtherPetInfo& pet = land.pets[i];
+    PetIconPK* icon = PetIconPK::create();
+    icon->setData(kind->icon_id, pet.advance, pet.star, kind->form != 0, pet.level);
+    seat->addChild(icon);
+  }
+}
+
+void CCOccupationLayer::OnupdateMyLand() {
+  showHolder(m_myPanel, "Image_59");
+  const OCCLandInfo& land = m_areaInfo.lands.at(m_selectedLand - 1);
+  m_myPanel->child<Label>("Label_last_0")->setText(hours(timeLeft(land.occupy_time, occupation::kHoldSeconds)));
+}
+
+void CCOccupationLayer::OnupdateQiangDuo() {
+  showHolder(m_robPanel, "Image_tou");
+  const JsonRow row = selectedRow();
+  m_robPanel->child("Image_kuang3")->child<Label>("Label_8")->setText(amount(row.integer("rob_gold")));
+  m_robPanel->child("Image_kuang4")->child<Label>("Label_8_0")->setText(amount(row.integer("rob_potential")));
+  showLock(m_robPanel, "ProgressBar_1_0", "Label_68", "Button_qiang");
+}
+
+void CCOccupationLayer::OnupdateLand(int slot) {
+  const OCCLandInfo& land = m_areaInfo.lands.at(slot);
+  Widget* icon = m_landIcons.at(slot);
+  auto* name = icon->child<Label>("Label_name");
+  name->setVisible(land.is_taken);
+  name->setText(land.name);
+  auto* time = icon->child<Label>("Label_time");
+  time->setVisible(land.is_taken);
+  if (land.is_taken) time->setText(hours(timeLeft(land.occupy_time, occupation::kHoldSeconds)));
+  icon->child("Image_zhanlingtubiao")->setVisible(!land.is_taken);
+}
+
+void CCOccupationLayer::OnupdateAllLand() {
+  for (int slot = 0; slot < occupation::kLandsPerArea; ++slot) OnupdateLand(slot);
+}
+
+void CCOccupationLayer::OnButtonCell(Widget* sender, TouchEvent event) {
+  Enum_NewbieGuide& step = profile().Enum_NewbieGuideIndex;
+  if (event == TouchEvent::Began && step == kGuideToFreePlot) {
+    guideTo(kGuideOccupyPlot, centreOnScreen(m_emptyPanel->child("Button_zhanling")));
+  } else if (!(event == TouchEvent::Ended && step == kGuideFinished)) {
+    return;
+  }
+  // The box toggles after this handler: clear all nine, and the touched one comes out selected.
+  for (Widget* icon : m_landIcons) icon->child<CheckBox>("CheckBox_xuanzhong")->setSelectedState(false);
+  if (sender->getTag() == m_selectedLand) return;
+  m_selectedLand = sender->getTag();
+  OnSeleLand();
+}
+
+void CCOccupationLayer::OnButtonZhanLing(Widget*, TouchEvent event) {
+  Enum_NewbieGuide& step = profile().Enum_NewbieGuideIndex;
+  if (event == TouchEvent::Began && step == kGuideOccupyPlot) {
+    OnButtonZhanLing(kDialogConfirm);
+    guideTo(kGuideLeavePlot, centreOnScreen(m_root->child("Button_back")));
+    return;
+  }
+  if (event != TouchEvent::Ended || step != kGuideFinished) return;
+  const JsonRow row = selectedRow();
+  const std::string text = hold().has_rescal ? lang("OCC_HAVE_LAND_OCC")
+                                              : lang("OCC_blank_land", row.integer("potential"), row.integer("gold"));
+  UIDialogLayer::initDialog(this, static_cast<void (CCOccupationLayer::*)(int)>(&CCOccupationLayer::OnButtonZhanLing),
+                            lang("title"), text, MB_TWO_BUTTONS);
+}
+
+void CCOccupationLayer::OnButtonZhanLing(int button) {
+  if (button == kDialogConfirm) OnZhanling(domainAt(m_selectedLand - 1));
+}
+
+void CCOccupationLayer::OnZhanling(int domainId) {
+  if (profile().nPvpTL <= occupation::kFewestPointsRefused && !isInTutorial()) {
+    showMessage("PVP_TL_NO");
+    return;
+  }
+  m_pendingType = occupation::kOccupyEmpty;
+  m_pendingDomain = domainId;
+  pro_rascal::COccupy request;
+  request.set_domain_id(domainId);
+  request.set_type(occupation::kOccupyEmpty);
+  GAME_SEND(game_cmd::COccupy, &request, true);
+}
+
+void CCOccupationLayer::OnButtonQiangDuo(Widget*, TouchEvent event) {
+  if (event != TouchEvent::Ended) return;
+  if (!hold().has_rescal) return OnButtonQiangDuo(kDialogConfirm);
+  UIDialogLayer::initDialog(this, static_cast<void (CCOccupationLayer::*)(int)>(&CCOccupationLayer::OnButtonQiangDuo),
+                            lang("title"), lang("OCC_HAVE_LAND_OCC"), MB_TWO_BUTTONS);
+}
+
+void CCOccupationLayer::OnButtonQiangDuo(int button) {
+  if (button != kDialogConfirm) return;
+  OnQiangduo(domainAt(m_selectedLand - 1), m_areaInfo.lands.at(m_selectedLand - 1).player_id);
+}
+
+void CCOccupationLayer::OnQiangduo(int domainId, int playerId) {
+  if (profile().nPvpTL <= occupation::kFewestPointsRefused) {
+    showMessage("PVP_TL_NO");
+    return;
+  }
+  m_pendingType = occupation::kRob;
+  m_pendingDomain = domainId;
+  // The server fights the rob again with this seed, and the reply replays it.
+  srand48(time(nullptr));
+  m_seed = static_cast<int>(lrand48());
+  pro_rascal::COccupy request;
+  request.set_domain_id(domainId);
+  request.set_type(occupation::kRob);
+  request.set_player_id(playerId);
+  request.set_seed(m_seed);
+  GAME_SEND(game_cmd::COccupy, &request, true);
+}
+
+void CCOccupationLayer::takeForPlayer(OCCLandInfo& land) {
+  land.is_taken = true;
+  land.is_occupy = hold().is_occupy;
+  land.name = profile().szNickName;
+  land.icon_id = profile().nIconID;
+  land.player_id = profile().nUserId;
+  land.occupy_time = hold().occupy_time;
+  land.fight_power = TeamManager::getInstence()->getTeamPower();
+  land.pets = ownTeamPets();
+}
+
+void CCOccupationLayer::OnZhanlingSucc() {
+  if (isCurMyArea()) m_areaInfo.lands.at(occupation::slotOf(hold().do_main)).is_taken = false;
+  OccupationState& state = hold();
+  state.occupy_time = now();
+  state.is_occupy = m_pendingType == occupation::kOccupyEmpty;
+  state.do_main = m_pendingDomain;
+  state.has_rescal = true;
+  m_lockOn = getisLimitTime();
+  if (occupation::isDomain(state.do_main)) takeForPlayer(m_areaInfo.lands.at(occupation::slotOf(state.do_main)));
+  OnupdateAllLand();
+  OnSeleLand();
+  updateTL();
+}
+
+void CCOccupationLayer::AddQiangDuoReward() {
+  const JsonRow row = selectedRow();
+  m_rewards.push_back({kRewardItem, kGoldItem, row.integer("rob_gold")});
+  m_rewards.push_back({kRewardItem, kPotentialItem, row.integer("rob_potential")});
+}
+
+void CCOccupationLayer::OnupdataArea(OCCLandInfo land, int slot) {
+  m_lockOn = getisLimitTime();
+  m_areaInfo.lands.at(slot) = std::move(land);
+  OnupdateAllLand();
+  OnSeleLand();
+}
+
+void CCOccupationLayer::ShowReward() {
+  if (!m_rewards.empty()) RewardAlert::initWithData(m_rewards);
+  m_rewards.clear();
+}
+
+void CCOccupationLayer::OnButtonbuyPVPTL(Widget*, TouchEvent event) {
+  if (event != TouchEvent::Ended) return;
+  const int price = nextArenaPointsPrice();
+  if (price == 0) {
+    showMessage("buy_times_over");
+    return;
+  }
+  UIDialogLayer::initDialog(this, &CCOccupationLayer::OnBuyTL, lang("title"), lang("buy_PVP_TL", price), MB_TWO_BUTTONS);
+}
+
+void CCOccupationLayer::OnBuyTL(int button) {
+  if (button != kDialogConfirm) return;
+  const int price = nextArenaPointsPrice();
+  if (price == 0) return;
+  if (profile().nRMBCoin < price) return VIPAndDiamondAlert::show(false);
+  pro_player::CBuyArenaPoint request;
+  request.set_buy_times(profile().nPVPBuyTimes);
+  GAME_SEND(game_cmd::CBuyArenaPoint, &request, true);
+}
+
+void CCOccupationLayer::updateRun(float) {
+  for (int slot = 0; slot < occupation::kLandsPerArea; ++slot) {
+    OCCLandInfo& land = m_areaInfo.lands.at(slot);
+    if (!land.is_taken) continue;
+    const int left = timeLeft(land.occupy_time, occupation::kHoldSeconds);
+    m_landIcons[slot]->child<Label>("Label_time")->setText(hours(left));
+    if (land.player_id == profile().nUserId && m_myPanel->isEnabled()) {
+      m_myPanel->child<Label>("Label_last_0")->setText(hours(left));
+      if (left < 1 && hold().has_rescal) {
+        pro_rascal::CClientClear request;
+        request.set_do_main(hold().do_main);
+        GAME_SEND(game_cmd::CClientClear, &request, true);
+        hold().has_rescal = false;
+      }
+    }
+    if (left < 1) {
+      land.is_taken = false;
+      OnupdateLand(slot);
+      if (m_selectedLand == slot + 1) OnSeleLand();
+    }
+  }
+  OnupdateLimitTime();
+}
+
+void CCOccupationLayer::OnupdateLimitTime() {
+  if (!m_lockOn) return;
+  m_lockOn = getisLimitTime();
+  if (m_emptyPanel->isEnabled()) showLock(m_emptyPanel, "ProgressBar_1_0_1", "Label_68_0", "Button_zhanling");
+  if (m_robPanel->isEnabled()) showLock(m_robPanel, "ProgressBar_1_0", "Label_68", "Button_qiang");
+}
+
+void CCOccupationLayer::OnButtonClose(Widget*, TouchEvent event) {
+  if (event != (isInTutorial() ? TouchEvent::Began : TouchEvent::Ended)) return;
+  removeFromParent();
+  openFeature(Feature::TrainerPractice);
+}

@@ -1,0 +1,230 @@
+// Territory occupation: the lands of areas 4 to 6, a few held by bots and the rest by players, one land a player. A hold lasts a
+// day and is settled once it has run out, for the land's day of gold and potential; a rob is fought again with its seed.
+
+#include <optional>
+
+#include "battle/BattleLogic.h"
+#include "data/DataTable.h"
+#include "data/FighterBuilding.h"
+#include "data/FighterRecords.h"
+#include "data/OccupationRules.h"
+#include "data/RewardItem.h"
+#include "data/TowerRules.h"
+#include "net/msg/rascal.pb.h"
+#include "sandbox/server/game/Ledger.h"
+#include "sandbox/server/game/Refight.h"
+#include "sandbox/server/handlers/Features.h"
+
+namespace sandbox {
+namespace {
+
+using namespace occupation;
+
+constexpr int kFirstArea = 4;
+constexpr int kBotIdBase = 900000;
+constexpr const char* kBotNames[] = {"Old Bramble", "Captain Moss", "Widow Fern", "Sir Pebble", "Granny Thistle"};
+
+const DataTable& lands() {
+  static const DataTable table("AllData/st_rascal.json");
+  return table;
+}
+
+bool isLand(int domain) { return domain >= domainOf(kFirstArea, 0) && domain <= domainOf(kAreaCount, kLandsPerArea - 1); }
+
+/// Every third land, counted from the first of area 4, has a bot on it while no player holds it; never the tutorial's.
+bool hasBot(int domain) { return isLand(domain) && domain != kOwnTeamDomain && (domain - domainOf(kFirstArea, 0)) % 3 == 1; }
+
+/// A bot takes its land afresh each day, at an hour of its own.
+std::int64_t botSince(int domain, std::int64_t now) {
+  const std::int64_t offset = (domain * 3557LL) % kHoldSeconds;
+  return now - ((now - offset) % kHoldSeconds + kHoldSeconds) % kHoldSeconds;
+}
+
+std::vector<PetData> botTeam(int domain) {
+  const int floor = 3 * (areaOf(domain) - kFirstArea) + slotOf(domain) + 1;
+  return monsterFighters(stageTables().towerFloor(tower::stageOf(floor)), 0);
+}
+
+bool holdsLand(const Player& player) { return player.has_land() && isLand(player.land().domain_id()); }
+
+/// Who holds a land now, as the lands and their fights see him.
+struct Holder {
+  int playerId = 0;
+  std::string account;  // Empty for a bot.
+  pro_rascal::RescalData record;
+  std::vector<PetData> team;
+};
+
+void describe(pro_rascal::RescalData& record, int domain, std::int64_t since, bool isOccupy) {
+  record.set_domain_id(domain);
+  record.set_occupy_time(static_cast<int>(since));
+  record.set_is_occupy(isOccupy);
+}
+
+Holder playerHolder(const std::string& account, const Player& player) {
+  Holder holder{player.info().player_id(), account, {}, teamOf(player)};
+  describe(holder.record, player.land().domain_id(), player.land().occupy_time(), player.land().is_occupy());
+  holder.record.set_player_id(player.info().player_id());
+  holder.record.set_icon_id(player.info().icon_id());
+  holder.record.set_level(player.info().level());
+  holder.record.set_name(player.info().name());
+  for (const PetData& pet : holder.team) writePetData(pet, *holder.record.add_pet_data());
+  return holder;
+}
+
+/// The player holding a land, whose hold has not run out; for the tutorial's land only the asker himself.
+std::optional<Holder> holderOf(Turn& turn, int domain) {
+  std::optional<Holder> found;
+  turn.world.forEach([&](const std::string& account, const Player& player) {
+    if (found || !holdsLand(player) || player.land().domain_id() != domain) return;
+    if (!isHeld(player.land().occupy_time(), turn.now)) return;
+    if (domain == kOwnTeamDomain && &player != &turn.player && player.info().player_id() != turn.info().player_id()) return;
+    found = playerHolder(account, player);
+  });
+  if (found || !hasBot(domain)) return found;
+
+  Holder bot{kBotIdBase + domain, {}, {}, botTeam(domain)};
+  describe(bot.record, domain, botSince(domain, turn.now), true);
+  bot.record.set_player_id(bot.playerId);
+  bot.record.set_icon_id(domain % 8 + 1);
+  bot.record.set_level(20 + 3 * (areaOf(domain) - kFirstArea) + slotOf(domain));
+  bot.record.set_name(kBotNames[domain % std::size(kBotNames)]);
+  for (const PetData& pet : bot.team) writePetData(pet, *bot.record.add_pet_data());
+  return bot;
+}
+
+void pay(Turn& turn, pro_rascal::BalanceData& balance, int itemId, int count) {
+  if (count <= 0) return;
+  pro_common::RewardInfo reward;
+  reward.set_reward_type(reward_type_prop);
+  reward.set_item_id(itemId);
+  reward.set_number(count);
+  grant(turn, reward);
+  pro_rascal::RewardData& shown = *balance.add_reward_data();
+  shown.set_item_id(itemId);
+  shown.set_item_type(reward_type_prop);
+  shown.set_item_num(count);
+}
+
+/// Settles the player's hold once its day has passed: the land's day of gold and potential, pushed as totals.
+std::optional<pro_rascal::BalanceData> settle(Turn& turn) {
+  if (!holdsLand(turn.player) || isHeld(turn.player.land().occupy_time(), turn.now)) return std::nullopt;
+  const int domain = turn.player.land().domain_id();
+  turn.player.clear_land();
+  const JsonRow row = landRow(lands(), domain);
+  pro_rascal::BalanceData balance;
+  balance.set_domain_id(domain);
+  pay(turn, balance, MONEY_GOLD, row.integer("gold"));
+  pay(turn, balance, MONEY_POTENTIAL, row.integer("potential"));
+  return balance;
+}
+
+pro_rascal::SGetRescal describeArea(Turn& turn, const pro_rascal::CGetRescal& request) {
+  (void)settle(turn);
+  pro_rascal::SGetRescal reply;
+  reply.set_last_rescal_time(0);
+  // The hub's own entry asks for area 0: it sees the player's area, or the tutorial's.
+  const int area = request.area() >= kFirstArea && request.area() <= kAreaCount ? request.area()
+                   : holdsLand(turn.player)                                      ? areaOf(turn.player.land().domain_id())
+                                                                                 : kAreaCount;
+  for (int slot = 0; slot < kLandsPerArea; ++slot)
+    if (auto holder = holderOf(turn, domainOf(area, slot))) *reply.add_rescal_data() = holder->record;
+  return reply;
+}
+
+pro_rascal::SHasRescal describeHold(Turn& turn) {
+  (void)settle(turn);
+  pro_rascal::SHasRescal reply;
+  reply.set_has_rescal(holdsLand(turn.player));
+  if (!reply.has_rescal()) return reply;
+  reply.set_occupy_time(static_cast<int>(turn.player.land().occupy_time()));
+  reply.set_is_occupy(turn.player.land().is_occupy());
+  reply.set_do_main(turn.player.land().domain_id());
+  return reply;
+}
+
+void take(Turn& turn, int domain, bool isOccupy) {
+  Land& land = *turn.player.mutable_land();
+  land.set_domain_id(domain);
+  land.set_occupy_time(turn.now);
+  land.set_is_occupy(isOccupy);
+}
+
+pro_rascal::SOccupy changedHands(Turn& turn, int domain, int result) {
+  pro_rascal::SOccupy reply;
+  reply.set_result(result);
+  if (auto holder = holderOf(turn, domain)) *reply.mutable_new_rescal_data() = holder->record;
+  return reply;
+}
+
+bool isLocked(const Player& player, std::int64_t now) {
+  return holdsLand(player) && now - player.land().occupy_time() <= kLockSeconds;
+}
+
+/// The player's own land is no fight; a rob of it or of a free land is refused as having changed hands.
+pro_rascal::SOccupy occupy(Turn& turn, const pro_rascal::COccupy& request) {
+  pro_rascal::SOccupy refused;
+  refused.set_result(0);
+  const int domain = request.domain_id();
+  if (!isLand(domain) || isLocked(turn.player, turn.now)) return refused;
+  const bool isTutorialLand = domain == kOwnTeamDomain;
+  if (!isTutorialLand && turn.info().arena_point() <= kFewestPointsRefused) return refused;
+  auto balance = settle(turn);
+  std::optional<Holder> holder = holderOf(turn, domain);
+  const bool ownLand = holder && holder->playerId == turn.info().player_id();
+  if (ownLand) return refused;
+
+  if (request.type() == kOccupyEmpty) {
+    if (holder && !isTutorialLand) return changedHands(turn, domain, kChangedHands);
+    take(turn, domain, true);
+    pro_rascal::SOccupy reply;
+    reply.set_result(kOccupied);
+    if (balance) *reply.mutable_balance_data() = *balance;
+    return reply;
+  }
+  if (request.type() != kRob) return refused;
+  if (!holder || holder->playerId != request.player_id()) return changedHands(turn, domain, kChangedHandsAgain);
+
+  const std::vector<PetData> attackers = teamOf(turn.player);
+  BattleLogic battle;
+  const bool won = battle.ServerAutoFight(tower::unwounded(attackers), tower::unwounded(holder->team), request.seed()) ==
+                   BattleLogic::Won;
+  pro_rascal::SOccupy reply;
+  reply.set_result(won ? kRobWon : kRobLost);
+  if (balance) *reply.mutable_balance_data() = *balance;
+  for (const PetData& pet : attackers) writePetData(pet, *reply.add_attack_pet());
+  for (const PetData& pet : holder->team) writePetData(pet, *reply.add_defend_pet());
+  if (!won) return reply;
+
+  take(turn, domain, false);
+  const JsonRow row = landRow(lands(), domain);
+  pro_rascal::BalanceData spoils;
+  pay(turn, spoils, MONEY_GOLD, row.integer("rob_gold"));
+  pay(turn, spoils, MONEY_POTENTIAL, row.integer("rob_potential"));
+  if (!holder->account.empty()) {
+    if (Player* loser = turn.world.change(holder->account)) loser->clear_land();
+    pro_rascal::SUpdaterescal lost;
+    *lost.mutable_data() = playerHolder(turn.world.accountOf(turn.info().player_id()), turn.player).record;
+    turn.world.pushTo(holder->account, lost);
+  }
+  return reply;
+}
+
+pro_rascal::SClientClear clear(Turn& turn, const pro_rascal::CClientClear&) {
+  pro_rascal::SClientClear reply;
+  const auto balance = settle(turn);
+  reply.set_result(balance ? 1 : 0);
+  if (balance) *reply.mutable_balance_data() = *balance;
+  return reply;
+}
+
+}  // namespace
+
+void addOccupationRoutes(Routes& routes) {
+  routes.on(game_cmd::CGetRescal, describeArea);
+  routes.on(game_cmd::CHasRescal, describeHold);
+  routes.on(game_cmd::COccupy, occupy);
+  routes.on(game_cmd::CClientClear, clear);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,183 @@
+#include "battle_view/CCGamePKLayer.h"
+#include "Public/TimeText.h"
+#include "data/GlodalOCC.h"
+#include "data/OccupationRules.h"
+#include "data/TimeSyn.h"
+#include "data/TutorialSteps.h"
+#include "engine/ui/Widgets.h"
+#include "net/msg/rascal.pb.h"
+#include "occupation/CCOccupationLayer.h"
+#include "profile/RoleXxLayer.h"
+#include "tests/harness/game/GameTest.h"
+#include "ui/CCNewbieGuideLayer.h"
+#include "ui/Window.h"
+#include "ui/RewardAlert.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+constexpr int kMiddleLands = 6;
+/// Area 6 holds domains 46 to 54; a bot sits on 47, 50 and 53, and the rest are free.
+constexpr int kFreeSlot = 2;
+constexpr int kBotSlot = 1;
+
+/// A player who has trained with potential before, so that the practice's tutorial stays away.
+PlayerSetup seasoned() {
+  return veteran().with([](sandbox::Player& player) { player.mutable_info()->set_potential(100); });
+}
+
+OccupationState& hold() { return *CGlodalOCC::GetInstance()->GetGlobalUserData(); }
+
+class Occupation : public GameTest {
+protected:
+  /// Also while a rob fight hides it.
+  CCOccupationLayer* lands() { return findWindow<CCOccupationLayer>(CCOccupationLayer::kTag); }
+
+  void openLands() {
+    tapBuilding("Panel_bqt");
+    tap("Button_01", widget("Image_xiuxing"));
+    tap("Button_1", widget("Image_zhongji"));
+    ASSERT_TRUE(isOpen<CCOccupationLayer>());
+  }
+  void chooseLand(int slot) { tap("CheckBox_xuanzhong", widget("Image_tubiao" + std::to_string(slot + 1))); }
+  /// Found whether it is enabled or not.
+  Widget* panel(const char* name) { return lands()->find(name); }
+};
+
+TEST(OccupationRules, TheStateFollowsTheTimeSinceTheLandWasTaken) {
+  for (const auto& [isOccupy, elapsed, state] : {std::tuple{false, 899, 1}, {false, 900, 2}, {false, 7199, 2}, {false, 7200, 3},
+                                                 {false, 21599, 3}, {false, 21600, 4}, {true, 0, 3}, {true, 21600, 4}})
+    EXPECT_EQ(occupation::occupationState(isOccupy, elapsed), state) << isOccupy << " " << elapsed;
+  EXPECT_EQ(occupation::domainOf(6, 0), 46);
+  EXPECT_EQ(occupation::domainOf(6, 8), occupation::kOwnTeamDomain);
+}
+
+TEST_F(Occupation, AFreeLandIsOccupiedLockedForFiveMinutesAndAFreshLoginAgrees) {
+  start(seasoned());
+  openLands();
+  EXPECT_EQ(hold().area, kMiddleLands);
+  EXPECT_TRUE(dynamic_cast<CheckBox*>(widget("CheckBox_xuanzhong", widget("Image_tubiao1")))->getSelectedState());
+  EXPECT_TRUE(isShown(widget("Label_name", widget("Image_tubiao2")))) << "a bot holds the second land";
+  shot("occupation-lands");
+
+  chooseLand(kFreeSlot);
+  EXPECT_TRUE(panel("Panel_zhanling")->isEnabled());
+  EXPECT_FALSE(panel("Panel_qiangduo")->isEnabled());
+  tap("Button_zhanling");
+  EXPECT_EQ(dialogText(), lang("OCC_blank_land", 90, 3200));
+  confirm();
+  frame(2);
+  ASSERT_TRUE(hold().has_rescal);
+  EXPECT_EQ(hold().do_main, occupation::domainOf(kMiddleLands, kFreeSlot));
+  EXPECT_TRUE(hold().is_occupy);
+  EXPECT_TRUE(panel("Panel_zhanling2")->isEnabled());
+  EXPECT_EQ(textOf("Label_88", panel("Panel_zhanling2")), profile().szNickName);
+  shot("occupation-own-land");
+
+  chooseLand(kFreeSlot + 1);
+  EXPECT_TRUE(isShown(widget("Label_68_0"))) << "the lock runs for five minutes";
+  EXPECT_FALSE(widget("Button_zhanling")->isTouchEnabled());
+  advance(100);
+  const int left = hold().occupy_time + occupation::kLockSeconds - TimeSyn::getInstence()->getNowServerTime();
+  EXPECT_NEAR(left, 200, 1);
+  EXPECT_EQ(textOf("Label_68_0"), GetTimeString(kHoursMinutesSeconds, left));
+  advance(202);
+  EXPECT_FALSE(isShown(widget("Label_68_0")));
+  EXPECT_TRUE(widget("Button_zhanling")->isTouchEnabled());
+  expectFreshLoginAgrees();
+  EXPECT_TRUE(hold().has_rescal);
+  EXPECT_EQ(hold().do_main, occupation::domainOf(kMiddleLands, kFreeSlot));
+}
+
+TEST_F(Occupation, AHeldLandIsSettledOnceItsDayHasPassed) {
+  start(seasoned());
+  openLands();
+  chooseLand(kFreeSlot);
+  tap("Button_zhanling");
+  confirm();
+  frame(2);
+  const int gold = profile().nGameCoin;
+  const int potential = profile().nPotential;
+  skipTime(occupation::kHoldSeconds - 2);
+  forgetSent();
+  advance(3);
+  const auto cleared = lastSent<pro_rascal::CClientClear>(game_cmd::CClientClear);
+  ASSERT_TRUE(cleared);
+  EXPECT_EQ(cleared->do_main(), occupation::domainOf(kMiddleLands, kFreeSlot));
+  frame(2);
+  EXPECT_TRUE(isOpen<RewardAlert>());
+  EXPECT_EQ(profile().nGameCoin, gold + 3200);
+  EXPECT_EQ(profile().nPotential, potential + 90);
+  EXPECT_FALSE(hold().has_rescal);
+  shot("occupation-settled");
+  expectFreshLoginAgrees();
+  EXPECT_FALSE(hold().has_rescal);
+}
+
+TEST_F(Occupation, ABotsLandIsRobbedInAnAutomaticFight) {
+  start(seasoned());
+  openLands();
+  chooseLand(kBotSlot);
+  ASSERT_TRUE(panel("Panel_qiangduo")->isEnabled());
+  shot("occupation-rob");
+  tap("Button_qiang");
+  frame(2);
+  const auto rob = lastSent<pro_rascal::COccupy>(game_cmd::COccupy);
+  ASSERT_TRUE(rob);
+  EXPECT_EQ(rob->type(), occupation::kRob);
+  EXPECT_EQ(rob->seed(), lands()->getSeed());
+  EXPECT_TRUE(isOpen<CCGamePKLayer>());
+  EXPECT_FALSE(isShown(lands()));
+}
+
+TEST_F(Occupation, TheTutorialOccupiesItsOwnLandAndLeadsBackToPractice) {
+  start(veteran());
+  tapBuilding("Panel_bqt");
+  const auto hole = [this] { return window<CCNewbieGuideLayer>()->getHole().center(); };
+  tapAt(hole());
+  press(hole());
+  release();
+  frame(2);
+  ASSERT_TRUE(isOpen<CCOccupationLayer>());
+  EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideToFreePlot);
+  EXPECT_TRUE(widget("CheckBox_xuanzhong", widget("Image_tubiao9"))->hitTest(hole()));
+  shot("occupation-guide");
+
+  tapAt(hole());
+  EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideOccupyPlot);
+  EXPECT_TRUE(widget("Button_zhanling")->hitTest(hole()));
+  forgetSent();
+  tapAt(hole());
+  frame(2);
+  const auto occupied = lastSent<pro_rascal::COccupy>(game_cmd::COccupy);
+  ASSERT_TRUE(occupied);
+  EXPECT_EQ(occupied->domain_id(), occupation::kOwnTeamDomain);
+  EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideLeavePlot);
+  EXPECT_EQ(hold().do_main, occupation::kOwnTeamDomain);
+  EXPECT_TRUE(panel("Panel_zhanling2")->isEnabled());
+
+  tapAt(hole());
+  frame();
+  EXPECT_FALSE(isOpen<CCOccupationLayer>());
+  EXPECT_TRUE(isOpen<RoleXxLayer>());
+  expectFreshLoginAgrees();
+  EXPECT_EQ(hold().do_main, occupation::kOwnTeamDomain);
+}
+
+TEST_F(Occupation, FewArenaPointsRefuseOccupyingAndRobbing) {
+  start(seasoned().with([](sandbox::Player& player) { player.mutable_info()->set_arena_point(4); }));
+  openLands();
+  for (const auto& [slot, button] : {std::pair{kFreeSlot, "Button_zhanling"}, {kBotSlot, "Button_qiang"}}) {
+    chooseLand(slot);
+    forgetSent();
+    tap(button);
+    if (slot == kFreeSlot) confirm();
+    EXPECT_EQ(dialogText(), lang("PVP_TL_NO")) << button;
+    confirm();
+    EXPECT_THAT(sent(), Not(Contains(game_cmd::COccupy))) << button;
+  }
+}
+
+}  // namespace
