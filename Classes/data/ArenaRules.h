@@ -32,7 +32,9 @@ constexpr int rewardOfRank(int rank) {
     case 2: return 1500;
     case 3: return 1200;
     case 4: return 1000;
-    default: return std::max(2 * (504 - rank), 200);
+    // Worked out in 64 bits: a rank from elsewhere may be any int.
+    default:
+      return static_cast<int>(std::clamp<std::int64_t>(2 * (504 - std::int64_t{rank}), 200, std::numeric_limits<int>::max()));
   }
 }
 
@@ -44,7 +46,9 @@ constexpr int diamondsForClimb(int bestRank, int rank) {
   const std::int64_t r = std::max(rank, 1);
   std::int64_t c = std::min<std::int64_t>(best, 10000);
   std::int64_t a = 0, b = 0, cc = 0, d = 0, e = 0;
-  const auto within = [](std::int64_t sum) { return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())); };
+  const auto within = [](std::int64_t sum) {
+    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  };
   if (c > 1000) {
     if (r > 1000) return within((best - r) / 100);
     a = (c - 1000) / 100;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "data/ArenaRules.h"
 
@@ -11,9 +12,9 @@ struct Climb {
 };
 
 TEST(ArenaRules, ANewBestPaysEachTierItsShare) {
-  const Climb climbs[] = {{2000, 1500, 5}, {1500, 500, 505}, {1000, 300, 703}, {301, 300, 4},   {400, 100, 703},
-                          {51, 50, 28},    {20, 1, 1800},    {11, 10, 135},    {5, 3, 350},     {20000, 5000, 150},
-                          {5, 5, 0},       {50, 60, -250}};
+  const Climb climbs[] = {{2000, 1500, 5}, {1500, 500, 505},   {1000, 300, 703}, {301, 300, 4},
+                          {400, 100, 703}, {51, 50, 28},       {20, 1, 1800},    {11, 10, 135},
+                          {5, 3, 350},     {20000, 5000, 150}, {5, 5, 0},        {50, 60, -250}};
   for (const Climb& climb : climbs)
     EXPECT_EQ(arena::diamondsForClimb(climb.bestRank, climb.rank), climb.diamonds) << climb.bestRank << " to " << climb.rank;
 }
@@ -32,6 +33,9 @@ TEST(ArenaRules, ARanksRewardFallsToAFloor) {
   EXPECT_EQ(arena::rewardOfRank(100), 808);
   EXPECT_EQ(arena::rewardOfRank(404), 200);
   EXPECT_EQ(arena::rewardOfRank(100000), 200);
+  // Ranks that no ladder has, as a lying server may send them.
+  EXPECT_EQ(arena::rewardOfRank(std::numeric_limits<int>::max()), 200);
+  EXPECT_EQ(arena::rewardOfRank(std::numeric_limits<int>::min()), std::numeric_limits<int>::max());
 }
 
 TEST(ArenaRules, ThePointsBarNeverDividesByNothing) {
