@@ -13,6 +13,7 @@ void addCodeRoutes(Routes& routes);
 void addClosedDoorRoutes(Routes& routes);
 void addCollectionRoutes(Routes& routes);
 void addCollectionBookRoutes(Routes& routes);
+void addCollectionFoodShopRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addForgeRoutes(Routes& routes);
@@ -39,6 +40,7 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addCodeRoutes(routes);
   addCollectionRoutes(routes);
   addCollectionBookRoutes(routes);
+  addCollectionFoodShopRoutes(routes);
   addDungeonRoutes(routes);
   addEntryRoutes(routes);
   addForgeRoutes(routes);

@@ -6,6 +6,7 @@
 #include "bag/SellLayer.h"
 #include "bag/TeamLayer.h"
 #include "collection/CCCatchPet.h"
+#include "collection/CCFeedShopLayer.h"
 #include "collection/CCPetMapLayer.h"
 #include "collection/CCPetReCallLayer.h"
 #include "data/GlobalPetMap.h"
@@ -90,6 +91,7 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::CatchingContest, [](const Doors& game) { return game.isOpen<CCCatchPet>(); }},
     {Feature::Handbook, [](const Doors& game) { return game.isOpen<CCPetMapLayer>(); }},
     {Feature::PetRecall, [](const Doors& game) { return game.isOpen<CCPetReCallLayer>(); }},
+    {Feature::PetFoodShop, [](const Doors& game) { return game.isOpen<CCFeedShopLayer>(); }},
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
