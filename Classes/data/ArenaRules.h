@@ -32,7 +32,8 @@ constexpr int rewardOfRank(int rank) {
     case 2: return 1500;
     case 3: return 1200;
     case 4: return 1000;
-    default: return std::max(2 * (504 - rank), 200);
+    // No rank lies above the first, so a figure from elsewhere that does pays no more than the first.
+    default: return static_cast<int>(std::clamp<std::int64_t>(2 * (504 - std::int64_t{rank}), 200, 2000));
   }
 }
 
