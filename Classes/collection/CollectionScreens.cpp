@@ -4,6 +4,7 @@
 #include "collection/CCCatchPetRankReward.h"
 #include "collection/CCCatchPetRewardLayer.h"
 #include "collection/CCActivationPetLayer.h"
+#include "collection/CCFeedShopLayer.h"
 #include "collection/CCPetMapLayer.h"
 #include "collection/CCPetReCallLayer.h"
 #include "hub/Doors.h"
@@ -82,6 +83,13 @@ void addCollectionScreens(ScreenRegistry& registry) {
                   awaitHandbook(hand);
                   openFeature(Feature::PetRecall);
                   hand.settle();
+                }});
+  // The feed tab of the growth hub, which the town's strengthen building opens, has the pet-food shop's button.
+  registry.add({.name = "CCFeedShopLayer", .open = [](ScreenHand& hand) {
+                  hand.tapBuilding("Panel_cwqh");
+                  hand.tap("Image_siyang");
+                  hand.tap("Button_buy");
+                  (void)hand.advanceUntil(isShowing<CCFeedShopLayer>);
                 }});
   registry.add({.name = "CCCatchPetFree", .open = [](ScreenHand& hand) {
                   openContestWithACatch(hand);

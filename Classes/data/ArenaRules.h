@@ -32,9 +32,8 @@ constexpr int rewardOfRank(int rank) {
     case 2: return 1500;
     case 3: return 1200;
     case 4: return 1000;
-    // Worked out in 64 bits: a rank from elsewhere may be any int.
-    default:
-      return static_cast<int>(std::clamp<std::int64_t>(2 * (504 - std::int64_t{rank}), 200, std::numeric_limits<int>::max()));
+    // No rank lies above the first, so a figure from elsewhere that does pays no more than the first.
+    default: return static_cast<int>(std::clamp<std::int64_t>(2 * (504 - std::int64_t{rank}), 200, 2000));
   }
 }
 

@@ -7,8 +7,10 @@
 #include "bag/SellLayer.h"
 #include "bag/TeamLayer.h"
 #include "collection/CCActivationPetLayer.h"
+#include "collection/CCFeedShopLayer.h"
 #include "collection/CCPetMapLayer.h"
 #include "collection/CCPetReCallLayer.h"
+#include "data/FoodShopRules.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/core/Log.h"
 #include "guild/GuildCampLayer.h"
@@ -34,6 +36,7 @@
 #include "stages/tower/CCTowerLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/UIDialogLayer.h"
+#include "ui/Window.h"
 #include "ui/WindowTags.h"
 
 namespace {
@@ -97,6 +100,25 @@ void openCampChoice(int mode) {
   if (MainUIScene* hub = MainUIScene::running()) hub->addChild(GuildCampLayer::create(mode), kCampChoiceZ);
 }
 
+/// The trainer's shop hands back to a new training screen; the feed tab's, which is also the door's own, lists the food again.
+/// No other shop opens.
+void openFoodShop(int shop) {
+  constexpr int kOverFeedTab = 100;
+  if (shop == 0) shop = kFeedTabFoodShop;
+  if ((shop != kTrainerFoodShop && shop != kFeedTabFoodShop) || !runningScene()) return;
+  CCFeedShopLayer* window = CCFeedShopLayer::create(shop);
+  if (!window) return;
+  if (shop == kTrainerFoodShop) {
+    window->setOnClose([] { RoleXxLayer::show(); });
+    runningScene()->addChild(window);
+  } else {
+    window->setOnClose([] {
+      if (auto* hub = findWindow<PetStrenthPulic>(PetStrenthPulic::kTag)) hub->updateFood();
+    });
+    runningScene()->addChild(window, kOverFeedTab);
+  }
+}
+
 constexpr bool kBuilt = true;
 
 /// In the order of the enumeration, which `doors` checks.
@@ -132,7 +154,7 @@ constexpr Door kDoors[] = {
     {Feature::Team, "the team", [](int) { TeamLayer::createAndAddToCurrentScene(); }, kBuilt},
     {Feature::Handbook, "the handbook", openHandbook, kBuilt},
     {Feature::PetRecall, "a handbook pet's recall", [](int petId) { CCPetReCallLayer::showForEntry(petId); }, kBuilt},
-    {Feature::PetFoodShop, "the pet-food shop"},
+    {Feature::PetFoodShop, "the pet-food shop", openFoodShop, kBuilt},
     {Feature::Mail, "the mail", [](int) { MailLayer::MailShow(); }, kBuilt},
     {Feature::PrayerDraw, "the prayer draw", [](int) { BlessLayer::createAndAddToCurrentScene(); }, kBuilt},
     {Feature::TopUp, "top-up", [](int) { openVipScreen(); }, kBuilt},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Config.h"
+#include "data/FoodShopRules.h"
 #include "data/GlobalPropInfo.h"
 #include "data/GlobalUserInfo.h"
 #include "data/PetGrowthRules.h"
@@ -117,7 +118,7 @@ void PetStrengthWeiYang::OnClickFood(Widget* sender) {
 
 void PetStrengthWeiYang::OnScrollViewEventFood(ScrollView*, ScrollEvent event) { m_strip.onScroll(event); }
 
-void PetStrengthWeiYang::OnOpenShop() { openFeature(Feature::PetFoodShop); }
+void PetStrengthWeiYang::OnOpenShop() { openFeature(Feature::PetFoodShop, kFeedTabFoodShop); }
 
 void PetStrengthWeiYang::OnSFeedPet(const char* data, int len) {
   const auto reply = parseReply<pro_pet::SFeedPet>(data, len);

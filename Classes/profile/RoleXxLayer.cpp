@@ -6,6 +6,7 @@
 
 #include "Public/TimeText.h"
 #include "data/Config.h"
+#include "data/FoodShopRules.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalOCC.h"
 #include "data/QorEvent.h"
@@ -22,6 +23,7 @@
 #include "profile/RoleXxDetailLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/QorEventCenter.h"
+#include "ui/TutorialTouch.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
 
@@ -36,8 +38,6 @@ constexpr int kEffectZOrder = 10;
 constexpr int kDetailsZOrder = 100;
 constexpr const char* kEffect = "UI_xiuxingTX";
 constexpr int kHoldSeconds = 86400;
-/// The quick purchase leads to the potential packs of the champion road's shop.
-constexpr int kTrainerShop = 1;
 
 /// The area of each land grade, which its button carries as its tag.
 constexpr struct {
@@ -51,11 +51,6 @@ constexpr Vec2 kTrainButton{349, 150};
 
 TrainerManager& trainer() { return *TrainerManager::GetInstence(); }
 OccupationState& occupation() { return *CGlodalOCC::GetInstance()->GetGlobalUserData(); }
-bool isInTutorial() { return profile().Enum_NewbieGuideIndex != kGuideFinished; }
-
-/// The buttons that the tutorial points at answer the touch's beginning while it runs, and its end afterwards.
-bool isTheirMoment(TouchEvent event) { return event == (isInTutorial() ? TouchEvent::Began : TouchEvent::Ended); }
-
 void showCost(Label* label, int owned, int cost) {
   constexpr Color kShort{255, 0, 0};
   label->setText(fmt::format("{}/{}", owned, cost));
@@ -206,7 +201,7 @@ void RoleXxLayer::OnButtonLand(Widget* sender, TouchEvent event) {
 void RoleXxLayer::OnButtonQuickPurchase(Widget*, TouchEvent event) {
   if (!isTheirMoment(event)) return;
   removeFromParent();
-  openFeature(Feature::PetFoodShop, kTrainerShop);
+  openFeature(Feature::PetFoodShop, kTrainerFoodShop);
 }
 
 void RoleXxLayer::OnButtonBack() {

@@ -35,7 +35,7 @@ TEST(ArenaRules, ARanksRewardFallsToAFloor) {
   EXPECT_EQ(arena::rewardOfRank(100000), 200);
   // Ranks that no ladder has, as a lying server may send them.
   EXPECT_EQ(arena::rewardOfRank(std::numeric_limits<int>::max()), 200);
-  EXPECT_EQ(arena::rewardOfRank(std::numeric_limits<int>::min()), std::numeric_limits<int>::max());
+  EXPECT_EQ(arena::rewardOfRank(std::numeric_limits<int>::min()), 2000);
 }
 
 TEST(ArenaRules, ThePointsBarNeverDividesByNothing) {

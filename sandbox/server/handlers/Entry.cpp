@@ -170,7 +170,6 @@ void addEntryRoutes(Routes& routes) {
   routes.on(game_cmd::CGetLoginGuildMessage, noAnswer);
   routes.on(game_cmd::CUpdateVersion, checkVersion);
   routes.on(game_cmd::CTrainerInfo, trainer);
-  routes.on(game_cmd::CPetPropShopTimes, nothingYet<pro_pet_prop_shop::SPetPropShopTimes>);
   routes.on(game_cmd::CFinal, endOfBurst);
   routes.on(game_cmd::CBindAccount, bindAccount);
 

@@ -14,6 +14,7 @@ void addChatRoutes(Routes& routes);
 void addClosedDoorRoutes(Routes& routes);
 void addCollectionRoutes(Routes& routes);
 void addCollectionBookRoutes(Routes& routes);
+void addCollectionFoodShopRoutes(Routes& routes);
 void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addForgeRoutes(Routes& routes);
@@ -44,6 +45,7 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addCollectionRoutes(routes);
   addCollectionBookRoutes(routes);
   addChatRoutes(routes);
+  addCollectionFoodShopRoutes(routes);
   addDungeonRoutes(routes);
   addEntryRoutes(routes);
   addForgeRoutes(routes);

@@ -8,6 +8,7 @@
 #include "bag/SellLayer.h"
 #include "bag/TeamLayer.h"
 #include "collection/CCCatchPet.h"
+#include "collection/CCFeedShopLayer.h"
 #include "collection/CCPetMapLayer.h"
 #include "collection/CCPetReCallLayer.h"
 #include "data/GlobalPetMap.h"
@@ -101,6 +102,7 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::Guild, [](const Doors& game) { return game.isOpen<GuildJoinCreateLayer>(); }},
     {Feature::CampChoice, [](const Doors& game) { return game.isOpen<GuildCampLayer>(); }},
     {Feature::Occupation, [](const Doors& game) { return game.isOpen<CCOccupationLayer>(); }},
+    {Feature::PetFoodShop, [](const Doors& game) { return game.isOpen<CCFeedShopLayer>(); }},
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {

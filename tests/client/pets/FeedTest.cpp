@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "collection/CCFeedShopLayer.h"
+
 #include "data/GlobalPropInfo.h"
 #include "data/PetGrowthRules.h"
 #include "engine/core/Files.h"
@@ -159,15 +161,14 @@ TEST_F(Feeding, TheLastOfAFoodTakesItsCellAway) {
   expectFreshLoginAgrees();
 }
 
-TEST_F(Feeding, ThePetFoodShopIsNotOpenYetAndItsClosingListsTheFoodAgain) {
+TEST_F(Feeding, ClosingThePetFoodShopListsTheFoodAgain) {
   start(veteran().withItem(kApple, 0));
   open();
   tap("Button_buy");
-  EXPECT_EQ(dialogText(), lang("not_available_yet"));
-  confirm();
-  // As the shop will, once it has sold an apple.
+  EXPECT_TRUE(isOpen<CCFeedShopLayer>());
+  // As if the shop had sold an apple.
   CGlobalPropInfo::GetInstance()->propChange(kApple, 2);
-  hub()->updateFood();
+  tap("Button_back");
   EXPECT_TRUE(cellOf(kApple));
 }
 

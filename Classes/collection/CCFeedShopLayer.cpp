@@ -1,0 +1,178 @@
+#include "collection/CCFeedShopLayer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/FoodShopRules.h"
+#include "data/GlobalUserInfo.h"
+#include "data/GlodalSOC.h"
+#include "engine/ui/Widgets.h"
+#include "net/GameSend.h"
+#include "net/MsgPool.h"
+#include "net/msg/Reply.h"
+#include "net/msg/game_cmd.pb.h"
+#include "net/msg/pet_prop_shop.pb.h"
+#include "ui/CCNewbieGuideLayer.h"
+#include "ui/RewardAlert.h"
+#include "ui/TutorialTouch.h"
+#include "ui/UIDialogLayer.h"
+#include "ui/Window.h"
+#include "ui/cells/RewardCell.h"
+#include "ui/icons/IconParts.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRowsInView = 3;
+constexpr int kAccepted = 0;
+
+// The tutorial's steps in the shop: it opens, points at the first buy button, and after the purchase at the close button.
+constexpr int kGuideShopOpens = 305;
+constexpr int kGuideShopBuy = 306;
+constexpr int kGuideShopBought = 307;
+constexpr Vec2 kGuideBuyHole{634, 430};
+constexpr Vec2 kGuideCloseHole{480, 140};
+
+constexpr Color kCountColour{255, 204, 0};
+constexpr float kSmallTextScale = 0.7f;
+constexpr float kTextSize = 22;
+constexpr float kPriceIconScale = 0.3f;
+
+CGlodalSOC& counts() { return *CGlodalSOC::GetInstance(); }
+FeedShopState& state() { return *counts().GetGlobalUserDatas(); }
+
+/// Purchases left in the open shop over all its rows.
+int shopPurchasesLeft() { return foodShopLimit(state().nShopId, profile().nVIP) - state().nShopBought; }
+
+Label* addSmallText(Node* parent, std::string text, Vec2 place) {
+  Label* label = addAt(parent, Label::create(std::move(text), kTextSize), place);
+  label->setScale(kSmallTextScale);
+  return label;
+}
+
+}  // namespace
+
+CCFeedShopLayer::CCFeedShopLayer(int shopId) : m_shopId(shopId) {
+  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SPetPropShop, this, &CCFeedShopLayer::OnSBuyFeed);
+}
+
+CCFeedShopLayer::~CCFeedShopLayer() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SPetPropShop, this); }
+
+bool CCFeedShopLayer::init() {
+  state().nShopId = m_shopId;
+  Widget* root = addLayout(this, "guanjunzhiluUi_buy.json");
+  Widget* body = root->find("Image_BG");
+  m_left = body->find<Label>("Label_66");
+  body->find("Button_back")->addTouchEventListener(this, &CCFeedShopLayer::OnButtonClose);
+  m_list = root->find<ScrollView>("ScrollView_7");
+  m_list->removeAllChildren();
+  ShopToShow(m_shopId);
+
+  if (profile().Enum_NewbieGuideIndex == kGuideShopOpens) {
+    profile().Enum_NewbieGuideIndex = kGuideShopBuy;
+    CCNewbieGuideLayer::show(kGuideBuyHole.x, kGuideBuyHole.y);
+  }
+  return true;
+}
+
+void CCFeedShopLayer::ShopToShow(int shopId) {
+  const std::vector<FoodShopRow> rows = foodShopRows();
+  const int shown = static_cast<int>(rows.size()) / 2;
+  m_list->setBounceEnabled(true);
+  const Size view = m_list->getSize();
+  const float rowHeight = view.height / kRowsInView;
+  const float top = shown > kRowsInView ? shown * rowHeight : view.height;
+
+  int bought = 0;
+  for (int i = 0; i < std::ssize(rows); ++i) {
+    const FoodShopRow& row = rows[static_cast<std::size_t>(i)];
+    if (row.shop_id != shopId) continue;
+    const FeedRes& record = m_goods.emplace_back(
+        FeedRes{row.config_id, row.item_id, row.item_type, row.item_number, row.price, row.buy_times});
+    bought += counts().getBuyNumber(record.config_id);
+    const int slot = i - kFoodShopRows * (shopId - 1);
+    FeedShopCell* cell = FeedShopCell::create(record);
+    cell->setPosition({view.width / 2, top - rowHeight / 2 - slot * rowHeight});
+    m_list->addChild(cell);
+  }
+  state().nShopBought = bought;
+  updateNumber();
+  m_list->setInnerContainerSize({m_list->getInnerContainerSize().width, shown * rowHeight});
+  m_list->jumpToTop();
+}
+
+void CCFeedShopLayer::updateNumber() { m_left->setText(std::to_string(shopPurchasesLeft())); }
+
+void CCFeedShopLayer::OnButtonClose(Widget*, TouchEvent event) {
+  if (!isTheirMoment(event)) return;
+  const RefPtr<CCFeedShopLayer> keep(this);  // the opener's follow-up runs after the window has left
+  removeFromParent();
+  if (m_closed) m_closed();
+}
+
+void CCFeedShopLayer::OnSBuyFeed(const char* data, int len) {
+  const auto reply = parseReply<pro_pet_prop_shop::SPetPropShop>(data, len);
+  const int buying = std::exchange(state().nBuyingId, 0);
+  if (!reply || buying == 0) return;  // nobody here asked for it
+  if (reply->ret() != kAccepted) return (void)showMessage("activity_auction_buy_failed");
+
+  const auto record = std::ranges::find(m_goods, buying, &FeedRes::config_id);
+  std::vector<RewardItem> bought;
+  if (record != m_goods.end()) bought.push_back({record->item_type, record->item_id, record->item_number});
+  RewardAlert::initWithData(bought);
+  if (reply->has_diamond_count()) profile().nRMBCoin = reply->diamond_count();
+  ++state().nShopBought;
+  counts().addBuyNumber(buying);
+  if (auto* cell = dynamic_cast<FeedShopCell*>(m_list->getChildByTag(buying))) cell->showPurchasesLeft();
+  updateNumber();
+
+  if (profile().Enum_NewbieGuideIndex == kGuideShopBuy) {
+    profile().Enum_NewbieGuideIndex = kGuideShopBought;
+    CCNewbieGuideLayer::show(kGuideCloseHole.x, kGuideCloseHole.y);
+  }
+}
+
+bool FeedShopCell::init() {
+  const int id = m_record.config_id;
+  loadTexture(state().nShopId == kTrainerFoodShop ? "xiuxing/XX_imgTu.jpg" : "xiuxing/XX_imgTu01.jpg");
+  setTag(id);
+  addPicture(this, "xiuxing/XX_imgKuang.png", {-1, 2});
+  addSmallText(this, lang("surplus"), {175, 37})->setColor(kCountColour);
+  m_left = addSmallText(this, {}, {216, 37});
+  m_left->setName("Label_left");
+  m_left->setColor(kCountColour);
+  showPurchasesLeft();
+
+  Button* buy = addAt(this, Button::create("fanyi/xiuxing/XX_btnGoumai00.png", "fanyi/xiuxing/XX_btnGoumai01.png"), {179, -7});
+  buy->setName("Button_goumai");
+  buy->setTag(id);
+  buy->setTouchEnabled(true);
+  buy->addTouchEventListener(this, &FeedShopCell::OnButtonBuy);
+  addPicture(buy, "item/icon/39902.png", {-22, -9})->setScale(kPriceIconScale);
+  addSmallText(buy, std::to_string(counts().getCost(id)), {10, -8});
+
+  addPicture(this, "pinzhikuang/prop_orange.png", {-182, 0});
+  addAt(this, RewardCell::create(m_record.item_type, m_record.item_id, 0, false), {-182, 0});
+  AtlasLabel* number =
+      addAt(this, AtlasLabel::create(std::to_string(counts().getResNumber(id)), "gonggong/PUB_miaobianfenhao.png", {10, 14}, '0'),
+            {-142, -34});
+  number->setAnchorPoint({1, 0.5f});
+  return true;
+}
+
+void FeedShopCell::showPurchasesLeft() { m_left->setText(std::to_string(counts().getNum(m_record.config_id))); }
+
+void FeedShopCell::OnButtonBuy(Widget* sender, TouchEvent event) {
+  if (!isTheirMoment(event)) return;
+  const int id = sender->getTag();
+  if (profile().Enum_NewbieGuideIndex == kGuideFinished) {
+    if (counts().getCost(id) > profile().nRMBCoin) return (void)showMessage("no_RMBCoin");
+    if (counts().getNum(id) <= 0) return (void)showMessage("buy_prop_number_over");
+    if (shopPurchasesLeft() <= 0) return (void)showMessage("buy_times_over");
+  }
+  state().nBuyingId = id;
+  pro_pet_prop_shop::CPetPropShop request;
+  request.set_config_id(id);
+  GAME_SEND(game_cmd::CPetPropShop, &request, true);
+}
