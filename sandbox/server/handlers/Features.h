@@ -29,6 +29,7 @@ void addSweepRoutes(Routes& routes);
 void addTeamRoutes(Routes& routes);
 void addTowerRoutes(Routes& routes);
 void addTrainerRoutes(Routes& routes);
+void addWelfareRoutes(Routes& routes);
 
 inline Routes allRoutes(bool cheatsAllowed = false) {
   Routes routes;
@@ -55,6 +56,7 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addTeamRoutes(routes);
   addTowerRoutes(routes);
   addTrainerRoutes(routes);
+  addWelfareRoutes(routes);
   return routes;
 }
 
