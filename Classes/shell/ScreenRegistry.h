@@ -101,4 +101,5 @@ void addPetRaiseScreens(ScreenRegistry& registry);
 void addProfileScreens(ScreenRegistry& registry);
 void addCollectionScreens(ScreenRegistry& registry);
 void addShopScreens(ScreenRegistry& registry);
+void addWelfareScreens(ScreenRegistry& registry);
 void addArenaScreens(ScreenRegistry& registry);

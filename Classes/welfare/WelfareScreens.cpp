@@ -1,0 +1,13 @@
+#include "shell/ScreenRegistry.h"
+#include "welfare/GiftLayer.h"
+
+void addWelfareScreens(ScreenRegistry& registry) {
+  registry.add({.name = "GiftLayer", .tag = GiftLayer::kTag, .open = [](ScreenHand& hand) {
+                  hand.tap("Button_qiandao");
+                  hand.settle();
+                }});
+  registry.add({.name = "GiftLayerTasks", .open = [](ScreenHand& hand) {
+                  hand.tapBuilding("Panel_kbs");
+                  hand.settle();
+                }});
+}
