@@ -46,6 +46,8 @@ void SiginInCell::setData(const SignInConfig* day) {
 
 void SiginInCell::setTaken(bool taken) { m_taken->setVisible(taken); }
 
+bool SiginInCell::isTaken() const { return m_taken->isVisible(); }
+
 void SiginInCell::setOneReward(int slot, int type, int id, int number) {
   if (m_frames[slot]) m_frames[slot]->removeFromParent();
   RewardCell* frame = RewardCell::create(id == 0 ? 0 : type, id, number, id != 0);

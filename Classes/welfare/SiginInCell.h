@@ -17,6 +17,7 @@ public:
   void setData(const SignInConfig* day);
   /// Taken days show the mark; only the claimable one answers touches.
   void setTaken(bool taken);
+  bool isTaken() const;
 
 private:
   void setOneReward(int slot, int type, int id, int number);
