@@ -60,9 +60,14 @@ protected:
     for (int index = 0; index < 30; ++index) taken += cell<SiginInCell>(index) && cell<SiginInCell>(index)->isTaken();
     return taken;
   }
+  /// The cell of the task, scrolled into view.
   TaskCell* taskCell(int taskId) {
-    for (const auto& node : list()->getChildren())
-      if (auto* each = dynamic_cast<TaskCell*>(node.get()); each && each->taskId() == taskId) return each;
+    for (const auto& node : list()->getChildren()) {
+      auto* each = dynamic_cast<TaskCell*>(node.get());
+      if (!each || each->taskId() != taskId) continue;
+      list()->setInnerPosition({list()->getInnerPosition().x, 200 - each->getPosition().y});
+      return each;
+    }
     return nullptr;
   }
   void closeReward() {
