@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "Public/PlayerData.h"
-#include "bag/TeamLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "data/ItemIds.h"
 #include "data/SignInManager.h"
@@ -43,7 +42,6 @@ constexpr float kTaskWidth = 460;
 constexpr float kTaskListLeast = 415;
 constexpr int kDaysOnAPage = 30;
 constexpr Vec2 kFirstTaskHint{447, 413};
-constexpr Vec2 kTeamSeatHint{575, 450};
 constexpr float kSecondsToScroll = 0.3f;
 
 int firstDayOfPage(int signTimes) { return signTimes > kDaysOnAPage ? kDaysOnAPage + 1 : 1; }
@@ -306,10 +304,9 @@ void GiftLayer::OnSMissionList(const char* data, int len) {
 
 void GiftLayer::closeTouch() {
   if (isGuideAt({kGuideToEquipment})) {
-    openFeature(Feature::Team);
-    auto* team = findWindow<TeamLayer>(TeamLayer::kTag);
+    // The team points at the seat whose pet wears the reward.
     profile().Enum_NewbieGuideIndex = kGuidePickWearer;
-    CCNewbieGuideLayer::show(kTeamSeatHint.x, kTeamSeatHint.y, "team/IMG_xuanzhong.png", team, &TeamLayer::OnNewClickCell);
+    openFeature(Feature::Team);
     QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
   } else if (isGuideAt({kGuideCloseSecondTasks})) {
     guideToGrowthBuilding(kGuideToGrowth);

@@ -15,9 +15,8 @@
 #include "hub/Doors.h"
 #include "shell/Feature.h"
 #include "shell/SubViewType.h"
-#include "stages/CCFBLayer.h"
+#include "stages/StageChecks.h"
 #include "ui/UIDialogLayer.h"
-#include "ui/WindowTags.h"
 #include "welfare/GiftLayer.h"
 
 using namespace engine;
@@ -47,11 +46,6 @@ bool showsProgress(int condition) {
     case kTaskPlayerLevel: return false;
     default: return true;
   }
-}
-
-void openEliteChapters() {
-  openFeature(Feature::Stages);
-  if (auto* hub = findWindow<CCFBLayer>(TAG_STAGE_HUB)) hub->OpenElitel();
 }
 
 /// Where a task's go button leads: to the feature that advances it.

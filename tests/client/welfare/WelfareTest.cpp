@@ -194,7 +194,9 @@ TEST_F(Welfare, TheTutorialClaimsTheFirstTaskAndLeadsIntoTheTeam) {
   tap("Button_close_0");
   EXPECT_TRUE(isOpen<TeamLayer>());
   EXPECT_EQ(step(), kGuidePickWearer);
-  EXPECT_TRUE(isOpen<CCNewbieGuideLayer>());
+  frame(2);
+  tapGuide();  // The pet that is to wear the reward.
+  EXPECT_EQ(step(), kGuideToEquipSlot);
   expectFreshLoginAgrees();
 }
 
