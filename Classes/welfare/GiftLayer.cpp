@@ -183,6 +183,8 @@ void GiftLayer::OnSGetSignReward(const char* data, int len) {
   std::vector<RewardItem> rewards;
   SignInManager::getRewardData(day, rewards);
   reportDiamonds(rewards, fmt::format("signin:{}", day->config_id));
+  // A day without a third reward shows two, not an empty line of nothing.
+  std::erase_if(rewards, [](const RewardItem& reward) { return reward.config_id == 0; });
   RewardAlert::initWithData(rewards);
   refreshHubTop();
 }
