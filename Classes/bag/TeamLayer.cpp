@@ -57,6 +57,7 @@ constexpr float kTownTurnedToStages = -1;
 
 // Where the tutorial's finger points, in its frame of 960 points.
 constexpr Vec2 kSecondSeat{475, 450};
+constexpr Vec2 kWearerSeat{575, 450};
 constexpr Vec2 kFirstPetInPicker{182, 327};
 constexpr Vec2 kFirstEquipSlot{170, 303};
 constexpr Vec2 kFirstPieceInPicker{182, 331};
@@ -163,6 +164,8 @@ void TeamLayer::onEnter() {
   m_selected = 0;
   showSelected();
   if (isGuideAt({kGuideInTeam})) CCNewbieGuideLayer::show(kSecondSeat.x, kSecondSeat.y, {}, this, &TeamLayer::OnNewClickCell);
+  // From the welfare window, after the first task's reward: the pet that is to wear it.
+  if (isGuideAt({kGuidePickWearer})) CCNewbieGuideLayer::show(kWearerSeat.x, kWearerSeat.y, {}, this, &TeamLayer::OnNewClickCell);
 }
 
 TeamMember& TeamLayer::selectedMember() const {

@@ -38,6 +38,7 @@
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
 #include "ui/WindowTags.h"
+#include "welfare/GiftLayer.h"
 
 namespace {
 
@@ -67,6 +68,12 @@ void askForShop(int shop) {
 void openHandbook(int petId) {
   if (petId == 0) return CCPetMapLayer::show();
   CCActivationPetLayer::show(petId);
+}
+
+/// A tab of the task window; the tasks tab is reached through the daily activities, as the level-up pop-up does.
+void openTasks(int tab) {
+  GiftLayer* window = GiftLayer::createAndAddToCurrentScene(GiftTab_DayActivity);
+  if (tab == GiftTab_Task) window->gotoIndex(GiftTab_Task);
 }
 
 void openGoldExchange(int) { MidasLayer::createAndAddToCurrentScene()->show(); }
@@ -161,8 +168,8 @@ constexpr Door kDoors[] = {
     {Feature::VipPages, "the VIP pages", [](int) { openVipScreen(); }, kBuilt},
     {Feature::Profile, "the profile", [](int) { RoleInfoLayer::createAndAddToCurrentScene()->show(); }, kBuilt},
     {Feature::QuestionBox, "the question box"},
-    {Feature::SignIn, "the welfare hall's sign-in"},
-    {Feature::Tasks, "the welfare hall's tasks"},
+    {Feature::SignIn, "the welfare hall's sign-in", [](int) { GiftLayer::createAndAddToCurrentScene(GiftTab_SignIn); }, kBuilt},
+    {Feature::Tasks, "the welfare hall's tasks", openTasks, kBuilt},
     {Feature::TrainerPractice, "trainer practice", [](int) { RoleXxLayer::show(); }, kBuilt},
     {Feature::TeamBattles, "team battles"},
     {Feature::ChatSdk, "the chat SDK"},

@@ -63,6 +63,15 @@ void guideToWelfareBuilding(int step) {
   guideTo(step, kWelfareBuilding, town, &RollBackgroundLayer::OnClickReward);
 }
 
+void guideToGrowthBuilding(int step) {
+  constexpr engine::Vec2 kGrowthBuilding{225, 92};
+  constexpr float kGrowthAngle = -1;
+  RollBackgroundLayer* town = mainLayer();
+  if (!town) return;
+  town->m_earth->setRotation(kGrowthAngle);
+  guideTo(step, kGrowthBuilding, town, &RollBackgroundLayer::OpenQianghua);
+}
+
 void guideToLotteryBuilding(int step) {
   constexpr engine::Vec2 kLotteryBuilding{500, 260};
   constexpr float kLotteryAngle = -50;

@@ -24,5 +24,7 @@ void SetMainLayerEnabled(bool enabled);
 void turnTown(float rotation);
 /// Turns the town to the welfare building, switches its touches on and has the tutorial's finger point there, at `step`.
 void guideToWelfareBuilding(int step);
+/// Turns the town to the growth building and points there, for the tutorial's step.
+void guideToGrowthBuilding(int step);
 /// The same for the capsule machine.
 void guideToLotteryBuilding(int step);

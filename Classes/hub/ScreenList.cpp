@@ -21,6 +21,7 @@ const ScreenRegistry& screenRegistry() {
     addProfileScreens(all);
     addCollectionScreens(all);
     addShopScreens(all);
+    addWelfareScreens(all);
     addArenaScreens(all);
     addChatScreens(all);
     addMailScreens(all);

@@ -75,7 +75,9 @@ bool opensNewSignInDay() {
 
 RewardOutlook lookForRewards() {
   TaskManager* tasks = TaskManager::getInstence();
-  if (tasks->hasCompleteTask() || opensNewSignInDay()) return {.isWaiting = true};
+  // A waiting task must not keep the new day's sign-in closed.
+  const bool isNewSignInDay = opensNewSignInDay();
+  if (tasks->hasCompleteTask() || isNewSignInDay) return {.isWaiting = true};
 
   const int hour = TimeSyn::getInstence()->localHour();
   if (hour < kLunch) return lookForMeal(kLunch);
@@ -97,7 +99,7 @@ void setCalling(Armature* building, bool isCalling) {
 /// drawn up once, at the end of the frame: a burst of messages would otherwise redraw it and re-arm its timer for each.
 void RollBackgroundLayer::updateTop() {
   if (!m_signInEffect) return;  // The last thing to be built that the refresh needs.
-  if (!TaskManager::getInstence()->hasCompleteTask()) opensNewSignInDay();
+  opensNewSignInDay();
   scheduler().scheduleAtFrameEnd(this, "refresh", [this] { refreshNow(); });
 }
 

@@ -56,6 +56,7 @@ enum class Feature {
 
 /// Opens the feature, or its closed door. `target` is what it opens at, where it has a choice: the stage for `Stages`, the
 /// `ShopId` for `Shops`, the pet id for `PetGrowth` (0 for the hub's own choice), the `SubViewType` for `PetGrowthTab`,
-/// the piece of equipment for `Forge` (0 for the forge's own choice), the pet for `PetDetails`, the
-/// opening mode for `CampChoice`; 0 otherwise.
+/// the piece of equipment for `Forge` (0 for the forge's own choice), the pet for `PetDetails`, the opening mode for
+/// `CampChoice`, `kTasksTabOfTasks` for the tasks' own tab of `Tasks`; 0 otherwise.
 void openFeature(Feature feature, int target = 0);
+inline constexpr int kTasksTabOfTasks = 2;

@@ -102,6 +102,7 @@ void addPetRaiseScreens(ScreenRegistry& registry);
 void addProfileScreens(ScreenRegistry& registry);
 void addCollectionScreens(ScreenRegistry& registry);
 void addShopScreens(ScreenRegistry& registry);
+void addWelfareScreens(ScreenRegistry& registry);
 void addArenaScreens(ScreenRegistry& registry);
 void addChatScreens(ScreenRegistry& registry);
 void addMailScreens(ScreenRegistry& registry);

@@ -19,6 +19,7 @@
 #include "ui/EnergyPurchase.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/VIPAndDiamondAlert.h"
+#include "ui/WindowTags.h"
 
 namespace {
 
@@ -120,3 +121,8 @@ void sendSweep(int stage, int count) {
 bool isFavouriteStage(int stage) { return CCCollectLayer::isHaveCollect(stage) != 0; }
 
 void addFavouriteStage(int stage) { CCCollectLayer::AddCollect(stage); }
+
+void openEliteChapters() {
+  OpenFB(0, 0);
+  if (auto* hub = findWindow<CCFBLayer>(TAG_STAGE_HUB)) hub->OpenElitel();
+}

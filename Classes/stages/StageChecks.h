@@ -25,6 +25,9 @@ bool ensureFitToSweep(engine::Ref* owner, int stage, int count);
 /// the caller keeps `count` for it.
 void trySweep(engine::Ref* owner, int stage, int count);
 
+/// Opens the stage map on its elite chapters.
+void openEliteChapters();
+
 /// These three check nothing.
 void sendBeginStage(int stage);
 void sendBuyTickets(int count);

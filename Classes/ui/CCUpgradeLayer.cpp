@@ -211,7 +211,7 @@ void CCUpgradeLayer::OnCloseOther() {
 
 void CCUpgradeLayer::OnGoToMission() {
   OnCloseOther();
-  openFeature(Feature::Tasks);
+  openFeature(Feature::Tasks, kTasksTabOfTasks);
   OnCloseMe();
 }
 

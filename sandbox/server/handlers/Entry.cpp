@@ -103,12 +103,6 @@ pro_prop::SPropList items(Turn& turn) {
   return reply;
 }
 
-pro_mission::SMissionList tasks(Turn& turn) {
-  pro_mission::SMissionList reply;
-  *reply.mutable_mission_infos() = turn.player.tasks();
-  return reply;
-}
-
 pro_trainer::STrainerInfo trainer(Turn& turn) {
   pro_trainer::STrainerInfo reply;
   reply.set_train_level(turn.player.trainer_level());
@@ -164,8 +158,6 @@ void addEntryRoutes(Routes& routes) {
   routes.on(game_cmd::CEquipChipList, equipChips);
   routes.on(game_cmd::CPropList, items);
   routes.on(game_cmd::CPropChipList, itemChips);
-  routes.on(game_cmd::CGetSignInfo, nothingYet<pro_signin::SGetSignInfo>);
-  routes.on(game_cmd::CMissionList, tasks);
   routes.on(game_cmd::CGetLoginWorldMessage, noAnswer);
   routes.on(game_cmd::CGetLoginGuildMessage, noAnswer);
   routes.on(game_cmd::CUpdateVersion, checkVersion);

@@ -34,6 +34,7 @@ void addSweepRoutes(Routes& routes);
 void addTeamRoutes(Routes& routes);
 void addTowerRoutes(Routes& routes);
 void addTrainerRoutes(Routes& routes);
+void addWelfareRoutes(Routes& routes);
 
 inline Routes allRoutes(bool cheatsAllowed = false) {
   Routes routes;
@@ -65,6 +66,7 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addTeamRoutes(routes);
   addTowerRoutes(routes);
   addTrainerRoutes(routes);
+  addWelfareRoutes(routes);
   return routes;
 }
 

@@ -389,7 +389,7 @@ TEST_F(TeamScreen, ThePickerDropsThePiecesThatTheForgeEatsAndTheDetailPagesThrou
 }
 
 TEST_F(TeamScreen, AfterTheFirstStageTheTutorialPutsOnAPieceAndLeadsToTheForge) {
-  // The welfare window that points here is not built: the test points as it would, from a role with a piece to wear.
+  // From where the welfare window hands over, with a role that has a piece to wear.
   start(newcomer().with([](sandbox::Player& player) {
     constexpr int kFirstGradeWaterPart2 = 20132;
     pro_equip::EquipInfo& equip = *player.add_equips();

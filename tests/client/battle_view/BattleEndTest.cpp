@@ -27,6 +27,7 @@
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/RewardAlert.h"
 #include "ui/UIDialogLayer.h"
+#include "welfare/GiftLayer.h"
 #include "ui/WindowTags.h"
 
 namespace {
@@ -323,11 +324,11 @@ TEST_F(BattleEnd, TheFingerLeadsOutOfATutorialStageToTheWelfareBuilding) {
     ASSERT_TRUE(widget("Panel_kbs"));
     EXPECT_TRUE(window<CCNewbieGuideLayer>()->getHole().contains(centerOf(widget("Panel_kbs"))));
     if (each.toStage == kGuideToFirstStage) shot("town-guided-to-welfare");
-    // The welfare hall is not built, and the tutorial ends at its door.
+    // The welfare hall opens, and the finger moves on to its tasks tab.
     tapAt(window<CCNewbieGuideLayer>()->getHole().center());
-    EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
-    confirm();
-    expectTown();
+    EXPECT_TRUE(isOpen<GiftLayer>());
+    EXPECT_EQ(profile().Enum_NewbieGuideIndex, each.toWelfare + 1);
+    EXPECT_TRUE(isOpen<CCNewbieGuideLayer>());
     expectFreshLoginAgrees();
   }
 }

@@ -39,6 +39,7 @@
 #include "stages/tower/CCTowerLayer.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/CCNewbieGuideLayer.h"
+#include "welfare/GiftLayer.h"
 
 using namespace engine;
 
@@ -83,6 +84,8 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::Lottery, [](const Doors& game) { return game.isOpen<ShopNiudanLayer>(); }},
     {Feature::TopUp, [](const Doors& game) { return game.isOpen<CCVIPLayer>(); }},
     {Feature::PrayerDraw, [](const Doors& game) { return game.isOpen<BlessLayer>(); }},
+    {Feature::SignIn, [](const Doors& game) { return game.isOpen<GiftLayer>(); }},
+    {Feature::Tasks, [](const Doors& game) { return game.isOpen<GiftLayer>(); }},
     {Feature::VipPages, [](const Doors& game) { return game.isOpen<CCVIPLayer>(); }},
     {Feature::Bag, [](const Doors& game) { return game.isOpen<BagLayer>(); }},
     {Feature::PetGrowth, [](const Doors& game) { return game.isOpen<PetStrenthPulic>(); }},

@@ -1,0 +1,212 @@
+#include "bag/TeamLayer.h"
+#include "data/GlobalUserInfo.h"
+#include "data/ItemIds.h"
+#include "data/SignInManager.h"
+#include "data/Task.h"
+#include "data/TaskManager.h"
+#include "data/TutorialSteps.h"
+#include "engine/ui/Widgets.h"
+#include "hub/MainLayer.h"
+#include "net/msg/mission.pb.h"
+#include "shop/ShopNiudanLayer.h"
+#include "tests/harness/game/GameTest.h"
+#include "ui/CCNewbieGuideLayer.h"
+#include "ui/RewardAlert.h"
+#include "ui/WindowTags.h"
+#include "welfare/GiftLayer.h"
+#include "welfare/SiginInCell.h"
+#include "welfare/TaskCell.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+constexpr int kSecondsToMidnight = 12 * 60 * 60;  // The tests start at noon.
+constexpr int kFirstTask = 1;
+constexpr int kDailyRounds = 1001;
+constexpr int kLuckyDip = 1010;  // Draw a pet: its go button leads to the capsule machine.
+
+PlayerSetup::Edit withTask(int taskId, int status) {
+  return [=](sandbox::Player& player) {
+    for (auto& task : *player.mutable_tasks())
+      if (task.mission_id() == taskId) task.set_status(status);
+  };
+}
+
+class Welfare : public GameTest {
+protected:
+  void openSignIn() {
+    tap("Button_qiandao");
+    ASSERT_TRUE(isOpen<GiftLayer>());
+    frame(32);
+  }
+  void openTasks() {
+    tapBuilding("Panel_kbs");
+    ASSERT_TRUE(isOpen<GiftLayer>());
+    frame(30);
+  }
+  ScrollView* list() { return dynamic_cast<ScrollView*>(widget("ScrollView_gundong")); }
+  CheckBox* box(const char* name) { return dynamic_cast<CheckBox*>(widget(name)); }
+  template <class Cell>
+  Cell* cell(int index) {
+    for (const auto& node : list()->getChildren())
+      if (auto* each = dynamic_cast<Cell*>(node.get()); each && each->getTag() == index) return each;
+    return nullptr;
+  }
+  /// The marks of the days taken on the page shown, by place.
+  int takenOnPage() {
+    int taken = 0;
+    for (int index = 0; index < 30; ++index) taken += cell<SiginInCell>(index) && cell<SiginInCell>(index)->isTaken();
+    return taken;
+  }
+  /// The cell of the task, scrolled into view.
+  TaskCell* taskCell(int taskId) {
+    for (const auto& node : list()->getChildren()) {
+      auto* each = dynamic_cast<TaskCell*>(node.get());
+      if (!each || each->taskId() != taskId) continue;
+      list()->setInnerPosition({list()->getInnerPosition().x, 200 - each->getPosition().y});
+      return each;
+    }
+    return nullptr;
+  }
+  void closeReward() {
+    if (auto* alert = findWindow<RewardAlert>(TAG_REWARD_POPUP)) alert->removeFromParent();
+  }
+  const SignInManager& calendar() { return *SignInManager::getInstence(); }
+  void tapGuide() {
+    ASSERT_TRUE(isOpen<CCNewbieGuideLayer>()) << "no finger points, at step " << step();
+    tapAt(window<CCNewbieGuideLayer>()->getHole().center());
+  }
+  int step() const { return profile().Enum_NewbieGuideIndex; }
+};
+
+TEST_F(Welfare, OneDayIsSignedAndTheNextOpensAtMidnight) {
+  start(veteran());
+  openSignIn();
+  shot("welfare-sign-in");
+  EXPECT_TRUE(cell<SiginInCell>(0)->isTouchEnabled());
+  EXPECT_FALSE(cell<SiginInCell>(1)->isTouchEnabled());
+  const int gold = profile().nGameCoin;
+  tapAt(centerOf(cell<SiginInCell>(0)));
+  ASSERT_TRUE(isOpen<RewardAlert>());
+  shot("welfare-sign-in-reward");
+  EXPECT_EQ(calendar().sign_times, 2);
+  EXPECT_TRUE(cell<SiginInCell>(0)->isTaken());
+  EXPECT_FALSE(cell<SiginInCell>(0)->isTouchEnabled());
+  EXPECT_FALSE(cell<SiginInCell>(1)->isTouchEnabled()) << "tomorrow's";
+  frame(2);
+  EXPECT_EQ(profile().nGameCoin, gold + 1000);
+  closeReward();
+  tap("Button_close_0");
+  EXPECT_FALSE(isOpen<GiftLayer>());
+
+  skipTime(kSecondsToMidnight + 60);
+  advance(1);
+  EXPECT_FALSE(calendar().is_today_signed) << "past midnight";
+  openSignIn();
+  EXPECT_TRUE(cell<SiginInCell>(1)->isTouchEnabled());
+  tapAt(centerOf(cell<SiginInCell>(1)));
+  EXPECT_EQ(calendar().sign_times, 3);
+  closeReward();
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Welfare, TheLastDayOfAPageKeepsItsMarksAndTheNextDayTurnsThePage) {
+  start(veteran().with([](sandbox::Player& player) { player.set_sign_times(30); }));
+  openSignIn();
+  EXPECT_EQ(takenOnPage(), 29);
+  tapAt(centerOf(cell<SiginInCell>(29)));
+  closeReward();
+  EXPECT_EQ(calendar().sign_times, 31);
+  EXPECT_EQ(takenOnPage(), 30) << "page one is still shown";
+  tap("Button_close_0");
+
+  skipTime(kSecondsToMidnight + 60);
+  advance(1);
+  openSignIn();
+  EXPECT_EQ(takenOnPage(), 0) << "page two";
+  EXPECT_TRUE(cell<SiginInCell>(0)->isTouchEnabled()) << "day 31";
+  shot("welfare-sign-in-page-two");
+  tapAt(centerOf(cell<SiginInCell>(0)));
+  closeReward();
+  EXPECT_EQ(calendar().sign_times, 32);
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Welfare, ACompleteTaskIsClaimedWithItsExperienceAndAGoButtonLeadsToItsScreen) {
+  start(veteran().with(withTask(kDailyRounds, kTaskComplete)).with(withTask(kLuckyDip, kTaskInProgress)));
+  openTasks();
+  shot("welfare-daily-tasks");
+  TaskCell* rounds = taskCell(kDailyRounds);
+  ASSERT_TRUE(rounds);
+  EXPECT_TRUE(rounds->isTouchEnabled());
+  EXPECT_FALSE(rounds->goButton()->isEnabled());
+  const int level = profile().nLevel;
+  const int exp = profile().nLevelExp;
+  tapAt(centerOf(rounds));
+  ASSERT_TRUE(isOpen<RewardAlert>());
+  EXPECT_TRUE(profile().nLevel > level || profile().nLevelExp == exp + 10 * level);
+  EXPECT_EQ(TaskManager::getInstence()->findTaskInfo(kDailyRounds)->status, kTaskTaken);
+  closeReward();
+  frame(30);
+
+  TaskCell* dip = taskCell(kLuckyDip);
+  ASSERT_TRUE(dip);
+  EXPECT_FALSE(dip->isTouchEnabled()) << "in progress";
+  tap("Button_go", dip);
+  EXPECT_FALSE(isOpen<GiftLayer>());
+  EXPECT_TRUE(isOpen<ShopNiudanLayer>());
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Welfare, TheTabsSwitchListsAndTheTouchedBoxEndsSelected) {
+  start(veteran().with(withTask(kDailyRounds, kTaskComplete)));
+  openTasks();
+  tap("CheckBox_mission");
+  frame(30);
+  EXPECT_EQ(window<GiftLayer>()->currentTab(), GiftTab_Task);
+  EXPECT_TRUE(box("CheckBox_mission")->getSelectedState());
+  EXPECT_FALSE(box("CheckBox_hudong")->getSelectedState());
+  EXPECT_TRUE(widget("redPoint", widget("CheckBox_hudong"))) << "a daily reward waits";
+  shot("welfare-tasks");
+  tap("CheckBox_mission");
+  EXPECT_TRUE(box("CheckBox_mission")->getSelectedState()) << "touched again";
+}
+
+TEST_F(Welfare, TheTutorialClaimsTheFirstTaskAndLeadsIntoTheTeam) {
+  start(newcomer().with(withTask(kFirstTask, kTaskComplete)));
+  profile().Enum_NewbieGuideIndex = kGuideLeftFirstStage;
+  guideToWelfareBuilding(kGuideToFirstReward);
+  tapGuide();
+  ASSERT_TRUE(isOpen<GiftLayer>());
+  EXPECT_EQ(step(), kGuideOpenFirstTasks);
+  frame(30);
+  tapGuide();  // The tasks tab, on touch-down.
+  EXPECT_EQ(step(), kGuideClaimFirstTask);
+  EXPECT_TRUE(box("CheckBox_mission")->getSelectedState());
+  frame(30);
+  forgetSent();
+  tapGuide();  // The first task.
+  EXPECT_EQ(step(), kGuideToEquipment);
+  EXPECT_EQ(std::ranges::count(sent(), game_cmd::CGetMissionReward), 1) << "claimed once, on touch-down";
+  closeReward();
+  tap("Button_close_0");
+  EXPECT_TRUE(isOpen<TeamLayer>());
+  EXPECT_EQ(step(), kGuidePickWearer);
+  frame(2);
+  tapGuide();  // The pet that is to wear the reward.
+  EXPECT_EQ(step(), kGuideToEquipSlot);
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Welfare, TheGoButtonWaitsForTheEndOfTheTutorial) {
+  start(veteran().with(withTask(kLuckyDip, kTaskInProgress)));
+  openTasks();
+  profile().Enum_NewbieGuideIndex = kGuideToGrowth;
+  tap("Button_go", taskCell(kLuckyDip));
+  EXPECT_TRUE(isOpen<GiftLayer>());
+  EXPECT_THAT(dialogText(), HasSubstr("tutorial"));
+}
+
+}  // namespace

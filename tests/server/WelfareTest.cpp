@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "data/ItemIds.h"
+#include "data/Task.h"
+#include "net/msg/error_message.pb.h"
+#include "net/msg/mission.pb.h"
+#include "net/msg/signin.pb.h"
+#include "tests/harness/game/VeteranOnServer.h"
+
+using namespace testing;
+using namespace err_msg;
+
+namespace {
+
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+constexpr int kLunch = 1007;       // Served from 12:00 to 14:00, and the tests start at noon.
+constexpr int kDailyRounds = 1001;  // Ten stages won, ten experience for each level.
+
+class WelfareServer : public VeteranOnServer {
+protected:
+  pro_signin::SGetSignInfo signInInfo() { return ask<pro_signin::SGetSignInfo>(game_cmd::CGetSignInfo, pro_signin::CGetSignInfo{}); }
+  int signIn() { return ask<pro_signin::SGetSignReward>(game_cmd::CGetSignReward, pro_signin::CGetSignReward{}).ret(); }
+  int claim(int taskId) {
+    pro_mission::CGetMissionReward request;
+    request.set_mission_id(taskId);
+    return ask<pro_mission::SGetMissionReward>(game_cmd::CGetMissionReward, request).ret();
+  }
+  int statusOf(int taskId) {
+    const auto list = ask<pro_mission::SMissionList>(game_cmd::CMissionList, pro_mission::CMissionList{});
+    for (const auto& task : list.mission_infos())
+      if (task.mission_id() == taskId) return task.status();
+    return 0;
+  }
+  void setStatus(int taskId, int status) {
+    edit([&](sandbox::Player& player) {
+      for (auto& task : *player.mutable_tasks())
+        if (task.mission_id() == taskId) task.set_status(status);
+    });
+  }
+};
+
+TEST_F(WelfareServer, EachDayOfTheCalendarIsSignedOnceAndCountsFromOne) {
+  EXPECT_EQ(signInInfo().sign_times(), 1);
+  EXPECT_FALSE(signInInfo().is_today_signed());
+  const int gold = items(MONEY_GOLD);
+  EXPECT_EQ(signIn(), SUCCESS);
+  EXPECT_EQ(items(MONEY_GOLD), gold + 1000) << "the first week's gold";
+  EXPECT_EQ(signInInfo().sign_times(), 2);
+  EXPECT_TRUE(signInInfo().is_today_signed());
+
+  const sandbox::Player signedToday = player();
+  EXPECT_EQ(signIn(), HAS_SIGNED_TODAY);
+  EXPECT_TRUE(isUnchanged(signedToday));
+
+  server.setTime(kStartTime + kSecondsPerDay);
+  EXPECT_FALSE(signInInfo().is_today_signed()) << "past midnight";
+  EXPECT_EQ(signIn(), SUCCESS);
+  EXPECT_EQ(signInInfo().sign_times(), 3);
+
+  edit([](sandbox::Player& player) { player.set_sign_times(61); });
+  server.setTime(kStartTime + 2 * kSecondsPerDay);
+  const sandbox::Player done = player();
+  EXPECT_NE(signIn(), SUCCESS) << "the calendar has sixty days";
+  EXPECT_TRUE(isUnchanged(done));
+}
+
+TEST_F(WelfareServer, TheServerKeepsTheTasksAndServesTheMeal) {
+  EXPECT_EQ(statusOf(kLunch), kTaskComplete) << "at noon";
+  const int energy = items(MONEY_ENERGY);
+  EXPECT_EQ(claim(kLunch), SUCCESS);
+  EXPECT_EQ(items(MONEY_ENERGY), energy + 60);
+  EXPECT_EQ(statusOf(kLunch), kTaskTaken);
+  EXPECT_NE(claim(kLunch), SUCCESS) << "a reward is taken once";
+
+  server.setTime(kStartTime + 3 * 60 * 60);
+  const int supper = 1008;
+  EXPECT_EQ(statusOf(supper), kTaskInProgress) << "at three, supper is not served yet";
+  EXPECT_NE(claim(supper), SUCCESS);
+}
+
+TEST_F(WelfareServer, ATaskClaimedMirrorsItsExperienceAndLocksItsRewardToOneClaim) {
+  setStatus(kDailyRounds, kTaskInProgress);
+  EXPECT_NE(claim(kDailyRounds), SUCCESS) << "not complete";
+  setStatus(kDailyRounds, kTaskComplete);
+  const sandbox::Player before = player();
+  const int gold = items(MONEY_GOLD);
+  EXPECT_EQ(claim(kDailyRounds), SUCCESS);
+  EXPECT_EQ(items(MONEY_GOLD), gold + 3000);
+  const sandbox::Player after = player();
+  const bool levelled = after.info().level() > before.info().level();
+  EXPECT_TRUE(levelled || after.info().exp() == before.info().exp() + 10 * before.info().level());
+}
+
+}  // namespace
