@@ -1,17 +1,18 @@
+#include "activity/LuaLayer.h"
 #include "collection/CCActivationPetLayer.h"
 #include "collection/CCPetMapCellImage.h"
 #include "collection/CCPetMapLayer.h"
 #include "collection/CCPetReCallLayer.h"
-#include "data/HandbookRules.h"
-#include "data/PetManager.h"
-#include "ui/RewardAlert.h"
 #include "data/Config.h"
 #include "data/GlobalPetMap.h"
 #include "data/GlobalPropInfo.h"
+#include "data/HandbookRules.h"
+#include "data/PetManager.h"
 #include "engine/ui/Widgets.h"
 #include "net/msg/handbook.pb.h"
 #include "pets/PetDetailLayer.h"
 #include "tests/harness/game/GameTest.h"
+#include "ui/RewardAlert.h"
 #include "ui/VIPAndDiamondAlert.h"
 
 namespace {
@@ -176,9 +177,17 @@ TEST_F(Handbook, ALostPetIsRecalledAtAChosenStar) {
   tap("Button_zhaohui");
   ASSERT_TRUE(advanceUntil([&] { return isOpen<RewardAlert>() && !isWaiting(); }));
   EXPECT_EQ(profile().nBlackCoin, 1000 - price);
-  EXPECT_TRUE(std::ranges::any_of(PetManager::getInstence()->my_pets,
-                                  [](const auto& pet) { return pet.second.config_id == kLostBoar; }));
+  EXPECT_TRUE(
+      std::ranges::any_of(PetManager::getInstence()->my_pets, [](const auto& pet) { return pet.second.config_id == kLostBoar; }));
   expectFreshLoginAgrees();
+}
+
+TEST_F(Handbook, AScriptOpensTheRecallAtTheStarItNames) {
+  start(withLostBoar(veteran()));
+  ASSERT_TRUE(LuaLayer::getInstence()->scripts().executeString("CCPetReCallLayer:show(" + std::to_string(kLostBoar) +
+                                                               ", 2, 500, 50, 50)"));
+  ASSERT_TRUE(isOpen<CCPetReCallLayer>());
+  EXPECT_EQ(window<CCPetReCallLayer>()->selectedStar(), 2);
 }
 
 TEST_F(Handbook, ARecallThatCannotBePaidSendsNothing) {
