@@ -172,12 +172,13 @@ void ChatLayer::refill(int tab) {
   const Size inner = GetInnerSize();
   m_lines->setInnerContainerSize(inner);
 
-  fillOneCellPerFrame(this, static_cast<int>(m_pending.size()), [this](int index) { placeLine(index); },
-                      [this] {
-                        m_filledHeight = 0;
-                        m_worldSend->setTouchEnabled(m_tab == kWorldChannel);
-                        m_lines->setTouchEnabled(true);
-                      });
+  fillOneCellPerFrame(
+      this, static_cast<int>(m_pending.size()), [this](int index) { placeLine(index); },
+      [this] {
+        m_filledHeight = 0;
+        m_worldSend->setTouchEnabled(m_tab == kWorldChannel);
+        m_lines->setTouchEnabled(true);
+      });
   if (!lines.empty() && lines.front().player_id == profile().nUserId)
     m_lines->scrollTo({m_lines->getInnerPosition().x, kViewHeight - inner.height}, kScrollSeconds);
   log(isWorld ? "WorldChat------------------------------------------" : "GuildChat------------------------------------------");

@@ -16,6 +16,7 @@ void addChatScreens(ScreenRegistry& registry) {
   registry.add({.name = "ChatLayer", .open = [](ScreenHand& hand) { hand.tap("Button_liaotian"); }});
   // The arena's history shares fights; until then the card is opened as a tapped link opens it.
   registry.add({.name = "RePlayerChat", .tag = PVP_LAYER_TAG, .open = byHelper([] {
-                  GlobalChat::GetInsatnce()->ShowChatReplayer(profile().nUserId * kReplaysPerPlayer + 1);
-                })});
+                                                                GlobalChat::GetInsatnce()->ShowChatReplayer(
+                                                                    profile().nUserId * kReplaysPerPlayer + 1);
+                                                              })});
 }

@@ -24,10 +24,10 @@ struct Form {
   Vec2 badge;
 };
 
-constexpr Form kShort{"liaotian/LTUI_xiaodiban1.png", "liaotian/LTUI_xiaodiban.png", {-270, -1}, 16, {-266, 15}, 18,
-                      {-322, 5},                      {-328, -10}};
-constexpr Form kLong{"liaotian/LTUI_xiaodiban2.png", "liaotian/LTUI_xiaodiban3.png", {-270, 18}, 18, {-270, 34}, 16,
-                     {-320, 3},                      {-330, -8}};
+constexpr Form kShort{
+    "liaotian/LTUI_xiaodiban1.png", "liaotian/LTUI_xiaodiban.png", {-270, -1}, 16, {-266, 15}, 18, {-322, 5}, {-328, -10}};
+constexpr Form kLong{
+    "liaotian/LTUI_xiaodiban2.png", "liaotian/LTUI_xiaodiban3.png", {-270, 18}, 18, {-270, 34}, 16, {-320, 3}, {-330, -8}};
 constexpr Size kShortTextBox{610, 22};
 constexpr Size kLongTextBox{610, 65};
 constexpr float kAvatarScale = 0.5f;

@@ -22,8 +22,7 @@ public:
 private:
   static RePlayerChat* _replayer_chat;
 
-  void showSide(engine::Widget* side, int level, const std::string& name, int icon, bool won,
-                const std::vector<PetData>& team);
+  void showSide(engine::Widget* side, int level, const std::string& name, int icon, bool won, const std::vector<PetData>& team);
   void RePlayer();
   void Close();
 

@@ -41,8 +41,8 @@ bool StringCheck::CheckName(std::string_view name) {
 // Each pass shortens the text, since a mask is shorter than its word, so this ends.
 bool StringCheck::ReplaceString(std::string& text) {
   for (;;) {
-    const auto word = std::ranges::find_if(_filter_strings,
-                                           [&text](const std::string& each) { return text.find(each) != std::string::npos; });
+    const auto word =
+        std::ranges::find_if(_filter_strings, [&text](const std::string& each) { return text.find(each) != std::string::npos; });
     if (word == _filter_strings.end()) return true;
     text.replace(text.find(*word), word->size(), std::string(word->size() / kBytesPerMask, 'O'));
   }

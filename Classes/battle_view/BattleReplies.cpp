@@ -28,6 +28,4 @@ void OnSGetFirstPet(const char* data, int len) {
 
 }  // namespace
 
-void addBattleReplies(HubRoutes& routes) {
-  routes.on(game_cmd::SGetFirstPet, OnSGetFirstPet);
-}
+void addBattleReplies(HubRoutes& routes) { routes.on(game_cmd::SGetFirstPet, OnSGetFirstPet); }

@@ -88,8 +88,8 @@ void CCFeedShopLayer::ShopToShow(int shopId) {
   for (int i = 0; i < std::ssize(rows); ++i) {
     const FoodShopRow& row = rows[static_cast<std::size_t>(i)];
     if (row.shop_id != shopId) continue;
-    const FeedRes& record = m_goods.emplace_back(
-        FeedRes{row.config_id, row.item_id, row.item_type, row.item_number, row.price, row.buy_times});
+    const FeedRes& record =
+        m_goods.emplace_back(FeedRes{row.config_id, row.item_id, row.item_type, row.item_number, row.price, row.buy_times});
     bought += counts().getBuyNumber(record.config_id);
     const int slot = i - kFoodShopRows * (shopId - 1);
     FeedShopCell* cell = FeedShopCell::create(record);

@@ -88,9 +88,9 @@ void CCPetMapLayer::OnPageViewEventType(PageView* pages, PageEvent event) {
 void CCPetMapLayer::OnClickPet(Widget* cell) {
   CCGlobalPetMap& book = *CCGlobalPetMap::GetInstance();
   const int petId = cell->getTag();
-  m_detail = PetDetailLayer::showTujianDetail(petId, book.getProperty(petId), book.getHp(petId), book.getAtk(petId),
-                                              book.getDef(petId), book.getActivation(petId) == kHandbookActivated,
-                                              book.getStars(petId));
+  m_detail =
+      PetDetailLayer::showTujianDetail(petId, book.getProperty(petId), book.getHp(petId), book.getAtk(petId), book.getDef(petId),
+                                       book.getActivation(petId) == kHandbookActivated, book.getStars(petId));
 }
 
 int CCPetMapLayer::getPage(int petId) const {

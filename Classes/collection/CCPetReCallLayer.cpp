@@ -39,7 +39,8 @@ int strive(int stars) { return PetManager::getInstence()->getStrive(stars); }
 }  // namespace
 
 void CCPetReCallLayer::show(int petId, int star, int hp, int atk, int def) {
-  if (CCPetReCallLayer* popup = create(petId, star, hp, atk, def); popup && runningScene()) runningScene()->addChild(popup, kZOrder);
+  if (CCPetReCallLayer* popup = create(petId, star, hp, atk, def); popup && runningScene())
+    runningScene()->addChild(popup, kZOrder);
 }
 
 void CCPetReCallLayer::showForEntry(int petId) {

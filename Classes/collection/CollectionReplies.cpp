@@ -5,12 +5,12 @@
 #include "Public/PlayerData.h"
 #include "collection/CCCatchPet.h"
 #include "collection/CCPetMapLayer.h"
+#include "data/CatchingRules.h"
 #include "data/Config.h"
 #include "data/GlobalPetMap.h"
 #include "data/GlobalPropInfo.h"
-#include "data/TaskManager.h"
-#include "data/CatchingRules.h"
 #include "data/GlobalUserInfo.h"
+#include "data/TaskManager.h"
 #include "hub/HubRoutes.h"
 #include "net/msg/Reply.h"
 #include "net/msg/handbook.pb.h"
@@ -42,7 +42,8 @@ void OnSGetPetGird(const char* data, int len) {
       .hold_num = reply->hold_num(),
       .pet_gird = {},
   };
-  for (const auto& pet : reply->pet_gird()) info.pet_gird.push_back({.pos = pet.pos(), .pet_id = pet.pet_id(), .strive = pet.strive()});
+  for (const auto& pet : reply->pet_gird())
+    info.pet_gird.push_back({.pos = pet.pos(), .pet_id = pet.pet_id(), .strive = pet.strive()});
   openCatchContest(info);
 }
 

@@ -1,15 +1,15 @@
+#include "collection/CCActivationPetLayer.h"
 #include "collection/CCCatchPet.h"
 #include "collection/CCCatchPetFree.h"
 #include "collection/CCCatchPetRank.h"
 #include "collection/CCCatchPetRankReward.h"
 #include "collection/CCCatchPetRewardLayer.h"
-#include "collection/CCActivationPetLayer.h"
 #include "collection/CCFeedShopLayer.h"
 #include "collection/CCPetMapLayer.h"
 #include "collection/CCPetReCallLayer.h"
-#include "hub/Doors.h"
 #include "data/GlobalPetMap.h"
 #include "engine/ui/Widget.h"
+#include "hub/Doors.h"
 #include "shell/ScreenRegistry.h"
 
 namespace {

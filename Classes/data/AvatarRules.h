@@ -8,8 +8,8 @@ namespace avatars {
 
 enum Condition : int {
   kAlways = 0,
-  kFromLevel = 1,   ///< The player has reached the level `arg`.
-  kFromStage = 2,   ///< The player may challenge the stage `arg`.
+  kFromLevel = 1,  ///< The player has reached the level `arg`.
+  kFromStage = 2,  ///< The player may challenge the stage `arg`.
 };
 
 /// The avatars offered to a player of this level, in the table's order. `mayChallenge` tells whether a stage is reached.

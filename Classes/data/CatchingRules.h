@@ -28,9 +28,7 @@ inline constexpr int kFeaturedPetReward = 70004;
 inline constexpr int kReleaseRewardBase = 70010;
 
 /// `secondsOfDay` from local midnight.
-constexpr bool isCatchingOpen(int secondsOfDay) {
-  return secondsOfDay >= kCatchingOpensAt && secondsOfDay <= kCatchingClosesAt;
-}
+constexpr bool isCatchingOpen(int secondsOfDay) { return secondsOfDay >= kCatchingOpensAt && secondsOfDay <= kCatchingClosesAt; }
 
 /// The chance, in percent, of a normal ball at this much health: none at full health, the base rate at none.
 constexpr int catchRateAt(int healthPercent, int baseRate) {

@@ -17,7 +17,7 @@ struct FoodShopRow {
   int item_id = 0;
   int item_type = 0;
   int item_number = 0;
-  int price = 0;  ///< In diamonds.
+  int price = 0;      ///< In diamonds.
   int buy_times = 0;  ///< Purchases allowed of this row.
 };
 

@@ -36,9 +36,8 @@ constexpr float kRowHeight = 64;
 constexpr bool kNameMode = true;
 constexpr bool kTextMode = false;
 
-constexpr game_cmd::GameCmd kReplies[] = {game_cmd::SSearchGuild,       game_cmd::SCreateGuild,
-                                          game_cmd::SWaitAcceptList,    game_cmd::SCancelJoinRequest,
-                                          game_cmd::SGuildList,         game_cmd::SRequestJoinGuild,
+constexpr game_cmd::GameCmd kReplies[] = {game_cmd::SSearchGuild,       game_cmd::SCreateGuild, game_cmd::SWaitAcceptList,
+                                          game_cmd::SCancelJoinRequest, game_cmd::SGuildList,   game_cmd::SRequestJoinGuild,
                                           game_cmd::SCheckGuildName};
 
 void ask(game_cmd::GameCmd command) { GAME_SEND(command, nullptr, true); }
@@ -253,9 +252,7 @@ void GuildJoinCreateLayer::doApplyCallback(const char* data, int len) {
   const auto reply = parseReply<pro_guild::SRequestJoinGuild>(data, len);
   if (!reply) return;
   switch (reply->ret()) {
-    case err_msg::SUCCESS:
-      m_list->removeAllChildren();
-      return ask(game_cmd::CWaitAcceptList);
+    case err_msg::SUCCESS: m_list->removeAllChildren(); return ask(game_cmd::CWaitAcceptList);
     case err_msg::GUILD_JOIN_REQ_MAX: return (void)showMessage("guild_apply_max");
     case err_msg::CANT_JOIN_GUILD_TODAY: return (void)showMessage("guild_cannot_apply_today");
     default: return logRefusal(reply->ret());

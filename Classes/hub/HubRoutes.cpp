@@ -68,7 +68,6 @@ void addClosedDoorReplies(HubRoutes& routes) {
   routes.closedDoor(SGuildInfo, Feature::Guild, kRefresh);
   routes.unbuilt(SSeeGuildReplayer, Feature::Guild);
   routes.unbuilt(SMailList, Feature::Mail, kRefresh);
-
 }
 
 const HubRoutes& hubRoutes() {

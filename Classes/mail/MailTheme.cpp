@@ -29,8 +29,7 @@ constexpr Vec2 kIconPlace{50, 50};
 constexpr Vec2 kPropChipPlace{95, 95};
 
 bool showsCount(int type) {
-  return type == reward_type_petchip || type == reward_type_equipchip || type == reward_type_prop ||
-         type == reward_type_propchip;
+  return type == reward_type_petchip || type == reward_type_equipchip || type == reward_type_prop || type == reward_type_propchip;
 }
 
 void reloadOpenList() {

@@ -10,8 +10,8 @@
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/login.pb.h"
 #include "shell/SDKCallbacks.h"
-#include "shop/CCVIPLayer.h"
 #include "shell/TalkingData.h"
+#include "shop/CCVIPLayer.h"
 #include "ui/QorEventCenter.h"
 
 namespace {

@@ -18,11 +18,11 @@
 #include "data/TimeSyn.h"
 #include "data/TutorialSteps.h"
 #include "engine/ui/Widgets.h"
+#include "hub/Doors.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/player.pb.h"
 #include "net/msg/rascal.pb.h"
-#include "hub/Doors.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/RewardAlert.h"
 #include "ui/UIDialogLayer.h"
@@ -109,13 +109,13 @@ bool CCOccupationLayer::init(OCCAreaLayerInfo lands) {
 
   m_emptyPanel = panel->child("Panel_zhanling");
   m_emptyPanel->child("Button_zhanling")
-      ->addTouchEventListener(this, static_cast<void (CCOccupationLayer::*)(Widget*, TouchEvent)>(
-                                        &CCOccupationLayer::OnButtonZhanLing));
+      ->addTouchEventListener(
+          this, static_cast<void (CCOccupationLayer::*)(Widget*, TouchEvent)>(&CCOccupationLayer::OnButtonZhanLing));
   m_myPanel = panel->child("Panel_zhanling2");
   m_robPanel = panel->child("Panel_qiangduo");
   m_robPanel->child("Button_qiang")
-      ->addTouchEventListener(this, static_cast<void (CCOccupationLayer::*)(Widget*, TouchEvent)>(
-                                        &CCOccupationLayer::OnButtonQiangDuo));
+      ->addTouchEventListener(
+          this, static_cast<void (CCOccupationLayer::*)(Widget*, TouchEvent)>(&CCOccupationLayer::OnButtonQiangDuo));
 
   updateTL();
   OnSeleLand();
@@ -267,8 +267,8 @@ void CCOccupationLayer::OnButtonZhanLing(Widget*, TouchEvent event) {
   }
   if (event != TouchEvent::Ended || step != kGuideFinished) return;
   const JsonRow row = selectedRow();
-  const std::string text = hold().has_rescal ? lang("OCC_HAVE_LAND_OCC")
-                                              : lang("OCC_blank_land", row.integer("potential"), row.integer("gold"));
+  const std::string text =
+      hold().has_rescal ? lang("OCC_HAVE_LAND_OCC") : lang("OCC_blank_land", row.integer("potential"), row.integer("gold"));
   UIDialogLayer::initDialog(this, static_cast<void (CCOccupationLayer::*)(int)>(&CCOccupationLayer::OnButtonZhanLing),
                             lang("title"), text, MB_TWO_BUTTONS);
 }

@@ -20,8 +20,8 @@ void fillHolder(const pro_rascal::RescalData& wire, Record& record) {
   record.is_occupy = wire.is_occupy();
   long long power = 0;  // within an int whatever a server sends
   for (const pro_pvp::PetData& pet : wire.pet_data()) {
-    power += PetManager::getFightPower(pet.hp(), pet.atk(), pet.speed(), pet.def(), pet.anger(), pet.residual_anger(),
-                                       pet.advance());
+    power +=
+        PetManager::getFightPower(pet.hp(), pet.atk(), pet.speed(), pet.def(), pet.anger(), pet.residual_anger(), pet.advance());
     power = std::clamp<long long>(power, INT_MIN, INT_MAX);
     record.pets.push_back({pet.level(), pet.star(), pet.advance(), pet.uu_id()});
   }

@@ -19,7 +19,6 @@ public:
   /// The settings key that says this player's first-visit gift has been asked for; until it is set the hub asks on every visit.
   static std::string firstVisitKey();
 
-
 public:
   static PetStrengPeiyang* create() { return engine::create<PetStrengPeiyang>(); }
   ~PetStrengPeiyang() override;

@@ -37,19 +37,59 @@ void sendCheat(game_cmd::GameCmd command, const Request& request) {
 
 const std::vector<Cheat>& cheats() {
   static const std::vector<Cheat> table = {
-      {17, {6}, [](const Numbers& n) { CCheatAddEnergy r; r.set_add_energy(n[0]); sendCheat(game_cmd::CCheatAddEnergy, r); }},
-      {18, {8}, [](const Numbers& n) { CCheatAddArenaPoint r; r.set_add_arena_point(n[0]); sendCheat(game_cmd::CCheatAddArenaPoint, r); }},
-      {19, {13}, [](const Numbers& n) { CCheatAddExp r; r.set_add_exp(n[0]); sendCheat(game_cmd::CCheatAddExp, r); }},
-      {20, {14}, [](const Numbers& n) { CCheatAddGoldCoin r; r.set_gold_coin(n[0]); sendCheat(game_cmd::CCheatAddGoldCoin, r); }},
-      {21, {15}, [](const Numbers& n) { CCheatAddDiamond r; r.set_diamond(n[0]); sendCheat(game_cmd::CCheatAddDiamond, r); }},
-      {22, {16}, [](const Numbers& n) { CCheatAddPetCoin r; r.set_pet_coin(n[0]); sendCheat(game_cmd::CCheatAddPetCoin, r); }},
-      {27, {25, 26}, [](const Numbers& n) {
+      {17,
+       {6},
+       [](const Numbers& n) {
+         CCheatAddEnergy r;
+         r.set_add_energy(n[0]);
+         sendCheat(game_cmd::CCheatAddEnergy, r);
+       }},
+      {18,
+       {8},
+       [](const Numbers& n) {
+         CCheatAddArenaPoint r;
+         r.set_add_arena_point(n[0]);
+         sendCheat(game_cmd::CCheatAddArenaPoint, r);
+       }},
+      {19,
+       {13},
+       [](const Numbers& n) {
+         CCheatAddExp r;
+         r.set_add_exp(n[0]);
+         sendCheat(game_cmd::CCheatAddExp, r);
+       }},
+      {20,
+       {14},
+       [](const Numbers& n) {
+         CCheatAddGoldCoin r;
+         r.set_gold_coin(n[0]);
+         sendCheat(game_cmd::CCheatAddGoldCoin, r);
+       }},
+      {21,
+       {15},
+       [](const Numbers& n) {
+         CCheatAddDiamond r;
+         r.set_diamond(n[0]);
+         sendCheat(game_cmd::CCheatAddDiamond, r);
+       }},
+      {22,
+       {16},
+       [](const Numbers& n) {
+         CCheatAddPetCoin r;
+         r.set_pet_coin(n[0]);
+         sendCheat(game_cmd::CCheatAddPetCoin, r);
+       }},
+      {27,
+       {25, 26},
+       [](const Numbers& n) {
          CCheatAddProp r;
          r.set_prop_id(n[0]);
          r.set_number(n[1]);
          sendCheat(game_cmd::CCheatAddProp, r);
        }},
-      {30, {29, 44, 45, 46}, [](const Numbers& n) {
+      {30,
+       {29, 44, 45, 46},
+       [](const Numbers& n) {
          CCheatAddPet r;
          r.set_pet_config_id(n[0]);
          r.set_level(n[1]);
@@ -57,25 +97,37 @@ const std::vector<Cheat>& cheats() {
          r.set_star(n[3]);
          sendCheat(game_cmd::CCheatAddPet, r);
        }},
-      {33, {40, 32}, [](const Numbers& n) {
+      {33,
+       {40, 32},
+       [](const Numbers& n) {
          CCheatAddChip r;
          r.set_pet_chip(n[0]);
          r.set_chip_number(n[1]);
          sendCheat(game_cmd::CCheatAddChip, r);
        }},
-      {36, {41, 35}, [](const Numbers& n) {
+      {36,
+       {41, 35},
+       [](const Numbers& n) {
          CCheatAddChip r;
          r.set_prop_chip(n[0]);
          r.set_chip_number(n[1]);
          sendCheat(game_cmd::CCheatAddChip, r);
        }},
-      {39, {42, 38}, [](const Numbers& n) {
+      {39,
+       {42, 38},
+       [](const Numbers& n) {
          CCheatAddChip r;
          r.set_equip_chip(n[0]);
          r.set_chip_number(n[1]);
          sendCheat(game_cmd::CCheatAddChip, r);
        }},
-      {49, {48}, [](const Numbers& n) { CCheatPlayerLevel r; r.set_level(n[0]); sendCheat(game_cmd::CCheatPlayerLevel, r); }},
+      {49,
+       {48},
+       [](const Numbers& n) {
+         CCheatPlayerLevel r;
+         r.set_level(n[0]);
+         sendCheat(game_cmd::CCheatPlayerLevel, r);
+       }},
   };
   return table;
 }

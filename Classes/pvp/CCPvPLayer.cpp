@@ -129,7 +129,8 @@ void CCPvPLayer::OnClickSele(Widget* sender) {
 void CCPvPLayer::OnClickCell(Widget* sender) {
   const int index = sender->getTag();
   if (index < 0 || index >= std::ssize(m_userList)) return;
-  if (CCUserInfoLayer* details = CCUserInfoLayer::create(m_userList[index])) runningScene()->addChild(details, CCUserInfoLayer::kZOrder);
+  if (CCUserInfoLayer* details = CCUserInfoLayer::create(m_userList[index]))
+    runningScene()->addChild(details, CCUserInfoLayer::kZOrder);
 }
 
 void CCPvPLayer::OnScrollViewEvent(ScrollView*, ScrollEvent event) {

@@ -1,5 +1,6 @@
 #include "pvp/CCPvPUserLayer.h"
 
+#include <fmt/core.h>
 #include "Public/PicturePaths.h"
 #include "Public/TimeText.h"
 #include "Public/view/ViewHelpers.h"
@@ -13,7 +14,6 @@
 #include "net/msg/pvp.pb.h"
 #include "pvp/CCPvPLayer.h"
 #include "ui/UIDialogLayer.h"
-#include <fmt/core.h>
 
 #include "ui/icons/IconParts.h"
 #include "ui/icons/PetIconPK.h"

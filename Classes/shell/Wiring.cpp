@@ -15,7 +15,6 @@
 #include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
 
-
 void wireLibraries() {
   setProtocolLog([](const std::string& line) { engine::log("%s", line.c_str()); });
 

@@ -59,8 +59,8 @@ bool BlessRewardLayer::init() {
   Widget* root = addLayout(this, "qifuUI_2.json");
   root->setTouchEnabled(true);
   root->onTap(this, &BlessRewardLayer::anywhareTouch);
-  root->find<ImageView>("Image_5_0")->loadTexture(
-      CGlobalPropInfo::getPropIconPath(PropManger::getInstence()->getPropConfig(MONEY_PET_COIN)->icon_id));
+  root->find<ImageView>("Image_5_0")
+      ->loadTexture(CGlobalPropInfo::getPropIconPath(PropManger::getInstence()->getPropConfig(MONEY_PET_COIN)->icon_id));
   root->find<Label>("Label_6_0")->setText("100");
   m_petPanel = root->find("Panel_pet");
   m_pet = m_petPanel->child<ImageView>("Image_pet");
@@ -90,8 +90,10 @@ void BlessRewardLayer::showPet(int configId, int strive, bool isFeatured) {
   m_pet->loadTexture(getPetBodyPath(PetManager::getInstence()->getPetConfig(configId)->icon_id));
   m_stars->setNum(PetManager::getInstence()->getStar(strive));
   m_glow->setVisible(isFeatured);
-  if (isFeatured) m_glow->playByIndex(0);
-  else m_glow->stopAnimation();
+  if (isFeatured)
+    m_glow->playByIndex(0);
+  else
+    m_glow->stopAnimation();
   popTo(m_pet, 1);
 }
 
@@ -184,9 +186,12 @@ void BlessLayer::qifuCallback(const char* data, int len) {
   log("lotter success");
   askNextFreeTime();
   for (const pro_active::PetData& reward : reply.pet_data()) {
-    if (reward.type() == reward_type_pet) m_reward->showPet(reward.item_id(), reward.num(), reward.item_id() == m_featuredPet);
-    else if (reward.type() == reward_type_prop) m_reward->showProp(reward.item_id(), reward.num());
-    else log("reward is a equip!");
+    if (reward.type() == reward_type_pet)
+      m_reward->showPet(reward.item_id(), reward.num(), reward.item_id() == m_featuredPet);
+    else if (reward.type() == reward_type_prop)
+      m_reward->showProp(reward.item_id(), reward.num());
+    else
+      log("reward is a equip!");
     log("pet id:%d\tpet strive:%d", reward.item_id(), reward.num());
   }
 }

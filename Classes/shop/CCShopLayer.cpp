@@ -133,8 +133,10 @@ void CCShopLayer::lookOfShop() {
   stand->child<ImageView>("Image_bg")->loadTexture(look->stand);
   stand->child<ImageView>("Image_bgmoney")->loadTexture(look->purse);
   Label* description = m_frame->child<Label>("Label_shangdianjieshao");
-  if (look->description) description->setText(lang(look->description));
-  else if (m_shopId != Enum_Shop_PT) description->setVisible(false);
+  if (look->description)
+    description->setText(lang(look->description));
+  else if (m_shopId != Enum_Shop_PT)
+    description->setVisible(false);
   if (!look->refreshes) m_frame->child("Button_shuaxing")->setEnabled(false);
   UpdateMoney();
 }
@@ -279,7 +281,8 @@ void CCShopLayer::OnRefresh() {
   // A level that the table lacks allows no refresh.
   if (m_refreshesToday >= Config::getInstence()->getVipCfg(player.nVIP)->shop_refresh_times)
     return (void)showMessage("shop_update_over");
-  const std::string question = lang("is_updata_Shop_" + std::to_string(m_shopId), shopRefreshPrice(m_shopId, m_refreshesToday + 1));
+  const std::string question =
+      lang("is_updata_Shop_" + std::to_string(m_shopId), shopRefreshPrice(m_shopId, m_refreshesToday + 1));
   UIDialogLayer::initDialog(this, &CCShopLayer::OnisRefresh, "", question, MB_TWO_BUTTONS);
 }
 

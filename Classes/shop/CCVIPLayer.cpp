@@ -62,8 +62,11 @@ void restoreCells(Widget* list) {
 void payAfterFirstTopUpQuestion(Ref* target, std::function<void()> pay) {
   if (profile().nTopUp != 0) return pay();
   UIDialogLayer::initDialog(
-      target, [pay = std::move(pay)](int answer) { if (answer == kDialogConfirm) pay(); }, lang("title"),
-      lang("first_top_up_pro"), MB_TWO_BUTTONS);
+      target,
+      [pay = std::move(pay)](int answer) {
+        if (answer == kDialogConfirm) pay();
+      },
+      lang("title"), lang("first_top_up_pro"), MB_TWO_BUTTONS);
 }
 
 }  // namespace
@@ -285,8 +288,10 @@ void CCVIPLayer::OnToggle() {
 
 void CCVIPLayer::showPage() {
   auto* toggle = static_cast<Button*>(m_toggle);
-  if (m_topUpPage) toggle->loadTextures("fanyi/vip/TQUI_anniu3.png", "fanyi/vip/TQUI_anniu4.png");
-  else toggle->loadTextures("fanyi/vip/TQUI_anniu1.png", "fanyi/vip/TQUI_anniu2.png");
+  if (m_topUpPage)
+    toggle->loadTextures("fanyi/vip/TQUI_anniu3.png", "fanyi/vip/TQUI_anniu4.png");
+  else
+    toggle->loadTextures("fanyi/vip/TQUI_anniu1.png", "fanyi/vip/TQUI_anniu2.png");
   m_topUpPanel->setVisible(m_topUpPage);
   m_topUpPanel->setTouchEnabled(m_topUpPage);
   m_topUpPanel->setEnabled(m_topUpPage);

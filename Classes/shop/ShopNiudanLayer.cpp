@@ -48,7 +48,6 @@ constexpr Vec2 kDiamondBox{743, 413};
 constexpr Vec2 kCloseButton{815, 525};
 constexpr Vec2 kQuickMenu{62, 62};
 
-
 std::string itemPicture(int itemId) {
   return CGlobalPropInfo::getPropIconPath(PropManger::getInstence()->getPropConfig(itemId)->icon_id);
 }
@@ -188,7 +187,8 @@ void ShopNiudanLayer::updateUI() {
   m_diamondPanel->setVisible(diamond);
   m_goldPanel->child("Button_goldone")->setTouchEnabled(gold);
   m_goldPanel->child("Button_goldten")->setTouchEnabled(gold);
-  for (const auto& [name, offered] : {std::pair{"Button_diamondone", diamond && !full}, std::pair{"Button_kick", diamond && full}}) {
+  for (const auto& [name, offered] :
+       {std::pair{"Button_diamondone", diamond && !full}, std::pair{"Button_kick", diamond && full}}) {
     Widget* button = m_diamondPanel->child(name);
     button->setVisible(offered);
     button->setTouchEnabled(offered);
@@ -199,8 +199,10 @@ void ShopNiudanLayer::updateUI() {
   m_board->child<Label>("Label_fennuzhi")->setText(to_string(anger) + "/" + to_string(kFullAnger));
   m_gauge->setPercent(static_cast<float>(static_cast<std::int64_t>(anger) * 100 / kFullAnger));
   m_flame->setVisible(full);
-  if (full) m_flame->playByIndex(0);
-  else m_flame->stopAnimation();
+  if (full)
+    m_flame->playByIndex(0);
+  else
+    m_flame->stopAnimation();
 
   Label* own = m_board->child<Label>("Label_own");
   Label* ownCount = m_board->child<Label>("Label_own_0");
@@ -460,7 +462,8 @@ void ShopNiudanLayer::showReward() {
     }
     m_ten->find("Image_gold")->setVisible(gold);
     m_ten->find("Image_diamond")->setVisible(!gold);
-    m_ten->find<AtlasLabel>("AtlasLabel_price")->setText(to_string(getMoney(lotteryIdOf(gold ? "friendly_multi_id" : "diamond_multi_id"))));
+    m_ten->find<AtlasLabel>("AtlasLabel_price")
+        ->setText(to_string(getMoney(lotteryIdOf(gold ? "friendly_multi_id" : "diamond_multi_id"))));
     petCoins->setText(gold ? "50" : "500");
   }
   m_reward->show();
@@ -471,7 +474,8 @@ void ShopNiudanLayer::setOneReward(ImageView* picture, int petId) {
   if (!pet) return;
   const PetConfig* config = pet->getConfig();
   Widget* parent = static_cast<Widget*>(picture->getParent());
-  const std::string suffix = picture->getName() == "Image_jiangli" ? "" : picture->getName().substr(std::string("Image_pet").size());
+  const std::string suffix =
+      picture->getName() == "Image_jiangli" ? "" : picture->getName().substr(std::string("Image_pet").size());
   picture->loadTexture(getPetBodyPath(config->icon_id));
   // Only the elements of the chain have a background.
   const bool hasBackground = config->element >= kPetFire && config->element < kPetPsychic;

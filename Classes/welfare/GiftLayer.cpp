@@ -14,6 +14,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widgets.h"
+#include "hub/Doors.h"
 #include "hub/MainLayer.h"
 #include "hub/MainUIScene.h"
 #include "net/GameSend.h"
@@ -22,7 +23,6 @@
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/mission.pb.h"
 #include "net/msg/signin.pb.h"
-#include "hub/Doors.h"
 #include "shell/SDKReports.h"
 #include "shell/TalkingData.h"
 #include "stages/StageGuide.h"
@@ -52,7 +52,8 @@ void refreshHubTop() {
 
 void reportDiamonds(const std::vector<RewardItem>& rewards, const std::string& reason) {
   for (const RewardItem& reward : rewards) {
-    if (reward.reward_type == reward_type_prop && reward.config_id == MONEY_DIAMOND) TalkingData::RewardDiamond(reward.num, reason);
+    if (reward.reward_type == reward_type_prop && reward.config_id == MONEY_DIAMOND)
+      TalkingData::RewardDiamond(reward.num, reason);
   }
 }
 
@@ -77,8 +78,10 @@ GiftLayer::~GiftLayer() {
 
 bool GiftLayer::init() {
   if (!QorLayer::init()) return false;
-  if (m_tab == GiftTab_SignIn) buildSignIn();
-  else buildTasks();
+  if (m_tab == GiftTab_SignIn)
+    buildSignIn();
+  else
+    buildTasks();
   SignInManager::getInstence()->loadConfig();
   bindReplies();
   GAME_SEND(game_cmd::CMissionList, nullptr, true);
@@ -119,8 +122,10 @@ void GiftLayer::bindReplies() {
 
 void GiftLayer::onEnter() {
   QorLayer::onEnter();
-  if (m_tab == GiftTab_SignIn) startSignInPage();
-  else gotoIndex(m_tab);
+  if (m_tab == GiftTab_SignIn)
+    startSignInPage();
+  else
+    gotoIndex(m_tab);
 }
 
 // The sign-in calendar.
@@ -206,8 +211,10 @@ void GiftLayer::gotoIndex(GiftTabIndex tab) {
 void GiftLayer::loadTaskList() {
   m_content->removeAllChildren();
   std::vector<TaskInfo*> shown;
-  if (m_tab == GiftTab_DayActivity) TaskManager::getInstence()->getDayTasks(shown);
-  else TaskManager::getInstence()->getNormalTasks(shown);
+  if (m_tab == GiftTab_DayActivity)
+    TaskManager::getInstence()->getDayTasks(shown);
+  else
+    TaskManager::getInstence()->getNormalTasks(shown);
   m_taskIds.clear();
   for (const TaskInfo* task : shown) m_taskIds.push_back(task->mission_id);
   const int count = static_cast<int>(m_taskIds.size());

@@ -63,10 +63,10 @@ private:
   engine::ScrollView* m_content = nullptr;
   engine::CheckBox* m_dailyBox = nullptr;
   engine::CheckBox* m_taskBox = nullptr;
-  int m_firstDay = 1;         // The calendar's day at the top of the page shown.
+  int m_firstDay = 1;          // The calendar's day at the top of the page shown.
   std::vector<int> m_taskIds;  // The list shown, by id: a new list from the server replaces the states.
   int m_pendingTask = 0;       // The task whose reward was asked for, and the level at that moment.
   int m_pendingLevel = 0;
-  int m_guideClaimed = -1;     // A task claimed on touch-down during the tutorial.
+  int m_guideClaimed = -1;  // A task claimed on touch-down during the tutorial.
   LifetimeLog m_lifetime{"GiftLayer"};
 };

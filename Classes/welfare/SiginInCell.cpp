@@ -1,8 +1,8 @@
 #include "welfare/SiginInCell.h"
 
+#include "data/Language.h"
 #include "data/SignInManager.h"
 #include "engine/ui/Widgets.h"
-#include "data/Language.h"
 #include "ui/cells/RewardCell.h"
 
 using namespace engine;

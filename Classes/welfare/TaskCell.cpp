@@ -4,11 +4,11 @@
 
 #include "Public/PlayerData.h"
 #include "Public/RewardIcons.h"
+#include "data/BagRules.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalTollgate.h"
 #include "data/ItemIds.h"
 #include "data/TaskManager.h"
-#include "data/BagRules.h"
 #include "data/TutorialSteps.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
@@ -146,8 +146,10 @@ void TaskCell::setData(const TaskInfo* task) {
   m_name->setText(row.name);
   m_desc->setText(row.desc);
   fillSlot(m_slots[0], row.item_type1, row.item_id1, row.item_number1);
-  if (row.exp != 0) fillSlot(m_slots[1], reward_type_prop, MONEY_EXP, row.exp * profile().nLevel);
-  else fillSlot(m_slots[1], row.item_type2, row.item_id2, row.item_number2);
+  if (row.exp != 0)
+    fillSlot(m_slots[1], reward_type_prop, MONEY_EXP, row.exp * profile().nLevel);
+  else
+    fillSlot(m_slots[1], row.item_type2, row.item_id2, row.item_number2);
   m_progress->setText(showsProgress(row.fin_cond) ? fmt::format("{}/{}", task->finish, row.param) : std::string());
   m_done->setVisible(task->status == kTaskComplete || task->status == kTaskTaken);
   const bool canGo = task->status == kTaskInProgress && row.fin_cond != kTaskLunch && row.fin_cond != kTaskSupper;
@@ -155,9 +157,7 @@ void TaskCell::setData(const TaskInfo* task) {
   setBright(task->status == kTaskComplete);
 }
 
-TaskInfo* TaskCell::getData() const {
-  return m_taskId == 0 ? nullptr : TaskManager::getInstence()->findTaskInfo(m_taskId);
-}
+TaskInfo* TaskCell::getData() const { return m_taskId == 0 ? nullptr : TaskManager::getInstence()->findTaskInfo(m_taskId); }
 
 void TaskCell::gotoBtnOnTouch() {
   if (profile().Enum_NewbieGuideIndex != kGuideFinished) {

@@ -10,7 +10,7 @@ namespace sandbox {
 struct ServerOptions {
   std::string dataFolder;
   std::string contentFolder;
-  int port = 8460;  ///< For content; the next two are for accounts and the game. With 0, any three that are free.
+  int port = 8460;          ///< For content; the next two are for accounts and the game. With 0, any three that are free.
   Preset newRoles = EMPTY;  ///< A role made in the game starts with no creature, and its opening battle gives the first.
   /// Serves the cheat console's requests; without it they are all refused.
   bool cheats = false;

@@ -64,13 +64,13 @@ TEST_F(Guilds, AFoundingIsRefusedWhatTheRulesForbid) {
       game_cmd::CCreateGuild, sound,
       {{"already in a guild", joinBotGuild, err_msg::HAS_JOINED_GUILD},
        {"without VIP", [](sandbox::Player& player) { player.mutable_info()->set_vip_level(0); }, err_msg::ERROR_VIP_LEVEL},
-       {"without the diamonds",
-        [](sandbox::Player& player) { player.mutable_info()->set_diamond(kGuildPrice - 1); }, err_msg::LACK_OF_DIAMOND}});
-  for (const auto& [name, notice, ret] : std::vector<std::tuple<std::string, std::string, int>>{
-           {"", "Hello", err_msg::ERROR_GUILD_NAME},
-           {"Ember Claws", "Hello", err_msg::ERROR_GUILD_NAME},
-           {std::string(31, 'a'), "Hello", err_msg::ERROR_GUILD_NAME},
-           {"Sunrise", "bad\x01", err_msg::ERROR_NOTICE}}) {
+       {"without the diamonds", [](sandbox::Player& player) { player.mutable_info()->set_diamond(kGuildPrice - 1); },
+        err_msg::LACK_OF_DIAMOND}});
+  for (const auto& [name, notice, ret] :
+       std::vector<std::tuple<std::string, std::string, int>>{{"", "Hello", err_msg::ERROR_GUILD_NAME},
+                                                              {"Ember Claws", "Hello", err_msg::ERROR_GUILD_NAME},
+                                                              {std::string(31, 'a'), "Hello", err_msg::ERROR_GUILD_NAME},
+                                                              {"Sunrise", "bad\x01", err_msg::ERROR_NOTICE}}) {
     const sandbox::Player before = player();
     EXPECT_EQ(ask<pro_guild::SCreateGuild>(game_cmd::CCreateGuild, founding(name, notice)).ret(), ret) << name;
     EXPECT_TRUE(isUnchanged(before)) << name;
@@ -98,8 +98,7 @@ TEST_F(Guilds, TheRankingNamesTheOwnGuildsPlace) {
   const auto ranking = ask<pro_guild::SGetGuildRank>(game_cmd::CGetGuildRank, pro_guild::CGetGuildRank{});
   ASSERT_GE(ranking.rank_infos_size(), 4);
   EXPECT_EQ(ranking.rank_infos(ranking.self_rank() - 1).guild_id(), kBotGuild);
-  for (int i = 1; i < ranking.rank_infos_size(); ++i)
-    EXPECT_GE(ranking.rank_infos(i - 1).level(), ranking.rank_infos(i).level());
+  for (int i = 1; i < ranking.rank_infos_size(); ++i) EXPECT_GE(ranking.rank_infos(i - 1).level(), ranking.rank_infos(i).level());
 }
 
 }  // namespace

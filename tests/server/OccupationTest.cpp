@@ -85,8 +85,7 @@ TEST_F(OccupationOnServer, ARobOfAnotherPlayersLandIsFoughtAgainAndTellsTheLoser
   EXPECT_FALSE(server.player(kRival).has_land());
   const auto news = m_rival.frames();
   ASSERT_TRUE(contains(news, game_cmd::SUpdaterescal));
-  EXPECT_EQ(replyIn<pro_rascal::SUpdaterescal>(news, game_cmd::SUpdaterescal).data().player_id(),
-            vera.info().player_id());
+  EXPECT_EQ(replyIn<pro_rascal::SUpdaterescal>(news, game_cmd::SUpdaterescal).data().player_id(), vera.info().player_id());
   EXPECT_FALSE(contains(caller().frames(), game_cmd::SUpdaterescal));
 }
 

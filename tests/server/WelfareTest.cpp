@@ -13,12 +13,14 @@ using namespace err_msg;
 namespace {
 
 constexpr int kSecondsPerDay = 24 * 60 * 60;
-constexpr int kLunch = 1007;       // Served from 12:00 to 14:00, and the tests start at noon.
+constexpr int kLunch = 1007;        // Served from 12:00 to 14:00, and the tests start at noon.
 constexpr int kDailyRounds = 1001;  // Ten stages won, ten experience for each level.
 
 class WelfareServer : public VeteranOnServer {
 protected:
-  pro_signin::SGetSignInfo signInInfo() { return ask<pro_signin::SGetSignInfo>(game_cmd::CGetSignInfo, pro_signin::CGetSignInfo{}); }
+  pro_signin::SGetSignInfo signInInfo() {
+    return ask<pro_signin::SGetSignInfo>(game_cmd::CGetSignInfo, pro_signin::CGetSignInfo{});
+  }
   int signIn() { return ask<pro_signin::SGetSignReward>(game_cmd::CGetSignReward, pro_signin::CGetSignReward{}).ret(); }
   int claim(int taskId) {
     pro_mission::CGetMissionReward request;

@@ -163,11 +163,13 @@ pro_common::RewardInfo goods(int itemId, int count) {
 void fillMailbox(Player& player, std::int64_t now) {
   constexpr std::int64_t kDay = 24 * 3600;
   postMail(player,
-           {.title = "Guild notice", .sender = "Guild master",
+           {.title = "Guild notice",
+            .sender = "Guild master",
             .context = "We gather at the fountain every evening. Bring your best team!"},
            now - kDay);
   postMail(player,
-           {.title = "Thanks for playing", .sender = "Tessan team",
+           {.title = "Thanks for playing",
+            .sender = "Tessan team",
             .context = "A little something for the road, trainer.",
             .rewards = {goods(MONEY_DIAMOND, 100), goods(MONEY_GOLD, 5'000), goods(kStaminaPotion, 2)}},
            now);

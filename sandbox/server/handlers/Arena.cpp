@@ -27,9 +27,9 @@ constexpr int kRankingRows = 20;
 /// How far apart the opponents stand, in ranks, for every twenty ranks of the player's own.
 constexpr int kRanksPerStep = 20;
 
-constexpr const char* kBotNames[] = {"Ashby", "Brisa", "Corwin", "Delphine", "Emrys", "Fenna", "Garrick", "Hollis", "Ione",
-                                     "Jory", "Kestrel", "Linnea", "Mabry", "Niall", "Orla", "Pell", "Quill", "Rowan",
-                                     "Sabine", "Tamsin", "Ulric", "Vesna", "Wynn", "Yarrow", "Zephyr"};
+constexpr const char* kBotNames[] = {"Ashby",  "Brisa",   "Corwin", "Delphine", "Emrys", "Fenna",  "Garrick", "Hollis", "Ione",
+                                     "Jory",   "Kestrel", "Linnea", "Mabry",    "Niall", "Orla",   "Pell",    "Quill",  "Rowan",
+                                     "Sabine", "Tamsin",  "Ulric",  "Vesna",    "Wynn",  "Yarrow", "Zephyr"};
 
 /// Who stands on one rank: a player or a bot.
 struct Rival {
@@ -223,8 +223,8 @@ SDefendPK challenge(Turn& turn, const CDefendPK& request) {
   if (turn.info().arena_point() < arena::kChallengePrice) return refusal(arena::kNoPoints, rank);
   const auto players = playersByRank(turn.world);
   const std::vector<int> offered = opponentRanks(rank);
-  const auto target = std::ranges::find_if(
-      offered, [&](int r) { return rivalOn(turn.world, players, r).playerId == request.player_id(); });
+  const auto target =
+      std::ranges::find_if(offered, [&](int r) { return rivalOn(turn.world, players, r).playerId == request.player_id(); });
   if (target == offered.end() || request.seed() < 0) return refusal(arena::kListOutOfDate, rank);
   const Rival defender = rivalOn(turn.world, players, *target);
   if (defender.team.empty() || teamOf(turn.player).empty()) return refusal(arena::kListOutOfDate, rank);

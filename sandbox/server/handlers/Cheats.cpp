@@ -115,7 +115,9 @@ void addChip(Turn& turn, const CCheatAddChip& request) {
 void addEquip(Turn& turn, const CCheatAddEquip& request) { grantReward(turn, reward_type_equip, request.equip_id(), 1); }
 
 /// The sandbox has no guilds.
-SCheatChangeGuildBoss changeGuildBoss(Turn&, const CCheatChangeGuildBoss&) { return answer<SCheatChangeGuildBoss>(err_msg::FAILUE); }
+SCheatChangeGuildBoss changeGuildBoss(Turn&, const CCheatChangeGuildBoss&) {
+  return answer<SCheatChangeGuildBoss>(err_msg::FAILUE);
+}
 
 void refuse(Turn&) { engine::log("a cheat is refused: this sandbox was started without them"); }
 

@@ -33,7 +33,8 @@ const std::vector<WildPet>& wildPets() {
   static const std::vector<WildPet> pets = [] {
     std::vector<WildPet> all;
     for (const JsonRow& row : DataTable("AllData/st_catch_pet.json")) {
-      all.push_back({row.integer("pet_id"), row.integer("strive"), row.integer("rate"), row.integer("weight"), row.integer("score")});
+      all.push_back(
+          {row.integer("pet_id"), row.integer("strive"), row.integer("rate"), row.integer("weight"), row.integer("score")});
     }
     return all;
   }();
@@ -149,7 +150,8 @@ SEnterHoldPet enter(Turn& turn) {
 SFinshHoldPet finishCatch(Turn& turn, const CFinshHoldPet& request) {
   CatchContest& contest = contestOf(turn);
   const SEnterHoldPet& wild = contest.wild();
-  const bool isIssued = contest.has_wild() && request.pet_id() == wild.pet_id() && request.n() == wild.n() && request.x() == wild.x();
+  const bool isIssued =
+      contest.has_wild() && request.pet_id() == wild.pet_id() && request.n() == wild.n() && request.x() == wild.x();
   if (!isIssued || contest.grid_size() >= kCatchGridSize) return withResult<SFinshHoldPet>(kRefused);
   if (request.special_ball() == 1) {
     const int price = Config::getInstence()->getConstDataInt("special_ball");

@@ -23,8 +23,6 @@ pro_pet::SGetFirstPet giveFirstPet(Turn& turn) {
 
 }  // namespace
 
-void addFirstPetRoutes(Routes& routes) {
-  routes.on(game_cmd::CGetFirstPet, giveFirstPet);
-}
+void addFirstPetRoutes(Routes& routes) { routes.on(game_cmd::CGetFirstPet, giveFirstPet); }
 
 }  // namespace sandbox

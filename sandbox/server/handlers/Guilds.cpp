@@ -1,6 +1,6 @@
-// Guilds: finding, applying, founding and ranking, and the choice of a camp. A guild is a group of real accounts. The sandbox keeps a few guilds of its own, led
-// by bots who accept every application once it has waited a little on the server's clock; the guilds that players found are
-// stored with their chairman.
+// Guilds: finding, applying, founding and ranking, and the choice of a camp. A guild is a group of real accounts. The sandbox
+// keeps a few guilds of its own, led by bots who accept every application once it has waited a little on the server's clock; the
+// guilds that players found are stored with their chairman.
 
 #include <algorithm>
 #include <optional>
@@ -37,7 +37,7 @@ constexpr BotGuild kBotGuilds[] = {
     {4, "Starlight Rangers", 2, "Active players only, please.", 2, "Nova", 44, 6},
 };
 constexpr int kBotChairmanIds = 9'000'000;  // Above every player's id.
-constexpr int kFirstFoundedGuild = 1001;     // Above every bot guild's id.
+constexpr int kFirstFoundedGuild = 1001;    // Above every bot guild's id.
 constexpr std::int64_t kBotAcceptSeconds = 60;
 constexpr int kMostApplications = 3;
 constexpr std::size_t kMostNameBytes = 30;
@@ -236,7 +236,7 @@ bool isSoundGuildName(World& world, const std::string& name) {
 
 pro_guild::SCheckGuildName checkName(Turn& turn, const pro_guild::CCheckGuildName& request) {
   return answer<pro_guild::SCheckGuildName>(isSoundGuildName(turn.world, request.name()) ? err_msg::SUCCESS
-                                                                                          : err_msg::ERROR_GUILD_NAME);
+                                                                                         : err_msg::ERROR_GUILD_NAME);
 }
 
 pro_guild::SCreateGuild createGuild(Turn& turn, const pro_guild::CCreateGuild& request) {

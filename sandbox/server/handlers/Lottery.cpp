@@ -32,7 +32,8 @@ const std::vector<int>& machinePets() {
 }
 
 bool isLottery(int lotteryId) {
-  for (const char* constant : {"friendly_single_id", "friendly_multi_id", "diamond_single_id", "diamond_multi_id", "anger_lottery_id"})
+  for (const char* constant :
+       {"friendly_single_id", "friendly_multi_id", "diamond_single_id", "diamond_multi_id", "anger_lottery_id"})
     if (lotteryId == lotteryIdOf(constant)) return true;
   return lotteryId == kTicketLotteryId;
 }
@@ -40,7 +41,8 @@ bool isLottery(int lotteryId) {
 SPetLottery drawPets(Turn& turn, const CPetLottery& request) {
   const int lotteryId = request.lottery_id();
   const LotteryDraw& draw = lotteryDraw(lotteryId);
-  if (!isLottery(lotteryId) || draw.pet_count < 1 || machinePets().empty()) return answer<SPetLottery>(err_msg::ERROR_LOTTERY_TYPE);
+  if (!isLottery(lotteryId) || draw.pet_count < 1 || machinePets().empty())
+    return answer<SPetLottery>(err_msg::ERROR_LOTTERY_TYPE);
   login::PlayerInfo& info = turn.info();
   const bool isAngerDraw = lotteryId == lotteryIdOf("anger_lottery_id");
   if (isAngerDraw && info.anger() < kFullAnger) return answer<SPetLottery>(err_msg::LACK_OF_ANGER);

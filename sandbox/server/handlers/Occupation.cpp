@@ -125,8 +125,8 @@ pro_rascal::SGetRescal describeArea(Turn& turn, const pro_rascal::CGetRescal& re
   reply.set_last_rescal_time(0);
   // The hub's own entry asks for area 0: it sees the player's area, or the tutorial's.
   const int area = request.area() >= kFirstArea && request.area() <= kAreaCount ? request.area()
-                   : holdsLand(turn.player)                                      ? areaOf(turn.player.land().domain_id())
-                                                                                 : kAreaCount;
+                   : holdsLand(turn.player)                                     ? areaOf(turn.player.land().domain_id())
+                                                                                : kAreaCount;
   for (int slot = 0; slot < kLandsPerArea; ++slot)
     if (auto holder = holderOf(turn, domainOf(area, slot))) *reply.add_rescal_data() = holder->record;
   return reply;
@@ -187,8 +187,8 @@ pro_rascal::SOccupy occupy(Turn& turn, const pro_rascal::COccupy& request) {
 
   const std::vector<PetData> attackers = teamOf(turn.player);
   BattleLogic battle;
-  const bool won = battle.ServerAutoFight(tower::unwounded(attackers), tower::unwounded(holder->team), request.seed()) ==
-                   BattleLogic::Won;
+  const bool won =
+      battle.ServerAutoFight(tower::unwounded(attackers), tower::unwounded(holder->team), request.seed()) == BattleLogic::Won;
   pro_rascal::SOccupy reply;
   reply.set_result(won ? kRobWon : kRobLost);
   if (balance) *reply.mutable_balance_data() = *balance;

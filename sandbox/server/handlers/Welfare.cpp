@@ -92,7 +92,8 @@ SGetMissionReward claimTask(Turn& turn, const CGetMissionReward& request) {
   const std::vector<RewardItem> rewards{{row.item_type1, row.item_id1, row.item_number1},
                                         {row.item_type2, row.item_id2, row.item_number2}};
   for (const RewardItem& reward : rewards) {
-    if (reward.config_id != 0 && !hasRoomFor(turn.player, reward.reward_type)) return answer<SGetMissionReward>(err_msg::PACK_FULL);
+    if (reward.config_id != 0 && !hasRoomFor(turn.player, reward.reward_type))
+      return answer<SGetMissionReward>(err_msg::PACK_FULL);
   }
   task->set_status(kTaskTaken);
   grantEach(turn, rewards);

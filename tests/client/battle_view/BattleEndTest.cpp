@@ -27,8 +27,8 @@
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/RewardAlert.h"
 #include "ui/UIDialogLayer.h"
-#include "welfare/GiftLayer.h"
 #include "ui/WindowTags.h"
+#include "welfare/GiftLayer.h"
 
 namespace {
 

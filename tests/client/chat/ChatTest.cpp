@@ -5,11 +5,11 @@
 #include "Chat/ChatText.h"
 #include "Chat/InputBox.h"
 #include "Chat/RePlayerChat.h"
-#include "battle_view/CCGamePKLayer.h"
 #include "Chat/StringCheck.h"
+#include "battle_view/CCGamePKLayer.h"
+#include "data/Config.h"
 #include "data/GlobalChat.h"
 #include "data/GlobalUserInfo.h"
-#include "data/Config.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Widgets.h"
 #include "hub/MainLayer.h"
@@ -90,7 +90,8 @@ protected:
   }
   std::vector<std::string> linesShown() {
     std::vector<std::string> lines;
-    for (ChatText* line : all<ChatText>(window<ChatLayer>())) lines.push_back(line->message().player_name + ": " + line->message().talk);
+    for (ChatText* line : all<ChatText>(window<ChatLayer>()))
+      lines.push_back(line->message().player_name + ": " + line->message().talk);
     return lines;
   }
 

@@ -206,7 +206,8 @@ TEST_F(CatchContest, APurchaseIsRefusedAtTheCeilingAndWithoutDiamonds) {
     int diamonds;
     const char* refusal;  ///< Null for the diamond alert.
   };
-  for (const Case& test : {Case{kMostTriesToBuyAt + 1, 500, "TL_Ceiling"}, Case{kMostTriesToBuyAt, kCatchTryPrice - 1, nullptr}}) {
+  for (const Case& test :
+       {Case{kMostTriesToBuyAt + 1, 500, "TL_Ceiling"}, Case{kMostTriesToBuyAt, kCatchTryPrice - 1, nullptr}}) {
     SCOPED_TRACE(test.tries);
     start(withContest(veteran().withDiamonds(test.diamonds), test.tries));
     openContest();

@@ -27,9 +27,8 @@ constexpr int kVip0Limit = 3;
 class FoodShop : public GameTest {
 protected:
   static PlayerSetup buyer(int vip, int diamonds, std::map<int, int> bought = {}) {
-    return veteran().withVip(vip).withDiamonds(diamonds).withItem(kApple, 0).with([bought](sandbox::Player& player) {
-      player.mutable_food_shop_bought()->insert(bought.begin(), bought.end());
-    });
+    return veteran().withVip(vip).withDiamonds(diamonds).withItem(kApple, 0).with(
+        [bought](sandbox::Player& player) { player.mutable_food_shop_bought()->insert(bought.begin(), bought.end()); });
   }
   void openFromFeedTab() {
     tapBuilding("Panel_cwqh");
@@ -123,7 +122,8 @@ TEST_F(FoodShop, DuringTheTutorialABuyButtonAnswersTheTouchsBeginning) {
   openFromFeedTab();
   profile().Enum_NewbieGuideIndex = 306;
   forgetSent();
-  press(widget("Button_goumai", cell(kApples))->convertToWorldSpace(widget("Button_goumai", cell(kApples))->getContentSize().center()));
+  press(widget("Button_goumai", cell(kApples))
+            ->convertToWorldSpace(widget("Button_goumai", cell(kApples))->getContentSize().center()));
   EXPECT_THAT(sent(), Contains(game_cmd::CPetPropShop));
   release();
   ASSERT_TRUE(advanceUntil([&] { return isOpen<RewardAlert>() && !isWaiting(); }));

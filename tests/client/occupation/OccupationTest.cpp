@@ -1,5 +1,5 @@
-#include "battle_view/CCGamePKLayer.h"
 #include "Public/TimeText.h"
+#include "battle_view/CCGamePKLayer.h"
 #include "data/GlodalOCC.h"
 #include "data/OccupationRules.h"
 #include "data/TimeSyn.h"
@@ -10,8 +10,8 @@
 #include "profile/RoleXxLayer.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/CCNewbieGuideLayer.h"
-#include "ui/Window.h"
 #include "ui/RewardAlert.h"
+#include "ui/Window.h"
 
 using namespace engine;
 using namespace testing;
@@ -47,8 +47,14 @@ protected:
 };
 
 TEST(OccupationRules, TheStateFollowsTheTimeSinceTheLandWasTaken) {
-  for (const auto& [isOccupy, elapsed, state] : {std::tuple{false, 899, 1}, {false, 900, 2}, {false, 7199, 2}, {false, 7200, 3},
-                                                 {false, 21599, 3}, {false, 21600, 4}, {true, 0, 3}, {true, 21600, 4}})
+  for (const auto& [isOccupy, elapsed, state] : {std::tuple{false, 899, 1},
+                                                 {false, 900, 2},
+                                                 {false, 7199, 2},
+                                                 {false, 7200, 3},
+                                                 {false, 21599, 3},
+                                                 {false, 21600, 4},
+                                                 {true, 0, 3},
+                                                 {true, 21600, 4}})
     EXPECT_EQ(occupation::occupationState(isOccupy, elapsed), state) << isOccupy << " " << elapsed;
   EXPECT_EQ(occupation::domainOf(6, 0), 46);
   EXPECT_EQ(occupation::domainOf(6, 8), occupation::kOwnTeamDomain);

@@ -16,7 +16,7 @@ struct Currency {
   int tagGlobalUserData::*total;
 };
 constexpr Currency kCurrencies[] = {
-    {6, 17, &tagGlobalUserData::nTL},       {8, 18, &tagGlobalUserData::nPvpTL},     {14, 20, &tagGlobalUserData::nGameCoin},
+    {6, 17, &tagGlobalUserData::nTL},       {8, 18, &tagGlobalUserData::nPvpTL},      {14, 20, &tagGlobalUserData::nGameCoin},
     {15, 21, &tagGlobalUserData::nRMBCoin}, {16, 22, &tagGlobalUserData::nBlackCoin},
 };
 

@@ -126,7 +126,8 @@ TEST_F(Profile, AChosenAvatarAndANewNameStayAfterAFreshLogin) {
   openProfile();
   tap("Button_touxiang");
   ASSERT_TRUE(isOpen<ChangeIconLayer>());
-  const auto offered = avatars::offered(profile().nLevel, [](int stage) { return CGlodalTollgate::GetInstance()->isCanChallenge(stage); });
+  const auto offered =
+      avatars::offered(profile().nLevel, [](int stage) { return CGlodalTollgate::GetInstance()->isCanChallenge(stage); });
   ASSERT_EQ(cells().size(), offered.size());
   EXPECT_EQ(std::ranges::count_if(cells(), &RoleIconCell::getSelect), 1);
   shot("profile-avatars");

@@ -35,8 +35,12 @@ protected:
   }
   void toDiamondSide() { tap("CheckBox_diamond"); }
   /// Through the machine's shake and the capsule's opening, to what came out.
-  void awaitReward() { ASSERT_TRUE(advanceUntil([&] { return canTap("Button_back"); }, 10)); }
-  void awaitMachine() { ASSERT_TRUE(advanceUntil([&] { return canTap("Button_close"); }, 10)); }
+  void awaitReward() {
+    ASSERT_TRUE(advanceUntil([&] { return canTap("Button_back"); }, 10));
+  }
+  void awaitMachine() {
+    ASSERT_TRUE(advanceUntil([&] { return canTap("Button_close"); }, 10));
+  }
   int lastLottery() { return lastSent<pro_pet::CPetLottery>(game_cmd::CPetLottery)->lottery_id(); }
   long purchasesReported() { return std::ranges::count(java().calls(), "onPurchase", &java::Call::method); }
   int pets() { return static_cast<int>(PetManager::getInstence()->my_pets.size()); }
@@ -84,9 +88,10 @@ TEST_F(Lottery, EachSideDrawsOneOrTenForItsPrice) {
     tap("Button_back");
     awaitMachine();
   }
-  EXPECT_EQ(profile().nAnger, lotteryDraw(idOf("diamond_single_id")).anger + lotteryDraw(idOf("diamond_multi_id")).anger > kFullAnger
-                                  ? kFullAnger
-                                  : lotteryDraw(idOf("diamond_single_id")).anger + lotteryDraw(idOf("diamond_multi_id")).anger);
+  EXPECT_EQ(profile().nAnger,
+            lotteryDraw(idOf("diamond_single_id")).anger + lotteryDraw(idOf("diamond_multi_id")).anger > kFullAnger
+                ? kFullAnger
+                : lotteryDraw(idOf("diamond_single_id")).anger + lotteryDraw(idOf("diamond_multi_id")).anger);
   expectFreshLoginAgrees();
 }
 
@@ -161,9 +166,7 @@ TEST_F(Lottery, TheTutorialDrawsOnEachSideAndLeadsToTheTeam) {
   start(newcomer());
   profile().Enum_NewbieGuideIndex = kGuideToLottery;
   guideToLotteryBuilding(kGuideToLottery);
-  const auto holeCentre = [&] {
-    return window<CCNewbieGuideLayer>()->getHole().center();
-  };
+  const auto holeCentre = [&] { return window<CCNewbieGuideLayer>()->getHole().center(); };
   const auto touchHole = [&] {
     EXPECT_TRUE(advanceUntil([&] { return isOpen<CCNewbieGuideLayer>(); }, 5));
     tapAt(holeCentre());

@@ -1,9 +1,9 @@
 #include "Public/PlayerData.h"
 #include "data/Config.h"
+#include "data/RewardItem.h"
 #include "data/ShopRules.h"
 #include "engine/ui/Widgets.h"
 #include "net/msg/shop.pb.h"
-#include "data/RewardItem.h"
 #include "shell/Feature.h"
 #include "shell/ScreenRegistry.h"
 #include "shop/CCShopCellLayer.h"
@@ -93,9 +93,9 @@ TEST_F(Shops, EachShopTakesItsOwnCurrency) {
     bool refreshes;
   };
   const Case cases[] = {
-      {Enum_Shop_PT, MONEY_GOLD, false, true},        {Enum_Shop_PVP, MONEY_FRIENDSHIP, false, true},
-      {Enum_Shop_PET, MONEY_PET_COIN, false, true},   {Enum_Shop_BQT, MONEY_FEATHER, false, false},
-      {Enum_Shop_VIP, MONEY_VIP_MONEY, true, false},  {kLegendShop, MONEY_ANCESTOR_COIN, false, false},
+      {Enum_Shop_PT, MONEY_GOLD, false, true},       {Enum_Shop_PVP, MONEY_FRIENDSHIP, false, true},
+      {Enum_Shop_PET, MONEY_PET_COIN, false, true},  {Enum_Shop_BQT, MONEY_FEATHER, false, false},
+      {Enum_Shop_VIP, MONEY_VIP_MONEY, true, false}, {kLegendShop, MONEY_ANCESTOR_COIN, false, false},
   };
   start(shopper());
   for (const Case& c : cases) {
@@ -216,9 +216,9 @@ TEST_F(Shops, APetIsSoldOneAtATimeWithTheStarsOfItsStrive) {
 
 TEST(ShopHours, TheLabelNamesTheNextDraw) {
   const std::tuple<int, int, const char*> cases[] = {
-      {Enum_Shop_PT, 8, "09"}, {Enum_Shop_PT, 9, "12"},  {Enum_Shop_PET, 17, "18"}, {Enum_Shop_PT, 20, "21"},
-      {Enum_Shop_PT, 21, "09"}, {Enum_Shop_PVP, 3, "20"}, {Enum_Shop_BQT, 23, "10"}, {Enum_Shop_VIP, 12, "00"},
-      {kLegendShop, 12, "00"},
+      {Enum_Shop_PT, 8, "09"},   {Enum_Shop_PT, 9, "12"},   {Enum_Shop_PET, 17, "18"},
+      {Enum_Shop_PT, 20, "21"},  {Enum_Shop_PT, 21, "09"},  {Enum_Shop_PVP, 3, "20"},
+      {Enum_Shop_BQT, 23, "10"}, {Enum_Shop_VIP, 12, "00"}, {kLegendShop, 12, "00"},
   };
   for (const auto& [shopId, hour, label] : cases) EXPECT_EQ(nextOfferHour(shopId, hour), label) << shopId << " at " << hour;
 }
