@@ -33,8 +33,6 @@ bool HubRoutes::refreshesAfter(GameCmd reply) const {
 
 void addClosedDoorReplies(HubRoutes& routes) {
   using enum HubRoutes::Afterwards;
-  routes.unbuilt(SUseProp, Feature::Bag, kRefresh);
-
   routes.unbuilt(SPetTransform, Feature::MegaEvolution, kRefresh);
   routes.unbuilt(SAcceptMission, Feature::MegaEvolution);
   routes.closedDoor(SGetCurMission, Feature::MegaEvolution);
@@ -42,16 +40,6 @@ void addClosedDoorReplies(HubRoutes& routes) {
   routes.unbuilt(SGiveMission, Feature::MegaEvolution);
   routes.unbuilt(SFinshMission, Feature::MegaEvolution);
 
-  routes.closedDoor(SGetRescal, Feature::Occupation, kRefresh);
-  routes.unbuilt(SOccupy, Feature::Occupation, kRefresh);
-  routes.unbuilt(SGetReplayer, Feature::Occupation);
-  routes.unbuilt(SBuyArenaPoint, Feature::Arena, kRefresh);
-  routes.closedDoor(SPVPInfo, Feature::Arena);
-  routes.unbuilt(SRePlayerInfoPack, Feature::Arena);
-  routes.unbuilt(SGetDefendList, Feature::Arena);
-  routes.unbuilt(SGetHistory, Feature::Arena);
-  routes.unbuilt(SDefendPK, Feature::Arena);
-  routes.unbuilt(SGetRichList, Feature::Arena);
   routes.unbuilt(SPractice, Feature::Occupation, kRefresh);
   routes.unbuilt(SGetRescalPlayer, Feature::Occupation);
   routes.unbuilt(SGetTeamFight, Feature::TeamBattles);
@@ -64,10 +52,6 @@ void addClosedDoorReplies(HubRoutes& routes) {
   routes.unbuilt(SKillBroadCast, Feature::TeamBattles);
   routes.unbuilt(SKillTop, Feature::TeamBattles);
   routes.closedDoor(SGetZorvathGifeData, Feature::LegendaryEvent);
-
-  routes.closedDoor(SGuildInfo, Feature::Guild, kRefresh);
-  routes.unbuilt(SSeeGuildReplayer, Feature::Guild);
-  routes.unbuilt(SMailList, Feature::Mail, kRefresh);
 }
 
 const HubRoutes& hubRoutes() {
