@@ -4,6 +4,7 @@
 
 #include "Public/ListLayout.h"
 #include "engine/core/Geometry.h"
+#include "engine/ui/ScrollView.h"
 
 // The grid that the inventory and the sell screen share: three rows that scroll sideways in a window 734 wide, one cell a
 // frame, and only the columns in or beside the window drawn.
@@ -35,4 +36,23 @@ inline bool isInBagWindow(float cellX, float innerX) {
 inline std::pair<bool, bool> bagEdgesShown(float innerX, float innerWidth) {
   if (innerWidth <= kBagWindowWidth) return {true, true};
   return {innerX >= 0, innerX <= -(innerWidth - kBagWindowWidth)};
+}
+
+/// Adds a built cell at its place in the grid, touchable, and drawn only while it is in or beside the window.
+inline void placeBagCell(engine::ScrollView* list, engine::Widget* cell, int index) {
+  list->addChild(cell, 0, index);
+  cell->setPosition(bagCellPosition(index, list->getInnerContainerSize()));
+  cell->setTouchEnabled(true);
+  cell->setVisible(isInBagWindow(cell->getPositionX(), list->getInnerPosition().x));
+}
+
+/// Follows the grid's scroll: the edge pictures on the scrolling event, and on every event which cells are drawn.
+inline void followBagScroll(engine::ScrollView* list, int event, engine::Widget* leftEdge, engine::Widget* rightEdge) {
+  const float x = list->getInnerPosition().x;
+  if (static_cast<engine::ScrollEvent>(event) == engine::ScrollEvent::Scrolling) {
+    const auto [showsLeft, showsRight] = bagEdgesShown(x, list->getInnerContainerSize().width);
+    leftEdge->setVisible(showsLeft);
+    rightEdge->setVisible(showsRight);
+  }
+  for (engine::Node* cell : list->getChildren()) cell->setVisible(isInBagWindow(cell->getPositionX(), x));
 }

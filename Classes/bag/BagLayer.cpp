@@ -215,22 +215,11 @@ void BagLayer::addCell(int index) {
       break;
     }
   }
-  m_list->addChild(cell, 0, index);
-  cell->setPosition(bagCellPosition(index, m_list->getInnerContainerSize()));
-  cell->setTouchEnabled(true);
-  cell->setVisible(isInBagWindow(cell->getPositionX(), m_list->getInnerPosition().x));
+  placeBagCell(m_list, cell, index);
   m_builtCells = index + 1;
 }
 
-void BagLayer::scrolling(ScrollView* sender, int event) {
-  const float x = sender->getInnerPosition().x;
-  if (static_cast<ScrollEvent>(event) == ScrollEvent::Scrolling) {
-    const auto [showsLeft, showsRight] = bagEdgesShown(x, sender->getInnerContainerSize().width);
-    m_leftEdge->setVisible(showsLeft);
-    m_rightEdge->setVisible(showsRight);
-  }
-  for (Node* cell : sender->getChildren()) cell->setVisible(isInBagWindow(cell->getPositionX(), x));
-}
+void BagLayer::scrolling(ScrollView* sender, int event) { followBagScroll(sender, event, m_leftEdge, m_rightEdge); }
 
 // A cell is deaf while its pop-up opens, so that a second finger cannot open another.
 void BagLayer::showPetDetail(Widget* cell) {

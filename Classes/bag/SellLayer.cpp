@@ -155,22 +155,11 @@ void SellLayer::addCell(int index) {
   }
   const auto selection = m_selection.find(id);
   selectable(cell)->setSelect(m_autoSelect ? isAutoSelected(id) : selection != m_selection.end() && selection->second);
-  m_list->addChild(cell, 0, index);
-  cell->setPosition(bagCellPosition(index, m_list->getInnerContainerSize()));
-  cell->setTouchEnabled(true);
-  cell->setVisible(isInBagWindow(cell->getPositionX(), m_list->getInnerPosition().x));
+  placeBagCell(m_list, cell, index);
   m_builtCells = index + 1;
 }
 
-void SellLayer::scrolling(ScrollView* sender, int event) {
-  const float x = sender->getInnerPosition().x;
-  if (static_cast<ScrollEvent>(event) == ScrollEvent::Scrolling) {
-    const auto [showsLeft, showsRight] = bagEdgesShown(x, sender->getInnerContainerSize().width);
-    m_leftEdge->setVisible(showsLeft);
-    m_rightEdge->setVisible(showsRight);
-  }
-  for (Node* cell : sender->getChildren()) cell->setVisible(isInBagWindow(cell->getPositionX(), x));
-}
+void SellLayer::scrolling(ScrollView* sender, int event) { followBagScroll(sender, event, m_leftEdge, m_rightEdge); }
 
 long long SellLayer::priceOf(int id) const {
   switch (m_tab) {
