@@ -53,30 +53,23 @@ void turnTown(float rotation) {
   if (RollBackgroundLayer* town = mainLayer()) town->m_earth->setRotation(rotation);
 }
 
+namespace {
+
+// Turns the town so that a building stands under the tutorial's finger, whose tap then opens it.
+void guideToBuilding(int step, engine::Vec2 building, float angle, void (RollBackgroundLayer::*open)()) {
+  RollBackgroundLayer* town = mainLayer();
+  if (!town) return;
+  town->m_earth->setRotation(angle);
+  guideTo(step, building, town, open);
+}
+
+}  // namespace
+
 void guideToWelfareBuilding(int step) {
-  constexpr engine::Vec2 kWelfareBuilding{588, 400};
-  constexpr float kWelfareAngle = -35;
-  RollBackgroundLayer* town = mainLayer();
-  if (!town) return;
-  town->setEnabled(true);
-  town->m_earth->setRotation(kWelfareAngle);
-  guideTo(step, kWelfareBuilding, town, &RollBackgroundLayer::OnClickReward);
+  if (RollBackgroundLayer* town = mainLayer()) town->setEnabled(true);
+  guideToBuilding(step, {588, 400}, -35, &RollBackgroundLayer::OnClickReward);
 }
 
-void guideToGrowthBuilding(int step) {
-  constexpr engine::Vec2 kGrowthBuilding{225, 92};
-  constexpr float kGrowthAngle = -1;
-  RollBackgroundLayer* town = mainLayer();
-  if (!town) return;
-  town->m_earth->setRotation(kGrowthAngle);
-  guideTo(step, kGrowthBuilding, town, &RollBackgroundLayer::OpenQianghua);
-}
+void guideToGrowthBuilding(int step) { guideToBuilding(step, {225, 92}, -1, &RollBackgroundLayer::OpenQianghua); }
 
-void guideToLotteryBuilding(int step) {
-  constexpr engine::Vec2 kLotteryBuilding{500, 260};
-  constexpr float kLotteryAngle = -50;
-  RollBackgroundLayer* town = mainLayer();
-  if (!town) return;
-  town->m_earth->setRotation(kLotteryAngle);
-  guideTo(step, kLotteryBuilding, town, &RollBackgroundLayer::OnClickniuDan);
-}
+void guideToLotteryBuilding(int step) { guideToBuilding(step, {500, 260}, -50, &RollBackgroundLayer::OnClickniuDan); }

@@ -53,7 +53,8 @@ void CCPvPUserLayer::SetInfo(tagPVPUserInfo info, bool isNewBest) {
   m_userInfo.player_id == profile().nUserId ? InitMeUI() : InitPKUserUI();
 }
 
-void CCPvPUserLayer::InitMeUI() {
+// The head, name, level and power that the player's own card and an opponent's share.
+void CCPvPUserLayer::InitCardHead() {
   addAt(this, GetUserHead(m_userInfo.icon), {0, 32});
   addPicture(this, "pvp/JJCUI_xiaobiaoti.png", {-45, 0});
   keepInside(addText(this, m_userInfo.name, 14, {0, 89}), {120, 20});
@@ -61,6 +62,10 @@ void CCPvPUserLayer::InitMeUI() {
   addText(this, lang("combat"), 14, {-25, -25}, kYellow);
   addNumber(this, m_userInfo.fight_power, 14, {23, -25}, kYellow);
   addPicture(this, "pvp/JJCUI_xiaoheidi.png", {0, -60});
+}
+
+void CCPvPUserLayer::InitMeUI() {
+  InitCardHead();
   addText(this, lang("rank_sweep"), 16, {-32, -53}, kYellow, {0, 0});
   addNumber(this, m_userInfo.awarding, 14, {10, -60});
   addPicture(this, "gonggong/dianquan.png", {-31, -62})->setScale(0.5f);
@@ -70,13 +75,7 @@ void CCPvPUserLayer::InitMeUI() {
 }
 
 void CCPvPUserLayer::InitPKUserUI() {
-  addAt(this, GetUserHead(m_userInfo.icon), {0, 32});
-  addPicture(this, "pvp/JJCUI_xiaobiaoti.png", {-45, 0});
-  keepInside(addText(this, m_userInfo.name, 14, {0, 89}), {120, 20});
-  addText(this, fmt::format("LV:{}", m_userInfo.level), 16, {-47, 1});
-  addText(this, lang("combat"), 14, {-25, -25}, kYellow);
-  addNumber(this, m_userInfo.fight_power, 14, {23, -25}, kYellow);
-  addPicture(this, "pvp/JJCUI_xiaoheidi.png", {0, -60});
+  InitCardHead();
   addText(this, lang(m_isNewBest ? "rank_sweep1" : "rank_sweep"), 16, {-32, -53}, kYellow, {0, 0});
   addNumber(this, m_isNewBest ? m_userInfo.diamond : m_userInfo.awarding, 14, {10, -60}, kYellow);
   addPicture(this, m_isNewBest ? "gonggong/UI_DiamondIcon.png" : "gonggong/dianquan.png", {-31, -62})->setScale(0.5f);

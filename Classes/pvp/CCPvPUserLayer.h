@@ -17,6 +17,7 @@ public:
   const tagPVPUserInfo& info() const { return m_userInfo; }
 
 private:
+  void InitCardHead();
   void InitMeUI();
   void InitPKUserUI();
   void InitRankUI();
