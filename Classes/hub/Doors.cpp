@@ -6,6 +6,7 @@
 #include "bag/EquipStrengthLayer.h"
 #include "bag/SellLayer.h"
 #include "bag/TeamLayer.h"
+#include "activity/LuaLayer.h"
 #include "collection/CCActivationPetLayer.h"
 #include "collection/CCFeedShopLayer.h"
 #include "collection/CCPetMapLayer.h"
@@ -171,7 +172,7 @@ constexpr Door kDoors[] = {
     {Feature::SignIn, "the welfare hall's sign-in", [](int) { GiftLayer::createAndAddToCurrentScene(GiftTab_SignIn); }, kBuilt},
     {Feature::Tasks, "the welfare hall's tasks", openTasks, kBuilt},
     {Feature::TrainerPractice, "trainer practice", [](int) { RoleXxLayer::show(); }, kBuilt},
-    {Feature::TeamBattles, "team battles"},
+    {Feature::TeamBattles, "team battles", [](int) { LuaLayer::getInstence()->OpenTB(); }, kBuilt},
     {Feature::ChatSdk, "the chat SDK"},
     {Feature::CampChoice, "the camp choice", openCampChoice, kBuilt},
 };
