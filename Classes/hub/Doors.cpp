@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "activity/LuaLayer.h"
 #include "bag/BagLayer.h"
 #include "bag/EquipStrengthLayer.h"
 #include "bag/SellLayer.h"
 #include "bag/TeamLayer.h"
-#include "activity/LuaLayer.h"
 #include "collection/CCActivationPetLayer.h"
 #include "collection/CCFeedShopLayer.h"
 #include "collection/CCPetMapLayer.h"

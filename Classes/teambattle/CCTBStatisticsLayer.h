@@ -6,6 +6,7 @@
 #include "engine/ui/TouchGroup.h"
 
 namespace engine {
+class Label;
 class ScrollView;
 }  // namespace engine
 

@@ -103,6 +103,8 @@ void CCTeamBattleLayer::bindButtons() {
 void CCTeamBattleLayer::onEnter() {
   TouchGroup::onEnter();
   schedule(&CCTeamBattleLayer::updateRun, 1.0f);
+  // The clock was drawn before the reply filled the areas: a window's round shows at once, not a second later.
+  updataTimeRemaining();
   OnUpdataTBMain();
 }
 
@@ -176,9 +178,7 @@ void CCTeamBattleLayer::OnResetTime(bool ok) {
   if (CCTBAreaMessageLayer* popup = m_areaLayer) popup->OnResetTime(ok);
 }
 
-void CCTeamBattleLayer::OnResetPet() {
-  m_petList = tower::unwounded(teamFighters(*TeamManager::getInstence()));
-}
+void CCTeamBattleLayer::OnResetPet() { m_petList = tower::unwounded(teamFighters(*TeamManager::getInstence())); }
 
 void CCTeamBattleLayer::OnOpenArea() {
   if (m_areaLayer) return;
@@ -252,9 +252,7 @@ void CCTeamBattleLayer::OnButtonArea(Widget* sender) {
 
 // The report and the figures.
 
-std::string CCTeamBattleLayer::getCampName(int camp) {
-  return lang(camp == teambattle::kWhite ? "TB_Camp_1" : "TB_Camp_2");
-}
+std::string CCTeamBattleLayer::getCampName(int camp) { return lang(camp == teambattle::kWhite ? "TB_Camp_1" : "TB_Camp_2"); }
 
 void CCTeamBattleLayer::AddPeople(int camp, int index) {
   if (index < 0 || index >= teambattle::kAreas) return;
@@ -308,8 +306,8 @@ void CCTeamBattleLayer::OnMoveOtherArmature(int camp, int src, int dest, const s
 Vec2 CCTeamBattleLayer::placePoint(int camp, int place) const {
   const Size visible = visibleSize();
   const Vec2 offset{std::trunc(visible.width / 2 + 120), std::trunc(visible.height / 2)};
-  const Vec2 point = place != 0 ? m_body->find(areaButtonName(place))->getPosition()
-                                : m_campPos[camp == teambattle::kWhite ? 0 : 1];
+  const Vec2 point =
+      place != 0 ? m_body->find(areaButtonName(place))->getPosition() : m_campPos[camp == teambattle::kWhite ? 0 : 1];
   return point + offset;
 }
 

@@ -160,14 +160,14 @@ void OnSKillTop(const char* data, int len) {
 }  // namespace
 
 void addTeamBattleReplies(HubRoutes& routes) {
-  using namespace game_cmd;
-  routes.on(SGetTeamFight, OnSGetTeamFight);
-  routes.on(SGetReplayerList, OnSGetReplayerList);
-  routes.on(SMove, OnSMove);
-  routes.on(SResetCD, OnSResetCD, HubRoutes::kRefresh);
-  routes.on(SUpdateArea, OnSUpdateArea);
-  routes.on(SMoveArea, OnSMoveArea);
-  routes.on(STeamFightInfo, OnSTeamFightInfo);
-  routes.on(SKillBroadCast, OnSKillBroadCast);
-  routes.on(SKillTop, OnSKillTop);
+  namespace cmd = game_cmd;
+  routes.on(cmd::SGetTeamFight, OnSGetTeamFight);
+  routes.on(cmd::SGetReplayerList, OnSGetReplayerList);
+  routes.on(cmd::SMove, OnSMove);
+  routes.on(cmd::SResetCD, OnSResetCD, HubRoutes::kRefresh);
+  routes.on(cmd::SUpdateArea, OnSUpdateArea);
+  routes.on(cmd::SMoveArea, OnSMoveArea);
+  routes.on(cmd::STeamFightInfo, OnSTeamFightInfo);
+  routes.on(cmd::SKillBroadCast, OnSKillBroadCast);
+  routes.on(cmd::SKillTop, OnSKillTop);
 }

@@ -125,9 +125,9 @@ TEST_F(ScriptsOnline, TheSampleScriptsAnswerEveryCallOfTheClient) {
   host.callLuaHandleMsg();
   EXPECT_THAT(dialogs(), testing::IsEmpty());
 
-  for (const auto open : {&LuaLayer::OpenGuildFight, &LuaLayer::OpenPetPvp, &LuaLayer::openkelvadra,
-                          &LuaLayer::openDoctor, &LuaLayer::openDoctor1, &LuaLayer::openLiLian, &LuaLayer::openWeiZhang,
-                          &LuaLayer::openLuanDou, &LuaLayer::openPetMap, &LuaLayer::openMega}) {
+  for (const auto open :
+       {&LuaLayer::OpenGuildFight, &LuaLayer::OpenPetPvp, &LuaLayer::openkelvadra, &LuaLayer::openDoctor, &LuaLayer::openDoctor1,
+        &LuaLayer::openLiLian, &LuaLayer::openWeiZhang, &LuaLayer::openLuanDou, &LuaLayer::openPetMap, &LuaLayer::openMega}) {
     (host.*open)();
   }
   EXPECT_THAT(dialogs(), testing::AllOf(testing::SizeIs(10), testing::Each(lang("script_not_available"))));
