@@ -24,7 +24,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kShift{-120, 0};
+constexpr Vec2 kMapMargin{120, 0};
+
 /// Anger is full at this much.
 constexpr int kFullAnger = 1000;
 
@@ -44,7 +45,8 @@ bool CCTBAreaMessageLayer::init() {
   if (!map) return false;
   m_moveTime = map->m_moveTime;
   Widget* root = addLayout(this, "tuanzhanUi_judian.json");
-  root->setPosition(canvasOrigin());
+  // The map stands 120 to the left, and its pop-ups with it.
+  root->setPosition(canvasOrigin() + kMapMargin);
   m_body = root->child("Image_bg");
   m_body->find("Button_close")->onTap(map, &CCTeamBattleLayer::OnButtonAreaClose);
 
@@ -62,6 +64,9 @@ bool CCTBAreaMessageLayer::init() {
   m_cooldownText = m_body->find<Label>("Label_yidongcd");
   m_cooldownClock = m_body->find<Label>("Label_yidongcd_0");
   m_resetButton = m_body->find<Button>("Button_qingchucd");
+  // Offered while a cooldown runs.
+  m_resetButton->setVisible(m_moveTime != 0);
+  m_resetButton->setTouchEnabled(m_moveTime != 0);
 
   if (m_moveTime != 0) {
     const int remaining = m_moveTime + teambattle::kMoveCooldown - now();
@@ -108,6 +113,8 @@ void CCTBAreaMessageLayer::updataTimeCD() {
     if (remaining <= 0) {
       m_moveTime = 0;
       map->m_moveTime = 0;
+      m_resetButton->setVisible(false);
+      m_resetButton->setTouchEnabled(false);
       map->OnUpdataTBMain();
     }
   }
@@ -208,5 +215,7 @@ void CCTBAreaMessageLayer::OnResetTime(bool ok) {
   // The map has cleared the cooldown and taken the price.
   if (!ok) return;
   m_moveTime = 0;
+  m_resetButton->setVisible(false);
+  m_resetButton->setTouchEnabled(false);
   OnupdataState();
 }

@@ -10,6 +10,8 @@ using namespace engine;
 
 namespace {
 
+constexpr Vec2 kMapMargin{120, 0};
+
 constexpr float kFontSize = 20;
 
 }  // namespace
@@ -17,7 +19,8 @@ constexpr float kFontSize = 20;
 CCTBStatisticsLayer::CCTBStatisticsLayer(int whiteWin, int blackWin, int whiteLoss, int blackLoss) {
   CCTeamBattleLayer* map = CCTeamBattleLayer::running();
   Widget* root = addLayout(this, "tuanzhanUi_tongji.json");
-  root->setPosition(canvasOrigin());
+  // The map stands 120 to the left, and its pop-ups with it.
+  root->setPosition(canvasOrigin() + kMapMargin);
   Widget* body = root->child("Image_bg");
   if (map) body->find("Button_close")->onTap(map, &CCTeamBattleLayer::OnButtonStatisticsClose);
   body->find<Label>("Label_vic1")->setText(fmt::format("{}", whiteWin));

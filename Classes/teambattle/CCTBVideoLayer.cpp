@@ -15,6 +15,8 @@ using namespace engine;
 
 namespace {
 
+constexpr Vec2 kMapMargin{120, 0};
+
 constexpr int kRowsInView = 3;
 constexpr Color kNameColor{97, 50, 10};
 
@@ -47,7 +49,8 @@ Label* addName(Widget* row, const std::string& name, Vec2 at) {
 CCTBVideoLayer::CCTBVideoLayer(std::vector<TBVideoInfo> records) {
   CCTeamBattleLayer* map = CCTeamBattleLayer::running();
   Widget* root = addLayout(this, "tuanzhanUi_jilu.json");
-  root->setPosition(canvasOrigin());
+  // The map stands 120 to the left, and its pop-ups with it.
+  root->setPosition(canvasOrigin() + kMapMargin);
   Widget* body = root->child("Image_bg");
   if (map) body->find("Button_close")->onTap(map, &CCTeamBattleLayer::OnButtonVideoClose);
 

@@ -75,6 +75,9 @@ bool CCTeamBattleLayer::init() {
     marker->setTouchEnabled(false);
     Armature* attack = Armature::create(kAttackEffect);
     attack->setName(kAttackEffect);
+    // Beside the holder's banner rather than over it.
+    attack->setPosition({38, 26});
+    attack->setScale(0.7f);
     attack->play("buff");
     button->addChild(attack);
   }
@@ -203,7 +206,10 @@ void CCTeamBattleLayer::OnOpenVideo(std::vector<TBVideoInfo> list) {
 }
 
 void CCTeamBattleLayer::OnOpenRank(std::vector<CatchPetRank> rows) {
-  if (CCCatchPetRank* ranking = CCCatchPetRank::create(std::move(rows), m_selfRank)) addChild(ranking, 1);
+  CCCatchPetRank* ranking = CCCatchPetRank::create(std::move(rows), m_selfRank);
+  if (!ranking) return;
+  ranking->setPosition(-kShift);
+  addChild(ranking, 1);
 }
 
 void CCTeamBattleLayer::OnButtonAreaClose() {
