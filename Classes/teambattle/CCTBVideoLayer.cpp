@@ -1,5 +1,8 @@
 #include "teambattle/CCTBVideoLayer.h"
 
+#include <algorithm>
+#include <span>
+
 #include "battle_view/CCGamePKLayer.h"
 #include "data/PetConfig.h"
 #include "data/PetManager.h"
@@ -18,11 +21,13 @@ namespace {
 constexpr Vec2 kMapMargin{120, 0};
 
 constexpr int kRowsInView = 3;
+/// A row has room for five fighters a side; a longer team from a server shows its first five.
+constexpr std::size_t kShownFighters = 5;
 constexpr Color kNameColor{97, 50, 10};
 
 void addTeam(Widget* row, const std::vector<TowerPetC>& team, float firstX) {
   float x = firstX;
-  for (const TowerPetC& pet : team) {
+  for (const TowerPetC& pet : std::span(team).first(std::min(team.size(), kShownFighters))) {
     ImageView* frame = ImageView::create("gonggong/chongwushiyong2.png");
     frame->setPosition({x, -14});
     frame->setScale(0.5f);
