@@ -7,13 +7,25 @@ using namespace engine;
 
 bool CCCatchPetRank::init() {
   const CCCatchPet* contest = findWindow<CCCatchPet>(CCCatchPet::kTag);
+  if (contest) m_rows = contest->ranking();
+  build(contest ? contest->getMyRank() : 0);
+  return true;
+}
+
+CCCatchPetRank* CCCatchPetRank::create(std::vector<CatchPetRank> rows, int selfRank) {
+  RefPtr<CCCatchPetRank> ranking{new CCCatchPetRank()};
+  ranking->m_rows = std::move(rows);
+  ranking->build(selfRank);
+  ranking->autorelease();
+  return ranking.get();
+}
+
+void CCCatchPetRank::build(int selfRank) {
   Widget* root = addLayout(this, "zhuochongdasai_paihangbang.json");
   root->find("Button_close")->onTap(this, &CCCatchPetRank::OnButtonExit);
   m_table = root->find("Image_1");
-  root->find<AtlasLabel>("AtlasLabel_rank")->setText(std::to_string(contest ? contest->getMyRank() : 0));
-  if (contest) m_rows = contest->ranking();
+  root->find<AtlasLabel>("AtlasLabel_rank")->setText(std::to_string(selfRank));
   UpdataRank();
-  return true;
 }
 
 void CCCatchPetRank::UpdataRank() {

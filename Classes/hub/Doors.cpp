@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity/LuaLayer.h"
 #include "bag/BagLayer.h"
 #include "bag/EquipStrengthLayer.h"
 #include "bag/SellLayer.h"
@@ -171,7 +172,7 @@ constexpr Door kDoors[] = {
     {Feature::SignIn, "the welfare hall's sign-in", [](int) { GiftLayer::createAndAddToCurrentScene(GiftTab_SignIn); }, kBuilt},
     {Feature::Tasks, "the welfare hall's tasks", openTasks, kBuilt},
     {Feature::TrainerPractice, "trainer practice", [](int) { RoleXxLayer::show(); }, kBuilt},
-    {Feature::TeamBattles, "team battles"},
+    {Feature::TeamBattles, "team battles", [](int) { LuaLayer::getInstence()->OpenTB(); }, kBuilt},
     {Feature::ChatSdk, "the chat SDK"},
     {Feature::CampChoice, "the camp choice", openCampChoice, kBuilt},
 };

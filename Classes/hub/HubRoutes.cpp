@@ -42,15 +42,6 @@ void addClosedDoorReplies(HubRoutes& routes) {
 
   routes.unbuilt(SPractice, Feature::Occupation, kRefresh);
   routes.unbuilt(SGetRescalPlayer, Feature::Occupation);
-  routes.unbuilt(SGetTeamFight, Feature::TeamBattles);
-  routes.unbuilt(SGetReplayerList, Feature::TeamBattles);
-  routes.unbuilt(SMove, Feature::TeamBattles);
-  routes.unbuilt(SResetCD, Feature::TeamBattles, kRefresh);
-  routes.unbuilt(SUpdateArea, Feature::TeamBattles);
-  routes.unbuilt(SMoveArea, Feature::TeamBattles);
-  routes.unbuilt(STeamFightInfo, Feature::TeamBattles);
-  routes.unbuilt(SKillBroadCast, Feature::TeamBattles);
-  routes.unbuilt(SKillTop, Feature::TeamBattles);
   routes.closedDoor(SGetZorvathGifeData, Feature::LegendaryEvent);
 }
 
@@ -73,6 +64,7 @@ const HubRoutes& hubRoutes() {
     addMailReplies(all);
     addGuildReplies(all);
     addOccupationReplies(all);
+    addTeamBattleReplies(all);
     return all;
   }();
   return routes;

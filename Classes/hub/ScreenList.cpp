@@ -27,6 +27,7 @@ const ScreenRegistry& screenRegistry() {
     addMailScreens(all);
     addGuildScreens(all);
     addOccupationScreens(all);
+    addTeamBattleScreens(all);
     return all;
   }();
   return registry;

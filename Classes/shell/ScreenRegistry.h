@@ -107,3 +107,4 @@ void addArenaScreens(ScreenRegistry& registry);
 void addChatScreens(ScreenRegistry& registry);
 void addMailScreens(ScreenRegistry& registry);
 void addOccupationScreens(ScreenRegistry& registry);
+void addTeamBattleScreens(ScreenRegistry& registry);

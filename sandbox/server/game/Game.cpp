@@ -146,6 +146,7 @@ void Game::play(Client& client, const std::function<void(Turn&)>& handler) {
   World world(*m_database, client.account, player, onlineAccounts());
   Turn turn{player, world, now(), m_dice};
   growEnergy(turn);
+  m_routes.passTime(turn);
   handler(turn);
 
   std::vector<Database::Change> changes = world.changes();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <type_traits>
+#include <vector>
 
 #include "net/msg/game_cmd.pb.h"
 #include "sandbox/server/game/Turn.h"
@@ -27,6 +28,12 @@ public:
     m_handlers[command] = [handler](Turn& turn, const std::string&) { run(handler, turn); };
   }
 
+  /// For what the passing of time brings a player: it runs at the start of every turn, the server's ticks included.
+  void everyTurn(std::function<void(Turn&)> step) { m_everyTurn.push_back(std::move(step)); }
+  void passTime(Turn& turn) const {
+    for (const auto& step : m_everyTurn) step(turn);
+  }
+
   const Handler* find(int command) const {
     const auto found = m_handlers.find(command);
     return found == m_handlers.end() ? nullptr : &found->second;
@@ -43,6 +50,7 @@ private:
   }
 
   std::map<int, Handler> m_handlers;
+  std::vector<std::function<void(Turn&)>> m_everyTurn;
 };
 
 }  // namespace sandbox

@@ -32,6 +32,7 @@ void addShopRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
 void addSweepRoutes(Routes& routes);
 void addTeamRoutes(Routes& routes);
+void addTeamBattleRoutes(Routes& routes);
 void addTowerRoutes(Routes& routes);
 void addTrainerRoutes(Routes& routes);
 void addWelfareRoutes(Routes& routes);
@@ -64,6 +65,7 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addStageRoutes(routes);
   addSweepRoutes(routes);
   addTeamRoutes(routes);
+  addTeamBattleRoutes(routes);
   addTowerRoutes(routes);
   addTrainerRoutes(routes);
   addWelfareRoutes(routes);

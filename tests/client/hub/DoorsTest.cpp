@@ -37,6 +37,7 @@
 #include "stages/CCFBLayer.h"
 #include "stages/CCPavilionLayer.h"
 #include "stages/tower/CCTowerLayer.h"
+#include "teambattle/CCTeamBattleLayer.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "welfare/GiftLayer.h"
@@ -106,6 +107,7 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::CampChoice, [](const Doors& game) { return game.isOpen<GuildCampLayer>(); }},
     {Feature::Occupation, [](const Doors& game) { return game.isOpen<CCOccupationLayer>(); }},
     {Feature::PetFoodShop, [](const Doors& game) { return game.isOpen<CCFeedShopLayer>(); }},
+    {Feature::TeamBattles, [](const Doors& game) { return game.isOpen<CCTeamBattleLayer>(); }},
 };
 
 TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {

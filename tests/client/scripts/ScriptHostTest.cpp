@@ -125,12 +125,12 @@ TEST_F(ScriptsOnline, TheSampleScriptsAnswerEveryCallOfTheClient) {
   host.callLuaHandleMsg();
   EXPECT_THAT(dialogs(), testing::IsEmpty());
 
-  for (const auto open : {&LuaLayer::OpenTB, &LuaLayer::OpenGuildFight, &LuaLayer::OpenPetPvp, &LuaLayer::openkelvadra,
-                          &LuaLayer::openDoctor, &LuaLayer::openDoctor1, &LuaLayer::openLiLian, &LuaLayer::openWeiZhang,
-                          &LuaLayer::openLuanDou, &LuaLayer::openPetMap, &LuaLayer::openMega}) {
+  for (const auto open :
+       {&LuaLayer::OpenGuildFight, &LuaLayer::OpenPetPvp, &LuaLayer::openkelvadra, &LuaLayer::openDoctor, &LuaLayer::openDoctor1,
+        &LuaLayer::openLiLian, &LuaLayer::openWeiZhang, &LuaLayer::openLuanDou, &LuaLayer::openPetMap, &LuaLayer::openMega}) {
     (host.*open)();
   }
-  EXPECT_THAT(dialogs(), testing::AllOf(testing::SizeIs(11), testing::Each(lang("script_not_available"))));
+  EXPECT_THAT(dialogs(), testing::AllOf(testing::SizeIs(10), testing::Each(lang("script_not_available"))));
   advance(kSettleSeconds);
   shot("script-not-available");
   EXPECT_EQ(timesLogged("[lua error]"), 0);

@@ -17,8 +17,13 @@ local function notAvailable()
 end
 
 for _, name in ipairs {
-  "showActivity", "showKaifu", "OpenTB", "OpenGuildFight", "OpenPetPvp", "openLuanDou", "openLiLian", "openWeiZhang",
+  "showActivity", "showKaifu", "OpenGuildFight", "OpenPetPvp", "openLuanDou", "openLiLian", "openWeiZhang",
   "openDoctor", "openDoctor_1", "openkelvadra", "openPetMap", "openMega",
 } do
   _G[name] = notAvailable
+end
+
+-- The camp team battle: its reply opens the map.
+function OpenTB()
+  messages.send(2601, {})
 end
