@@ -1,0 +1,63 @@
+// The heap over hours of play at random: it must stay within its budget and not grow from one hour to the next.
+
+#include <benchmark/benchmark.h>
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "tests/monkey/Monkey.h"
+#include "tests/monkey/Trail.h"
+
+namespace {
+
+constexpr engine::Size kScreen{1136, 640};
+constexpr unsigned kSeed = 9001;
+/// Between two looks at the heap; the game also draws a frame then, so that the driver's textures are counted.
+constexpr int kStepsBetweenLooks = 200;
+constexpr double kHour = 3600;
+constexpr int kHours = 6;
+
+double heapMegabytes() {
+  const auto heap = ::mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+void heapOverHoursOfPlayAtRandom(benchmark::State& state) {
+  static const bool initialised = [] {
+    testing::InitGoogleTest();
+    return true;
+  }();
+  (void)initialised;
+
+  Game game;
+  game.start(veteran(), kScreen);
+  Monkey monkey(game, kSeed);
+  double highest = 0;
+  int steps = 0;
+  const auto playAnHour = [&] {
+    const double end = engine::clock::now() + kHour;
+    while (engine::clock::now() < end && !testing::Test::HasFailure()) {
+      steps += monkey.play(kStepsBetweenLooks);
+      game.colorAt({1, 1});
+      game.forgetLog();
+      game.forgetSent();
+      highest = std::max(highest, heapMegabytes());
+    }
+    return heapMegabytes();
+  };
+  for (auto _ : state) {
+    for (int hour = 1; hour <= kHours; ++hour) state.counters["after_" + std::to_string(hour) + "h_MB"] = playAnHour();
+    state.counters["highest_MB"] = highest;
+    state.counters["steps"] = steps;
+    if (!testing::Test::HasFailure()) continue;
+    trail::print();
+    state.SkipWithError("the monkey found a fault");
+  }
+}
+
+BENCHMARK(heapOverHoursOfPlayAtRandom)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
