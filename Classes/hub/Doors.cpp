@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Chat/ChatSdkZeb.h"
 #include "bag/BagLayer.h"
 #include "bag/EquipStrengthLayer.h"
 #include "bag/SellLayer.h"
@@ -172,7 +173,7 @@ constexpr Door kDoors[] = {
     {Feature::Tasks, "the welfare hall's tasks", openTasks, kBuilt},
     {Feature::TrainerPractice, "trainer practice", [](int) { RoleXxLayer::show(); }, kBuilt},
     {Feature::TeamBattles, "team battles"},
-    {Feature::ChatSdk, "the chat SDK"},
+    {Feature::ChatSdk, "the chat SDK", [](int) { handPlayerToChatSdk(); }, kBuilt},
     {Feature::CampChoice, "the camp choice", openCampChoice, kBuilt},
 };
 
