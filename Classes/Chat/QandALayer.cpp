@@ -3,6 +3,7 @@
 #include <rapidjson/error/en.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "Public/TextCodec.h"
 #include "data/Config.h"
@@ -47,9 +48,20 @@ std::optional<int> intMember(const rapidjson::Value& object, const char* key) {
   return value->GetInt();
 }
 
+/// A "%" that starts no escape is the service's own text, and stays as it came.
+std::string decoded(std::string_view text) {
+  std::string escaped;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const bool startsEscape = at + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[at + 1])) &&
+                              std::isxdigit(static_cast<unsigned char>(text[at + 2]));
+    escaped += text[at] == '%' && !startsEscape ? std::string_view("%25") : text.substr(at, 1);
+  }
+  return UrlDecode(escaped);
+}
+
 std::string textMember(const rapidjson::Value& object, const char* key) {
   const rapidjson::Value* value = member(object, key);
-  return value && value->IsString() ? UrlDecode({value->GetString(), value->GetStringLength()}) : std::string();
+  return value && value->IsString() ? decoded({value->GetString(), value->GetStringLength()}) : std::string();
 }
 
 std::string message(const rapidjson::Value& reply) {

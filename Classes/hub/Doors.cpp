@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Chat/ChatSdkZeb.h"
+#include "Chat/QandALayer.h"
 #include "bag/BagLayer.h"
 #include "bag/EquipStrengthLayer.h"
 #include "bag/SellLayer.h"
@@ -168,7 +169,7 @@ constexpr Door kDoors[] = {
     {Feature::TopUp, "top-up", [](int) { openVipScreen(); }, kBuilt},
     {Feature::VipPages, "the VIP pages", [](int) { openVipScreen(); }, kBuilt},
     {Feature::Profile, "the profile", [](int) { RoleInfoLayer::createAndAddToCurrentScene()->show(); }, kBuilt},
-    {Feature::QuestionBox, "the question box"},
+    {Feature::QuestionBox, "the question box", [](int) { QandALayer::createAndAddToCurrentScene(); }, kBuilt},
     {Feature::SignIn, "the welfare hall's sign-in", [](int) { GiftLayer::createAndAddToCurrentScene(GiftTab_SignIn); }, kBuilt},
     {Feature::Tasks, "the welfare hall's tasks", openTasks, kBuilt},
     {Feature::TrainerPractice, "trainer practice", [](int) { RoleXxLayer::show(); }, kBuilt},
