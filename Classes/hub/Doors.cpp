@@ -146,7 +146,7 @@ constexpr Door kDoors[] = {
     {Feature::Occupation, "the occupation", askForLand, kBuilt},
     {Feature::MegaEvolution, "mega evolution", ask<CGetCurMission>},
     {Feature::CatchingContest, "the catching contest", ask<CGetPetGird>, kBuilt},
-    {Feature::LegendaryEvent, "the legendary event", ask<CGetZorvathGifeData>},
+    {Feature::LegendaryEvent, "the legendary event", ask<CGetZorvathGifeData>, kBuilt},
     {Feature::Guild, "the guild", ask<CGuildInfo>, kBuilt},
     {Feature::Shops, "the shops", askForShop, kBuilt},
     {Feature::Chat, "the chat", ask<CGuildID>, kBuilt},

@@ -51,7 +51,6 @@ void addClosedDoorReplies(HubRoutes& routes) {
   routes.unbuilt(STeamFightInfo, Feature::TeamBattles);
   routes.unbuilt(SKillBroadCast, Feature::TeamBattles);
   routes.unbuilt(SKillTop, Feature::TeamBattles);
-  routes.closedDoor(SGetZorvathGifeData, Feature::LegendaryEvent);
 }
 
 const HubRoutes& hubRoutes() {
@@ -73,6 +72,7 @@ const HubRoutes& hubRoutes() {
     addMailReplies(all);
     addGuildReplies(all);
     addOccupationReplies(all);
+    addLegendReplies(all);
     return all;
   }();
   return routes;

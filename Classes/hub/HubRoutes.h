@@ -52,3 +52,4 @@ void addChatReplies(HubRoutes& routes);
 void addMailReplies(HubRoutes& routes);
 void addGuildReplies(HubRoutes& routes);
 void addOccupationReplies(HubRoutes& routes);
+void addLegendReplies(HubRoutes& routes);

@@ -106,4 +106,5 @@ void addWelfareScreens(ScreenRegistry& registry);
 void addArenaScreens(ScreenRegistry& registry);
 void addChatScreens(ScreenRegistry& registry);
 void addMailScreens(ScreenRegistry& registry);
+void addLegendScreens(ScreenRegistry& registry);
 void addOccupationScreens(ScreenRegistry& registry);

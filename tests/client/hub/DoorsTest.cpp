@@ -23,6 +23,8 @@
 #include "hub/MainUIScene.h"
 #include "hub/MidasLayer.h"
 #include "hub/RollBackgroundLayer.h"
+#include "legend/CCKelvadraLayer.h"
+#include "legend/CCKelvadraPKLayer.h"
 #include "mail/MailLayer.h"
 #include "occupation/CCOccupationLayer.h"
 #include "pets/PetDetailLayer.h"
@@ -106,6 +108,11 @@ const std::map<Feature, std::function<bool(Doors&)>> kOpened = {
     {Feature::ChatSdk,
      [](Doors& game) { return std::ranges::count(game.java().calls(), "initWBZPlus", &engine::java::Call::method) > 0; }},
     {Feature::QuestionBox, [](const Doors& game) { return game.isOpen<QandALayer>(); }},
+    // The server's calendar decides which week of the event it is.
+    {Feature::LegendaryEvent,
+     [](const Doors& game) {
+       return game.isOpen<CCKelvadraLayer>() || game.isOpen<CCKelvadraPKLayer>() || game.dialogText() == lang("not_open_8");
+     }},
     {Feature::Guild, [](const Doors& game) { return game.isOpen<GuildJoinCreateLayer>(); }},
     {Feature::CampChoice, [](const Doors& game) { return game.isOpen<GuildCampLayer>(); }},
     {Feature::Occupation, [](const Doors& game) { return game.isOpen<CCOccupationLayer>(); }},
