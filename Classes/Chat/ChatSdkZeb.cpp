@@ -28,7 +28,6 @@ ChatSdkZeb* ChatSdkZeb::GetInstance() {
 void ChatSdkZeb::purge() { instance() = nullptr; }
 
 bool ChatSdkZeb::init() {
-  if (!TouchGroup::init()) return false;
   GameChatPlus* bridge = GameChatPlus::getInstance();
   bridge->setUserInforViewCallBackFunc(this, &ChatSdkZeb::userInfoCallBack);
   bridge->setChatViewCallBackFunc(this, &ChatSdkZeb::chatViewCallBack);

@@ -2,17 +2,18 @@
 
 #include <string>
 
-#include "engine/ui/TouchGroup.h"
+#include "engine/core/Ref.h"
 
 /// The game's side of the outside chat on the channel that has no chat of its own: it hands the SDK the player's data at each
 /// entry into the town and each return to the foreground, and opens the SDK's chat view from the chat building. It is never
-/// added to a scene; the one instance lives from first use to the end of the run, unless `purge` forgets it.
-class ChatSdkZeb : public engine::TouchGroup {
+/// added to a scene, so it is no layer; the one instance lives from first use to the end of the run, unless `purge` forgets it.
+class ChatSdkZeb : public engine::Ref {
 public:
   static ChatSdkZeb* GetInstance();
   static void purge();
   ~ChatSdkZeb() override = default;
-  bool init() override;
+  /// Registers the front end's handlers with the bridge and shows the loudspeaker bar.
+  bool init();
 
   /// Tears the SDK down and sets it up again for this player.
   void SetData(const std::string& account, const std::string& name, const std::string& playerId, int serverId, int guildId);
