@@ -19,6 +19,7 @@ public:
   void setAccount(std::string account) { m_account = std::move(account); }
   /// The latest calls, oldest first.
   const std::vector<engine::java::Call>& calls() const { return m_calls; }
+  void forgetCalls() { m_calls.clear(); }
 
   engine::java::Reply answer(const engine::java::Call& call) override;
 

@@ -1,4 +1,5 @@
 #include "Chat/ChatLayer.h"
+#include "Chat/ChatSdkZeb.h"
 #include "data/Config.h"
 #include "data/GlobalChat.h"
 #include "engine/core/Log.h"
@@ -6,6 +7,7 @@
 #include "hub/HubRoutes.h"
 #include "net/msg/Reply.h"
 #include "net/msg/chat.pb.h"
+#include "shell/Channels.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ void OnSGuildID(const char* data, int len) {
   const auto reply = parseReply<pro_chat::SGuildID>(data, len);
   if (!reply) return;
   engine::log("guild_id = %d", reply->guild_id());
-  if (Config::getInstence()->getSDK_platform() == 0) return showClosedDoor(Feature::ChatSdk);
+  if (Config::getInstence()->getSDK_platform() == kChannelWithoutSdk) return ChatSdkZeb::GetInstance()->menuChatCallback(nullptr);
   GlobalChat::GetInsatnce()->SetGuildID(reply->guild_id());
   ChatLayer::ShowChatLayer();
 }

@@ -1,7 +1,9 @@
 #include "Chat/ChatLayer.h"
+#include "Chat/QandALayer.h"
 #include "Chat/RePlayerChat.h"
 #include "data/GlobalChat.h"
 #include "data/GlobalUserInfo.h"
+#include "shell/Feature.h"
 #include "shell/ScreenRegistry.h"
 #include "ui/WindowTags.h"
 
@@ -19,4 +21,6 @@ void addChatScreens(ScreenRegistry& registry) {
                                                                 GlobalChat::GetInsatnce()->ShowChatReplayer(
                                                                     profile().nUserId * kReplaysPerPlayer + 1);
                                                               })});
+  // The package's channel offers a contact in its place; the channels that have the box open it as its door does.
+  registry.add({.name = "QandALayer", .open = byHelper([] { openFeature(Feature::QuestionBox); })});
 }

@@ -57,7 +57,6 @@ void refreshCaller(EnumPKStart kind) {
   for (Node* screen : callingScreens(kind)) {
     if (auto* caller = dynamic_cast<BattleCaller*>(screen)) caller->OnReturnFromBattle(kind);
   }
-  if (kind == PKSTART_STAGE && findWindow<Node>(TAG_LEGEND_EVENT_SCREEN)) noteUnbuilt(Feature::LegendaryEvent);
 }
 
 /// A screen that stays over the town switches the town's touches on when it closes.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "activity/LuaLayer.h"
+#include "Chat/ChatSdkZeb.h"
+#include "Chat/QandALayer.h"
 #include "bag/BagLayer.h"
 #include "bag/EquipStrengthLayer.h"
 #include "bag/SellLayer.h"
@@ -145,7 +147,7 @@ constexpr Door kDoors[] = {
     {Feature::Occupation, "the occupation", askForLand, kBuilt},
     {Feature::MegaEvolution, "mega evolution", ask<CGetCurMission>},
     {Feature::CatchingContest, "the catching contest", ask<CGetPetGird>, kBuilt},
-    {Feature::LegendaryEvent, "the legendary event", ask<CGetZorvathGifeData>},
+    {Feature::LegendaryEvent, "the legendary event", ask<CGetZorvathGifeData>, kBuilt},
     {Feature::Guild, "the guild", ask<CGuildInfo>, kBuilt},
     {Feature::Shops, "the shops", askForShop, kBuilt},
     {Feature::Chat, "the chat", ask<CGuildID>, kBuilt},
@@ -168,12 +170,12 @@ constexpr Door kDoors[] = {
     {Feature::TopUp, "top-up", [](int) { openVipScreen(); }, kBuilt},
     {Feature::VipPages, "the VIP pages", [](int) { openVipScreen(); }, kBuilt},
     {Feature::Profile, "the profile", [](int) { RoleInfoLayer::createAndAddToCurrentScene()->show(); }, kBuilt},
-    {Feature::QuestionBox, "the question box"},
+    {Feature::QuestionBox, "the question box", [](int) { QandALayer::createAndAddToCurrentScene(); }, kBuilt},
     {Feature::SignIn, "the welfare hall's sign-in", [](int) { GiftLayer::createAndAddToCurrentScene(GiftTab_SignIn); }, kBuilt},
     {Feature::Tasks, "the welfare hall's tasks", openTasks, kBuilt},
     {Feature::TrainerPractice, "trainer practice", [](int) { RoleXxLayer::show(); }, kBuilt},
     {Feature::TeamBattles, "team battles", [](int) { LuaLayer::getInstence()->OpenTB(); }, kBuilt},
-    {Feature::ChatSdk, "the chat SDK"},
+    {Feature::ChatSdk, "the chat SDK", [](int) { handPlayerToChatSdk(); }, kBuilt},
     {Feature::CampChoice, "the camp choice", openCampChoice, kBuilt},
 };
 

@@ -42,7 +42,6 @@ void addClosedDoorReplies(HubRoutes& routes) {
 
   routes.unbuilt(SPractice, Feature::Occupation, kRefresh);
   routes.unbuilt(SGetRescalPlayer, Feature::Occupation);
-  routes.closedDoor(SGetZorvathGifeData, Feature::LegendaryEvent);
 }
 
 const HubRoutes& hubRoutes() {
@@ -65,6 +64,7 @@ const HubRoutes& hubRoutes() {
     addGuildReplies(all);
     addOccupationReplies(all);
     addTeamBattleReplies(all);
+    addLegendReplies(all);
     return all;
   }();
   return routes;

@@ -53,3 +53,4 @@ void addMailReplies(HubRoutes& routes);
 void addGuildReplies(HubRoutes& routes);
 void addOccupationReplies(HubRoutes& routes);
 void addTeamBattleReplies(HubRoutes& routes);
+void addLegendReplies(HubRoutes& routes);

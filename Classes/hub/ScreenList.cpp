@@ -25,6 +25,7 @@ const ScreenRegistry& screenRegistry() {
     addArenaScreens(all);
     addChatScreens(all);
     addMailScreens(all);
+    addLegendScreens(all);
     addGuildScreens(all);
     addOccupationScreens(all);
     addTeamBattleScreens(all);

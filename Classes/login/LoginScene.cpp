@@ -19,6 +19,7 @@
 #include "net/msg/login.pb.h"
 #include "shell/BackKeyLayer.h"
 #include "shell/ChannelActivity.h"
+#include "shell/Feature.h"
 #include "shell/SDKCenter.h"
 #include "ui/UIDialogLayer.h"
 
@@ -124,7 +125,7 @@ void LoginScene::enteringMainScene() {
 void LoginScene::logCmd(std::string_view name) { m_status->setText(lang("init_data_str", lang(name))); }
 
 void LoginScene::gotoMainScene() {
-  if (Config::getInstence()->getSDK_platform() == kNoChannelSdk) notBuiltYet("the chat SDK");
+  if (Config::getInstence()->getSDK_platform() == kNoChannelSdk) openFeature(Feature::ChatSdk);
   director().replaceScene(MainUIScene::create());
   profile().nGuanKaId = 0;
   profile().nGuanKaIdElite = 0;

@@ -15,6 +15,7 @@
 #include "net/MsgPool.h"
 #include "net/msg/Schema.h"
 #include "shell/AppInitScene.h"
+#include "shell/Feature.h"
 #include "shell/PlayerStores.h"
 #include "shell/QorScene.h"
 #include "shell/Sound.h"
@@ -105,5 +106,5 @@ void AppDelegate::resumeSession() {
     return QorScene::reLogin();
   }
   if (m_wasConnected) QorScene::reConnect();
-  if (Config::getInstence()->getSDK_platform() == kNoChannelSdk) engine::notBuiltYet("the chat SDK");
+  if (Config::getInstence()->getSDK_platform() == kNoChannelSdk) openFeature(Feature::ChatSdk);
 }

@@ -106,5 +106,6 @@ void addWelfareScreens(ScreenRegistry& registry);
 void addArenaScreens(ScreenRegistry& registry);
 void addChatScreens(ScreenRegistry& registry);
 void addMailScreens(ScreenRegistry& registry);
+void addLegendScreens(ScreenRegistry& registry);
 void addOccupationScreens(ScreenRegistry& registry);
 void addTeamBattleScreens(ScreenRegistry& registry);

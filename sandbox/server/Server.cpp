@@ -66,7 +66,8 @@ public:
     if (!listen(m_players, port ? port + 2 : 0)) return taken(port + 2);
     m_content.emplace(Content::Options{m_options.contentFolder, m_accounts.acceptor.local_endpoint().port(),
                                        m_players.acceptor.local_endpoint().port(),
-                                       [this](const auto&... payment) { return recordPayment(payment...); }});
+                                       [this](const auto&... payment) { return recordPayment(payment...); },
+                                       [this](const auto& form) { return serveQuestionDesk(form); }});
     if (!m_content->listen(port)) return taken(port);
 
     asio::signal_set signals(m_io, SIGINT, SIGTERM, SIGHUP);
@@ -154,6 +155,14 @@ private:
     std::future<bool> accepted = task.get_future();
     asio::post(m_io, [task = std::move(task)]() mutable { task(); });
     return accepted.wait_for(kLongestWaitForGame) == std::future_status::ready && accepted.get();
+  }
+
+  /// Runs on one of the content server's threads, as payments do.
+  std::string serveQuestionDesk(const std::map<std::string, std::string>& form) {
+    std::packaged_task<std::string()> task([form, this] { return m_game.serveQuestionDesk(form); });
+    std::future<std::string> reply = task.get_future();
+    asio::post(m_io, [task = std::move(task)]() mutable { task(); });
+    return reply.wait_for(kLongestWaitForGame) == std::future_status::ready ? reply.get() : std::string();
   }
 
   void takeOrders() {

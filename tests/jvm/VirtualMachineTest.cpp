@@ -1,5 +1,9 @@
 #include "engine/java/VirtualMachine.h"
 
+#include <fmt/format.h>
+
+#include "Chat/ChatSdkZeb.h"
+#include "Chat/GameChatPlus.h"
 #include "data/Config.h"
 #include "data/GlobalSDK.h"
 #include "data/GlobalUserInfo.h"
@@ -20,6 +24,7 @@ namespace {
 namespace java = engine::java;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* kJournal = "com/brimvo/tessan/Journal";
 
@@ -124,6 +129,46 @@ TEST_F(RealJava, WhatJavaLacksOrThrowsNeverStopsTheGame) {
   EXPECT_THAT(deviceIds, ElementsAre("unknow device", "not find android device id", "not find android device id"));
   EXPECT_THAT(logText(), AllOf(HasSubstr("not fine isWifi"), HasSubstr("java static onLogin not find !")));
   EXPECT_EQ(journal(), "");
+}
+
+TEST_F(RealJava, TheOutsideChatIsSetUpAgainForEachPlayerWithTheTestFlagFromServer1000) {
+  profile().strUserId = "u77";
+  profile().setNickName("Zoë");
+  profile().nUserId = 31;
+  profile().nPassCode = 4242;
+  profile().nGuid = 6;
+  ChatSdkZeb::purge();
+  for (const int server : {999, 1000}) {
+    GlobalSDK::GetInstance()->nServerId = server;
+    handPlayerToChatSdk();
+  }
+  const std::string setUp =
+      "[unInitWBZPlus][initChatParms, 国家, 公会, 元宝, icon_user_money.png, {}]"
+      "[initWBZPlus, 4, {}, 0, u77, 31, Zoë, 4242, false, false, 0, 6, 2]";
+  EXPECT_EQ(journal(), "[showWBZLoudSpeaker, 100]" + fmt::format(fmt::runtime(setUp), false, 999) +
+                           fmt::format(fmt::runtime(setUp), true, 1000));
+  EXPECT_THAT(logText(), Not(HasSubstr("4242")));
+}
+
+TEST_F(RealJava, EveryCallOfTheOutsideChatMeetsItsMethod) {
+  GameChatPlus& chat = *GameChatPlus::getInstance();
+  ChatSdkZeb::GetInstance();
+  journal();
+  ChatSdkZeb::GetInstance()->menuChatCallback(nullptr);
+  chat.destroyWBZLoudSpeaker();
+  chat.showRefine();
+  chat.noticeSDK_FlashMoney();
+  chat.showUserInfo();
+  EXPECT_EQ(chat.getSDKVersion(), "2.4.1");
+  EXPECT_EQ(journal(), "[showWBZPlus][destroyWBZLoudSpeaker][showRefine, true, 0][noticeFlashMoney][showUserInfo]");
+  EXPECT_THAT(logText(), AllOf(HasSubstr("jni: getSDKVersion,return 2.4.1"), Not(HasSubstr("此函数不存在"))));
+}
+
+TEST_F(RealJava, TheOutsideChatCallsBackFromItsOwnThread) {
+  ChatSdkZeb::GetInstance();
+  ASSERT_TRUE(java::callStatic("com/wrox/gamedemo/AppActivity", "callAllFromAnotherThread"));
+  EXPECT_THAT(logText(), AllOf(HasSubstr("HelloWorld::chatViewCallBack,..."), HasSubstr("HelloWorld::lianHuaCallBack,..."),
+                               HasSubstr("HelloWorld::rechargeCallBack,...")));
 }
 
 TEST_F(RealJava, CallsLeaveNoReferencesBehind) {

@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 
+#include "data/Config.h"
+#include "shell/Channels.h"
 #include "tests/monkey/Monkey.h"
 #include "tests/monkey/Trail.h"
 
@@ -20,9 +22,12 @@ struct Tally {
   Screen windowsSeen;
 };
 
-void liveOneLife(const std::string& player, unsigned seed, int steps, Tally& tally) {
+/// The channel is chosen once the player is in the town; the sandbox takes every channel's login alike.
+void liveOneLife(const std::string& player, int channel, unsigned seed, int steps, Tally& tally) {
   Game game;
+  Config::getInstence()->setSDK_platform(kChannelOwnPayPage);
   game.start(kPlayers.at(player));
+  Config::getInstence()->setSDK_platform(channel);
   Monkey monkey(game, seed);
   tally.steps += monkey.play(steps);
   tally.repliesLost += monkey.repliesLost();
@@ -36,10 +41,13 @@ int main(int argc, char** argv) {
   unsigned seed = 1;
   int steps = kStepsInOneLife;
   std::vector<std::string> players = {"veteran", "new", "newcomer"};
+  // The package's channel, and one whose quick menu has the question box.
+  std::vector<int> channels = {kChannelOwnPayPage, kChannelPlain};
   CLI::App app("Plays Tessan at random, off screen and against the sandbox server, until something breaks.");
   app.add_option("--seed", seed, "The same seed takes the same steps");
   app.add_option("--steps", steps, "How many taps, drags and mishaps")->check(CLI::PositiveNumber);
   app.add_option("--player", players, "Who plays; by default each in turn")->check(CLI::IsMember(kPlayers));
+  app.add_option("--channel", channels, "The distribution channels, each in turn");
   CLI11_PARSE(app, argc, argv);
   testing::InitGoogleTest();
 
@@ -48,10 +56,11 @@ int main(int argc, char** argv) {
   Tally tally;
   for (unsigned life = 0; tally.steps < steps && !testing::Test::HasFailure(); ++life) {
     const std::string& player = players[life % players.size()];
+    const int channel = channels[life % channels.size()];
     const int lifeSteps = std::min(stepsEach, steps - tally.steps);
-    std::printf("--player %s --seed %u --steps %d\n", player.c_str(), seed + life, lifeSteps);
+    std::printf("--player %s --channel %d --seed %u --steps %d\n", player.c_str(), channel, seed + life, lifeSteps);
     std::fflush(stdout);
-    liveOneLife(player, seed + life, lifeSteps, tally);
+    liveOneLife(player, channel, seed + life, lifeSteps, tally);
   }
 
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;

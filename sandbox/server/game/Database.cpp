@@ -18,10 +18,14 @@ constexpr const char* kSetUp = R"(
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = NORMAL;
   CREATE TABLE IF NOT EXISTS players (account BLOB PRIMARY KEY, name BLOB NOT NULL, record BLOB NOT NULL, player_id INTEGER);
+  CREATE TABLE IF NOT EXISTS questions (id INTEGER PRIMARY KEY AUTOINCREMENT, zone INTEGER NOT NULL, server INTEGER NOT NULL,
+    player INTEGER NOT NULL, player_name BLOB NOT NULL, title INTEGER NOT NULL, question BLOB NOT NULL, answer BLOB NOT NULL,
+    status INTEGER NOT NULL, asked_at INTEGER NOT NULL);
 )";
 constexpr const char* kIndices = R"(
   CREATE INDEX IF NOT EXISTS players_by_name ON players (name);
   CREATE INDEX IF NOT EXISTS players_by_id ON players (player_id);
+  CREATE INDEX IF NOT EXISTS questions_by_asker ON questions (zone, server, player, status);
   PRAGMA user_version = 2;
 )";
 
@@ -49,6 +53,7 @@ public:
   bool isDone() const { return m_status == SQLITE_DONE; }
   bool hasRow() const { return m_status == SQLITE_ROW; }
   int integer(int column = 0) const { return sqlite3_column_int(m_statement, column); }
+  std::int64_t wide(int column) const { return sqlite3_column_int64(m_statement, column); }
   std::string bytes(int column = 0) const {
     const auto* data = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
     return data ? std::string(data, sqlite3_column_bytes(m_statement, column)) : std::string();
@@ -134,6 +139,45 @@ std::vector<std::string> Database::accountsNamed(const std::string& name) const 
   for (Query query(m_handle, "SELECT account FROM players WHERE name = ?", {name}); query.hasRow(); query.next())
     accounts.push_back(query.bytes());
   return accounts;
+}
+
+std::optional<Question> Database::openQuestion(const Asker& asker) const {
+  const Query query(
+      m_handle,
+      "SELECT id, title, question, answer, status, asked_at FROM questions WHERE zone = ? AND server = ? AND "
+      "player = ? AND status < ? ORDER BY id DESC LIMIT 1",
+      {std::int64_t{asker.zone}, std::int64_t{asker.server}, std::int64_t{asker.player}, std::int64_t{Question::kAcknowledged}});
+  if (!query.hasRow()) return std::nullopt;
+  return Question{.id = query.integer(0),
+                  .title = query.integer(1),
+                  .text = query.bytes(2),
+                  .answer = query.bytes(3),
+                  .status = query.integer(4),
+                  .askedAt = query.wide(5)};
+}
+
+int Database::addQuestion(const Asker& asker, const Question& question, const std::string& playerName) {
+  const bool isAdded =
+      Query(m_handle, "INSERT INTO questions VALUES (NULL, ?, ?, ?, ?, ?, ?, '', ?, ?)",
+            {std::int64_t{asker.zone}, std::int64_t{asker.server}, std::int64_t{asker.player}, playerName,
+             std::int64_t{question.title}, question.text, std::int64_t{Question::kBeingHandled}, question.askedAt})
+          .isDone();
+  return isAdded ? static_cast<int>(sqlite3_last_insert_rowid(m_handle)) : 0;
+}
+
+bool Database::answerQuestion(int id, const std::string& answer) {
+  return Query(m_handle, "UPDATE questions SET answer = ?, status = ? WHERE id = ? AND status = ?",
+               {answer, std::int64_t{Question::kAnswered}, std::int64_t{id}, std::int64_t{Question::kBeingHandled}})
+             .isDone() &&
+         sqlite3_changes(m_handle) == 1;
+}
+
+bool Database::acknowledgeQuestion(const Asker& asker, int id) {
+  return Query(m_handle, "UPDATE questions SET status = ? WHERE id = ? AND zone = ? AND server = ? AND player = ? AND status = ?",
+               {std::int64_t{Question::kAcknowledged}, std::int64_t{id}, std::int64_t{asker.zone}, std::int64_t{asker.server},
+                std::int64_t{asker.player}, std::int64_t{Question::kAnswered}})
+             .isDone() &&
+         sqlite3_changes(m_handle) == 1;
 }
 
 int Database::nextPlayerId() const { return kFirstPlayerId + Query(m_handle, "SELECT count(*) FROM players").integer(); }

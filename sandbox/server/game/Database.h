@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,7 +14,26 @@ struct sqlite3;
 
 namespace sandbox {
 
-/// The roles, by account, in one SQLite file. The server owns it.
+/// A question to customer service, as the question desk keeps it.
+struct Question {
+  enum Status { kBeingHandled = 1, kAnswered = 2, kAcknowledged = 3 };
+
+  int id = 0;
+  int title = 0;
+  std::string text;
+  std::string answer;
+  int status = kBeingHandled;
+  std::int64_t askedAt = 0;
+};
+
+/// Who asks: the service knows a player by zone, server and id.
+struct Asker {
+  int zone = 0;
+  int server = 0;
+  int player = 0;
+};
+
+/// The roles, by account, and the questions to customer service, in one SQLite file. The server owns it.
 class Database {
 public:
   using Change = std::pair<std::string, const Player*>;
@@ -35,6 +55,14 @@ public:
   std::vector<std::string> accountsNamed(const std::string& name) const;
   bool isNameTaken(const std::string& name) const { return !accountsNamed(name).empty(); }
   int nextPlayerId() const;
+
+  /// The asker's latest question that is not yet acknowledged.
+  std::optional<Question> openQuestion(const Asker& asker) const;
+  /// The new question's id, or 0 when it could not be kept.
+  int addQuestion(const Asker& asker, const Question& question, const std::string& playerName);
+  bool answerQuestion(int id, const std::string& answer);
+  /// Only an answered question of the asker's own can be acknowledged.
+  bool acknowledgeQuestion(const Asker& asker, int id);
 
 private:
   Database() = default;

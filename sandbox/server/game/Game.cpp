@@ -176,6 +176,8 @@ void Game::tick() {
   for (Client* client : m_online) play(*client, [](Turn&) {});
 }
 
+std::string Game::serveQuestionDesk(const QuestionDesk::Form& form) { return m_questionDesk.serve(form, now()); }
+
 bool Game::recordPayment(const std::string& account, const std::string& orderId, int price) {
   std::optional<Player> player = m_database->load(account);
   if (!player || !isSoundText(orderId, kLongestId) || price <= 0 || price > kHighestPrice) return false;

@@ -5,6 +5,7 @@
 
 #include "net/msg/verify.pb.h"
 #include "sandbox/server/game/Database.h"
+#include "sandbox/server/game/QuestionDesk.h"
 #include "sandbox/server/game/Routes.h"
 #include "sandbox/server/handlers/Features.h"
 
@@ -35,6 +36,9 @@ public:
   /// What a payment channel reports. The player gets the diamonds when the client asks after the order.
   bool recordPayment(const std::string& account, const std::string& orderId, int price);
 
+  /// The question box's form, answered as customer service answers it.
+  std::string serveQuestionDesk(const QuestionDesk::Form& form);
+
   Database& database() { return *m_database; }
 
 private:
@@ -57,6 +61,7 @@ private:
   void deliver(const std::string& account, const Frame& frame);
 
   std::unique_ptr<Database> m_database;
+  QuestionDesk m_questionDesk{*m_database};
   Preset m_newRoles;
   Routes m_routes;
   std::mt19937 m_dice;

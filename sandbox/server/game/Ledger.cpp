@@ -223,6 +223,7 @@ void beginDay(Player& player, std::int64_t now) {
   info.set_buy_raider_times(0);
   info.set_buy_water_times(0);
   info.set_buy_dokawn_times(0);
+  info.set_buy_zorvath_times(0);
   info.set_pet_feed_times(0);
   info.set_buy_catch_times(0);
   player.clear_food_shop_bought();

@@ -1,6 +1,9 @@
 // The chat's requests: a line goes to every player online, or to every member of the sender's guild who is online, the sender
 // included, since the client shows a line only when it comes back.
 
+#include <algorithm>
+#include <vector>
+
 #include "Public/TimeText.h"
 #include "net/msg/chat.pb.h"
 #include "sandbox/server/handlers/Features.h"
@@ -14,6 +17,8 @@ constexpr int kColorChangingVip = 1;
 constexpr int kText = 0;
 constexpr int kReplay = 1;
 constexpr int kDailyWorldShares = 20;
+/// As many as the client's lists of each channel hold.
+constexpr int kLinesRemembered = 20;
 
 const pro_chat::ReplayerPack* ownFight(const Player& player, int replayId) {
   for (const pro_chat::ReplayerPack& fight : player.replays()) {
@@ -63,6 +68,39 @@ pro_chat::SChatMessage relayed(const Turn& turn, const pro_chat::CChatMessage& l
   return message;
 }
 
+/// Each player keeps his own latest lines of each channel, so that a login can gather the channel's latest from everybody.
+void remember(Turn& turn, const pro_chat::SChatMessage& message, int guildId) {
+  auto& spoken = *turn.player.mutable_spoken();
+  const auto sameChannel = [guildId](const SpokenLine& line) { return (line.guild_id() == 0) == (guildId == 0); };
+  if (std::ranges::count_if(spoken, sameChannel) >= kLinesRemembered) {
+    spoken.erase(std::ranges::find_if(spoken, sameChannel));
+  }
+  SpokenLine& line = *spoken.Add();
+  line.set_time(turn.now);
+  line.set_guild_id(guildId);
+  *line.mutable_message() = message;
+}
+
+/// The channel's latest lines from every player, oldest first, as pushes of the channel: the client puts each new line on top.
+template <class Push>
+void replay(Turn& turn, int guildId) {
+  std::vector<const SpokenLine*> lines;
+  std::vector<Player> players;
+  turn.world.forEach([&](const std::string&, const Player& player) { players.push_back(player); });
+  for (const Player& player : players) {
+    for (const SpokenLine& line : player.spoken()) {
+      if (line.guild_id() == guildId) lines.push_back(&line);
+    }
+  }
+  std::ranges::stable_sort(lines, {}, &SpokenLine::time);
+  const std::size_t first = lines.size() > kLinesRemembered ? lines.size() - kLinesRemembered : 0;
+  for (std::size_t at = first; at < lines.size(); ++at) {
+    Push push;
+    *push.mutable_chat_message() = lines[at]->message();
+    turn.push(push);
+  }
+}
+
 template <class Push>
 void relayToAll(Turn& turn, const pro_chat::SChatMessage& message, int guildId) {
   Push push;
@@ -86,6 +124,7 @@ void sendToWorld(Turn& turn, const pro_chat::CSendToWorld& request) {
   }
   pro_chat::SChatMessage message = relayed(turn, request.chat_message());
   message.set_guild_id(0);
+  remember(turn, message, 0);
   relayToAll<pro_chat::SSendToWorld>(turn, message, 0);
 }
 
@@ -94,7 +133,15 @@ void sendToGuild(Turn& turn, const pro_chat::CSendToGuild& request) {
   if (guildId == 0 || !isRelayable(turn, request.chat_message())) return;
   pro_chat::SChatMessage message = relayed(turn, request.chat_message());
   message.set_guild_id(guildId);
+  remember(turn, message, guildId);
   relayToAll<pro_chat::SSendToGuild>(turn, message, guildId);
+}
+
+void worldHistory(Turn& turn) { replay<pro_chat::SSendToWorld>(turn, 0); }
+
+/// A player without a guild has no guild channel to catch up on.
+void guildHistory(Turn& turn) {
+  if (const int guildId = turn.info().guild_id(); guildId != 0) replay<pro_chat::SSendToGuild>(turn, guildId);
 }
 
 pro_chat::SGetChatNum shareCount(Turn& turn) {
@@ -124,6 +171,8 @@ void addChatRoutes(Routes& routes) {
   routes.on(game_cmd::CSendToWorld, sendToWorld);
   routes.on(game_cmd::CSendToGuild, sendToGuild);
   routes.on(game_cmd::CGetChatNum, shareCount);
+  routes.on(game_cmd::CGetLoginWorldMessage, worldHistory);
+  routes.on(game_cmd::CGetLoginGuildMessage, guildHistory);
   routes.on(game_cmd::CReplayerPack, replayPack);
 }
 

@@ -158,8 +158,6 @@ void addEntryRoutes(Routes& routes) {
   routes.on(game_cmd::CEquipChipList, equipChips);
   routes.on(game_cmd::CPropList, items);
   routes.on(game_cmd::CPropChipList, itemChips);
-  routes.on(game_cmd::CGetLoginWorldMessage, noAnswer);
-  routes.on(game_cmd::CGetLoginGuildMessage, noAnswer);
   routes.on(game_cmd::CUpdateVersion, checkVersion);
   routes.on(game_cmd::CTrainerInfo, trainer);
   routes.on(game_cmd::CFinal, endOfBurst);

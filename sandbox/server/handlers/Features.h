@@ -20,6 +20,7 @@ void addEntryRoutes(Routes& routes);
 void addForgeRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
 void addGuildRoutes(Routes& routes);
+void addLegendRoutes(Routes& routes);
 void addOccupationRoutes(Routes& routes);
 void addFirstPetRoutes(Routes& routes);
 void addLotteryRoutes(Routes& routes);
@@ -53,6 +54,7 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addForgeRoutes(routes);
   addMailRoutes(routes);
   addGuildRoutes(routes);
+  addLegendRoutes(routes);
   addOccupationRoutes(routes);
   addFirstPetRoutes(routes);
   addLotteryRoutes(routes);

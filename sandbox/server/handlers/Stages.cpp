@@ -11,6 +11,7 @@
 #include "sandbox/server/game/StageProgress.h"
 #include "sandbox/server/handlers/Dungeons.h"
 #include "sandbox/server/handlers/Features.h"
+#include "sandbox/server/handlers/Legend.h"
 
 namespace sandbox {
 namespace {
@@ -45,6 +46,7 @@ err_msg::Result mayEnter(const Turn& turn, int stageId) {
       return progressOn(player, stageId).play_times() < kEliteAttemptsADay ? err_msg::SUCCESS : err_msg::NO_ELITE_TIMES;
     case kFBDaily:
     case kFBGym: return mayEnterDungeon(turn, stageId);
+    case kFBLegendary: return mayEnterLegendLair(turn, stageId);
     default: return err_msg::ERROR_TOLLGATE_ID;
   }
 }

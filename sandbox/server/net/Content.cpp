@@ -40,6 +40,8 @@ Content::Content(Options options) : m_options(std::move(options)), m_server(std:
   });
   m_server->set_mount_point("/", m_options.folder);
   m_server->Post("/pay", [this](const httplib::Request& request, httplib::Response& response) { pay(request, response); });
+  m_server->Post("/questions",
+                 [this](const httplib::Request& request, httplib::Response& response) { askQuestionDesk(request, response); });
 }
 
 Content::~Content() { m_server->stop(); }
@@ -73,6 +75,18 @@ void Content::pay(const httplib::Request& request, httplib::Response& response) 
   std::from_chars(priceText.data(), priceText.data() + priceText.size(), price);
   const bool accepted = m_options.recordPayment(request.get_param_value("user"), request.get_param_value("order"), price);
   response.status = accepted ? 200 : 400;
+}
+
+/// A field that comes twice counts once, the first time.
+void Content::askQuestionDesk(const httplib::Request& request, httplib::Response& response) const {
+  std::map<std::string, std::string> form;
+  for (const auto& [key, value] : request.params) form.emplace(key, value);
+  const std::string reply = m_options.serveQuestionDesk ? m_options.serveQuestionDesk(form) : std::string();
+  if (reply.empty()) {
+    response.status = 503;
+    return;
+  }
+  response.set_content(reply, "application/json");
 }
 
 void Content::setFailingPaths(std::vector<std::string> paths) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,7 +18,8 @@ namespace sandbox {
 
 /// The content server, on threads of its own. It writes "login_info.json", "server_list.json", "cdn_path" and "version.xml"
 /// itself, unless its folder has a file of that name; update packages lie in that folder too. It also stands in for a
-/// payment channel: a POST to "pay" with `user`, `order` and `price`.
+/// payment channel: a POST to "pay" with `user`, `order` and `price`; and for customer service: a POST to "questions", whose
+/// form the question desk answers.
 class Content {
 public:
   struct Options {
@@ -25,6 +27,8 @@ public:
     int accountPort;
     int gamePort;
     std::function<bool(const std::string& account, const std::string& orderId, int price)> recordPayment;
+    /// A JSON text; empty when the desk could not answer in time.
+    std::function<std::string(const std::map<std::string, std::string>& form)> serveQuestionDesk;
   };
 
   explicit Content(Options options);
@@ -38,6 +42,7 @@ public:
 private:
   void addDocuments();
   void pay(const httplib::Request& request, httplib::Response& response) const;
+  void askQuestionDesk(const httplib::Request& request, httplib::Response& response) const;
 
   Options m_options;
   std::string m_url;

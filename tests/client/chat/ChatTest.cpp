@@ -178,6 +178,38 @@ TEST_F(Chat, AWindowLeftOpenAtTheEndOfAGameIsNeverReloaded) {
 
 int barrageLines() { return GlobalChat::GetInsatnce()->GetCurDanmaku(); }
 
+std::vector<std::string> talks(const std::list<ChatMessage>& lines) {
+  std::vector<std::string> texts;
+  for (const ChatMessage& line : lines) texts.push_back(line.talk);
+  return texts;
+}
+
+TEST_F(Chat, ALoginBringsBackTheLatestLinesOfEachChannelWithoutABarrage) {
+  for (int line = 1; line <= 22; ++line)
+    otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "World " + std::to_string(line));
+  otherSays<pro_chat::CSendToGuild>(game_cmd::CSendToGuild, "Guild news");
+  createRole(inGuild(kGuild + 1).with([](sandbox::Player& player) { player.mutable_info()->set_name("Outsider"); }), "Outsider");
+  auto outsider = std::make_unique<Caller>(server(), server().gamePort());
+  ASSERT_EQ(outsider->ask<login::SLogin>(game_cmd::CLogin, verified(server(), "Outsider")).ret(), 0);
+  pro_chat::CSendToGuild request;
+  request.mutable_chat_message()->set_type(0);
+  request.mutable_chat_message()->set_talk("Not for you");
+  outsider->sendBytes(sandbox::encodeFrame(game_cmd::CSendToGuild, request.SerializePartialAsString()));
+  server().settle();
+
+  launch();
+  logIn();
+  GlobalChat& chat = *GlobalChat::GetInsatnce();
+  const std::vector<std::string> world = talks(chat.GetWorldMessage());
+  ASSERT_THAT(world, SizeIs(20));
+  EXPECT_EQ(world.front(), "World 22") << "the newest on top";
+  EXPECT_EQ(world.back(), "World 3");
+  EXPECT_THAT(talks(chat.GetGuildMessage()), ElementsAre("Guild news"));
+  EXPECT_EQ(chat.GetGuildMessage().front().player_name, kOther);
+  EXPECT_EQ(barrageLines(), 0);
+  expectFreshLoginAgrees();
+}
+
 TEST_F(Chat, LinesCrossTheTownForAnHourWithoutStopping) {
   const int most = Config::getInstence()->getConstDataInt("max_barrage");
   ASSERT_GT(most, 0);

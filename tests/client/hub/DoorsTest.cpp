@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Chat/ChatLayer.h"
+#include "Chat/QandALayer.h"
 #include "bag/BagLayer.h"
 #include "bag/EquipStrengthLayer.h"
 #include "bag/SellLayer.h"
@@ -22,6 +23,8 @@
 #include "hub/MainUIScene.h"
 #include "hub/MidasLayer.h"
 #include "hub/RollBackgroundLayer.h"
+#include "legend/CCKelvadraLayer.h"
+#include "legend/CCKelvadraPKLayer.h"
 #include "mail/MailLayer.h"
 #include "occupation/CCOccupationLayer.h"
 #include "pets/PetDetailLayer.h"
@@ -61,7 +64,7 @@ protected:
 };
 
 /// How each built door shows that it has opened. A feature that gets built needs a line here.
-const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
+const std::map<Feature, std::function<bool(Doors&)>> kOpened = {
     {Feature::Town, [](const Doors&) { return mainLayer() && mainLayer()->isVisible(); }},
     {Feature::Stages, [](const Doors& game) { return game.isOpen<CCFBLayer>(); }},
     {Feature::Tower, [](const Doors& game) { return game.isOpen<CCTowerLayer>(); }},
@@ -103,6 +106,14 @@ const std::map<Feature, std::function<bool(const Doors&)>> kOpened = {
     {Feature::PetRecall, [](const Doors& game) { return game.isOpen<CCPetReCallLayer>(); }},
     {Feature::Chat, [](const Doors& game) { return game.isOpen<ChatLayer>(); }},
     {Feature::Mail, [](const Doors& game) { return game.isOpen<MailLayer>(); }},
+    {Feature::ChatSdk,
+     [](Doors& game) { return std::ranges::count(game.java().calls(), "initWBZPlus", &engine::java::Call::method) > 0; }},
+    {Feature::QuestionBox, [](const Doors& game) { return game.isOpen<QandALayer>(); }},
+    // The server's calendar decides which week of the event it is.
+    {Feature::LegendaryEvent,
+     [](const Doors& game) {
+       return game.isOpen<CCKelvadraLayer>() || game.isOpen<CCKelvadraPKLayer>() || game.dialogText() == lang("not_open_8");
+     }},
     {Feature::Guild, [](const Doors& game) { return game.isOpen<GuildJoinCreateLayer>(); }},
     {Feature::CampChoice, [](const Doors& game) { return game.isOpen<GuildCampLayer>(); }},
     {Feature::Occupation, [](const Doors& game) { return game.isOpen<CCOccupationLayer>(); }},
