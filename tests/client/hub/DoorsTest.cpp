@@ -146,18 +146,19 @@ TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
 }
 
 TEST_F(Doors, AClosedDoorEndsTheTutorialOnlyWhenItsFingerIsOpen) {
-  // Any door that is closed at once will do.
-  const auto closed = std::ranges::find_if(doors(), [](const Door& door) { return !door.open; });
-  ASSERT_NE(closed, doors().end());
-  const std::string logged = std::string("not built yet: ") + closed->name;
+  // A reply that meets a closed door shows it, whichever feature it is.
+  const Door& closed = doorOf(Feature::Occupation);
+  const std::string logged = std::string("not built yet: ") + closed.name;
   start(veteran());
   profile().Enum_NewbieGuideIndex = 110;
-  open(closed->feature);
+  showClosedDoor(closed.feature);
+  frame(4);
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, 110) << "no finger was open";
   confirm();
 
   CCNewbieGuideLayer::show(100, 100);
-  open(closed->feature);
+  showClosedDoor(closed.feature);
+  frame(4);
   EXPECT_FALSE(isOpen<CCNewbieGuideLayer>());
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
   EXPECT_EQ(dialogText(), lang("not_available_yet"));
