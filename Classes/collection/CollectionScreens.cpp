@@ -6,6 +6,7 @@
 #include "collection/CCCatchPetRewardLayer.h"
 #include "collection/CCFeedShopLayer.h"
 #include "collection/CCPetMapLayer.h"
+#include "collection/CCPetMega.h"
 #include "collection/CCPetReCallLayer.h"
 #include "data/GlobalPetMap.h"
 #include "engine/ui/Widget.h"
@@ -90,6 +91,11 @@ void addCollectionScreens(ScreenRegistry& registry) {
                   hand.tap("Image_siyang");
                   hand.tap("Button_buy");
                   (void)hand.advanceUntil(isShowing<CCFeedShopLayer>);
+                }});
+  registry.add({.name = "CCPetMega", .tag = CCPetMega::kTag, .open = [](ScreenHand& hand) {
+                  hand.tapBuilding("Panel_mega");
+                  (void)hand.advanceUntil(isShowing<CCPetMega>);
+                  hand.settle();
                 }});
   registry.add({.name = "CCCatchPetFree", .open = [](ScreenHand& hand) {
                   openContestWithACatch(hand);

@@ -2,6 +2,7 @@
 
 #include "data/GlobalUserInfo.h"
 #include "data/TimeSyn.h"
+#include "engine/armature/Armature.h"
 #include "hub/MainUIScene.h"
 #include "hub/RollBackgroundLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
@@ -79,4 +80,9 @@ void guideToLotteryBuilding(int step) {
   if (!town) return;
   town->m_earth->setRotation(kLotteryAngle);
   guideTo(step, kLotteryBuilding, town, &RollBackgroundLayer::OnClickniuDan);
+}
+
+void playMegaBuilding(bool calling) {
+  RollBackgroundLayer* town = mainLayer();
+  if (town && town->m_arm_mega) town->m_arm_mega->play(calling ? kBuildingCalling : kBuildingIdle);
 }

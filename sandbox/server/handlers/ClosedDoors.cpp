@@ -14,7 +14,6 @@ void emptyReply(Turn& turn) {
 
 void addClosedDoorRoutes(Routes& routes) {
   using namespace game_cmd;
-  routes.on(CGetCurMission, emptyReply<SGetCurMission>);
   routes.on(CGetZorvathGifeData, emptyReply<SGetZorvathGifeData>);
 }
 

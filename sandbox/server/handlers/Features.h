@@ -19,6 +19,7 @@ void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addForgeRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
+void addMegaRoutes(Routes& routes);
 void addGuildRoutes(Routes& routes);
 void addOccupationRoutes(Routes& routes);
 void addFirstPetRoutes(Routes& routes);
@@ -51,6 +52,7 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addEntryRoutes(routes);
   addForgeRoutes(routes);
   addMailRoutes(routes);
+  addMegaRoutes(routes);
   addGuildRoutes(routes);
   addOccupationRoutes(routes);
   addFirstPetRoutes(routes);
