@@ -13,7 +13,7 @@ constexpr Vec2 kPortraitPlace{0, 11};
 constexpr Vec2 kNamePlace{0, -47};
 constexpr float kNameSize = 22;
 constexpr float kNameScale = 0.8f;
-constexpr float kNameWidth = 130;  // Before the scale: a long name shrinks to the cell.
+constexpr float kNameWidth = 128;  // Before the scale: a long name shrinks to the cell.
 
 }  // namespace
 
@@ -23,7 +23,7 @@ bool CCPetMegaImage::init() {
   addAt(this, ImageView::create(getPetPhotoPath(config ? config->icon_id : 0)), kPortraitPlace);
   addAt(this, ImageView::create("petpinzhi/petsmall_0.png"), kPortraitPlace);
   Label* name = addAt(this, Label::create(config ? config->name : std::string(), kNameSize), kNamePlace);
-  name->setSize({kNameWidth, kNameSize + 8});
+  name->setSize({kNameWidth, kNameSize + 14});
   name->setTextHorizontalAlignment(TextAlignment::Center);
   name->setScale(kNameScale);
   m_glow = addAt(this, ImageView::create("pet/XUI_waifaguang.png"), Vec2{});

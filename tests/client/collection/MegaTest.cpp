@@ -27,6 +27,7 @@ using testing::Not;
 constexpr int kMoonseed = 30020;
 constexpr int kKilnstripe = 6003;
 constexpr int kPrimeKilnstripe = 6103;
+constexpr int kMegaKilnstripe = 6203;
 constexpr int kLochwarden = 6009;
 constexpr int kWickpaw = 6001;
 constexpr int kTindertail = 6004;
@@ -148,17 +149,16 @@ TEST_F(Mega, AChainIsAcceptedFollowedAndFinishedAndItsFormFightsInBattle) {
   EXPECT_EQ(mega().selectedPetConfigId(), kKilnstripe) << "the list keeps the base species";
   tap("Button_close");
 
-  // The awakened pet takes its mega form when it uses its super skill.
-  sendBeginStage(10001);
+  // The awakened pet fights with its mega form at hand, and plays its part to the end.
+  sendBeginStage(chain(kKilnstripe).missions.rbegin()->second.mission_condition);
   ASSERT_TRUE(advanceUntil([] { return runningBattle() != nullptr; }));
   const auto& ours = runningBattle()->m_ourPets;
-  EXPECT_TRUE(std::ranges::any_of(ours, [](const auto& fighter) { return fighter->m_petId == kPrimeKilnstripe; }));
-  bool wentMega = false;
-  playBattle(*this, [&] {
-    // The mega form swaps in its own kind, and keeps the awakened one to swap back.
-    for (const auto& fighter : runningBattle()->m_ourPets) wentMega |= fighter->m_isMega && fighter->m_megaPetId == kPrimeKilnstripe;
-  });
-  EXPECT_TRUE(wentMega);
+  const auto awakened = std::ranges::find_if(ours, [](const auto& fighter) { return fighter->m_petId == kPrimeKilnstripe; });
+  ASSERT_NE(awakened, ours.end());
+  EXPECT_EQ((*awakened)->m_megaPetId, kMegaKilnstripe);
+  EXPECT_NE((*awakened)->m_megaModelId, 0);
+  playBattle(*this);
+  advance(6);
   expectFreshLoginAgrees();
 }
 
@@ -231,10 +231,10 @@ TEST_F(Mega, ATransformTakesTheChosenPetAndItsPrice) {
   }
   ASSERT_EQ(wickpaws.size(), 2u);
   EXPECT_EQ(mega().chosenTransformPet(), wickpaws[0]) << "the first candidate, before any touch";
-  tap(wickpaws[1]);
+  tap(1, window<PetChooseLayer>());  // Its cells go in the order given.
   EXPECT_EQ(mega().chosenTransformPet(), wickpaws[1]);
-  window<PetChooseLayer>()->hide();
-  frame();
+  tap("Button_close", window<PetChooseLayer>());
+  advance(0.5);
 
   tap("Button_gaizao");
   EXPECT_EQ(lastSent<pro_pet::CPetTransform>(game_cmd::CPetTransform)->pet_id(), wickpaws[1]);
