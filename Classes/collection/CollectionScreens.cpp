@@ -4,6 +4,7 @@
 #include "collection/CCCatchPetRank.h"
 #include "collection/CCCatchPetRankReward.h"
 #include "collection/CCCatchPetRewardLayer.h"
+#include "collection/CCFeedLayer.h"
 #include "collection/CCFeedShopLayer.h"
 #include "collection/CCPetMapLayer.h"
 #include "collection/CCPetMega.h"
@@ -95,6 +96,11 @@ void addCollectionScreens(ScreenRegistry& registry) {
   registry.add({.name = "CCPetMega", .tag = CCPetMega::kTag, .open = [](ScreenHand& hand) {
                   hand.tapBuilding("Panel_mega");
                   (void)hand.advanceUntil(isShowing<CCPetMega>);
+                  hand.settle();
+                }});
+  // No screen leads to the feeding screen; scripts open it.
+  registry.add({.name = "CCFeedLayer", .tag = CCFeedLayer::kTag, .open = [](ScreenHand& hand) {
+                  CCFeedLayer::show();
                   hand.settle();
                 }});
   registry.add({.name = "CCCatchPetFree", .open = [](ScreenHand& hand) {
