@@ -195,8 +195,9 @@ void CCFeedLayer::layGrid(ScrollView* list, const std::vector<FeedProp>& items, 
     addAt(cell, ImageView::create("siyang/CWWY_jingyanbeijing.png"), kCaptionPlace);
     const PropConfig* config = itemOf(items[k].item_id);
     const int value = config ? config->param1 : 0;
-    Label* caption = addAt(cell, Label::create(isFood ? "exp+" + std::to_string(value) : lang("Liking_X", value, value),
-                                               isFood ? kFoodCaptionSize : kToyCaptionSize),
+    Label* caption = addAt(cell,
+                           Label::create(isFood ? "exp+" + std::to_string(value) : lang("Liking_X", value, value),
+                                         isFood ? kFoodCaptionSize : kToyCaptionSize),
                            kCaptionPlace);
     caption->setColor(kCaptionColor);
     list->addChild(cell);
@@ -360,7 +361,9 @@ void CCFeedLayer::OnUpdataInfo(int index) {
   const int target = pet.star < kMaxPetStar ? pets.getStrive(pet.star + 1) : pets.getStrive(pet.star);
   m_feedPanel->find<Label>("Label_nulizhi")->setText(ofTotal(pet.strive, target));
   m_feedPanel->find<LoadingBar>("ProgressBar_nulizhi")
-      ->setPercent(pet.strive == 0 ? 0 : pet.star < kMaxPetStar ? percentOf(static_cast<float>(pet.strive), static_cast<float>(target)) : 100);
+      ->setPercent(pet.strive == 0          ? 0
+                   : pet.star < kMaxPetStar ? percentOf(static_cast<float>(pet.strive), static_cast<float>(target))
+                                            : 100);
 }
 
 void CCFeedLayer::OnUpdateExp(int index) {

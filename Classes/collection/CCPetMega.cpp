@@ -31,9 +31,10 @@ namespace {
 enum PanelIndex : int { kAcceptPanel = 0, kTaskPanel = 1, kMegaPanel = 2, kTransformPanel = 3 };
 constexpr const char* kPanelNames[] = {"Panel_jierenwu", "Panel_task", "Panel_jinhua", "Panel_yuangugaizao"};
 /// The buttons that each panel switches with itself.
-const std::vector<const char*> kPanelButtons[] = {
-    {"Button_jierenwu"}, {"Button_giveup", "Button_next", "Button_go"}, {"Button_jinhua"},
-    {"Button_gaizao", "Image_pet1", "Image_pet2", "Image_prop"}};
+const std::vector<const char*> kPanelButtons[] = {{"Button_jierenwu"},
+                                                  {"Button_giveup", "Button_next", "Button_go"},
+                                                  {"Button_jinhua"},
+                                                  {"Button_gaizao", "Image_pet1", "Image_pet2", "Image_prop"}};
 
 constexpr Vec2 kBackgroundPlace{0, -5};
 constexpr float kDoorOpenX = 341;
@@ -152,8 +153,7 @@ void CCPetMega::ShowWithEff() {
   stencil->setScaleY(kStencilScaleY);
   m_doors[0]->runAction(moveTo(kDoorSeconds, {-kDoorOpenX, kBackgroundPlace.y}));
   m_doors[1]->runAction(moveTo(kDoorSeconds, {kDoorOpenX, kBackgroundPlace.y}));
-  stencil->runAction(
-      sequence({scaleTo(kDoorSeconds, kOpenScaleX, kStencilScaleY), call(this, &CCPetMega::EffComplete)}));
+  stencil->runAction(sequence({scaleTo(kDoorSeconds, kOpenScaleX, kStencilScaleY), call(this, &CCPetMega::EffComplete)}));
 }
 
 void CCPetMega::EffComplete() {
@@ -292,7 +292,8 @@ void CCPetMega::OnUpdateMission(int petConfigId, int missionId, int finishedCoun
     Widget* panel = m_panels[kMegaPanel];
     auto* icon = panel->find<ImageView>("Image_pet");
     auto* frame = panel->find<ImageView>("Image_pinzhi");
-    const PetItem* pet = m_mission.petConfigId != 0 ? PetManager::getInstence()->findPetLvMax(m_mission.petConfigId, true) : nullptr;
+    const PetItem* pet =
+        m_mission.petConfigId != 0 ? PetManager::getInstence()->findPetLvMax(m_mission.petConfigId, true) : nullptr;
     icon->setVisible(pet != nullptr);
     frame->setVisible(pet != nullptr);
     if (!pet) return;
@@ -335,7 +336,9 @@ void CCPetMega::sendAccept() {
 
 void CCPetMega::sendGiveUp() { GAME_SEND(game_cmd::CGiveMission, nullptr, true); }
 
-void CCPetMega::OnGiveUp() { askToConfirm(this, lang("Mega_giveup_mission"), [this] { sendGiveUp(); }); }
+void CCPetMega::OnGiveUp() {
+  askToConfirm(this, lang("Mega_giveup_mission"), [this] { sendGiveUp(); });
+}
 
 void CCPetMega::OnNext() {
   const MegaMission* mission = m_chains.find(m_mission.petConfigId, m_mission.missionId);
@@ -361,9 +364,7 @@ void CCPetMega::OnGoToMission(int missionType, int condition) {
       // The map refuses a stage that is not open yet, and says so; the screen then stays.
       if (runningScene() && runningScene()->getChildByTag(TAG_STAGE_HUB)) removeFromParent();
       return;
-    case kMegaWinGym:
-      openFeature(Feature::Gyms);
-      return removeFromParent();
+    case kMegaWinGym: openFeature(Feature::Gyms); return removeFromParent();
     case kMegaCollect:
       if (mission) DiaoLuoLayer::show(kRewardItem, condition, mission->finish_num, mission->mege_drop_1, mission->mega_drop_2);
       return;
@@ -393,7 +394,8 @@ void CCPetMega::OnMega() {
 void CCPetMega::SetGetMission(bool success, int species) {
   if (!success || !m_chains.find(species)) return (void)showMessage("failure");
   m_mission = {species, m_chains.find(species)->firstMissionId(), 0};
-  if (m_isMegaTab && species == m_selectedSpecies) OnUpdateMission(m_mission.petConfigId, m_mission.missionId, m_mission.finished);
+  if (m_isMegaTab && species == m_selectedSpecies)
+    OnUpdateMission(m_mission.petConfigId, m_mission.missionId, m_mission.finished);
 }
 
 void CCPetMega::SetGiveUp(bool success) {

@@ -6,9 +6,7 @@
 /// tag is the species in the mega tab and the offer's row in the transform tab.
 class CCPetMegaImage : public engine::ImageView {
 public:
-  static CCPetMegaImage* create(int petConfigId, bool selected) {
-    return engine::create<CCPetMegaImage>(petConfigId, selected);
-  }
+  static CCPetMegaImage* create(int petConfigId, bool selected) { return engine::create<CCPetMegaImage>(petConfigId, selected); }
   CCPetMegaImage(int petConfigId, bool selected) : m_petConfigId(petConfigId), m_selected(selected) {}
   bool init() override;
 

@@ -83,7 +83,8 @@ SNextMission nextMission(Turn& turn, const CNextMission& request) {
   const MegaMission* mission = runningMission(turn.player);
   const MegaRun& run = turn.player.mega();
   if (!mission || run.pet_config_id() != request.pet_config_id() || run.mission_id() != request.cur_mission_id() ||
-      mission->next_mission_id == 0 || !isFinished(turn.player) || !chains().find(run.pet_config_id(), mission->next_mission_id)) {
+      mission->next_mission_id == 0 || !isFinished(turn.player) ||
+      !chains().find(run.pet_config_id(), mission->next_mission_id)) {
     return withResult<SNextMission>(kNone);
   }
   turn.player.mutable_mega()->set_mission_id(mission->next_mission_id);
@@ -126,7 +127,8 @@ void lookForReachedTarget(Turn& turn) {
 pro_pet::SPetTransform transform(Turn& turn, const pro_pet::CPetTransform& request) {
   auto& pets = *turn.player.mutable_pets();
   const auto pet = std::ranges::find(pets, request.pet_id(), &pro_pet::PetInfo::pet_id);
-  if (pet == pets.end() || pet->status() != pet_free || pet->is_locked()) return answer<pro_pet::SPetTransform>(err_msg::ERROR_PET_ID);
+  if (pet == pets.end() || pet->status() != pet_free || pet->is_locked())
+    return answer<pro_pet::SPetTransform>(err_msg::ERROR_PET_ID);
   static const std::vector<tagTransformInfo> offers = loadTransformOffers();
   const auto offer = std::ranges::find_if(offers, [&](const tagTransformInfo& row) {
     return row.pet_config_id == pet->config_id() && row.target_config_id == request.target_config_id();
@@ -148,10 +150,10 @@ pro_pet::SPetTransform transform(Turn& turn, const pro_pet::CPetTransform& reque
 void countMegaWins(Player& player, int stageId, int wins) {
   const MegaMission* mission = runningMission(player);
   if (!mission) return;
-  const bool counts =
-      mission->mission_type == kMegaWinGym
-          ? CGlodalTollgate::GetInstance()->GetFBType(stageId) == kFBGym
-          : (mission->mission_type == kMegaWinStage || mission->mission_type == kMegaFightStage) && mission->mission_condition == stageId;
+  const bool counts = mission->mission_type == kMegaWinGym
+                          ? CGlodalTollgate::GetInstance()->GetFBType(stageId) == kFBGym
+                          : (mission->mission_type == kMegaWinStage || mission->mission_type == kMegaFightStage) &&
+                                mission->mission_condition == stageId;
   if (counts) player.mutable_mega()->set_wins(std::min(player.mega().wins() + wins, mission->finish_num));
 }
 

@@ -32,7 +32,9 @@ protected:
   CCFeedLayer& feeding() const { return *window<CCFeedLayer>(); }
   engine::Widget* foodList() const { return widget("ScrollView_shiwu", widget("Image_shiwudiban")); }
   engine::Widget* toyList() const { return widget("ScrollView_shiwu", widget("ImageView_bg")->child("Image_wanshua")); }
-  void answered() { ASSERT_TRUE(advanceUntil([this] { return !isWaiting(); })); }
+  void answered() {
+    ASSERT_TRUE(advanceUntil([this] { return !isWaiting(); }));
+  }
   const PetItem& storedPet() const {
     return *PetManager::getInstence()->findPet(feeding().pets()[feeding().selectedPet()].pet_id);
   }

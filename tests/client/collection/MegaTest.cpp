@@ -107,7 +107,8 @@ TEST_F(Mega, AChainIsAcceptedFollowedAndFinishedAndItsFormFightsInBattle) {
   openMega();
   EXPECT_EQ(textOf("Label_num", panel("Panel_task")), "1/1");
   tap("Button_next");
-  EXPECT_EQ(lastSent<pro_mega_relic::CNextMission>(game_cmd::CNextMission)->cur_mission_id(), chain(kKilnstripe).firstMissionId());
+  EXPECT_EQ(lastSent<pro_mega_relic::CNextMission>(game_cmd::CNextMission)->cur_mission_id(),
+            chain(kKilnstripe).firstMissionId());
   EXPECT_EQ(textOf("Label_num", panel("Panel_task")), "0/1");
   tap("Button_go");
   EXPECT_FALSE(isOpen<CCPetMega>());
@@ -258,9 +259,9 @@ TEST_F(Mega, ATransformIsRefusedForGoldThenItemsThenThePetsAtHand) {
     const char* refusal;
   };
   const Case cases[] = {
-      {0, 10, 0, "not_enough_gold"},       // Gold is tested first.
+      {0, 10, 0, "not_enough_gold"},  // Gold is tested first.
       {0, 1'000'000, 1, "Prop_insufficient"},
-      {3, 1'000'000, 9, "no_pet_team"},    // The only Kilnstripe fights in the team.
+      {3, 1'000'000, 9, "no_pet_team"},  // The only Kilnstripe fights in the team.
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.refusal);
