@@ -8,6 +8,7 @@
 #include "data/MegaMissions.h"
 #include "data/PetManager.h"
 #include "engine/ui/Widgets.h"
+#include "hub/Doors.h"
 #include "hub/MainUIScene.h"
 #include "net/msg/mega_relic.pb.h"
 #include "net/msg/pet.pb.h"
@@ -189,6 +190,12 @@ TEST_F(Mega, AcceptingAnotherChainAsksToGiveUpTheRunningOne) {
   EXPECT_EQ(dialogText(), lang("Mega_mission_get_not_pet", PetManager::getInstence()->getPetConfig(kKilnstripe)->name));
   confirm();
   PetManager::getInstence()->findPet(owned)->config_id = kKilnstripe;
+
+  // The town's door asked again opens the screen afresh in place of the one that is open.
+  openFeature(Feature::MegaEvolution);
+  ASSERT_TRUE(advanceUntil([this] { return !isWaiting(); }));
+  EXPECT_EQ(all<CCPetMega>().size(), 1u);
+  EXPECT_EQ(mega().selectedPetConfigId(), kLochwarden) << "the running chain's species";
 }
 
 /// The reply changes the pet that the request named, also once the screen has closed.
