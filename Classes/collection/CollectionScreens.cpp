@@ -4,8 +4,10 @@
 #include "collection/CCCatchPetRank.h"
 #include "collection/CCCatchPetRankReward.h"
 #include "collection/CCCatchPetRewardLayer.h"
+#include "collection/CCFeedLayer.h"
 #include "collection/CCFeedShopLayer.h"
 #include "collection/CCPetMapLayer.h"
+#include "collection/CCPetMega.h"
 #include "collection/CCPetReCallLayer.h"
 #include "data/GlobalPetMap.h"
 #include "engine/ui/Widget.h"
@@ -90,6 +92,16 @@ void addCollectionScreens(ScreenRegistry& registry) {
                   hand.tap("Image_siyang");
                   hand.tap("Button_buy");
                   (void)hand.advanceUntil(isShowing<CCFeedShopLayer>);
+                }});
+  registry.add({.name = "CCPetMega", .tag = CCPetMega::kTag, .open = [](ScreenHand& hand) {
+                  hand.tapBuilding("Panel_mega");
+                  (void)hand.advanceUntil(isShowing<CCPetMega>);
+                  hand.settle();
+                }});
+  // No screen leads to the feeding screen; scripts open it.
+  registry.add({.name = "CCFeedLayer", .tag = CCFeedLayer::kTag, .open = [](ScreenHand& hand) {
+                  CCFeedLayer::show();
+                  hand.settle();
                 }});
   registry.add({.name = "CCCatchPetFree", .open = [](ScreenHand& hand) {
                   openContestWithACatch(hand);

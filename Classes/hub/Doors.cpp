@@ -145,7 +145,7 @@ constexpr Door kDoors[] = {
 
     {Feature::Arena, "the arena", ask<CPVPInfo>, kBuilt},
     {Feature::Occupation, "the occupation", askForLand, kBuilt},
-    {Feature::MegaEvolution, "mega evolution", ask<CGetCurMission>},
+    {Feature::MegaEvolution, "mega evolution", ask<CGetCurMission>, kBuilt},
     {Feature::CatchingContest, "the catching contest", ask<CGetPetGird>, kBuilt},
     {Feature::LegendaryEvent, "the legendary event", ask<CGetZorvathGifeData>, kBuilt},
     {Feature::Guild, "the guild", ask<CGuildInfo>, kBuilt},

@@ -33,13 +33,6 @@ bool HubRoutes::refreshesAfter(GameCmd reply) const {
 
 void addClosedDoorReplies(HubRoutes& routes) {
   using enum HubRoutes::Afterwards;
-  routes.unbuilt(SPetTransform, Feature::MegaEvolution, kRefresh);
-  routes.unbuilt(SAcceptMission, Feature::MegaEvolution);
-  routes.closedDoor(SGetCurMission, Feature::MegaEvolution);
-  routes.unbuilt(SNextMission, Feature::MegaEvolution);
-  routes.unbuilt(SGiveMission, Feature::MegaEvolution);
-  routes.unbuilt(SFinshMission, Feature::MegaEvolution);
-
   routes.unbuilt(SPractice, Feature::Occupation, kRefresh);
   routes.unbuilt(SGetRescalPlayer, Feature::Occupation);
 }
@@ -56,6 +49,7 @@ const HubRoutes& hubRoutes() {
     addBattleReplies(all);
     addBagReplies(all);
     addCollectionReplies(all);
+    addMegaReplies(all);
     addShopReplies(all);
     addVipReplies(all);
     addArenaReplies(all);

@@ -45,6 +45,7 @@ void addTowerReplies(HubRoutes& routes);
 void addBattleReplies(HubRoutes& routes);
 void addBagReplies(HubRoutes& routes);
 void addCollectionReplies(HubRoutes& routes);
+void addMegaReplies(HubRoutes& routes);
 void addShopReplies(HubRoutes& routes);
 void addVipReplies(HubRoutes& routes);
 void addArenaReplies(HubRoutes& routes);

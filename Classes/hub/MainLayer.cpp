@@ -2,6 +2,7 @@
 
 #include "data/GlobalUserInfo.h"
 #include "data/TimeSyn.h"
+#include "engine/armature/Armature.h"
 #include "hub/MainUIScene.h"
 #include "hub/RollBackgroundLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
@@ -73,3 +74,8 @@ void guideToWelfareBuilding(int step) {
 void guideToGrowthBuilding(int step) { guideToBuilding(step, {225, 92}, -1, &RollBackgroundLayer::OpenQianghua); }
 
 void guideToLotteryBuilding(int step) { guideToBuilding(step, {500, 260}, -50, &RollBackgroundLayer::OnClickniuDan); }
+
+void playMegaBuilding(bool calling) {
+  RollBackgroundLayer* town = mainLayer();
+  if (town && town->m_arm_mega) town->m_arm_mega->play(calling ? kBuildingCalling : kBuildingIdle);
+}

@@ -28,3 +28,5 @@ void guideToWelfareBuilding(int step);
 void guideToGrowthBuilding(int step);
 /// The same for the capsule machine.
 void guideToLotteryBuilding(int step);
+/// Plays a movement of the town's mega building, when the town is there: its idle "action1" or its call "action2".
+void playMegaBuilding(bool calling);

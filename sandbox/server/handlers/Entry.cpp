@@ -165,7 +165,6 @@ void addEntryRoutes(Routes& routes) {
 
   routes.on(game_cmd::CTollgateList, stages);
   routes.on(game_cmd::CGetHandBook, handbook);
-  routes.on(game_cmd::CTargetReach, noAnswer);
   routes.on(game_cmd::CGuildID, guildId);
   routes.on(game_cmd::CGuideStep, noAnswer);
   routes.on(game_cmd::CClientOffline, noAnswer);

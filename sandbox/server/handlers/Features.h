@@ -11,7 +11,6 @@ void addBagRoutes(Routes& routes);
 void addCheatRoutes(Routes& routes, bool cheatsAllowed);
 void addCodeRoutes(Routes& routes);
 void addChatRoutes(Routes& routes);
-void addClosedDoorRoutes(Routes& routes);
 void addCollectionRoutes(Routes& routes);
 void addCollectionBookRoutes(Routes& routes);
 void addCollectionFoodShopRoutes(Routes& routes);
@@ -19,6 +18,7 @@ void addDungeonRoutes(Routes& routes);
 void addEntryRoutes(Routes& routes);
 void addForgeRoutes(Routes& routes);
 void addMailRoutes(Routes& routes);
+void addMegaRoutes(Routes& routes);
 void addGuildRoutes(Routes& routes);
 void addLegendRoutes(Routes& routes);
 void addOccupationRoutes(Routes& routes);
@@ -40,7 +40,6 @@ void addWelfareRoutes(Routes& routes);
 
 inline Routes allRoutes(bool cheatsAllowed = false) {
   Routes routes;
-  addClosedDoorRoutes(routes);  // First, so that a real handler replaces them.
   addArenaRoutes(routes);
   addBagRoutes(routes);
   addCheatRoutes(routes, cheatsAllowed);
@@ -53,6 +52,7 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addEntryRoutes(routes);
   addForgeRoutes(routes);
   addMailRoutes(routes);
+  addMegaRoutes(routes);
   addGuildRoutes(routes);
   addLegendRoutes(routes);
   addOccupationRoutes(routes);

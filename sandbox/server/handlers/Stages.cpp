@@ -12,6 +12,7 @@
 #include "sandbox/server/handlers/Dungeons.h"
 #include "sandbox/server/handlers/Features.h"
 #include "sandbox/server/handlers/Legend.h"
+#include "sandbox/server/handlers/Mega.h"
 
 namespace sandbox {
 namespace {
@@ -98,6 +99,7 @@ void recordWin(Player& player, int stageId, int stars) {
   TollgateInfo& record = recordFor(player, stageId);
   record.set_max_star(std::max(record.max_star(), stars));
   record.set_play_times(record.play_times() + 1);
+  countMegaWins(player, stageId, 1);
   switch (stageRows().GetFBType(stageId)) {
     case kFBNormal: return advanceTasks(player, Enum_Task_NormalFB, 1, stageId);
     case kFBElite: return advanceTasks(player, Enum_Task_EliteFB, 1, stageId);

@@ -8,6 +8,7 @@
 #include "sandbox/server/game/Ledger.h"
 #include "sandbox/server/game/StageProgress.h"
 #include "sandbox/server/handlers/Features.h"
+#include "sandbox/server/handlers/Mega.h"
 
 namespace sandbox {
 namespace {
@@ -66,6 +67,7 @@ SSweepTollgate sweep(Turn& turn, const CSweepTollgate& request) {
   record.set_play_times(record.play_times() + rounds);
   const bool elite = CGlodalTollgate::GetInstance()->isElite(stageId);
   advanceTasks(turn.player, elite ? Enum_Task_EliteFB : Enum_Task_NormalFB, rounds, stageId);
+  countMegaWins(turn.player, stageId, rounds);
 
   // All drops come first: one of gold is pushed as a total, which must not hold what the client has yet to add.
   auto reply = answer<SSweepTollgate>(err_msg::SUCCESS);

@@ -11,6 +11,7 @@
 #include "collection/CCCatchPet.h"
 #include "collection/CCFeedShopLayer.h"
 #include "collection/CCPetMapLayer.h"
+#include "collection/CCPetMega.h"
 #include "collection/CCPetReCallLayer.h"
 #include "data/GlobalPetMap.h"
 #include "guild/GuildCampLayer.h"
@@ -118,6 +119,7 @@ const std::map<Feature, std::function<bool(Doors&)>> kOpened = {
     {Feature::CampChoice, [](const Doors& game) { return game.isOpen<GuildCampLayer>(); }},
     {Feature::Occupation, [](const Doors& game) { return game.isOpen<CCOccupationLayer>(); }},
     {Feature::PetFoodShop, [](const Doors& game) { return game.isOpen<CCFeedShopLayer>(); }},
+    {Feature::MegaEvolution, [](const Doors& game) { return game.isOpen<CCPetMega>(); }},
     {Feature::TeamBattles, [](const Doors& game) { return game.isOpen<CCTeamBattleLayer>(); }},
 };
 

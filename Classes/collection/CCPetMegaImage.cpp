@@ -1,0 +1,37 @@
+#include "collection/CCPetMegaImage.h"
+
+#include "Public/PicturePaths.h"
+#include "data/PetManager.h"
+#include "engine/ui/Label.h"
+#include "ui/icons/IconParts.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kPortraitPlace{0, 11};
+constexpr Vec2 kNamePlace{0, -47};
+constexpr float kNameSize = 22;
+constexpr float kNameScale = 0.8f;
+constexpr float kNameWidth = 128;  // Before the scale: a long name shrinks to the cell.
+
+}  // namespace
+
+bool CCPetMegaImage::init() {
+  loadTexture("mega/01.png");
+  const PetConfig* config = PetManager::getInstence()->getPetConfig(m_petConfigId);
+  addAt(this, ImageView::create(getPetPhotoPath(config ? config->icon_id : 0)), kPortraitPlace);
+  addAt(this, ImageView::create("petpinzhi/petsmall_0.png"), kPortraitPlace);
+  Label* name = addAt(this, Label::create(config ? config->name : std::string(), kNameSize), kNamePlace);
+  name->setSize({kNameWidth, kNameSize + 14});
+  name->setTextHorizontalAlignment(TextAlignment::Center);
+  name->setScale(kNameScale);
+  m_glow = addAt(this, ImageView::create("pet/XUI_waifaguang.png"), Vec2{});
+  setSele(m_selected);
+  return true;
+}
+
+void CCPetMegaImage::setSele(bool selected) {
+  m_selected = selected;
+  m_glow->setVisible(selected);
+}
