@@ -1,5 +1,8 @@
 #include "guild/GuildCampLayer.h"
+#include "data/GlobalUserInfo.h"
+#include "data/GuildManger.h"
 #include "guild/GuildJoinCreateLayer.h"
+#include "guild/GuildLayer.h"
 #include "guild/GuildRankLayer.h"
 #include "shell/ScreenRegistry.h"
 
@@ -11,6 +14,17 @@ void addGuildScreens(ScreenRegistry& registry) {
                   guildHall(hand);
                   hand.tap("Button_paihang");
                 }});
+  // The town's player has no guild; the window shows him as the chairman of a small one of his own.
+  registry.add({.name = "GuildLayer", .tag = GuildLayer::kTag, .open = byHelper([] {
+                  const tagGlobalUserData& player = profile();
+                  GuildManger& guild = *GuildManger::getInstence();
+                  guild.hasGuild = true;
+                  guild.ginfo = {.id = 1001, .name = "Sunrise", .lv = 1, .notice = "Welcome!", .num = 2,
+                                 .master_name = player.szNickName, .master_id = player.nUserId, .camp = player.nCamp};
+                  guild.gMaster = {.icon_id = player.nIconID, .id = player.nUserId, .lv = player.nLevel, .name = player.szNickName};
+                  guild.gmems = {{.icon_id = 2, .id = 9'000'101, .lv = 12, .gx = 40, .name = "Wren"}};
+                  GuildLayer::createAndAddToCurrentScene();
+                })});
   // Only the camp-change item leads there, and using it changes the player.
   registry.add({.name = "GuildCampLayer", .open = byHelper([] { addWindow(GuildCampLayer::create(1), 10); })});
 }
