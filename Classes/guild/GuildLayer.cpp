@@ -14,6 +14,8 @@
 #include "data/TaskManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
+#include "battle_view/CCGamePKLayer.h"
+#include "guild/CCGuildBossLayer.h"
 #include "guild/GuildMemberCells.h"
 #include "guild/GuildRankLayer.h"
 #include "hub/MainLayer.h"
@@ -48,7 +50,7 @@ constexpr int kNoticeCharacters = 60;
 constexpr game_cmd::GameCmd kReplies[] = {
     game_cmd::SShiftChairman,  game_cmd::SKickMember,      game_cmd::SQuitGuild,      game_cmd::SGuildSignin,
     game_cmd::SChangeNotice,   game_cmd::SRequestJoinList, game_cmd::SDealJoinRequest, game_cmd::SDistroyGuild,
-    game_cmd::SReplaceChairman};
+    game_cmd::SReplaceChairman, game_cmd::SBeginFightBoss,  game_cmd::SFinishFightBoss};
 
 GuildManger& guild() { return *GuildManger::getInstence(); }
 
@@ -123,6 +125,8 @@ void GuildLayer::registerReplies() {
   pool.RegisterMsgCallback(game_cmd::SDealJoinRequest, this, &GuildLayer::dealApplyerCallback);
   pool.RegisterMsgCallback(game_cmd::SDistroyGuild, this, &GuildLayer::breakGuildCallback);
   pool.RegisterMsgCallback(game_cmd::SReplaceChairman, this, &GuildLayer::takeGuildCallback);
+  pool.RegisterMsgCallback(game_cmd::SBeginFightBoss, this, &GuildLayer::OnSBeginFightBoss);
+  pool.RegisterMsgCallback(game_cmd::SFinishFightBoss, this, &GuildLayer::OnSFinishFightBoss);
 }
 
 void GuildLayer::onEnter() {
@@ -384,9 +388,37 @@ void GuildLayer::takeGuildCallback(const char* data, int len) {
 
 void GuildLayer::rankTouch() { addChild(GuildRankLayer::create(), GuildRankLayer::kZOrder); }
 
-void GuildLayer::guildWarTouch() {
-  engine::notBuiltYet("the guild boss");
-  showMessage("not_available_yet");
+void GuildLayer::guildWarTouch() { addChild(CCGuildBossLayer::create(), CCGuildBossLayer::kZOrder, CCGuildBossLayer::kTag); }
+
+void GuildLayer::OnSBeginFightBoss(const char* data, int len) {
+  const auto reply = parseReply<pro_guild::SBeginFightBoss>(data, len);
+  if (!reply) return;
+  if (!succeeded(reply)) return logRefusal(reply->ret());
+  if (runningBattle()) return;  // a repeated reply must not lay a second battle under the first
+  if (!enterBattle(CCGamePKLayer::create(reply->boss_id(), true))) return;
+  RemoveMainLayer();
+  setVisible(false);
+}
+
+void GuildLayer::OnSFinishFightBoss(const char* data, int len) {
+  const auto reply = parseReply<pro_guild::SFinishFightBoss>(data, len);
+  if (!reply) return;
+  CCGamePKLayer* battle = runningBattle();
+  if (!succeeded(reply)) {
+    // Nothing is stored, and the player is not left on a battle that is over: back to this window.
+    logRefusal(reply->ret());
+    if (battle) battle->OnExitPKEx();
+    return;
+  }
+  GuildManger& state = guild();
+  const int gained = reply->has_player_score() ? reply->player_score() - state.myInfo.nMyScore : 0;
+  if (reply->has_player_score()) state.myInfo.nMyScore = reply->player_score();
+  if (reply->has_guild_score()) state.ginfo.GuildScore = reply->guild_score();
+  --state.myInfo.nFight_boss_times;
+  CCGuildBossLayer* boss = getChildByTag<CCGuildBossLayer>(CCGuildBossLayer::kTag);
+  if (boss) boss->OnUpdate();
+  // Without the boss window the most that a fight may score is unknown, and the result claims no maximum.
+  if (battle) battle->SetGameOverGuildBoss(reply->damage(), gained, boss && gained >= boss->m_scoreMax);
 }
 
 void GuildLayer::OnGuildFight() { LuaLayer::getInstence()->OpenGuildFight(); }

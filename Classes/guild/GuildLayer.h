@@ -59,6 +59,8 @@ private:
   void dealApplyerCallback(const char* data, int len);
   void breakGuildCallback(const char* data, int len);
   void takeGuildCallback(const char* data, int len);
+  void OnSBeginFightBoss(const char* data, int len);
+  void OnSFinishFightBoss(const char* data, int len);
 
   engine::Widget* m_root = nullptr;
   engine::TextField* m_notice = nullptr;

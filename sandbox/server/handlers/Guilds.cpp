@@ -13,6 +13,7 @@
 #include "net/msg/guild.pb.h"
 #include "sandbox/server/game/Ledger.h"
 #include "sandbox/server/game/Names.h"
+#include "sandbox/server/game/Refight.h"
 #include "sandbox/server/handlers/Features.h"
 
 namespace sandbox {
@@ -42,6 +43,9 @@ constexpr std::int64_t kBotAcceptSeconds = 60;
 constexpr int kMostApplications = 3;
 constexpr std::size_t kMostNameBytes = 30;
 constexpr std::size_t kMostNoticeBytes = 300;
+constexpr int kGuildBoss = 100013;  // a monster group whose leader is a boss
+constexpr int kBossFightsADay = 3;
+constexpr int kDamagePerBossPoint = 5000;
 
 int capacity(int level) {
   static const DataTable levels("AllData/st_guild.json");
@@ -78,10 +82,12 @@ std::optional<pro_guild::GuildInfo> describe(World& world, int guildId) {
   pro_guild::GuildInfo info;
   info.set_guild_id(guildId);
   info.set_exp(0);
-  info.set_boss_id(0);
+  info.set_boss_id(kGuildBoss);
   info.set_boss_level(1);
   info.set_next_boss_level(1);
-  info.set_score(0);
+  int bossScore = 0;
+  for (const std::string& account : membersOf(world, guildId)) bossScore += world.find(account)->boss_score();
+  info.set_score(bossScore);
   const int members = static_cast<int>(membersOf(world, guildId).size());
   if (const BotGuild* bot = botGuild(guildId)) {
     info.set_name(bot->name);
@@ -145,6 +151,10 @@ void settleApplications(Turn& turn) {
   }
 }
 
+int bossFightsLeft(const Turn& turn) {
+  return kBossFightsADay - (turn.player.boss_day() == localDay(turn.now) ? turn.player.boss_fights() : 0);
+}
+
 bool hasSignedInToday(const Turn& turn) {
   return turn.player.has_guild_signed_day() && turn.player.guild_signed_day() == localDay(turn.now);
 }
@@ -155,7 +165,7 @@ pro_guild::SGuildInfo guildInfo(Turn& turn) {
   reply.set_contribution(turn.player.guild().contribution());
   reply.set_can_join_guild(true);
   reply.set_is_signed(hasSignedInToday(turn));
-  reply.set_fight_boss_times(0);
+  reply.set_fight_boss_times(bossFightsLeft(turn));
   if (!isInGuild(turn.world, turn.player)) return reply;
   const int guildId = turn.player.info().guild_id();
   const auto guild = describe(turn.world, guildId);
@@ -177,7 +187,7 @@ pro_guild::SGuildInfo guildInfo(Turn& turn) {
     row.set_icon_id(member.info().icon_id());
     row.set_contribution(member.guild().contribution());
   }
-  reply.set_score(0);
+  reply.set_score(turn.player.boss_score());
   reply.set_got_reward(0);
   return reply;
 }
@@ -482,6 +492,47 @@ pro_guild::SGuildSignin guildSignin(Turn& turn) {
   return reply;
 }
 
+
+// The guild boss: a few fights a day, each scored by the damage that the sandbox finds when it fights the battle again.
+
+pro_guild::SBeginFightBoss beginFightBoss(Turn& turn) {
+  using Reply = pro_guild::SBeginFightBoss;
+  if (!isInGuild(turn.world, turn.player)) return answer<Reply>(err_msg::NOT_IN_GUILD);
+  if (bossFightsLeft(turn) <= 0) return answer<Reply>(err_msg::FAILUE);
+  turn.player.set_is_fighting_boss(true);
+  auto reply = answer<Reply>(err_msg::SUCCESS);
+  reply.set_boss_id(kGuildBoss);
+  return reply;
+}
+
+int bossScoreMax(int bossId) {
+  static const DataTable bosses("AllData/st_guild_boss.json");
+  for (const JsonRow& row : bosses)
+    if (row.integer("config_id") == bossId) return row.integer("score_max");
+  return 0;
+}
+
+/// A fight left early counts, and scores nothing.
+pro_guild::SFinishFightBoss finishFightBoss(Turn& turn, const pro_guild::CFinishFightBoss& request) {
+  using Reply = pro_guild::SFinishFightBoss;
+  if (!turn.player.is_fighting_boss() || !isInGuild(turn.world, turn.player)) return answer<Reply>(err_msg::FAILUE);
+  turn.player.set_is_fighting_boss(false);
+  if (turn.player.boss_day() != localDay(turn.now)) {
+    turn.player.set_boss_day(localDay(turn.now));
+    turn.player.set_boss_fights(0);
+  }
+  turn.player.set_boss_fights(turn.player.boss_fights() + 1);
+  const std::int64_t damage =
+      request.is_exit() ? 0 : refightGuildBoss(turn.player, kGuildBoss, request.seed(), releasesOf(request.skills()));
+  const auto gained = static_cast<int>(std::min<std::int64_t>(damage / kDamagePerBossPoint, bossScoreMax(kGuildBoss)));
+  turn.player.set_boss_score(turn.player.boss_score() + gained);
+  auto reply = answer<Reply>(err_msg::SUCCESS);
+  reply.set_damage(damage);
+  reply.set_player_score(turn.player.boss_score());
+  reply.set_guild_score(describe(turn.world, turn.player.info().guild_id())->score());
+  return reply;
+}
+
 }  // namespace
 
 void addGuildRoutes(Routes& routes) {
@@ -504,6 +555,8 @@ void addGuildRoutes(Routes& routes) {
   routes.on(game_cmd::CChangeNotice, changeNotice);
   routes.on(game_cmd::CReplaceChairman, takeOver);
   routes.on(game_cmd::CGuildSignin, guildSignin);
+  routes.on(game_cmd::CBeginFightBoss, beginFightBoss);
+  routes.on(game_cmd::CFinishFightBoss, finishFightBoss);
 }
 
 }  // namespace sandbox

@@ -4,6 +4,9 @@
 #include "data/GuildManger.h"
 #include "data/Language.h"
 #include "engine/ui/Widgets.h"
+#include "battle_view/CCGamePKLayer.h"
+#include "guild/CCGuildBossLayer.h"
+#include "guild/GuildJoinCreateLayer.h"
 #include "guild/GuildLayer.h"
 #include "guild/GuildMemberCells.h"
 #include "hub/MainLayer.h"
@@ -12,6 +15,7 @@
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/guild.pb.h"
 #include "net/msg/login.pb.h"
+#include "tests/harness/game/Battles.h"
 #include "tests/harness/game/Caller.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/RewardAlert.h"
@@ -317,6 +321,70 @@ TEST_F(GuildWindow, TheSandboxRefusesTheChairmanWhatOnlyAMemberOrAnotherMayDo) {
       << "no application";
   EXPECT_EQ(stored(kAccount).info().guild_id(), kFounded);
   EXPECT_TRUE(stored(kOther).has_chaired());
+}
+
+TEST_F(GuildWindow, ABossFoughtByPlayScoresForThePlayerAndTheGuildAndLeavingAfterwardsKeepsTheTownLive) {
+  start(inGuild(kBotGuild));
+  openGuild();
+  tap("Button_3");
+  ASSERT_TRUE(isOpen<CCGuildBossLayer>());
+  EXPECT_EQ(textOf("Label_ruchang"), "3");
+  EXPECT_EQ(textOf("Label_geren"), "?");
+  EXPECT_EQ(textOf("Label_gonghui"), "?");
+  EXPECT_EQ(window<CCGuildBossLayer>()->m_scoreMax, 300);
+  shot("guild-boss");
+
+  tap("Button_zhandou");
+  ASSERT_NE(runningBattle(), nullptr);
+  EXPECT_FALSE(isShown(window<GuildLayer>()));
+  playBattle(*this);
+  ASSERT_TRUE(advanceUntil([this] { return widget("AtlasLabel_shanghai") != nullptr; }));
+  advance(3);
+  const sandbox::Player fought = stored(kAccount);
+  EXPECT_GT(fought.boss_score(), 0) << "the sandbox found damage when it fought the battle again";
+  EXPECT_EQ(GuildManger::getInstence()->myInfo.nMyScore, fought.boss_score());
+  EXPECT_EQ(GuildManger::getInstence()->ginfo.GuildScore, fought.boss_score());
+  EXPECT_EQ(GuildManger::getInstence()->myInfo.nFight_boss_times, 2);
+  EXPECT_NE(textOf("AtlasLabel_shanghai"), "0");
+  shot("guild-boss-result");
+
+  tap("Button_queding");
+  ASSERT_TRUE(isOpen<CCGuildBossLayer>());
+  EXPECT_EQ(textOf("AtlasLabel_gerenjifen"), std::to_string(fought.boss_score()));
+  EXPECT_EQ(textOf("Label_ruchang"), "2");
+  tap("Button_guanbi", window<CCGuildBossLayer>());
+  tap("Button_quit", rows<MemberSelfCell>()[0]);
+  confirm();
+  EXPECT_FALSE(isOpen<GuildLayer>());
+  tapBuilding("Panel_gh");  // the town that the battle rebuilt answers
+  EXPECT_TRUE(isOpen<GuildJoinCreateLayer>());
+  expectFreshLoginAgrees();
+}
+
+TEST_F(GuildWindow, ARefusedBossReportStoresNothingAndLeadsBackToTheGuildWindow) {
+  start(inGuild(kBotGuild));
+  openGuild();
+  tap("Button_3");
+  tap("Button_zhandou");
+  ASSERT_NE(runningBattle(), nullptr);
+  server().refuse(game_cmd::CFinishFightBoss, err_msg::FAILUE);
+  watchBattle(*this);
+  ASSERT_TRUE(advanceUntil([this] { return runningBattle() == nullptr; }));
+  EXPECT_TRUE(isOpen<GuildLayer>());
+  EXPECT_TRUE(isOpen<CCGuildBossLayer>());
+  EXPECT_EQ(GuildManger::getInstence()->myInfo.nMyScore, 0);
+  EXPECT_EQ(GuildManger::getInstence()->myInfo.nFight_boss_times, 3);
+}
+
+TEST_F(GuildWindow, WithoutFightsLeftTheBossIsNotAskedFor) {
+  start(inGuild(kBotGuild));
+  openGuild();
+  GuildManger::getInstence()->myInfo.nFight_boss_times = 0;
+  tap("Button_3");
+  forgetSent();
+  tap("Button_zhandou");
+  EXPECT_EQ(dialogText(), lang("thanksgiving_count_not_enouth"));
+  EXPECT_THAT(sent(), Not(Contains(game_cmd::CBeginFightBoss)));
 }
 
 }  // namespace
