@@ -158,9 +158,9 @@ void CCGuildBossLayer::OnButtonStartPK() {
   GAME_SEND(game_cmd::CBeginFightBoss, nullptr, true);
 }
 
-void CCGuildBossLayer::OnButtonPKRank() { notAvailable("the guild boss's guild ranking"); }
+void CCGuildBossLayer::OnButtonPKRank() { GAME_SEND(game_cmd::CGuildScoreRank, nullptr, true); }
 
-void CCGuildBossLayer::OnButtonIntegralRank() { notAvailable("the guild boss's member ranking"); }
+void CCGuildBossLayer::OnButtonIntegralRank() { GAME_SEND(game_cmd::CMemberScoreRank, nullptr, true); }
 
 void CCGuildBossLayer::OnButtonMyReward() { notAvailable("the guild boss's rewards"); }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Widgets.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "guild/CCGuildBossLayer.h"
+#include "guild/GuildBossRanks.h"
 #include "guild/GuildMemberCells.h"
 #include "guild/GuildRankLayer.h"
 #include "hub/MainLayer.h"
@@ -35,6 +36,7 @@ using namespace engine;
 namespace {
 
 constexpr int kApplicantsZOrder = 10;
+constexpr int kRankingZOrder = 2;  // the boss rankings, over the boss window
 constexpr float kRowX = 235;
 constexpr float kMemberStep = 56;
 constexpr float kMemberListWidth = 648;
@@ -50,7 +52,8 @@ constexpr int kNoticeCharacters = 60;
 constexpr game_cmd::GameCmd kReplies[] = {
     game_cmd::SShiftChairman,  game_cmd::SKickMember,      game_cmd::SQuitGuild,      game_cmd::SGuildSignin,
     game_cmd::SChangeNotice,   game_cmd::SRequestJoinList, game_cmd::SDealJoinRequest, game_cmd::SDistroyGuild,
-    game_cmd::SReplaceChairman, game_cmd::SBeginFightBoss,  game_cmd::SFinishFightBoss};
+    game_cmd::SReplaceChairman, game_cmd::SBeginFightBoss,  game_cmd::SFinishFightBoss, game_cmd::SGuildScoreRank,
+    game_cmd::SMemberScoreRank};
 
 GuildManger& guild() { return *GuildManger::getInstence(); }
 
@@ -127,6 +130,8 @@ void GuildLayer::registerReplies() {
   pool.RegisterMsgCallback(game_cmd::SReplaceChairman, this, &GuildLayer::takeGuildCallback);
   pool.RegisterMsgCallback(game_cmd::SBeginFightBoss, this, &GuildLayer::OnSBeginFightBoss);
   pool.RegisterMsgCallback(game_cmd::SFinishFightBoss, this, &GuildLayer::OnSFinishFightBoss);
+  pool.RegisterMsgCallback(game_cmd::SGuildScoreRank, this, &GuildLayer::OnSGuildScoreRank);
+  pool.RegisterMsgCallback(game_cmd::SMemberScoreRank, this, &GuildLayer::OnSMemberScoreRank);
 }
 
 void GuildLayer::onEnter() {
@@ -384,6 +389,35 @@ void GuildLayer::takeGuildCallback(const char* data, int len) {
   guild().targetId = profile().nUserId;
   guild().changeMaster();
   updateUI();
+}
+
+void GuildLayer::OnSGuildScoreRank(const char* data, int len) {
+  const auto reply = parseReply<pro_guild::SGuildScoreRank>(data, len);
+  if (!reply) return;
+  std::vector<GuildPKRankInfo> ranks;
+  for (const pro_guild::GuildScoreRank& row : reply->guild_ranks()) {
+    ranks.push_back({.rank = static_cast<int>(ranks.size()) + 1,
+                     .score = row.score(),
+                     .guild_name = row.guild_name(),
+                     .server_name = row.server_name()});
+  }
+  auto* boss = getChildByTag<CCGuildBossLayer>(CCGuildBossLayer::kTag);
+  if (boss && reply->my_rank() != 0) boss->m_guildRankLabel->setText(fmt::format("{}", reply->my_rank()));
+  addChild(CCGuildPKRankLayer::create(std::move(ranks)), kRankingZOrder);
+}
+
+void GuildLayer::OnSMemberScoreRank(const char* data, int len) {
+  const auto reply = parseReply<pro_guild::SMemberScoreRank>(data, len);
+  if (!reply) return;
+  std::vector<IntegralRankInfo> ranks;
+  int ownRank = 0;
+  for (const pro_guild::MemberRank& row : reply->member_ranks()) {
+    ranks.push_back({.rank = row.rank(), .score = row.score(), .name = row.name(), .pets = {}});
+    if (row.player_id() == profile().nUserId) ownRank = row.rank();
+  }
+  auto* boss = getChildByTag<CCGuildBossLayer>(CCGuildBossLayer::kTag);
+  if (boss && ownRank != 0) boss->m_myRankLabel->setText(fmt::format("{}", ownRank));
+  addChild(CCGuildIntegralRankLayer::create(std::move(ranks)), kRankingZOrder);
 }
 
 void GuildLayer::rankTouch() { addChild(GuildRankLayer::create(), GuildRankLayer::kZOrder); }

@@ -61,6 +61,8 @@ private:
   void takeGuildCallback(const char* data, int len);
   void OnSBeginFightBoss(const char* data, int len);
   void OnSFinishFightBoss(const char* data, int len);
+  void OnSGuildScoreRank(const char* data, int len);
+  void OnSMemberScoreRank(const char* data, int len);
 
   engine::Widget* m_root = nullptr;
   engine::TextField* m_notice = nullptr;

@@ -533,6 +533,53 @@ pro_guild::SFinishFightBoss finishFightBoss(Turn& turn, const pro_guild::CFinish
   return reply;
 }
 
+/// The guilds by boss score; the bots' guilds bring a share for each level. There is one server, whose name the list gives.
+pro_guild::SGuildScoreRank guildScoreRank(Turn& turn) {
+  constexpr const char* kServerName = "Fern Vale";
+  constexpr int kBotBossShare = 400;
+  struct Ranked {
+    pro_guild::GuildInfo guild;
+    int score;
+  };
+  std::vector<Ranked> ranked;
+  for (const int id : allGuildIds(turn.world)) {
+    const auto guild = describe(turn.world, id);
+    if (!guild) continue;
+    const BotGuild* bot = botGuild(id);
+    ranked.push_back({*guild, guild->score() + (bot ? bot->level * kBotBossShare : 0)});
+  }
+  std::ranges::stable_sort(ranked, std::ranges::greater{}, &Ranked::score);
+  pro_guild::SGuildScoreRank reply;
+  reply.set_my_rank(0);
+  const int own = isInGuild(turn.world, turn.player) ? turn.player.info().guild_id() : 0;
+  for (std::size_t i = 0; i < ranked.size(); ++i) {
+    pro_guild::GuildScoreRank& row = *reply.add_guild_ranks();
+    row.set_server_name(kServerName);
+    row.set_guild_name(ranked[i].guild.name());
+    row.set_score(ranked[i].score);
+    if (ranked[i].guild.guild_id() == own) reply.set_my_rank(static_cast<int>(i) + 1);
+  }
+  return reply;
+}
+
+/// The players of the sender's guild by boss score; a bot chairman never fights.
+pro_guild::SMemberScoreRank memberScoreRank(Turn& turn) {
+  pro_guild::SMemberScoreRank reply;
+  if (!isInGuild(turn.world, turn.player)) return reply;
+  std::vector<const Player*> members;
+  for (const std::string& account : membersOf(turn.world, turn.player.info().guild_id()))
+    members.push_back(turn.world.find(account));
+  std::ranges::stable_sort(members, std::ranges::greater{}, &Player::boss_score);
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    pro_guild::MemberRank& row = *reply.add_member_ranks();
+    row.set_player_id(members[i]->info().player_id());
+    row.set_name(members[i]->info().name());
+    row.set_rank(static_cast<int>(i) + 1);
+    row.set_score(members[i]->boss_score());
+  }
+  return reply;
+}
+
 }  // namespace
 
 void addGuildRoutes(Routes& routes) {
@@ -557,6 +604,8 @@ void addGuildRoutes(Routes& routes) {
   routes.on(game_cmd::CGuildSignin, guildSignin);
   routes.on(game_cmd::CBeginFightBoss, beginFightBoss);
   routes.on(game_cmd::CFinishFightBoss, finishFightBoss);
+  routes.on(game_cmd::CGuildScoreRank, guildScoreRank);
+  routes.on(game_cmd::CMemberScoreRank, memberScoreRank);
 }
 
 }  // namespace sandbox

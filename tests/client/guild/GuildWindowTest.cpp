@@ -6,6 +6,7 @@
 #include "engine/ui/Widgets.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "guild/CCGuildBossLayer.h"
+#include "guild/GuildBossRanks.h"
 #include "guild/GuildJoinCreateLayer.h"
 #include "guild/GuildLayer.h"
 #include "guild/GuildMemberCells.h"
@@ -385,6 +386,36 @@ TEST_F(GuildWindow, WithoutFightsLeftTheBossIsNotAskedFor) {
   tap("Button_zhandou");
   EXPECT_EQ(dialogText(), lang("thanksgiving_count_not_enouth"));
   EXPECT_THAT(sent(), Not(Contains(game_cmd::CBeginFightBoss)));
+}
+
+PlayerSetup withBossScore(const PlayerSetup& setup, int score) {
+  return setup.with([score](sandbox::Player& player) { player.set_boss_score(score); });
+}
+
+TEST_F(GuildWindow, TheBossRankingsPlaceThePlayerAmongTheMembersAndTheGuildAmongTheGuilds) {
+  startWithOther(withBossScore(chairman(), 200), withBossScore(inGuild(kFounded), 500));
+  openGuild();
+  tap("Button_3");
+  EXPECT_EQ(textOf("AtlasLabel_gonghuijifen"), "700");
+  tap("Button_geren");
+  ASSERT_TRUE(isOpen<CCGuildIntegralRankLayer>());
+  const auto members = all<CCGuildIntegralRankImage>();
+  ASSERT_EQ(members.size(), 2u);
+  EXPECT_THAT(texts(members[0]), IsSupersetOf({"1", kOther, "500"}));
+  EXPECT_GT(members[0]->getPositionY(), members[1]->getPositionY());
+  shot("guild-boss-member-ranking");
+  tapAt({20, 20});  // beside the list
+  EXPECT_FALSE(isOpen<CCGuildIntegralRankLayer>());
+  EXPECT_EQ(textOf("Label_geren"), "2");
+
+  tap("Button_gonghui");
+  ASSERT_TRUE(isOpen<CCGuildPKRankLayer>());
+  const auto guilds = all<CCGuildPKRankImage>();
+  ASSERT_EQ(guilds.size(), 5u);  // the four bot guilds and the player's
+  EXPECT_THAT(texts(guilds[3]), Contains(lang("string_Guild", "Sunrise")));
+  shot("guild-boss-guild-ranking");
+  tapAt({20, 20});
+  EXPECT_EQ(textOf("Label_gonghui"), "4");
 }
 
 }  // namespace
