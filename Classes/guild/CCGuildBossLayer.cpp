@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include "data/DataTable.h"
@@ -14,6 +15,7 @@
 #include "engine/armature/ArmatureCache.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
+#include "guild/CCGuildSeleBossLvLayer.h"
 #include "net/GameSend.h"
 #include "net/MsgPool.h"
 #include "net/msg/Reply.h"
@@ -166,10 +168,14 @@ void CCGuildBossLayer::OnButtonMyReward() { notAvailable("the guild boss's rewar
 
 void CCGuildBossLayer::OnButtonUpgradeLV() {
   if (GuildManger::getInstence()->gMaster.id != profile().nUserId) return (void)showMessage("Guild_BOSS_UpgradeLV");
-  notAvailable("the guild boss's level choice");
+  addChild(CCGuildSeleBossLvLayer::create(), CCGuildSeleBossLvLayer::kZOrder);
 }
 
 void CCGuildBossLayer::OnSSetGuildBossLevel(const char* data, int len) {
-  // The level choice stores the next level itself; the reply is only logged.
-  (void)parseReply<pro_guild::SSetGuildBossLevel>(data, len);
+  // The level choice has stored the next level as it sent it; a refusal puts the one before back, so that choosing it again
+  // is sent again.
+  const auto reply = parseReply<pro_guild::SSetGuildBossLevel>(data, len);
+  const std::optional<int> before = std::exchange(m_nextLevelBefore, std::nullopt);
+  if (!reply || succeeded(reply) || !before) return;
+  GuildManger::getInstence()->ginfo.next_boss_level = *before;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/TouchGroup.h"
 #include "ui/Window.h"
 
@@ -30,6 +32,8 @@ public:
   void OnButtonStartPK();
   void OnButtonUpgradeLV();
   void OnSSetGuildBossLevel(const char* data, int len);
+  /// The next boss level before the choice that has just been sent, to put back if the server refuses it.
+  void rememberNextLevel(int level) { m_nextLevelBefore = level; }
 
   /// The most that one fight can score; 0 when the boss has no row.
   int m_scoreMax = 0;
@@ -45,5 +49,6 @@ private:
   engine::AtlasLabel* m_myScore = nullptr;
   engine::AtlasLabel* m_guildScore = nullptr;
   engine::Label* m_fightsLeft = nullptr;
+  std::optional<int> m_nextLevelBefore;
   LifetimeLog m_lifetime{"CCGuildBossLayer"};
 };

@@ -112,6 +112,7 @@ std::optional<pro_guild::GuildInfo> describe(World& world, int guildId) {
   info.set_chairman_id(chairman->info().player_id());
   info.set_exp(record.exp());
   info.set_camp(record.camp());
+  if (record.has_next_boss_level()) info.set_next_boss_level(record.next_boss_level());
   return info;
 }
 
@@ -533,6 +534,15 @@ pro_guild::SFinishFightBoss finishFightBoss(Turn& turn, const pro_guild::CFinish
   return reply;
 }
 
+pro_guild::SSetGuildBossLevel setBossLevel(Turn& turn, const pro_guild::CSetGuildBossLevel& request) {
+  using Reply = pro_guild::SSetGuildBossLevel;
+  if (chairedGuild(turn) == 0) return answer<Reply>(err_msg::NOT_CHAIRMAN);
+  GuildRecord& record = *turn.player.mutable_chaired();
+  if (request.boss_level() < 1 || request.boss_level() > record.level()) return answer<Reply>(err_msg::INVALID_REQ);
+  record.set_next_boss_level(request.boss_level());
+  return answer<Reply>(err_msg::SUCCESS);
+}
+
 /// The guilds by boss score; the bots' guilds bring a share for each level. There is one server, whose name the list gives.
 pro_guild::SGuildScoreRank guildScoreRank(Turn& turn) {
   constexpr const char* kServerName = "Fern Vale";
@@ -606,6 +616,7 @@ void addGuildRoutes(Routes& routes) {
   routes.on(game_cmd::CFinishFightBoss, finishFightBoss);
   routes.on(game_cmd::CGuildScoreRank, guildScoreRank);
   routes.on(game_cmd::CMemberScoreRank, memberScoreRank);
+  routes.on(game_cmd::CSetGuildBossLevel, setBossLevel);
 }
 
 }  // namespace sandbox

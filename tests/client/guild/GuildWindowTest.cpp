@@ -6,6 +6,7 @@
 #include "engine/ui/Widgets.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "guild/CCGuildBossLayer.h"
+#include "guild/CCGuildSeleBossLvLayer.h"
 #include "guild/GuildBossRanks.h"
 #include "guild/GuildJoinCreateLayer.h"
 #include "guild/GuildLayer.h"
@@ -416,6 +417,48 @@ TEST_F(GuildWindow, TheBossRankingsPlaceThePlayerAmongTheMembersAndTheGuildAmong
   shot("guild-boss-guild-ranking");
   tapAt({20, 20});
   EXPECT_EQ(textOf("Label_gonghui"), "4");
+}
+
+TEST_F(GuildWindow, TheChairmanChoosesTheNextBossLevelAndARefusalPutsTheFormerChoiceBack) {
+  start(chairman().with([](sandbox::Player& player) { player.mutable_chaired()->set_level(3); }));
+  openGuild();
+  tap("Button_3");
+  tap("Button_dengji");
+  auto* choice = window<CCGuildSeleBossLvLayer>();
+  ASSERT_TRUE(choice);
+  const auto levelRow = [&](int level) { return widget(level, widget("ScrollView_huadong")); };
+  ASSERT_TRUE(levelRow(3));
+  EXPECT_FALSE(levelRow(4));
+  EXPECT_EQ(choice->selectedLevel(), 1);
+  tap(levelRow(3));
+  EXPECT_EQ(choice->selectedLevel(), 3);
+  shot("guild-boss-level");
+  tap("Button_queding");
+  EXPECT_FALSE(isOpen<CCGuildSeleBossLvLayer>());
+  EXPECT_EQ(lastSent<pro_guild::CSetGuildBossLevel>(game_cmd::CSetGuildBossLevel)->boss_level(), 3);
+  EXPECT_EQ(GuildManger::getInstence()->ginfo.next_boss_level, 3);
+  EXPECT_EQ(stored(kAccount).chaired().next_boss_level(), 3);
+
+  server().refuse(game_cmd::CSetGuildBossLevel, err_msg::INVALID_REQ);
+  tap("Button_dengji");
+  tap(levelRow(2));
+  tap("Button_queding");
+  EXPECT_EQ(GuildManger::getInstence()->ginfo.next_boss_level, 3) << "the refused choice is not kept";
+  server().behave();
+  tap("Button_dengji");
+  forgetSent();
+  tap("Button_queding");
+  EXPECT_THAT(sent(), Not(Contains(game_cmd::CSetGuildBossLevel))) << "the level that is already next";
+  expectFreshLoginAgrees();
+}
+
+TEST_F(GuildWindow, AMemberMayNotChooseTheBossLevel) {
+  start(inGuild(kBotGuild));
+  openGuild();
+  tap("Button_3");
+  tap("Button_dengji");
+  EXPECT_EQ(dialogText(), lang("Guild_BOSS_UpgradeLV"));
+  EXPECT_FALSE(isOpen<CCGuildSeleBossLvLayer>());
 }
 
 }  // namespace
