@@ -15,6 +15,7 @@
 #include "engine/armature/ArmatureCache.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
+#include "guild/CCGuildPKRewardLayer.h"
 #include "guild/CCGuildSeleBossLvLayer.h"
 #include "net/GameSend.h"
 #include "net/MsgPool.h"
@@ -48,12 +49,6 @@ int weekdayOf(std::time_t time) {
 }
 
 void showNumber(AtlasLabel* label, int value) { label->setText(fmt::format("{}", value)); }
-
-/// Not built in this game: the buttons say so.
-void notAvailable(const char* feature) {
-  notBuiltYet(feature);
-  showMessage("not_available_yet");
-}
 
 }  // namespace
 
@@ -164,7 +159,7 @@ void CCGuildBossLayer::OnButtonPKRank() { GAME_SEND(game_cmd::CGuildScoreRank, n
 
 void CCGuildBossLayer::OnButtonIntegralRank() { GAME_SEND(game_cmd::CMemberScoreRank, nullptr, true); }
 
-void CCGuildBossLayer::OnButtonMyReward() { notAvailable("the guild boss's rewards"); }
+void CCGuildBossLayer::OnButtonMyReward() { addChild(CCGuildPKRewardLayer::create(), CCGuildPKRewardLayer::kZOrder); }
 
 void CCGuildBossLayer::OnButtonUpgradeLV() {
   if (GuildManger::getInstence()->gMaster.id != profile().nUserId) return (void)showMessage("Guild_BOSS_UpgradeLV");

@@ -189,7 +189,7 @@ pro_guild::SGuildInfo guildInfo(Turn& turn) {
     row.set_contribution(member.guild().contribution());
   }
   reply.set_score(turn.player.boss_score());
-  reply.set_got_reward(0);
+  reply.set_got_reward(turn.player.boss_rewards());
   return reply;
 }
 
@@ -534,6 +534,30 @@ pro_guild::SFinishFightBoss finishFightBoss(Turn& turn, const pro_guild::CFinish
   return reply;
 }
 
+/// A reward that the player's boss score has reached, once. The item is pushed, since the client only shows it; the coins are
+/// totals in the reply.
+pro_guild::SFetchGuildReward fetchBossReward(Turn& turn, const pro_guild::CFetchGuildReward& request) {
+  using Reply = pro_guild::SFetchGuildReward;
+  static const DataTable rewards("AllData/st_guild_boss_reward.json");
+  const auto row = std::ranges::find_if(rewards, [&](const JsonRow& one) { return one.integer("reward_id") == request.reward_id(); });
+  if (row == rewards.end() || !isInGuild(turn.world, turn.player)) return answer<Reply>(err_msg::INVALID_REQ);
+  const int flag = row->integer("flag");
+  if ((turn.player.boss_rewards() & flag) != 0 || turn.player.boss_score() < row->integer("score"))
+    return answer<Reply>(err_msg::INVALID_REQ);
+  turn.player.set_boss_rewards(turn.player.boss_rewards() | flag);
+  pro_common::RewardInfo item;
+  item.set_reward_type(row->integer("reward_type"));
+  item.set_item_id(row->integer("item_id"));
+  item.set_number(row->integer("item_number"));
+  if (item.number() > 0) grant(turn, item);
+  credit(turn.player, MONEY_GOLD, row->integer("gold_coin"));
+  credit(turn.player, MONEY_PET_COIN, row->integer("pet_coin"));
+  auto reply = answer<Reply>(err_msg::SUCCESS);
+  reply.set_gold_coin(balance(turn.player, MONEY_GOLD));
+  reply.set_pet_coin(balance(turn.player, MONEY_PET_COIN));
+  return reply;
+}
+
 pro_guild::SSetGuildBossLevel setBossLevel(Turn& turn, const pro_guild::CSetGuildBossLevel& request) {
   using Reply = pro_guild::SSetGuildBossLevel;
   if (chairedGuild(turn) == 0) return answer<Reply>(err_msg::NOT_CHAIRMAN);
@@ -617,6 +641,7 @@ void addGuildRoutes(Routes& routes) {
   routes.on(game_cmd::CGuildScoreRank, guildScoreRank);
   routes.on(game_cmd::CMemberScoreRank, memberScoreRank);
   routes.on(game_cmd::CSetGuildBossLevel, setBossLevel);
+  routes.on(game_cmd::CFetchGuildReward, fetchBossReward);
 }
 
 }  // namespace sandbox

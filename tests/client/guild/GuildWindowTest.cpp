@@ -6,6 +6,7 @@
 #include "engine/ui/Widgets.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "guild/CCGuildBossLayer.h"
+#include "guild/CCGuildPKRewardLayer.h"
 #include "guild/CCGuildSeleBossLvLayer.h"
 #include "guild/GuildBossRanks.h"
 #include "guild/GuildJoinCreateLayer.h"
@@ -459,6 +460,35 @@ TEST_F(GuildWindow, AMemberMayNotChooseTheBossLevel) {
   tap("Button_dengji");
   EXPECT_EQ(dialogText(), lang("Guild_BOSS_UpgradeLV"));
   EXPECT_FALSE(isOpen<CCGuildSeleBossLvLayer>());
+}
+
+TEST_F(GuildWindow, ABossRewardThatTheScoreReachesIsFetchedOnceAndItsCoinsAreTheServersTotals) {
+  start(withBossScore(inGuild(kBotGuild), 300).withGold(1000).with([](sandbox::Player& player) {
+    player.set_boss_rewards(1);  // the first is fetched
+  }));
+  openGuild();
+  tap("Button_3");
+  tap("Button_jiangli");
+  ASSERT_TRUE(isOpen<CCGuildPKRewardLayer>());
+  const auto rewardRow = [this](int rewardId) { return widget(rewardId, widget("ScrollView_2")); };
+  EXPECT_FALSE(rewardRow(1));
+  ASSERT_TRUE(rewardRow(2));
+  ASSERT_TRUE(rewardRow(4));
+  shot("guild-boss-rewards");
+
+  forgetSent();
+  tap(rewardRow(3));  // 600 is out of reach
+  EXPECT_THAT(sent(), Not(Contains(game_cmd::CFetchGuildReward)));
+  tap(rewardRow(2));  // exactly reached
+  ASSERT_TRUE(isOpen<RewardAlert>());
+  EXPECT_EQ(profile().nGameCoin, 1000 + 10000);
+  EXPECT_EQ(profile().nBlackCoin, stored(kAccount).info().pet_coin());
+  EXPECT_EQ(GuildManger::getInstence()->myInfo.nGet_reward, 3);
+  EXPECT_EQ(stored(kAccount).boss_rewards(), 3);
+  tap("Button_close", window<RewardAlert>());
+  EXPECT_FALSE(rewardRow(2));
+  EXPECT_TRUE(rewardRow(3));
+  expectFreshLoginAgrees();
 }
 
 }  // namespace
