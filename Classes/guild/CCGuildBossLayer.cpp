@@ -63,7 +63,8 @@ bool CCGuildBossLayer::init() {
   m_body = addLayout(this, "gonghuiUI_BOSS.json")->find("Image_diban");
   const GuildManger& guild = *GuildManger::getInstence();
   m_body->child<ImageView>("Image_PTE_datu")
-      ->loadTexture(fmt::format("gonghui/beijing/guildboss_background{}.png", weekdayOf(TimeSyn::getInstence()->getNowServerTime())));
+      ->loadTexture(
+          fmt::format("gonghui/beijing/guildboss_background{}.png", weekdayOf(TimeSyn::getInstence()->getNowServerTime())));
   m_myScore = m_body->find<AtlasLabel>("AtlasLabel_gerenjifen");
   m_guildScore = m_body->find<AtlasLabel>("AtlasLabel_gonghuijifen");
   m_fightsLeft = m_body->find<Label>("Label_ruchang");
@@ -125,8 +126,7 @@ void CCGuildBossLayer::showMonsters(int bossId) {
       if (slot.isBoss) {
         if (const PetConfig* config = pets.getPetConfig(row.integer("pet_id"))) bossArmature = config->icon_id;
       }
-      monsters.push_back(
-          {row.integer("pet_id"), row.integer("advance_level"), row.integer("strive"), row.integer("level")});
+      monsters.push_back({row.integer("pet_id"), row.integer("advance_level"), row.integer("strive"), row.integer("level")});
     }
   }
   for (int k = 1; k <= kGroupSlots; ++k) {

@@ -37,7 +37,9 @@ struct GuildPKRankInfo {
 /// One member's row: place, name and score. The ranking's list owns it.
 class CCGuildIntegralRankImage : public engine::ImageView {
 public:
-  static CCGuildIntegralRankImage* create(IntegralRankInfo info) { return engine::create<CCGuildIntegralRankImage>(std::move(info)); }
+  static CCGuildIntegralRankImage* create(IntegralRankInfo info) {
+    return engine::create<CCGuildIntegralRankImage>(std::move(info));
+  }
   explicit CCGuildIntegralRankImage(IntegralRankInfo info) : m_info(std::move(info)) {}
   ~CCGuildIntegralRankImage() override = default;
   bool init() override;
@@ -62,7 +64,9 @@ private:
 /// it.
 class CCGuildIntegralRankLayer : public engine::TouchGroup {
 public:
-  static CCGuildIntegralRankLayer* create(std::vector<IntegralRankInfo> ranks) { return engine::create<CCGuildIntegralRankLayer>(std::move(ranks)); }
+  static CCGuildIntegralRankLayer* create(std::vector<IntegralRankInfo> ranks) {
+    return engine::create<CCGuildIntegralRankLayer>(std::move(ranks));
+  }
   explicit CCGuildIntegralRankLayer(std::vector<IntegralRankInfo> ranks) : m_ranks(std::move(ranks)) {}
   ~CCGuildIntegralRankLayer() override = default;
   bool init() override;
@@ -82,7 +86,9 @@ private:
 /// it.
 class CCGuildPKRankLayer : public engine::TouchGroup {
 public:
-  static CCGuildPKRankLayer* create(std::vector<GuildPKRankInfo> ranks) { return engine::create<CCGuildPKRankLayer>(std::move(ranks)); }
+  static CCGuildPKRankLayer* create(std::vector<GuildPKRankInfo> ranks) {
+    return engine::create<CCGuildPKRankLayer>(std::move(ranks));
+  }
   explicit CCGuildPKRankLayer(std::vector<GuildPKRankInfo> ranks) : m_ranks(std::move(ranks)) {}
   ~CCGuildPKRankLayer() override = default;
   bool init() override;

@@ -2,19 +2,19 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <utf8.h>
+#include <algorithm>
 
 #include "Public/PicturePaths.h"
 #include "Public/TextCodec.h"
 #include "activity/LuaLayer.h"
+#include "battle_view/CCGamePKLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GuildManger.h"
 #include "data/Language.h"
 #include "data/TaskManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
-#include "battle_view/CCGamePKLayer.h"
 #include "guild/CCGuildBossLayer.h"
 #include "guild/GuildBossRanks.h"
 #include "guild/GuildMemberCells.h"
@@ -49,11 +49,11 @@ constexpr int kTopGuildLevel = 10;
 constexpr int kChairmanExtraEnergy = 10;
 constexpr int kNoticeCharacters = 60;
 
-constexpr game_cmd::GameCmd kReplies[] = {
-    game_cmd::SShiftChairman,  game_cmd::SKickMember,      game_cmd::SQuitGuild,      game_cmd::SGuildSignin,
-    game_cmd::SChangeNotice,   game_cmd::SRequestJoinList, game_cmd::SDealJoinRequest, game_cmd::SDistroyGuild,
-    game_cmd::SReplaceChairman, game_cmd::SBeginFightBoss,  game_cmd::SFinishFightBoss, game_cmd::SGuildScoreRank,
-    game_cmd::SMemberScoreRank};
+constexpr game_cmd::GameCmd kReplies[] = {game_cmd::SShiftChairman,   game_cmd::SKickMember,      game_cmd::SQuitGuild,
+                                          game_cmd::SGuildSignin,     game_cmd::SChangeNotice,    game_cmd::SRequestJoinList,
+                                          game_cmd::SDealJoinRequest, game_cmd::SDistroyGuild,    game_cmd::SReplaceChairman,
+                                          game_cmd::SBeginFightBoss,  game_cmd::SFinishFightBoss, game_cmd::SGuildScoreRank,
+                                          game_cmd::SMemberScoreRank};
 
 GuildManger& guild() { return *GuildManger::getInstence(); }
 
@@ -313,8 +313,8 @@ void GuildLayer::dealApplyerCallback(const char* data, int len) {
   if (!decided) return;
   if (state.isAcceptTarget) {
     const ApplyerInfo& applicant = decided->getData();
-    const GuildMember member{.icon_id = applicant.icon_id, .id = applicant.player_id, .lv = applicant.level, .gx = 0,
-                             .name = applicant.name};
+    const GuildMember member{
+        .icon_id = applicant.icon_id, .id = applicant.player_id, .lv = applicant.level, .gx = 0, .name = applicant.name};
     state.addMember(&member);
     updateUI();
     if (state.isGuildFull()) {

@@ -1,6 +1,6 @@
-#include "guild/GuildCampLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GuildManger.h"
+#include "guild/GuildCampLayer.h"
 #include "guild/GuildJoinCreateLayer.h"
 #include "guild/GuildLayer.h"
 #include "guild/GuildRankLayer.h"
@@ -15,16 +15,39 @@ void addGuildScreens(ScreenRegistry& registry) {
                   hand.tap("Button_paihang");
                 }});
   // The town's player has no guild; the window shows him as the chairman of a small one of his own.
-  registry.add({.name = "GuildLayer", .tag = GuildLayer::kTag, .open = byHelper([] {
-                  const tagGlobalUserData& player = profile();
-                  GuildManger& guild = *GuildManger::getInstence();
-                  guild.hasGuild = true;
-                  guild.ginfo = {.id = 1001, .name = "Sunrise", .lv = 1, .notice = "Welcome!", .num = 2,
-                                 .master_name = player.szNickName, .master_id = player.nUserId, .camp = player.nCamp};
-                  guild.gMaster = {.icon_id = player.nIconID, .id = player.nUserId, .lv = player.nLevel, .name = player.szNickName};
-                  guild.gmems = {{.icon_id = 2, .id = 9'000'101, .lv = 12, .gx = 40, .name = "Wren"}};
-                  GuildLayer::createAndAddToCurrentScene();
-                })});
+  const auto guildWindow = byHelper([] {
+    const tagGlobalUserData& player = profile();
+    GuildManger& guild = *GuildManger::getInstence();
+    guild.hasGuild = true;
+    guild.ginfo = {.id = 1001,
+                   .name = "Sunrise",
+                   .lv = 1,
+                   .notice = "Welcome!",
+                   .num = 2,
+                   .master_name = player.szNickName,
+                   .master_id = player.nUserId,
+                   .camp = player.nCamp};
+    guild.gMaster = {.icon_id = player.nIconID, .id = player.nUserId, .lv = player.nLevel, .name = player.szNickName};
+    guild.gmems = {{.icon_id = 2, .id = 9'000'101, .lv = 12, .gx = 40, .name = "Wren"}};
+    GuildLayer::createAndAddToCurrentScene();
+  });
+  registry.add({.name = "GuildLayer", .tag = GuildLayer::kTag, .open = guildWindow});
+  // The boss window and its pop-ups, from the guild window's boss button.
+  const auto bossWindow = [guildWindow](ScreenHand& hand) {
+    guildWindow(hand);
+    hand.tap("Button_3");
+  };
+  registry.add({.name = "CCGuildBossLayer", .open = bossWindow});
+  const auto fromBoss = [bossWindow](const char* button) {
+    return [bossWindow, button](ScreenHand& hand) {
+      bossWindow(hand);
+      hand.tap(button);
+    };
+  };
+  registry.add({.name = "CCGuildIntegralRankLayer", .open = fromBoss("Button_geren")});
+  registry.add({.name = "CCGuildPKRankLayer", .open = fromBoss("Button_gonghui")});
+  registry.add({.name = "CCGuildPKRewardLayer", .open = fromBoss("Button_jiangli")});
+  registry.add({.name = "CCGuildSeleBossLvLayer", .open = fromBoss("Button_dengji")});
   // Only the camp-change item leads there, and using it changes the player.
   registry.add({.name = "GuildCampLayer", .open = byHelper([] { addWindow(GuildCampLayer::create(1), 10); })});
 }

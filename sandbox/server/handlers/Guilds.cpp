@@ -329,7 +329,6 @@ pro_guild::SChooseCamp chooseCamp(Turn& turn, const pro_guild::CChooseCamp& requ
   return reply;
 }
 
-
 // Running a guild. Only a guild that a player founded has a chairman who can act; in a bot guild every player is a member.
 
 constexpr int kSigninContribution = 10;
@@ -493,7 +492,6 @@ pro_guild::SGuildSignin guildSignin(Turn& turn) {
   return reply;
 }
 
-
 // The guild boss: a few fights a day, each scored by the damage that the sandbox finds when it fights the battle again.
 
 pro_guild::SBeginFightBoss beginFightBoss(Turn& turn) {
@@ -539,7 +537,8 @@ pro_guild::SFinishFightBoss finishFightBoss(Turn& turn, const pro_guild::CFinish
 pro_guild::SFetchGuildReward fetchBossReward(Turn& turn, const pro_guild::CFetchGuildReward& request) {
   using Reply = pro_guild::SFetchGuildReward;
   static const DataTable rewards("AllData/st_guild_boss_reward.json");
-  const auto row = std::ranges::find_if(rewards, [&](const JsonRow& one) { return one.integer("reward_id") == request.reward_id(); });
+  const auto row =
+      std::ranges::find_if(rewards, [&](const JsonRow& one) { return one.integer("reward_id") == request.reward_id(); });
   if (row == rewards.end() || !isInGuild(turn.world, turn.player)) return answer<Reply>(err_msg::INVALID_REQ);
   const int flag = row->integer("flag");
   if ((turn.player.boss_rewards() & flag) != 0 || turn.player.boss_score() < row->integer("score"))

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "battle_view/CCGamePKLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GuildManger.h"
 #include "data/Language.h"
 #include "engine/ui/Widgets.h"
-#include "battle_view/CCGamePKLayer.h"
 #include "guild/CCGuildBossLayer.h"
 #include "guild/CCGuildPKRewardLayer.h"
 #include "guild/CCGuildSeleBossLvLayer.h"
@@ -14,10 +14,10 @@
 #include "guild/GuildMemberCells.h"
 #include "hub/MainLayer.h"
 #include "net/msg/error_message.pb.h"
-#include "shell/Feature.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/guild.pb.h"
 #include "net/msg/login.pb.h"
+#include "shell/Feature.h"
 #include "tests/harness/game/Battles.h"
 #include "tests/harness/game/Caller.h"
 #include "tests/harness/game/GameTest.h"
@@ -290,8 +290,7 @@ TEST_F(GuildWindow, TheSandboxRefusesAMemberAndAStrangerTheChairmansActions) {
   // Once he has left, he is a stranger, who may not write the notice or sign in either.
   ASSERT_EQ(member.ask<pro_guild::SQuitGuild>(game_cmd::CQuitGuild, pro_guild::CQuitGuild{}).ret(), 0);
   EXPECT_EQ(member.ask<pro_guild::SChangeNotice>(game_cmd::CChangeNotice, notice).ret(), err_msg::NOT_CHAIRMAN);
-  EXPECT_EQ(member.ask<pro_guild::SGuildSignin>(game_cmd::CGuildSignin, pro_guild::CGuildSignin{}).ret(),
-            err_msg::NOT_IN_GUILD);
+  EXPECT_EQ(member.ask<pro_guild::SGuildSignin>(game_cmd::CGuildSignin, pro_guild::CGuildSignin{}).ret(), err_msg::NOT_IN_GUILD);
   EXPECT_EQ(stored(kAccount).chaired().notice(), "Welcome!");
 }
 
@@ -303,20 +302,17 @@ TEST_F(GuildWindow, TheSandboxRefusesTheChairmanWhatOnlyAMemberOrAnotherMayDo) {
     return request;
   };
   constexpr int kStranger = 424242;
-  EXPECT_EQ(chair.ask<pro_guild::SQuitGuild>(game_cmd::CQuitGuild, pro_guild::CQuitGuild{}).ret(),
-            err_msg::CHAIRMAN_CANT_QUIT);
+  EXPECT_EQ(chair.ask<pro_guild::SQuitGuild>(game_cmd::CQuitGuild, pro_guild::CQuitGuild{}).ret(), err_msg::CHAIRMAN_CANT_QUIT);
   EXPECT_EQ(chair.ask<pro_guild::SKickMember>(game_cmd::CKickMember, about(pro_guild::CKickMember{}, kStranger)).ret(),
             err_msg::TARGET_NOT_IN_GUILD);
   EXPECT_EQ(chair.ask<pro_guild::SKickMember>(game_cmd::CKickMember, about(pro_guild::CKickMember{}, otherId)).ret(),
             err_msg::TARGET_NOT_IN_GUILD)
       << "not himself";
-  EXPECT_EQ(
-      chair.ask<pro_guild::SShiftChairman>(game_cmd::CShiftChairman, about(pro_guild::CShiftChairman{}, kStranger)).ret(),
-      err_msg::TARGET_NOT_IN_GUILD);
+  EXPECT_EQ(chair.ask<pro_guild::SShiftChairman>(game_cmd::CShiftChairman, about(pro_guild::CShiftChairman{}, kStranger)).ret(),
+            err_msg::TARGET_NOT_IN_GUILD);
   EXPECT_EQ(chair.ask<pro_guild::SReplaceChairman>(game_cmd::CReplaceChairman, pro_guild::CReplaceChairman{}).ret(),
             err_msg::CANT_OP_SELF);
-  EXPECT_EQ(chair.ask<pro_guild::SDistroyGuild>(game_cmd::CDistroyGuild, pro_guild::CDistroyGuild{}).ret(),
-            err_msg::INVALID_REQ)
+  EXPECT_EQ(chair.ask<pro_guild::SDistroyGuild>(game_cmd::CDistroyGuild, pro_guild::CDistroyGuild{}).ret(), err_msg::INVALID_REQ)
       << "a member is left";
   pro_guild::CDealJoinRequest deal = about(pro_guild::CDealJoinRequest{}, profile().nUserId);
   deal.set_is_accept(true);
