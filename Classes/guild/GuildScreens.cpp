@@ -26,7 +26,11 @@ void addGuildScreens(ScreenRegistry& registry) {
                    .num = 2,
                    .master_name = player.szNickName,
                    .master_id = player.nUserId,
-                   .camp = player.nCamp};
+                   .camp = player.nCamp,
+                   .boss_id = 100013,
+                   .boss_level = 1,
+                   .next_boss_level = 1};
+    guild.myInfo = {.nMyScore = 120, .nFight_boss_times = 3, .nGet_reward = 0};
     guild.gMaster = {.icon_id = player.nIconID, .id = player.nUserId, .lv = player.nLevel, .name = player.szNickName};
     guild.gmems = {{.icon_id = 2, .id = 9'000'101, .lv = 12, .gx = 40, .name = "Wren"}};
     GuildLayer::createAndAddToCurrentScene();
