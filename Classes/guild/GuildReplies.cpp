@@ -6,8 +6,8 @@
 #include "data/FighterRecords.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GuildManger.h"
-#include "engine/core/Log.h"
 #include "guild/GuildJoinCreateLayer.h"
+#include "guild/GuildLayer.h"
 #include "hub/HubRoutes.h"
 #include "hub/MainLayer.h"
 #include "net/msg/Reply.h"
@@ -51,7 +51,9 @@ void OnSGuildInfo(const char* data, int len) {
   if (reply->has_score()) guild.myInfo.nMyScore = reply->score();
   guild.myInfo.nFight_boss_times = reply->fight_boss_times();
   if (reply->has_got_reward()) guild.myInfo.nGet_reward = reply->got_reward();
-  engine::notBuiltYet("the guild window");
+  // An open window shows the guild as it now stands; its rows keep copies, so the new list leaves none of them dangling.
+  if (GuildLayer* open = findWindow<GuildLayer>(GuildLayer::kTag)) return open->updateUI();
+  GuildLayer::createAndAddToCurrentScene();
 }
 
 std::vector<TowerPetC> fightersOf(const google::protobuf::RepeatedPtrField<pro_tower::PetData>& pets) {

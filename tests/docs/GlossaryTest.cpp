@@ -54,8 +54,8 @@ const std::set<std::string>& syllables() {
 }
 
 /// English words that happen to read as pinyin syllables.
-const std::set<std::string> kEnglish = {"change",  "gate", "loading", "mega",  "name", "one",
-                                        "onemore", "open", "page",    "share", "sure", "time"};
+const std::set<std::string> kEnglish = {"change", "gate", "loading", "mega",  "name", "one", "onemore",
+                                        "open",   "page", "refuse",  "share", "sure", "time"};
 
 /// How many syllables `word` is made of at the fewest, or 0 if it is not made of syllables.
 int syllableCount(const std::string& word) {

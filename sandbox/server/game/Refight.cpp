@@ -58,4 +58,14 @@ int refightStage(const Player& player, const PKStageInfo& stage, int seed, Scene
   return starsFor(static_cast<int>(team.size()), battle.GetPetNum());
 }
 
+std::int64_t refightGuildBoss(const Player& player, int bossGroup, int seed, SceneActMap releases) {
+  const std::vector<PetData> team = teamOf(player);
+  BattleLogic battle;
+  battle.ServerPveVerify(team, {monsterFighters(stageTables().groups({bossGroup}), 0)}, seed, BattleLogic::kBoss,
+                         std::move(releases));
+  std::int64_t damage = 0;
+  for (const auto& [fighter, meter] : battle.GetOurRiftMeterDataMap()) damage += meter.harm;
+  return damage;
+}
+
 }  // namespace sandbox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "battle/BattleLogic.h"
@@ -23,6 +24,9 @@ SceneActMap releasesOf(const Releases& reported) {
   for (const auto& release : reported) releases[release.scene()][release.frame()].push_back(release.pet_id());
   return releases;
 }
+
+/// The damage that the player's team deals to a guild boss, which loses no health, over the whole battle.
+std::int64_t refightGuildBoss(const Player& player, int bossGroup, int seed, SceneActMap releases);
 
 /// The stars that the battle earns; 0 when it is lost.
 int refightStage(const Player& player, const PKStageInfo& stage, int seed, SceneActMap releases);

@@ -1,0 +1,466 @@
+#include "guild/GuildLayer.h"
+
+#include <fmt/format.h>
+
+#include <utf8.h>
+#include <algorithm>
+
+#include "Public/PicturePaths.h"
+#include "Public/TextCodec.h"
+#include "activity/LuaLayer.h"
+#include "battle_view/CCGamePKLayer.h"
+#include "data/GlobalUserInfo.h"
+#include "data/GuildManger.h"
+#include "data/Language.h"
+#include "data/TaskManager.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Widgets.h"
+#include "guild/CCGuildBossLayer.h"
+#include "guild/GuildBossRanks.h"
+#include "guild/GuildMemberCells.h"
+#include "guild/GuildRankLayer.h"
+#include "hub/MainLayer.h"
+#include "net/GameSend.h"
+#include "net/MsgPool.h"
+#include "net/msg/Reply.h"
+#include "net/msg/error_message.pb.h"
+#include "net/msg/game_cmd.pb.h"
+#include "net/msg/guild.pb.h"
+#include "ui/QorEventCenter.h"
+#include "ui/RewardAlert.h"
+#include "ui/UIDialogLayer.h"
+#include "ui/tips/TxtTip.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kApplicantsZOrder = 10;
+constexpr int kRankingZOrder = 2;  // the boss rankings, over the boss window
+constexpr float kRowX = 235;
+constexpr float kMemberStep = 56;
+constexpr float kMemberListWidth = 648;
+constexpr float kMemberListHeight = 203;
+constexpr float kApplicantStep = 55;
+constexpr float kApplicantListWidth = 472;
+constexpr float kApplicantListHeight = 350;
+constexpr float kFirstRowY = 28;  // half a row below the top
+constexpr int kTopGuildLevel = 10;
+constexpr int kChairmanExtraEnergy = 10;
+constexpr int kNoticeCharacters = 60;
+
+constexpr game_cmd::GameCmd kReplies[] = {game_cmd::SShiftChairman,   game_cmd::SKickMember,      game_cmd::SQuitGuild,
+                                          game_cmd::SGuildSignin,     game_cmd::SChangeNotice,    game_cmd::SRequestJoinList,
+                                          game_cmd::SDealJoinRequest, game_cmd::SDistroyGuild,    game_cmd::SReplaceChairman,
+                                          game_cmd::SBeginFightBoss,  game_cmd::SFinishFightBoss, game_cmd::SGuildScoreRank,
+                                          game_cmd::SMemberScoreRank};
+
+GuildManger& guild() { return *GuildManger::getInstence(); }
+
+void logRefusal(int ret) { log("err msg:%s", err_msg::Result_Name(ret).c_str()); }
+
+/// The inner size of a list of `count` rows in one column, never below the list's own height.
+Size listSize(int count, float step, float width, float minimum) {
+  return {width, std::max(minimum, static_cast<float>(count) * step)};
+}
+
+std::size_t characterCount(const std::string& text) {
+  return utf8::is_valid(text.begin(), text.end()) ? utf8::distance(text.begin(), text.end()) : text.size();
+}
+
+template <class Row>
+Row* addMemberRow(ScrollView* list, const GuildMember& member, int index, float height) {
+  Row* row = Row::create();
+  row->setData(&member);
+  row->setPosition({kRowX, height - static_cast<float>(index) * kMemberStep - kFirstRowY});
+  list->addChild(row);
+  return row;
+}
+
+}  // namespace
+
+GuildLayer::~GuildLayer() {
+  for (const game_cmd::GameCmd reply : kReplies) MsgPool::getInstence()->UnregisterMsg(reply, this);
+}
+
+bool GuildLayer::init() {
+  if (!QorLayer::init()) return false;
+  m_root = addLayout(this, "gonghuiUI_1.json")->child("Image_3")->child("Image_diban");
+  m_notice = m_root->child<TextField>("TextField_gonggao");
+  m_members = m_root->child<ScrollView>("ScrollView_7");
+  bindButtons();
+
+  m_applicants = QorLayer::create();
+  addChild(m_applicants, kApplicantsZOrder);
+  Widget* list = addLayout(m_applicants, "gonghuiUI_shenqinghepaiming.json")->child("Image_168")->child("Image_bg");
+  list->find<Label>("Label_title")->setText(lang("guild_applicants"));
+  list->child("Button_close")->onTap(this, &GuildLayer::listCloseTouch);
+  m_applicantList = list->child<ScrollView>("ScrollView_box");
+
+  registerReplies();
+  return true;
+}
+
+void GuildLayer::bindButtons() {
+  m_root->child("Button_guanbi")->onTap(this, &GuildLayer::close);
+  m_notice->addEventListener(this, &GuildLayer::editNoticeCallback);
+  m_root->child("Button_qiandao")->onTap(this, &GuildLayer::qiandaoTouch);
+  m_root->child("Button_paiming")->onTap(this, &GuildLayer::rankTouch);
+  m_root->child("Button_3")->onTap(this, &GuildLayer::guildWarTouch);
+  m_root->child("Button_2")->onTap(this, &GuildLayer::OnGuildFight);
+  Widget* chairman = m_root->child("Panel_huizhang");
+  chairman->child("Button_shengqing")->onTap(this, &GuildLayer::shenqingTouch);
+  chairman->child("Button_jiesan")->onTap(this, &GuildLayer::breakTouch);
+  m_root->child("Panel_huiyuan")->child("Button_jieguan")->onTap(this, &GuildLayer::takeOverTouch);
+  Widget* experience = m_root->child("Label_gongxianzhi_0");
+  experience->setTouchEnabled(true);
+  experience->addTouchEventListener(this, &GuildLayer::showTipGuildLv);
+}
+
+void GuildLayer::registerReplies() {
+  MsgPool& pool = *MsgPool::getInstence();
+  pool.RegisterMsgCallback(game_cmd::SShiftChairman, this, &GuildLayer::changeMasterCallback);
+  pool.RegisterMsgCallback(game_cmd::SKickMember, this, &GuildLayer::kickMemberCallback);
+  pool.RegisterMsgCallback(game_cmd::SQuitGuild, this, &GuildLayer::goOutGuildCallback);
+  pool.RegisterMsgCallback(game_cmd::SGuildSignin, this, &GuildLayer::signinCallback);
+  pool.RegisterMsgCallback(game_cmd::SChangeNotice, this, &GuildLayer::changNoticeCallback);
+  pool.RegisterMsgCallback(game_cmd::SRequestJoinList, this, &GuildLayer::requestApplyerListCallback);
+  pool.RegisterMsgCallback(game_cmd::SDealJoinRequest, this, &GuildLayer::dealApplyerCallback);
+  pool.RegisterMsgCallback(game_cmd::SDistroyGuild, this, &GuildLayer::breakGuildCallback);
+  pool.RegisterMsgCallback(game_cmd::SReplaceChairman, this, &GuildLayer::takeGuildCallback);
+  pool.RegisterMsgCallback(game_cmd::SBeginFightBoss, this, &GuildLayer::OnSBeginFightBoss);
+  pool.RegisterMsgCallback(game_cmd::SFinishFightBoss, this, &GuildLayer::OnSFinishFightBoss);
+  pool.RegisterMsgCallback(game_cmd::SGuildScoreRank, this, &GuildLayer::OnSGuildScoreRank);
+  pool.RegisterMsgCallback(game_cmd::SMemberScoreRank, this, &GuildLayer::OnSMemberScoreRank);
+}
+
+void GuildLayer::onEnter() {
+  QorLayer::onEnter();
+  m_root->child("Panel_huizhang")->setTouchEnabled(false);
+  m_root->child("Panel_huiyuan")->setTouchEnabled(false);
+  updateUI();
+  m_applicantList->removeAllChildren();
+  m_applicants->hide();
+}
+
+void GuildLayer::updateBtnState() { m_root->child("Button_qiandao")->setBright(!guild().isSignin); }
+
+void GuildLayer::updateGuildInfo() {
+  const GuildInfo& info = guild().ginfo;
+  m_root->child<Label>("Label_mingcheng")->setText(info.name);
+  m_root->child<AtlasLabel>("AtlasLabel_id")->setText(fmt::format("{}", info.id));
+  m_root->child<AtlasLabel>("AtlasLabel_lv")->setText(fmt::format("{}", info.lv));
+  const std::string experience =
+      info.lv < kTopGuildLevel ? fmt::format("{}/{}", info.exp, guild().getLvUpExp(info.lv)) : std::string();
+  m_root->child<Label>("Label_gongxianzhi_0")->setText(experience);
+  m_root->child<ImageView>("Image_zhenying")->loadTexture(getCampPath(info.camp));
+  m_root->child<AtlasLabel>("AtlasLabel_num1")->setText(fmt::format("{}", info.num));
+  m_root->child<AtlasLabel>("AtlasLabel_num1_2")->setText(fmt::format("{}", guild().getConfig(info.lv)->max_member_number));
+  m_root->child<Label>("Label_zi1_0")->setText(info.master_name);
+  m_notice->setText(info.notice);
+  showNoticeLength();
+}
+
+void GuildLayer::showNoticeLength() {
+  const auto count = static_cast<int>(characterCount(m_notice->getStringValue()));
+  m_root->child<Label>("Label_notice_num_0")
+      ->setText(fmt::format("{}:{:2d}/{}", lang("char_length_limit"), count, kNoticeCharacters));
+}
+
+bool GuildLayer::isChairman() const { return profile().nUserId == guild().ginfo.master_id; }
+
+void GuildLayer::showRole(bool isChairman) {
+  m_notice->setTouchEnabled(isChairman);
+  Widget* chairman = m_root->child("Panel_huizhang");
+  Widget* member = m_root->child("Panel_huiyuan");
+  chairman->child("Button_shengqing")->setTouchEnabled(isChairman);
+  chairman->child("Button_jiesan")->setTouchEnabled(isChairman);
+  member->child("Button_jieguan")->setTouchEnabled(!isChairman);
+  chairman->setVisible(isChairman);
+  member->setVisible(!isChairman);
+}
+
+void GuildLayer::updateUI() {
+  updateBtnState();
+  updateGuildInfo();
+  showRole(isChairman());
+  fillMembers();
+}
+
+void GuildLayer::fillMembers() {
+  m_members->removeAllChildren();
+  GuildManger& members = guild();
+  const int count = static_cast<int>(members.gmems.size()) + 1;  // the chairman heads the list
+  m_members->setInnerContainerSize(listSize(count, kMemberStep, kMemberListWidth, kMemberListHeight));
+  const float height = m_members->getInnerContainerSize().height;
+  addMemberRow<MemberMasterCell>(m_members, members.gMaster, 0, height);
+  const bool chairman = isChairman();
+  int index = 1;
+  for (const GuildMember& member : members.gmems) {
+    if (chairman) {
+      addMemberRow<MemberNormalMasterCell>(m_members, member, index, height);
+    } else if (member.id == profile().nUserId) {
+      addMemberRow<MemberSelfCell>(m_members, member, index, height);
+    } else {
+      addMemberRow<MemberNormalNoramlCell>(m_members, member, index, height);
+    }
+    ++index;
+  }
+  m_members->jumpToTop();
+}
+
+void GuildLayer::close() {
+  removeFromParent();
+  SetMainLayerEnabled(true);
+}
+
+void GuildLayer::editNoticeCallback(TextField*, TextFieldEvent event) {
+  if (event == TextFieldEvent::Inserted || event == TextFieldEvent::Deleted) return showNoticeLength();
+  if (event != TextFieldEvent::Detached) return;
+  const std::string text = m_notice->getStringValue();
+  if (!IsUTF8Valid(text, false)) {
+    UIDialogLayer::initDialog(this, UIDialogLayer::Callback{}, lang("title"), lang("guild_notice_err"), MB_ONE_BUTTON);
+    return;
+  }
+  log("public notice");
+  pro_guild::CChangeNotice request;
+  request.set_new_notice(text);
+  GAME_SEND(game_cmd::CChangeNotice, &request, true);
+}
+
+void GuildLayer::changNoticeCallback(const char* data, int len) {
+  const auto reply = parseReply<pro_guild::SChangeNotice>(data, len);
+  if (!reply) return;
+  if (succeeded(reply)) {
+    guild().ginfo.notice = m_notice->getStringValue();
+    return;
+  }
+  showMessage("guild_notice_edit_fail");
+  m_notice->setText(guild().ginfo.notice);
+  showNoticeLength();
+}
+
+void GuildLayer::qiandaoTouch() {
+  if (guild().isSignin) return (void)showMessage("guild_signin_yet");
+  log("send guild signin");
+  GAME_SEND(game_cmd::CGuildSignin, nullptr, true);
+}
+
+void GuildLayer::signinCallback(const char* data, int len) {
+  const auto reply = parseReply<pro_guild::SGuildSignin>(data, len);
+  if (!reply) return;
+  if (!succeeded(reply)) return logRefusal(reply->ret());
+  GuildManger& state = guild();
+  state.isSignin = true;
+  GuildMember* own = state.findMember(profile().nUserId);
+  if (reply->has_contribution()) {
+    state.gx = reply->contribution();
+    // Only a member of the list counts; a guild that the player is not listed in has nothing to report.
+    if (own) {
+      TaskManager::getInstence()->taskProcessChange(Enum_Task_GuildSignIn, reply->contribution() - own->gx, 0);
+      own->gx = reply->contribution();
+    }
+  }
+  if (reply->has_guild_exp()) state.ginfo.exp = reply->guild_exp();
+  const bool isOwnChair = own && state.ginfo.master_id == own->id;
+  const int energy = state.getConfig(state.ginfo.lv)->signin_energy + (isOwnChair ? kChairmanExtraEnergy : 0);
+  RewardAlert::initWithData({{reward_type_prop, MONEY_ENERGY, energy}});
+  updateUI();
+  QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
+}
+
+void GuildLayer::shenqingTouch() {
+  log("open guild remember list");
+  GAME_SEND(game_cmd::CRequestJoinList, nullptr, true);
+}
+
+void GuildLayer::requestApplyerListCallback(const char* data, int len) {
+  const auto reply = parseReply<pro_guild::SRequestJoinList>(data, len);
+  if (!reply) return;
+  m_applicantList->removeAllChildren();
+  m_applicants->show();
+  const int count = reply->join_reqs_size();
+  // The last row's own height, rather than a whole step, below the others.
+  const float rows = count == 0 ? 0 : static_cast<float>(count - 1) * kApplicantStep + kMemberStep;
+  m_applicantList->setInnerContainerSize({kApplicantListWidth, std::max(kApplicantListHeight, rows)});
+  const float height = m_applicantList->getInnerContainerSize().height;
+  for (int i = 0; i < count; ++i) {
+    ApplyerCell* row = ApplyerCell::create();
+    row->setData(reply->join_reqs(i));
+    row->setTag(i);
+    row->setPosition({kRowX, height - static_cast<float>(i) * kApplicantStep - kFirstRowY});
+    m_applicantList->addChild(row);
+  }
+  m_applicantList->jumpToTop();
+}
+
+void GuildLayer::listCloseTouch() { m_applicants->hide(); }
+
+void GuildLayer::dealApplyerCallback(const char* data, int len) {
+  const auto reply = parseReply<pro_guild::SDealJoinRequest>(data, len);
+  if (!reply) return;
+  if (!succeeded(reply)) return logRefusal(reply->ret());
+  GuildManger& state = guild();
+  const int rowsBefore = static_cast<int>(m_applicantList->getChildren().size());
+  ApplyerCell* decided = nullptr;
+  for (const auto& child : m_applicantList->getChildren()) {
+    auto* row = dynamic_cast<ApplyerCell*>(child.get());
+    if (row && row->getData().player_id == state.targetId) {
+      decided = row;
+      break;
+    }
+  }
+  if (!decided) return;
+  if (state.isAcceptTarget) {
+    const ApplyerInfo& applicant = decided->getData();
+    const GuildMember member{
+        .icon_id = applicant.icon_id, .id = applicant.player_id, .lv = applicant.level, .gx = 0, .name = applicant.name};
+    state.addMember(&member);
+    updateUI();
+    if (state.isGuildFull()) {
+      m_applicantList->removeAllChildren();
+      m_applicants->hide();
+      return;
+    }
+  }
+  decided->removeFromParent();
+  closeUpApplicants(rowsBefore);
+}
+
+void GuildLayer::closeUpApplicants(int rowsBefore) {
+  const float height = m_applicantList->getInnerContainerSize().height;
+  int place = 0;
+  for (int tag = 0; tag < rowsBefore; ++tag) {
+    ApplyerCell* row = m_applicantList->getChildByTag<ApplyerCell>(tag);
+    if (!row) continue;
+    row->setTag(place);
+    row->setPosition({kRowX, height - static_cast<float>(place) * kApplicantStep - kFirstRowY});
+    ++place;
+  }
+}
+
+void GuildLayer::changeMasterCallback(const char* data, int len) {
+  const auto reply = parseReply<pro_guild::SShiftChairman>(data, len);
+  if (!reply || !succeeded(reply)) return;
+  guild().changeMaster();
+  updateUI();
+}
+
+void GuildLayer::kickMemberCallback(const char* data, int len) {
+  const auto reply = parseReply<pro_guild::SKickMember>(data, len);
+  if (!reply || !succeeded(reply)) return;
+  guild().kickMember();
+  updateUI();
+}
+
+void GuildLayer::goOutGuildCallback(const char* data, int len) {
+  const auto reply = parseReply<pro_guild::SQuitGuild>(data, len);
+  if (!reply || !succeeded(reply)) return;
+  guild().exitGuild();
+  // As the close button does: a town that a battle left rebuilt with its touches off must not stay dead.
+  close();
+}
+
+void GuildLayer::breakTouch() {
+  if (!guild().gmems.empty()) return (void)showMessage("cannot_break_guild");
+  UIDialogLayer::initDialog(this, &GuildLayer::breakConform, "", lang("break_guild_conform"), MB_TWO_BUTTONS);
+}
+
+void GuildLayer::breakConform(int button) {
+  if (button != kDialogConfirm) return;
+  GAME_SEND(game_cmd::CDistroyGuild, nullptr, true);
+}
+
+void GuildLayer::breakGuildCallback(const char* data, int len) {
+  const auto reply = parseReply<pro_guild::SDistroyGuild>(data, len);
+  if (!reply) return;
+  if (!succeeded(reply)) return (void)showMessage("break_guild_fail");
+  guild().exitGuild();
+  close();
+  showMessage("break_guild_success");
+}
+
+void GuildLayer::takeOverTouch() { GAME_SEND(game_cmd::CReplaceChairman, nullptr, true); }
+
+void GuildLayer::takeGuildCallback(const char* data, int len) {
+  const auto reply = parseReply<pro_guild::SReplaceChairman>(data, len);
+  if (!reply) return;
+  if (!succeeded(reply)) return (void)showMessage("task_guild_fail");
+  guild().targetId = profile().nUserId;
+  guild().changeMaster();
+  updateUI();
+}
+
+void GuildLayer::OnSGuildScoreRank(const char* data, int len) {
+  const auto reply = parseReply<pro_guild::SGuildScoreRank>(data, len);
+  if (!reply) return;
+  std::vector<GuildPKRankInfo> ranks;
+  for (const pro_guild::GuildScoreRank& row : reply->guild_ranks()) {
+    ranks.push_back({.rank = static_cast<int>(ranks.size()) + 1,
+                     .score = row.score(),
+                     .guild_name = row.guild_name(),
+                     .server_name = row.server_name()});
+  }
+  auto* boss = getChildByTag<CCGuildBossLayer>(CCGuildBossLayer::kTag);
+  if (boss && reply->my_rank() != 0) boss->m_guildRankLabel->setText(fmt::format("{}", reply->my_rank()));
+  addChild(CCGuildPKRankLayer::create(std::move(ranks)), kRankingZOrder);
+}
+
+void GuildLayer::OnSMemberScoreRank(const char* data, int len) {
+  const auto reply = parseReply<pro_guild::SMemberScoreRank>(data, len);
+  if (!reply) return;
+  std::vector<IntegralRankInfo> ranks;
+  int ownRank = 0;
+  for (const pro_guild::MemberRank& row : reply->member_ranks()) {
+    ranks.push_back({.rank = row.rank(), .score = row.score(), .name = row.name(), .pets = {}});
+    if (row.player_id() == profile().nUserId) ownRank = row.rank();
+  }
+  auto* boss = getChildByTag<CCGuildBossLayer>(CCGuildBossLayer::kTag);
+  if (boss && ownRank != 0) boss->m_myRankLabel->setText(fmt::format("{}", ownRank));
+  addChild(CCGuildIntegralRankLayer::create(std::move(ranks)), kRankingZOrder);
+}
+
+void GuildLayer::rankTouch() { addChild(GuildRankLayer::create(), GuildRankLayer::kZOrder); }
+
+void GuildLayer::guildWarTouch() { addChild(CCGuildBossLayer::create(), CCGuildBossLayer::kZOrder, CCGuildBossLayer::kTag); }
+
+void GuildLayer::OnSBeginFightBoss(const char* data, int len) {
+  const auto reply = parseReply<pro_guild::SBeginFightBoss>(data, len);
+  if (!reply) return;
+  if (!succeeded(reply)) return logRefusal(reply->ret());
+  if (runningBattle()) return;  // a repeated reply must not lay a second battle under the first
+  if (!enterBattle(CCGamePKLayer::create(reply->boss_id(), true))) return;
+  RemoveMainLayer();
+  setVisible(false);
+}
+
+void GuildLayer::OnSFinishFightBoss(const char* data, int len) {
+  const auto reply = parseReply<pro_guild::SFinishFightBoss>(data, len);
+  if (!reply) return;
+  CCGamePKLayer* battle = runningBattle();
+  if (!succeeded(reply)) {
+    // Nothing is stored, and the player is not left on a battle that is over: back to this window.
+    logRefusal(reply->ret());
+    if (battle) battle->OnExitPKEx();
+    return;
+  }
+  GuildManger& state = guild();
+  const int gained = reply->has_player_score() ? reply->player_score() - state.myInfo.nMyScore : 0;
+  if (reply->has_player_score()) state.myInfo.nMyScore = reply->player_score();
+  if (reply->has_guild_score()) state.ginfo.GuildScore = reply->guild_score();
+  --state.myInfo.nFight_boss_times;
+  CCGuildBossLayer* boss = getChildByTag<CCGuildBossLayer>(CCGuildBossLayer::kTag);
+  if (boss) boss->OnUpdate();
+  // Without the boss window the most that a fight may score is unknown, and the result claims no maximum.
+  if (battle) battle->SetGameOverGuildBoss(reply->damage(), gained, boss && gained >= boss->m_scoreMax);
+}
+
+void GuildLayer::OnGuildFight() { LuaLayer::getInstence()->OpenGuildFight(); }
+
+void GuildLayer::showTipGuildLv(Widget* sender, TouchEvent event) {
+  if (event == TouchEvent::Began) {
+    TxtTip::show(lang("guild_tip_exp", guild().getConfig(guild().ginfo.lv)->daily_max_exp), sender->getTouchStartPos());
+  } else if (event == TouchEvent::Ended || event == TouchEvent::Cancelled) {
+    TxtTip::close();
+  }
+}
