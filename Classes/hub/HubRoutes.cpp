@@ -40,8 +40,6 @@ void addClosedDoorReplies(HubRoutes& routes) {
   routes.unbuilt(SGiveMission, Feature::MegaEvolution);
   routes.unbuilt(SFinshMission, Feature::MegaEvolution);
 
-  routes.unbuilt(SPractice, Feature::Occupation, kRefresh);
-  routes.unbuilt(SGetRescalPlayer, Feature::Occupation);
   routes.unbuilt(SGetTeamFight, Feature::TeamBattles);
   routes.unbuilt(SGetReplayerList, Feature::TeamBattles);
   routes.unbuilt(SMove, Feature::TeamBattles);
