@@ -346,8 +346,6 @@ void CCOccupationLayer::OnZhanlingSucc() {
     state.is_occupy = m_pendingType == occupation::kOccupyEmpty;
     state.do_main = m_pendingDomain;
     state.has_rescal = true;
-    dismiss(m_emptyLandPopup);
-    dismiss(m_otherLandPopup);
     if (m_areaMap && occupation::isDomain(m_pendingDomain) && occupation::areaOf(m_pendingDomain) == m_openArea)
       m_areaMap->OnZhanlingSucc(m_pendingDomain);
     return;
