@@ -70,8 +70,6 @@ bool CCOccOtherLandMinLayer::init(tagOccOtherInfo holder, int potential, int gol
     const tagOccOtherPetInfo& pet = m_info.pets[i];
     PetIconPK* icon = PetIconPK::create();
     icon->setData(kind->icon_id, pet.advance, pet.star, kind->form != 0, pet.level);
-    const Size size = seat->getContentSize();
-    icon->setPosition({size.width / 2, size.height / 2});
     seat->addChild(icon);
     seat->setTag(i);
     seat->setTouchEnabled(true);

@@ -5,6 +5,7 @@
 #include "occupation/CCOccOtherLandMinLayer.h"
 #include "occupation/CCOccupationLayer.h"
 #include "occupation/CCPotentialShopLayer.h"
+#include "occupation/CCRobScene.h"
 #include "shell/ScreenRegistry.h"
 
 namespace {
@@ -37,6 +38,7 @@ void addOccupationScreens(ScreenRegistry& registry) {
                 }});
   registry.add({.name = "CCOccAreaLayer", .open = openAreaMap});
   // No building leads to the potential shop either.
+  registry.add({.name = "CCRobScene", .open = byHelper(CCRobScene::show)});
   registry.add({.name = "CCPotentialShopLayer", .tag = CCPotentialShopLayer::kTag, .open = byHelper(CCPotentialShopLayer::show)});
   registry.add({.name = "CCOccMinLayer", .open = [](ScreenHand& hand) {
                   openAreaMap(hand);

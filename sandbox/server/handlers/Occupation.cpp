@@ -12,6 +12,7 @@
 #include "data/RewardItem.h"
 #include "data/TowerRules.h"
 #include "net/msg/rascal.pb.h"
+#include "net/msg/rob.pb.h"
 #include "sandbox/server/game/Ledger.h"
 #include "sandbox/server/game/Refight.h"
 #include "sandbox/server/handlers/Features.h"
@@ -288,6 +289,19 @@ pro_rascal::SBuyPotential buyPotential(Turn& turn, const pro_rascal::CBuyPotenti
   return reply;
 }
 
+/// The robbers' board of an item chip: the sandbox's bots, who always have one to lose.
+pro_rob::SGetRobPlayer findChipHolders(Turn&, const pro_rob::CGetRobPlayer&) {
+  pro_rob::SGetRobPlayer reply;
+  for (int pos = 1; pos <= 3; ++pos) {
+    pro_rob::RobPlayerInfo& holder = *reply.add_rob_player_info();
+    holder.set_flag(0);
+    holder.set_pos(pos);
+    holder.set_player_name(kBotNames[pos]);
+    holder.set_level(10 * pos);
+  }
+  return reply;
+}
+
 }  // namespace
 
 void addOccupationRoutes(Routes& routes) {
@@ -298,6 +312,7 @@ void addOccupationRoutes(Routes& routes) {
   routes.on(game_cmd::CPractice, harvest);
   routes.on(game_cmd::CGetRescalPlayer, describeHolder);
   routes.on(game_cmd::CBuyPotential, buyPotential);
+  routes.on(game_cmd::CGetRobPlayer, findChipHolders);
 }
 
 }  // namespace sandbox
