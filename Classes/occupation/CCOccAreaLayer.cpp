@@ -20,7 +20,8 @@ namespace {
 int now() { return TimeSyn::getInstence()->getNowServerTime(); }
 long long since(int time) { return static_cast<long long>(now()) - time; }
 std::string timeLeftOfHold(int occupyTime) {
-  return GetTimeString(kHoursMinutesSeconds, static_cast<int>(std::max<long long>(0, occupation::kHoldSeconds - since(occupyTime))));
+  return GetTimeString(kHoursMinutesSeconds,
+                       static_cast<int>(std::max<long long>(0, occupation::kHoldSeconds - since(occupyTime))));
 }
 CCOccupationLayer* screen() { return findWindow<CCOccupationLayer>(CCOccupationLayer::kTag); }
 bool isMine(const OCCLandInfo& land) { return land.player_id == profile().nUserId; }
@@ -143,7 +144,8 @@ void CCOccAreaLayer::updateRun(float) {
     if (!land.is_taken) continue;
     landWidget("Image_tips", slot)
         ->child<ImageView>("Image_biaoqing")
-        ->loadTexture(fmt::format("xiuxing/ytui_biaoqing{}.png", CCOccupationLayer::getOccState(land.is_occupy, land.occupy_time)));
+        ->loadTexture(
+            fmt::format("xiuxing/ytui_biaoqing{}.png", CCOccupationLayer::getOccState(land.is_occupy, land.occupy_time)));
     if (since(land.occupy_time) > occupation::kHoldSeconds) OnUpdataArae(slot + 1, false);
   }
 }

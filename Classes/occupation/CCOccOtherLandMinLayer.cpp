@@ -96,8 +96,7 @@ void CCOccOtherLandMinLayer::updataTL() { land_popups::showArenaPoints(m_tlLabel
 void CCOccOtherLandMinLayer::OnButtonOCC(Widget*, TouchEvent event) {
   if (event != TouchEvent::Ended) return;
   if (!CGlodalOCC::GetInstance()->GetGlobalUserData()->has_rescal) return OnZhanling(kDialogConfirm);
-  UIDialogLayer::initDialog(this, &CCOccOtherLandMinLayer::OnZhanling, lang("title"), lang("OCC_HAVE_LAND_OCC"),
-                            MB_TWO_BUTTONS);
+  UIDialogLayer::initDialog(this, &CCOccOtherLandMinLayer::OnZhanling, lang("title"), lang("OCC_HAVE_LAND_OCC"), MB_TWO_BUTTONS);
 }
 
 void CCOccOtherLandMinLayer::OnZhanling(int button) {

@@ -148,8 +148,7 @@ bool PotentialShopCell::init(int id) {
   m_stockLabel->setColor(kCountColour);
   showStock();
 
-  Button* button =
-      addAt(this, Button::create("fanyi/xiuxing/XX_btnGoumai00.png", "fanyi/xiuxing/XX_btnGoumai01.png"), {179, -7});
+  Button* button = addAt(this, Button::create("fanyi/xiuxing/XX_btnGoumai00.png", "fanyi/xiuxing/XX_btnGoumai01.png"), {179, -7});
   button->setName("Button_goumai");
   button->setTag(id);
   button->setTouchEnabled(true);
@@ -159,9 +158,9 @@ bool PotentialShopCell::init(int id) {
 
   addPicture(this, "pinzhikuang/prop_orange.png", {-182, 0});
   addPicture(this, "item/icon/39910.png", {-182, 0});
-  AtlasLabel* potential = addAt(
-      this, AtlasLabel::create(std::to_string(shop().getPotential(id)), "gonggong/PUB_miaobianfenhao.png", {10, 14}, '0'),
-      {-142, -34});
+  AtlasLabel* potential =
+      addAt(this, AtlasLabel::create(std::to_string(shop().getPotential(id)), "gonggong/PUB_miaobianfenhao.png", {10, 14}, '0'),
+            {-142, -34});
   potential->setAnchorPoint({1, 0.5f});
   return true;
 }

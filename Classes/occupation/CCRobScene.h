@@ -18,8 +18,8 @@ struct PropChip;
 /// One item whose chips can be robbed, and the chips of it that the player owns.
 struct RobProp {
   static constexpr int kMostChips = 5;
-  int nPropId = 0;   ///< The item's config id.
-  int nChipNum = 0;  ///< How many chips make the item; at most `kMostChips` are shown.
+  int nPropId = 0;                           ///< The item's config id.
+  int nChipNum = 0;                          ///< How many chips make the item; at most `kMostChips` are shown.
   std::array<int, kMostChips> nChipCount{};  ///< Owned, by the chip's position less one.
 };
 

@@ -217,8 +217,7 @@ void CCOccupationLayer::OpenOtherLand(tagOccOtherInfo holder) {
 
 void CCOccupationLayer::OpenOtherLandFailure() {
   showMessage("OCC_land_no_USER");
-  if (m_areaMap && occupation::isDomain(m_queriedDomain))
-    m_areaMap->OnUpdataArae(occupation::slotOf(m_queriedDomain) + 1, false);
+  if (m_areaMap && occupation::isDomain(m_queriedDomain)) m_areaMap->OnUpdataArae(occupation::slotOf(m_queriedDomain) + 1, false);
 }
 
 void CCOccupationLayer::OnButtonCloseOtherLand(Widget*, TouchEvent event) {

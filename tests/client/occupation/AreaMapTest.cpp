@@ -145,7 +145,8 @@ TEST_F(AreaMap, AFreeLandIsOccupiedFromItsPopupAndHarvestedFromTheOwnLands) {
   EXPECT_FALSE(fight->isBright());
   EXPECT_FALSE(fight->isTouchEnabled());
   const int left = hold().occupy_time + occupation::kLockSeconds - now();
-  EXPECT_THAT(textOf("Label_time_0", fight), AnyOf(GetTimeString(kMinutesSeconds, left), GetTimeString(kMinutesSeconds, left + 1)));
+  EXPECT_THAT(textOf("Label_time_0", fight),
+              AnyOf(GetTimeString(kMinutesSeconds, left), GetTimeString(kMinutesSeconds, left + 1)));
   EXPECT_NEAR(dynamic_cast<LoadingBar*>(fight->child("ProgressBar_5_0"))->getPercent(), left * 100 / occupation::kLockSeconds, 1);
   shot("occupation-free-land-locked");
   advance(left + 1.5);

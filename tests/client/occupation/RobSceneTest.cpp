@@ -83,7 +83,8 @@ TEST_F(RobScene, TheChosenItemShowsItsChipsAndAMissingOneIsAskedFor) {
 
   robbing()->UpdataPropChip(static_cast<int>(robbing()->robProps().size()));
   advance(kSettleSeconds);
-  EXPECT_EQ(dialogText(), fmt::format("n = {}>=m_tagRobProp.size() = {}", robbing()->robProps().size(), robbing()->robProps().size()));
+  EXPECT_EQ(dialogText(),
+            fmt::format("n = {}>=m_tagRobProp.size() = {}", robbing()->robProps().size(), robbing()->robProps().size()));
   confirm();
   EXPECT_EQ(robbing()->selectedProp(), map) << "the selection stays";
 }
