@@ -36,10 +36,15 @@ protected:
   CCOccupationLayer* overview() { return findWindow<CCOccupationLayer>(CCOccupationLayer::kTag); }
   CCOccAreaLayer* map() { return overview() ? overview()->areaMap() : nullptr; }
 
-  void openMap(int area = kArea) {
+  void openOverview() {
     ASSERT_TRUE(LuaLayer::getInstence()->scripts().executeString("CCOccupationLayer:showOverview()"));
     frame();
     ASSERT_TRUE(overview() && overview()->isOverview());
+  }
+  void openMap(int area = kArea) {
+    if (!overview()) {
+      ASSERT_NO_FATAL_FAILURE(openOverview());
+    }
     tap(numbered("Button_", area));
     frame(2);
     ASSERT_TRUE(map());
@@ -82,25 +87,33 @@ protected:
 TEST_F(AreaMap, TheOverviewOpensAnAreasMapWithItsFreeAndHeldLands) {
   createRole(veteran(), kNeighbour);
   start(veteran());
-  neighbourHolds(kNeighboursLand);
+  neighbourHolds(kFreeLand);  // the first land, whose holder the overview shows
+  openOverview();
+  EXPECT_FALSE(widget("Button_1")->isTouchEnabled()) << "the package has no lands in area 1";
+  EXPECT_TRUE(isShown(widget("Image_wurenzhanling", widget("Button_6"))));
   openMap();
+  EXPECT_TRUE(isShown(widget("Image_zhanling", overview()->find("Button_6")))) << "the first land's holder is known now";
   shot("occupation-overview-map");
-  EXPECT_TRUE(isShown(map()->find(numbered("Image_guang", kFreeLand))));
-  EXPECT_FALSE(isShown(bubble(kFreeLand)));
-  for (int land : {kBotsLand, kNeighboursLand}) {
+  tap("Button_close", map());
+  frame();
+  shot("occupation-overview");
+  openMap();
+  EXPECT_TRUE(isShown(map()->find(numbered("Image_guang", kNeighboursLand))));
+  EXPECT_FALSE(isShown(bubble(kNeighboursLand)));
+  for (int land : {kBotsLand, kFreeLand}) {
     EXPECT_FALSE(isShown(map()->find(numbered("Image_guang", land)))) << land;
     EXPECT_TRUE(isShown(bubble(land)->child("Image_biaoqing"))) << land;
     EXPECT_FALSE(isShown(bubble(land)->child("Label_time"))) << land;
   }
-  EXPECT_EQ(textOf("Label_id", bubble(kNeighboursLand)), server().player(kNeighbour).info().name());
+  EXPECT_EQ(textOf("Label_id", bubble(kFreeLand)), server().player(kNeighbour).info().name());
   EXPECT_EQ(map()->myLandIndex(), 0);
   EXPECT_FALSE(map()->isCountingDown());
 
   // A land that runs out while the map is open turns into a glow on the tick after its day.
   skipTime(occupation::kHoldSeconds);
   advance(1.1);
-  EXPECT_TRUE(isShown(map()->find(numbered("Image_guang", kNeighboursLand))));
-  EXPECT_FALSE(isShown(bubble(kNeighboursLand)));
+  EXPECT_TRUE(isShown(map()->find(numbered("Image_guang", kFreeLand))));
+  EXPECT_FALSE(isShown(bubble(kFreeLand)));
 
   tap("Button_close", map());
   frame();
