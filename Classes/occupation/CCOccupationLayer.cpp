@@ -164,7 +164,12 @@ bool CCOccupationLayer::isCurMyArea() const {
          occupation::areaOf(domainAt(0)) == occupation::areaOf(hold().do_main);
 }
 
-void CCOccupationLayer::updateTL() { m_tlLabel->setText(fmt::format("{}/{}", profile().nPvpTL, profile().nPvpMaxTL)); }
+void CCOccupationLayer::updateTL() {
+  if (m_emptyLandPopup) m_emptyLandPopup->updataTL();
+  if (m_otherLandPopup) m_otherLandPopup->updataTL();
+  // The area overview has no line of its own.
+  if (m_tlLabel) m_tlLabel->setText(fmt::format("{}/{}", profile().nPvpTL, profile().nPvpMaxTL));
+}
 
 void CCOccupationLayer::enablePanel(Widget* panel) {
   for (Widget* each : {m_emptyPanel, m_myPanel, m_robPanel}) each->setEnabled(each == panel);
