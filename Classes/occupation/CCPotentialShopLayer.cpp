@@ -78,6 +78,8 @@ bool CCPotentialShopLayer::init() {
   if (!TouchGroup::init()) return false;
   Widget* root = addLayout(this, "guanjunzhiluUi_buy.json");
   Widget* body = root->find("Image_BG");
+  // The layout is the pet-food shop's too.
+  body->find<Label>("Label_title")->setText(lang("potential_shop"));
   m_timesLeftLabel = body->find<Label>("Label_66");
   body->find("Button_back")->addTouchEventListener(this, &CCPotentialShopLayer::OnButtonClose);
   m_shopList = root->find<ScrollView>("ScrollView_7");
