@@ -1,22 +1,11 @@
 #include "hub/HubRoutes.h"
 
-#include "hub/Doors.h"
 #include "hub/MainUIScene.h"
 
 using namespace game_cmd;
 
 void HubRoutes::on(GameCmd reply, Handler handler, Afterwards afterwards) {
   m_routes.insert_or_assign(reply, Route{std::move(handler), afterwards});
-}
-
-void HubRoutes::closedDoor(GameCmd reply, Feature feature, Afterwards afterwards) {
-  on(
-      reply, [feature](const char*, int) { showClosedDoor(feature); }, afterwards);
-}
-
-void HubRoutes::unbuilt(GameCmd reply, Feature feature, Afterwards afterwards) {
-  on(
-      reply, [feature](const char*, int) { noteUnbuilt(feature); }, afterwards);
 }
 
 bool HubRoutes::route(GameCmd reply, const char* data, int len) const {
@@ -31,16 +20,9 @@ bool HubRoutes::refreshesAfter(GameCmd reply) const {
   return found != m_routes.end() && found->second.afterwards == kRefresh;
 }
 
-void addClosedDoorReplies(HubRoutes& routes) {
-  using enum HubRoutes::Afterwards;
-  routes.unbuilt(SPractice, Feature::Occupation, kRefresh);
-  routes.unbuilt(SGetRescalPlayer, Feature::Occupation);
-}
-
 const HubRoutes& hubRoutes() {
   static const HubRoutes routes = [] {
     HubRoutes all;
-    addClosedDoorReplies(all);  // First, so that a feature's own rows replace them.
     addHubReplies(all);
     addStageReplies(all);
     addSweepReplies(all);

@@ -15,10 +15,6 @@ public:
 
   /// `kRefresh` runs the hub refresh after the handler.
   void on(game_cmd::GameCmd reply, Handler handler, Afterwards afterwards = kNothing);
-  /// For the reply that would open a feature that is not built, which the player is waiting for.
-  void closedDoor(game_cmd::GameCmd reply, Feature feature, Afterwards afterwards = kNothing);
-  /// For any other reply of a feature that is not built.
-  void unbuilt(game_cmd::GameCmd reply, Feature feature, Afterwards afterwards = kNothing);
 
   /// Handles the reply, and reports false for a command without a row.
   bool route(game_cmd::GameCmd reply, const char* data, int len) const;
@@ -36,7 +32,6 @@ private:
 const HubRoutes& hubRoutes();
 
 // One function for each feature's replies, in its own folder.
-void addClosedDoorReplies(HubRoutes& routes);
 void addHubReplies(HubRoutes& routes);
 void addStageReplies(HubRoutes& routes);
 void addSweepReplies(HubRoutes& routes);

@@ -1,5 +1,9 @@
 #include "occupation/CCOccupationLayer.h"
 
+#include "occupation/CCOccAreaLayer.h"
+#include "occupation/CCOccMinLayer.h"
+#include "occupation/CCOccOtherLandMinLayer.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -77,11 +81,13 @@ CCOccupationLayer* CCOccupationLayer::create(OCCAreaLayerInfo lands) {
 bool CCOccupationLayer::init(OCCAreaLayerInfo lands) {
   if (!QorLayer::init()) return false;
   m_rascalTable = DataTable("AllData/st_rascal.json");
+  loadHarvestPrices();
   m_areaInfo = std::move(lands);
 
   setPosition(kShift);
   m_root = addLayout(this, "guanjunzhiluUi_xiuxing.json");
   m_root->setPosition(canvasOrigin() - kShift);
+  m_root->child("Image_back")->child("Panel_quyu")->setEnabled(false);
   m_lockOn = getisLimitTime();
   m_selectedLand = 1;
 
@@ -125,6 +131,7 @@ bool CCOccupationLayer::init(OCCAreaLayerInfo lands) {
 
 void CCOccupationLayer::onEnter() {
   QorLayer::onEnter();
+  if (m_isOverview) return;
   m_landList->jumpToTop();
   if (profile().Enum_NewbieGuideIndex != kGuideToTerritory) return;
   m_landList->jumpToBottom();
@@ -136,6 +143,7 @@ void CCOccupationLayer::OnReturnFromBattle(EnumPKStart kind) {
 }
 
 int CCOccupationLayer::domainAt(int slot) const {
+  if (m_isOverview) return occupation::domainOf(m_areaMap ? m_openArea : 0, slot);
   // The hub's own entry asks for area 0, which leaves the area as it was; an area never chosen shows the tutorial's.
   const int area = hold().area >= 1 && hold().area <= occupation::kAreaCount ? hold().area : occupation::kAreaCount;
   return occupation::domainOf(area, slot);
@@ -156,7 +164,12 @@ bool CCOccupationLayer::isCurMyArea() const {
          occupation::areaOf(domainAt(0)) == occupation::areaOf(hold().do_main);
 }
 
-void CCOccupationLayer::updateTL() { m_tlLabel->setText(fmt::format("{}/{}", profile().nPvpTL, profile().nPvpMaxTL)); }
+void CCOccupationLayer::updateTL() {
+  if (m_emptyLandPopup) m_emptyLandPopup->updataTL();
+  if (m_otherLandPopup) m_otherLandPopup->updataTL();
+  // The area overview has no line of its own.
+  if (m_tlLabel) m_tlLabel->setText(fmt::format("{}/{}", profile().nPvpTL, profile().nPvpMaxTL));
+}
 
 void CCOccupationLayer::enablePanel(Widget* panel) {
   for (Widget* each : {m_emptyPanel, m_myPanel, m_robPanel}) each->setEnabled(each == panel);
@@ -332,6 +345,16 @@ void CCOccupationLayer::takeForPlayer(OCCLandInfo& land) {
 }
 
 void CCOccupationLayer::OnZhanlingSucc() {
+  if (m_isOverview) {
+    OccupationState& state = hold();
+    state.occupy_time = now();
+    state.is_occupy = m_pendingType == occupation::kOccupyEmpty;
+    state.do_main = m_pendingDomain;
+    state.has_rescal = true;
+    if (m_areaMap && occupation::isDomain(m_pendingDomain) && occupation::areaOf(m_pendingDomain) == m_openArea)
+      m_areaMap->OnZhanlingSucc(m_pendingDomain);
+    return;
+  }
   if (isCurMyArea()) m_areaInfo.lands.at(occupation::slotOf(hold().do_main)).is_taken = false;
   OccupationState& state = hold();
   state.occupy_time = now();
@@ -346,12 +369,17 @@ void CCOccupationLayer::OnZhanlingSucc() {
 }
 
 void CCOccupationLayer::AddQiangDuoReward() {
-  const JsonRow row = selectedRow();
+  // The land that the rob was for, whatever has been chosen since.
+  const JsonRow row = occupation::landRow(m_rascalTable, m_pendingDomain);
   m_rewards.push_back({kRewardItem, kGoldItem, row.integer("rob_gold")});
   m_rewards.push_back({kRewardItem, kPotentialItem, row.integer("rob_potential")});
 }
 
 void CCOccupationLayer::OnupdataArea(OCCLandInfo land, int slot) {
+  if (m_isOverview) {
+    if (m_areaMap && slot >= 0 && slot < occupation::kLandsPerArea) m_areaMap->OnUpdataArae(slot + 1, std::move(land));
+    return;
+  }
   m_lockOn = getisLimitTime();
   m_areaInfo.lands.at(slot) = std::move(land);
   OnupdateAllLand();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "battle_view/BattleKinds.h"
@@ -14,16 +15,29 @@ class Label;
 class ScrollView;
 }  // namespace engine
 
+class CCOccAreaLayer;
+class CCOccMinLayer;
+class CCOccMyLandMinLayer;
+class CCOccOtherLandMinLayer;
+
 /// The lands of one area: their column with each holder and the time left of his day, and for the chosen land a panel to
 /// occupy it when it is free, to rob it when another player holds it, or the player's own land. It counts the holds and the
 /// player's fight lock down every second, sends the occupy and rob requests, and shows what their replies pay out. The hub
 /// scene owns it under `kTag`; the occupation replies find it there, and it closes itself back to the trainer's practice.
+///
+/// Built from the six areas' summaries instead, it is the area overview: a button for each area, which opens that area's map,
+/// and on the map the land pop-ups. The map and the pop-ups are its children, one of each at a time; their buttons call the
+/// handlers below, which close them again.
 class CCOccupationLayer : public QorLayer, public BattleCaller {
 public:
   static constexpr int kTag = TAG_OCCUPATION_SCREEN;
   static CCOccupationLayer* create(OCCAreaLayerInfo lands);
+  static CCOccupationLayer* create(OCCinfo areas);
+  /// Opens the area overview with no area known yet, unless an occupation screen is open already.
+  static void showOverview();
   using QorLayer::init;
   bool init(OCCAreaLayerInfo lands);
+  bool init(OCCinfo areas);
   void onEnter() override;
   /// After a rob the rewards that its reply left are shown.
   void OnReturnFromBattle(EnumPKStart kind) override;
@@ -60,6 +74,36 @@ public:
   int getSeed() const { return m_seed; }
   std::vector<RewardItem>& rewards() { return m_rewards; }
 
+  // The area overview, its map and its pop-ups.
+  void OnButtonArea(engine::Widget* sender, engine::TouchEvent event);
+  void OnButtonCloseArea(engine::Widget* sender, engine::TouchEvent event);
+  void OnButtonOpenOCCmin(engine::Widget* sender, engine::TouchEvent event);
+  void OnButtonCloseOCCmin(engine::Widget* sender, engine::TouchEvent event);
+  void OnButtonMyLand(engine::Widget* sender, engine::TouchEvent event);
+  void OnButtonCLoseMyLand(engine::Widget* sender, engine::TouchEvent event);
+  void OnButtonCloseOtherLand(engine::Widget* sender, engine::TouchEvent event);
+  void OnButtonPractice(engine::Widget* sender, engine::TouchEvent event);
+  void OnButtonHelp(engine::Widget* sender, engine::TouchEvent event);
+  void OnButtonVideo(engine::Widget*, engine::TouchEvent) {}
+  void Get24Reward() {}
+  /// The map of the area that `OnButtonArea` asked for.
+  void openArea(OCCAreaLayerInfo lands);
+  void updataSingleArea(int area);
+  void OpenMyLand();
+  void OnHarvest();
+  void OnHarvestSucc();
+  void OpenOtherLand(tagOccOtherInfo holder);
+  void OpenOtherLandFailure();
+  /// The area overview waits for this area's lands.
+  bool awaitsArea() const { return m_isOverview && m_openArea != 0 && !m_areaMap; }
+  bool isOverview() const { return m_isOverview; }
+  CCOccAreaLayer* areaMap() const { return m_areaMap.get(); }
+  CCOccMinLayer* emptyLandPopup() const { return m_emptyLandPopup.get(); }
+  CCOccMyLandMinLayer* myLandPopup() const { return m_myLandPopup.get(); }
+  CCOccOtherLandMinLayer* otherLandPopup() const { return m_otherLandPopup.get(); }
+  /// Diamonds for the day's harvest number `times`; 0 where the table has none.
+  int harvestPrice(int times) const;
+
   void updateRun(float);
   void OnupdateLimitTime();
   bool getisLimitTime() const;
@@ -81,6 +125,15 @@ private:
   void showLock(engine::Widget* panel, const char* bar, const char* label, const char* button);
   void enablePanel(engine::Widget* panel);
   void takeForPlayer(OCCLandInfo& land);
+  void loadHarvestPrices();
+  /// Adds a map or pop-up, placed on the screen rather than on this shifted layer.
+  void adopt(engine::Node* child, int z = 0);
+  /// Removes a map or pop-up and forgets it.
+  template <class T>
+  void dismiss(engine::WeakPtr<T>& child) {
+    if (child) child->removeFromParent();
+    child = nullptr;
+  }
 
   DataTable m_rascalTable;
   OCCAreaLayerInfo m_areaInfo;
@@ -100,4 +153,14 @@ private:
   engine::Label* m_tlLabel = nullptr;
   engine::Label* m_goldLabel = nullptr;
   engine::Label* m_potentialLabel = nullptr;
+
+  bool m_isOverview = false;
+  std::map<int, int> m_harvestPrices;  // The day's harvest number to its diamonds.
+  OCCinfo m_overview;
+  int m_openArea = 0;
+  int m_queriedDomain = 0;
+  engine::WeakPtr<CCOccAreaLayer> m_areaMap;
+  engine::WeakPtr<CCOccMinLayer> m_emptyLandPopup;
+  engine::WeakPtr<CCOccMyLandMinLayer> m_myLandPopup;
+  engine::WeakPtr<CCOccOtherLandMinLayer> m_otherLandPopup;
 };

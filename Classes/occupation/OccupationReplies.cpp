@@ -43,6 +43,8 @@ void OnSGetRescal(const char* data, int len) {
       land.pets = ownTeamPets();
     }
   }
+  // The area overview asked for the lands of one area: they open on its map.
+  if (CCOccupationLayer* overview = screen(); overview && overview->awaitsArea()) return overview->openArea(std::move(area));
   if (CCOccupationLayer* lands = CCOccupationLayer::create(std::move(area)))
     runningScene()->addChild(lands, 0, CCOccupationLayer::kTag);
 }
@@ -95,6 +97,24 @@ void OnSUpdaterescal(const char* data, int len) {
   if (CCOccupationLayer* lands = screen()) refreshLand(*lands, reply->data());
 }
 
+void OnSPractice(const char* data, int len) {
+  const auto reply = parseReply<pro_rascal::SPractice>(data, len);
+  CCOccupationLayer* lands = screen();
+  if (!reply || !lands || reply->result() != 1) return;
+  lands->rewards().clear();
+  if (reply->has_balance_data()) lands->rewards() = settlementRewards(reply->balance_data());
+  lands->OnHarvestSucc();
+  lands->ShowReward();
+}
+
+void OnSGetRescalPlayer(const char* data, int len) {
+  const auto reply = parseReply<pro_rascal::SGetRescalPlayer>(data, len);
+  CCOccupationLayer* lands = screen();
+  if (!reply || !lands) return;
+  if (reply->has_rescal_data()) return lands->OpenOtherLand(FillOccOtherInfo(reply->rescal_data()));
+  lands->OpenOtherLandFailure();
+}
+
 /// The replay list has no screen of its own.
 void OnSGetReplayer(const char* data, int len) { (void)parseReply<pro_rascal::SGetReplayer>(data, len); }
 
@@ -105,6 +125,8 @@ void addOccupationReplies(HubRoutes& routes) {
   routes.on(game_cmd::SGetRescal, OnSGetRescal, kRefresh);
   routes.on(game_cmd::SOccupy, OnSOccupy, kRefresh);
   routes.on(game_cmd::SGetReplayer, OnSGetReplayer);
+  routes.on(game_cmd::SPractice, OnSPractice, kRefresh);
+  routes.on(game_cmd::SGetRescalPlayer, OnSGetRescalPlayer);
   routes.on(game_cmd::SClientClear, OnSClientClear, kRefresh);
   routes.on(game_cmd::SUpdaterescal, OnSUpdaterescal);
 }

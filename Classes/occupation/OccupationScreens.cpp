@@ -1,5 +1,33 @@
+#include "engine/ui/Widget.h"
+#include "occupation/CCOccAreaLayer.h"
+#include "occupation/CCOccMinLayer.h"
+#include "occupation/CCOccMyLandMinLayer.h"
+#include "occupation/CCOccOtherLandMinLayer.h"
 #include "occupation/CCOccupationLayer.h"
+#include "occupation/CCPotentialShopLayer.h"
+#include "occupation/CCRobScene.h"
 #include "shell/ScreenRegistry.h"
+
+namespace {
+
+/// The tutorial's area: a bot holds its second land, and its first is free.
+constexpr const char* kBotsLand = "Image_47";
+constexpr const char* kFreeGlow = "Image_guang46";
+
+engine::Vec2 centreOf(engine::Widget* widget) {
+  const engine::Size size = widget->getContentSize();
+  return widget->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+/// No building leads to the area overview: the scripts open it.
+void openAreaMap(ScreenHand& hand) {
+  CCOccupationLayer::showOverview();
+  hand.settle();
+  hand.tap("Button_6");
+  hand.settle();
+}
+
+}  // namespace
 
 void addOccupationScreens(ScreenRegistry& registry) {
   // The lands open from the land grades of the trainer's practice, the first card of the tower building's champion road.
@@ -7,5 +35,35 @@ void addOccupationScreens(ScreenRegistry& registry) {
                   hand.tapBuilding("Panel_bqt");
                   hand.tap("Button_01", hand.widget("Image_xiuxing"));
                   hand.tap("Button_1", hand.widget("Image_zhongji"));
+                }});
+  registry.add({.name = "CCOccAreaLayer", .open = openAreaMap});
+  // No building leads to the potential shop either.
+  registry.add({.name = "CCRobScene", .open = byHelper(CCRobScene::show)});
+  registry.add({.name = "CCPotentialShopLayer", .tag = CCPotentialShopLayer::kTag, .open = byHelper(CCPotentialShopLayer::show)});
+  registry.add({.name = "CCOccMinLayer", .open = [](ScreenHand& hand) {
+                  openAreaMap(hand);
+                  hand.tap(kFreeGlow);
+                  hand.settle();
+                }});
+  // A held land's glow is hidden, and still takes the touch.
+  registry.add({.name = "CCOccOtherLandMinLayer", .open = [](ScreenHand& hand) {
+                  openAreaMap(hand);
+                  hand.tapAt(centreOf(hand.widget(kBotsLand)));
+                  hand.settle();
+                }});
+  registry.add({.name = "CCOccMyLandMinLayer", .open = [](ScreenHand& hand) {
+                  openAreaMap(hand);
+                  hand.tap(kFreeGlow);
+                  hand.settle();
+                  hand.tap("Button_fight");
+                  hand.settle();
+                  hand.tap("Button_sure");
+                  hand.settle();
+                  hand.tap("Button_close");  // the free land's pop-up, and then the map
+                  hand.settle();
+                  hand.tap("Button_close");
+                  hand.settle();
+                  hand.tap("Button_wodedipan");
+                  hand.settle();
                 }});
 }

@@ -8,6 +8,8 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneNode.h"
+#include "engine/ui/TouchGroup.h"
 #include "engine/ui/Widgets.h"
 
 namespace engine {
@@ -240,6 +242,27 @@ Widget* buildTree(const Entry& entry, int depth) {
   return widget;
 }
 
+Node* buildSceneTree(const Entry& entry, int depth) {
+  if (entry.text("type") != "node") return buildTree(entry, depth);
+  SceneNode* node = SceneNode::create();
+  node->setName(entry.text("name"));
+  node->setTag(entry.integer("tag", Node::kNoTag));
+  node->setPosition(entry.point("position").value_or(Vec2{}));
+  if (depth == kDeepestNesting) {
+    entry.complain("nested too deeply");
+    return node;
+  }
+  const std::string component = entry.text("component");
+  if (component.empty()) {
+    for (const Entry& child : entry.children()) node->addChild(buildSceneTree(child, depth + 1));
+    return node;
+  }
+  TouchGroup* layer = TouchGroup::create();
+  for (const Entry& child : entry.children()) layer->addWidget(buildTree(child, depth + 1));
+  node->addComponent(component, layer);
+  return node;
+}
+
 using Documents = std::map<std::string, std::shared_ptr<const rapidjson::Document>, std::less<>>;
 
 Documents& documents() {
@@ -268,6 +291,13 @@ Widget* loadLayout(std::string_view file) {
   if (!cached) cached = parse(file);
   const auto document = cached;
   return document ? buildTree(Entry(*document, file), 0) : Panel::create();
+}
+
+Node* loadSceneFile(std::string_view file) {
+  auto& cached = documents()[std::string(file)];
+  if (!cached) cached = parse(file);
+  const auto document = cached;
+  return document ? buildSceneTree(Entry(*document, file), 0) : SceneNode::create();
 }
 
 void registerWidgetClass(std::string name, Widget* (*factory)()) {

@@ -8,6 +8,10 @@ namespace engine {
 /// and gives an empty panel.
 Widget* loadLayout(std::string_view file);
 
+/// Builds the node tree of a scene file: its "node" entries become `SceneNode`s, and a node that names a component gets a
+/// touch group under that name, which holds the widgets of the node's children. Never null, as `loadLayout`.
+Node* loadSceneFile(std::string_view file);
+
 /// Lets layouts place a class of the game's own by its name. It may be called while the program is being loaded.
 void registerWidgetClass(std::string name, Widget* (*factory)());
 

@@ -16,6 +16,7 @@ constexpr int kDayOfGold = 3200;
 constexpr int kDayOfPotential = 90;
 constexpr int kRobbedGold = 800;
 constexpr const char* kRival = "rob";
+constexpr int kFirstHarvestPrice = 20;  // Diamonds, for the first harvest of a day.
 
 /// The reply of that command among what a request brings; its default when none came.
 template <class Reply>
@@ -122,6 +123,67 @@ TEST_F(OccupationOnServer, TheTutorialsLandIsFreeToEveryoneAndFewPointsAreRefuse
   const sandbox::Player before = player();
   EXPECT_EQ(occupy(caller(), occupyRequest(kContested, kOccupyEmpty)).result(), 0);
   EXPECT_EQ(occupy(caller(), occupyRequest(7, kOccupyEmpty)).result(), 0) << "no land of the sandbox";
+  EXPECT_TRUE(isUnchanged(before));
+}
+
+TEST_F(OccupationOnServer, AHarvestIsTheHoldersOwnAndTheDaysAreCounted) {
+  pro_rascal::CPractice harvest;
+  harvest.set_id(kContested);
+  const auto harvestOnce = [&] {
+    return replyIn<pro_rascal::SPractice>(send(caller(), game_cmd::CPractice, harvest), game_cmd::SPractice);
+  };
+  EXPECT_EQ(harvestOnce().result(), 0) << "no land held";
+  ASSERT_EQ(occupy(caller(), occupyRequest(kContested, kOccupyEmpty)).result(), kOccupied);
+  edit([](sandbox::Player& record) { record.mutable_info()->set_pratice_times(0); });
+  const int diamonds = items(MONEY_DIAMOND);
+  const auto paid = harvestOnce();
+  ASSERT_EQ(paid.result(), 1);
+  EXPECT_EQ(paid.balance_data().reward_data_size(), 2);
+  EXPECT_EQ(items(MONEY_DIAMOND), diamonds - kFirstHarvestPrice);
+  EXPECT_EQ(player().info().pratice_times(), 1);
+
+  edit([](sandbox::Player& record) { record.mutable_info()->set_pratice_times(99); });
+  sandbox::Player before = player();
+  EXPECT_EQ(harvestOnce().result(), 0) << "none left today";
+  EXPECT_TRUE(isUnchanged(before));
+  harvest.set_id(kContested + 1);
+  edit([](sandbox::Player& record) { record.mutable_info()->set_pratice_times(0); });
+  before = player();
+  EXPECT_EQ(harvestOnce().result(), 0) << "another's land";
+  EXPECT_TRUE(isUnchanged(before));
+}
+
+TEST_F(OccupationOnServer, APotentialPackIsSoldWithinItsStockAndTheDaysAllowance) {
+  const auto buy = [&](int pack) {
+    pro_rascal::CBuyPotential request;
+    request.set_id(pack);
+    request.set_num(1);
+    return replyIn<pro_rascal::SBuyPotential>(send(caller(), game_cmd::CBuyPotential, request), game_cmd::SBuyPotential);
+  };
+  edit([](sandbox::Player& record) {
+    record.mutable_info()->set_buy_potential_times(0);
+    record.mutable_info()->set_vip_level(15);
+    record.mutable_info()->set_diamond(5000);
+  });
+  const int potential = items(MONEY_POTENTIAL);
+  const auto bought = buy(4);  // 1500 potential for 480 diamonds, one a day
+  ASSERT_EQ(bought.result(), 0);
+  EXPECT_EQ(bought.cur_diamond(), 5000 - 480);
+  EXPECT_EQ(bought.reward_data().item_num(), 1500);
+  EXPECT_EQ(items(MONEY_POTENTIAL), potential + 1500);
+  const auto hold =
+      replyIn<pro_rascal::SHasRescal>(send(caller(), game_cmd::CHasRescal, pro_rascal::CHasRescal()), game_cmd::SHasRescal);
+  ASSERT_EQ(hold.potential_data_size(), 1);
+  EXPECT_EQ(hold.potential_data(0).id(), 4);
+  EXPECT_EQ(hold.potential_data(0).num(), 1);
+
+  sandbox::Player before = player();
+  EXPECT_NE(buy(4).result(), 0) << "sold out";
+  EXPECT_NE(buy(9).result(), 0) << "no such pack";
+  EXPECT_TRUE(isUnchanged(before));
+  edit([](sandbox::Player& record) { record.mutable_info()->set_diamond(10); });
+  before = player();
+  EXPECT_NE(buy(1).result(), 0) << "too few diamonds";
   EXPECT_TRUE(isUnchanged(before));
 }
 

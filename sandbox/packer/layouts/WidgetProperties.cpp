@@ -19,7 +19,7 @@ struct Property {
   std::string_view choices = {};
 };
 
-constexpr std::string_view kBuiltInTypes = "widget panel image button checkbox label digits bar field scroll pages";
+constexpr std::string_view kBuiltInTypes = "widget panel image button checkbox label digits bar field scroll pages node";
 constexpr std::string_view kAnyEntry = "any entry";
 constexpr std::string_view kAnyWidget = "any widget";
 constexpr std::string_view kPanels = "panel scroll pages";
@@ -84,6 +84,7 @@ constexpr Property kProperties[] = {
     {"direction", Kind::Choice, "scroll", "vertical horizontal"},
     {"inner", Kind::Pair, "scroll"},
     {"bounce", Kind::Flag, "scroll"},
+    {"component", Kind::Name, "node"},
 };
 
 bool isAmong(const std::string& word, std::string_view words) {

@@ -227,6 +227,9 @@ void beginDay(Player& player, std::int64_t now) {
   info.set_pet_feed_times(0);
   info.set_buy_catch_times(0);
   player.clear_food_shop_bought();
+  info.set_pratice_times(0);
+  info.set_buy_potential_times(0);
+  player.clear_potential_bought();
   info.set_exchange_next_gold(nextExchangeGold(info));
 }
 

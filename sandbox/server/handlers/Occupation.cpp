@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "battle/BattleLogic.h"
+#include "data/Config.h"
 #include "data/DataTable.h"
 #include "data/FighterBuilding.h"
 #include "data/FighterRecords.h"
@@ -11,6 +12,7 @@
 #include "data/RewardItem.h"
 #include "data/TowerRules.h"
 #include "net/msg/rascal.pb.h"
+#include "net/msg/rob.pb.h"
 #include "sandbox/server/game/Ledger.h"
 #include "sandbox/server/game/Refight.h"
 #include "sandbox/server/handlers/Features.h"
@@ -24,8 +26,15 @@ constexpr int kFirstArea = 4;
 constexpr int kBotIdBase = 900000;
 constexpr const char* kBotNames[] = {"Old Bramble", "Captain Moss", "Widow Fern", "Sir Pebble", "Granny Thistle"};
 
+constexpr int kConsumeHarvest = 201;
+
 const DataTable& lands() {
   static const DataTable table("AllData/st_rascal.json");
+  return table;
+}
+
+const DataTable& potentialPacks() {
+  static const DataTable table("AllData/st_potential.json");
   return table;
 }
 
@@ -136,6 +145,11 @@ pro_rascal::SHasRescal describeHold(Turn& turn) {
   (void)settle(turn);
   pro_rascal::SHasRescal reply;
   reply.set_has_rescal(holdsLand(turn.player));
+  for (const auto& [pack, times] : turn.player.potential_bought()) {
+    pro_rascal::PotentialData& bought = *reply.add_potential_data();
+    bought.set_id(pack);
+    bought.set_num(times);
+  }
   if (!reply.has_rescal()) return reply;
   reply.set_occupy_time(static_cast<int>(turn.player.land().occupy_time()));
   reply.set_is_occupy(turn.player.land().is_occupy());
@@ -218,6 +232,76 @@ pro_rascal::SClientClear clear(Turn& turn, const pro_rascal::CClientClear&) {
   return reply;
 }
 
+/// A harvest of the player's own land: the day's next one, for its price in diamonds, pays a quarter of a day's yield. The
+/// client deducts the price by itself.
+pro_rascal::SPractice harvest(Turn& turn, const pro_rascal::CPractice& request) {
+  pro_rascal::SPractice reply;
+  reply.set_result(0);
+  if (!holdsLand(turn.player) || turn.player.land().domain_id() != request.id()) return reply;
+  if (!isHeld(turn.player.land().occupy_time(), turn.now)) return reply;
+  login::PlayerInfo& info = turn.info();
+  const VIPConfig* vip = Config::getInstence()->getVipCfg(info.vip_level());
+  const int done = info.pratice_times();
+  if (!vip || done >= vip->practice_times) return reply;
+  if (!spend(turn.player, MONEY_DIAMOND, Config::getInstence()->getConsumeByType(kConsumeHarvest, done + 1))) return reply;
+
+  info.set_pratice_times(done + 1);
+  const JsonRow row = landRow(lands(), request.id());
+  pro_rascal::BalanceData& paid = *reply.mutable_balance_data();
+  paid.set_domain_id(request.id());
+  pay(turn, paid, MONEY_GOLD, row.integer("rob_gold"));
+  pay(turn, paid, MONEY_POTENTIAL, row.integer("rob_potential"));
+  reply.set_result(1);
+  return reply;
+}
+
+pro_rascal::SGetRescalPlayer describeHolder(Turn& turn, const pro_rascal::CGetRescalPlayer& request) {
+  pro_rascal::SGetRescalPlayer reply;
+  if (!isLand(request.id())) return reply;
+  if (auto holder = holderOf(turn, request.id())) *reply.mutable_rescal_data() = holder->record;
+  return reply;
+}
+
+/// A pack of potential: its own stock a day, and the VIP level's purchases a day across all packs. The reply carries the
+/// diamonds as a total; the potential is pushed.
+pro_rascal::SBuyPotential buyPotential(Turn& turn, const pro_rascal::CBuyPotential& request) {
+  pro_rascal::SBuyPotential refused;
+  refused.set_result(1);
+  const JsonRow* pack = nullptr;
+  for (const JsonRow& row : potentialPacks())
+    if (row.integer("id") == request.id()) pack = &row;
+  login::PlayerInfo& info = turn.info();
+  const VIPConfig* vip = Config::getInstence()->getVipCfg(info.vip_level());
+  if (!pack || !vip || info.buy_potential_times() >= vip->buy_potential_times) return refused;
+  const auto bought = turn.player.potential_bought().find(request.id());
+  const int times = bought == turn.player.potential_bought().end() ? 0 : bought->second;
+  if (times >= pack->integer("num")) return refused;
+  if (!spend(turn.player, MONEY_DIAMOND, pack->integer("cost"))) return refused;
+
+  (*turn.player.mutable_potential_bought())[request.id()] = times + 1;
+  info.set_buy_potential_times(info.buy_potential_times() + 1);
+  pro_rascal::BalanceData shown;
+  pay(turn, shown, MONEY_POTENTIAL, pack->integer("potential"));
+  pro_rascal::SBuyPotential reply;
+  reply.set_result(0);
+  if (shown.reward_data_size() > 0) *reply.mutable_reward_data() = shown.reward_data(0);
+  reply.set_cur_diamond(info.diamond());
+  return reply;
+}
+
+/// The robbers' board of an item chip: the sandbox's bots, who always have one to lose.
+pro_rob::SGetRobPlayer findChipHolders(Turn&, const pro_rob::CGetRobPlayer&) {
+  pro_rob::SGetRobPlayer reply;
+  for (int pos = 1; pos <= 3; ++pos) {
+    pro_rob::RobPlayerInfo& holder = *reply.add_rob_player_info();
+    holder.set_flag(0);
+    holder.set_pos(pos);
+    holder.set_player_name(kBotNames[pos]);
+    holder.set_level(10 * pos);
+  }
+  return reply;
+}
+
 }  // namespace
 
 void addOccupationRoutes(Routes& routes) {
@@ -225,6 +309,10 @@ void addOccupationRoutes(Routes& routes) {
   routes.on(game_cmd::CHasRescal, describeHold);
   routes.on(game_cmd::COccupy, occupy);
   routes.on(game_cmd::CClientClear, clear);
+  routes.on(game_cmd::CPractice, harvest);
+  routes.on(game_cmd::CGetRescalPlayer, describeHolder);
+  routes.on(game_cmd::CBuyPotential, buyPotential);
+  routes.on(game_cmd::CGetRobPlayer, findChipHolders);
 }
 
 }  // namespace sandbox

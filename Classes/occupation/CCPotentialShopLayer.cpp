@@ -1,0 +1,182 @@
+#include "occupation/CCPotentialShopLayer.h"
+
+#include <string>
+
+#include "data/Config.h"
+#include "data/DataTable.h"
+#include "data/GlobalUserInfo.h"
+#include "data/GlodalOCC.h"
+#include "data/Language.h"
+#include "data/TutorialSteps.h"
+#include "engine/ui/Widgets.h"
+#include "hub/Doors.h"
+#include "net/GameSend.h"
+#include "net/MsgPool.h"
+#include "net/msg/Reply.h"
+#include "net/msg/game_cmd.pb.h"
+#include "net/msg/rascal.pb.h"
+#include "ui/CCNewbieGuideLayer.h"
+#include "ui/RewardAlert.h"
+#include "ui/TutorialTouch.h"
+#include "ui/UIDialogLayer.h"
+#include "ui/Window.h"
+#include "ui/icons/IconParts.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRowsInView = 3;
+constexpr int kAccepted = 0;
+/// The pack that the tutorial buys, whichever button it touches.
+constexpr int kTutorialPack = 1;
+// The tutorial's steps in the shop: it opens, points at the first buy button, and after the purchase at the close button.
+constexpr Enum_NewbieGuide kGuideShopOpens = kGuideToOwnLand;
+constexpr Enum_NewbieGuide kGuideShopBuy = kGuideHarvest;
+constexpr Enum_NewbieGuide kGuideShopBought = kGuideCloseHarvest;
+constexpr Vec2 kGuideBuyHole{634, 430};
+constexpr Vec2 kGuideCloseHole{480, 140};
+
+constexpr Color kCountColour{255, 204, 0};
+constexpr float kSmallTextScale = 0.7f;
+constexpr float kTextSize = 22;
+constexpr float kPriceIconScale = 0.3f;
+
+CGlodalOCC& shop() { return *CGlodalOCC::GetInstance(); }
+OccupationState& state() { return *shop().GetGlobalUserData(); }
+
+int purchasesLeft() {
+  const VIPConfig* vip = Config::getInstence()->getVipCfg(profile().nVIP);
+  return (vip ? vip->buy_potential_times : 0) - state().buy_potential_times;
+}
+
+Label* addSmallText(Node* parent, std::string text, Vec2 place) {
+  Label* label = addAt(parent, Label::create(std::move(text), kTextSize), place);
+  label->setScale(kSmallTextScale);
+  return label;
+}
+
+void buy(int packId) {
+  state().buy_potential_id = packId;
+  pro_rascal::CBuyPotential request;
+  request.set_id(packId);
+  request.set_num(1);
+  GAME_SEND(game_cmd::CBuyPotential, &request, true);
+}
+
+}  // namespace
+
+void CCPotentialShopLayer::show() { findOrAddWindow<CCPotentialShopLayer>(kTag); }
+
+CCPotentialShopLayer::CCPotentialShopLayer() {
+  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SBuyPotential, this, &CCPotentialShopLayer::OnSBuyPotential);
+}
+
+CCPotentialShopLayer::~CCPotentialShopLayer() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SBuyPotential, this); }
+
+bool CCPotentialShopLayer::init() {
+  if (!TouchGroup::init()) return false;
+  Widget* root = addLayout(this, "guanjunzhiluUi_buy.json");
+  Widget* body = root->find("Image_BG");
+  // The layout is the pet-food shop's too.
+  body->find<Label>("Label_title")->setText(lang("potential_shop"));
+  m_timesLeftLabel = body->find<Label>("Label_66");
+  body->find("Button_back")->addTouchEventListener(this, &CCPotentialShopLayer::OnButtonClose);
+  m_shopList = root->find<ScrollView>("ScrollView_7");
+  m_shopList->removeAllChildren();
+  m_shopList->setBounceEnabled(true);
+
+  const DataTable packs("AllData/st_potential.json");
+  const int count = packs.size();
+  const Size view = m_shopList->getSize();
+  const float pitch = view.height / kRowsInView;
+  const float top = count <= kRowsInView ? view.height : count * pitch;
+  for (int i = 0; i < count; ++i) {
+    PotentialShopCell* cell = PotentialShopCell::create(packs[i].integer("id"));
+    if (!cell) continue;
+    cell->setPosition({view.width / 2, top - pitch / 2 - i * pitch});
+    m_shopList->addChild(cell);
+  }
+  m_shopList->setInnerContainerSize({view.width, count * pitch});
+  m_shopList->jumpToTop();
+  updateNumber();
+
+  if (profile().Enum_NewbieGuideIndex == kGuideShopOpens) guideTo(kGuideShopBuy, kGuideBuyHole);
+  return true;
+}
+
+void CCPotentialShopLayer::updateNumber() { m_timesLeftLabel->setText(std::to_string(purchasesLeft())); }
+
+void CCPotentialShopLayer::OnButtonClose(Widget*, TouchEvent event) {
+  if (!isTheirMoment(event)) return;
+  removeFromParent();
+  openFeature(Feature::TrainerPractice);
+}
+
+void CCPotentialShopLayer::OnSBuyPotential(const char* data, int len) {
+  const auto reply = parseReply<pro_rascal::SBuyPotential>(data, len);
+  const int packId = std::exchange(state().buy_potential_id, 0);
+  if (!reply || packId == 0) return;  // nobody here asked for it
+  if (reply->result() != kAccepted) return (void)showMessage("activity_auction_buy_failed");
+
+  std::vector<RewardItem> bought;
+  if (reply->has_reward_data())
+    bought.push_back({reply->reward_data().item_type(), reply->reward_data().item_id(), reply->reward_data().item_num()});
+  RewardAlert::initWithData(bought);
+  if (reply->has_cur_diamond()) profile().nRMBCoin = reply->cur_diamond();
+  ++state().buy_potential_times;
+  shop().addBuyNumber(packId);
+  if (auto* cell = dynamic_cast<PotentialShopCell*>(m_shopList->getChildByTag(packId))) cell->showStock();
+  updateNumber();
+  if (profile().Enum_NewbieGuideIndex == kGuideShopBuy) guideTo(kGuideShopBought, kGuideCloseHole);
+}
+
+PotentialShopCell* PotentialShopCell::create(int id) {
+  RefPtr<PotentialShopCell> cell{new PotentialShopCell()};
+  if (!cell->init(id)) return nullptr;
+  cell->autorelease();
+  return cell.get();
+}
+
+bool PotentialShopCell::init(int id) {
+  if (!ImageView::init()) return false;
+  m_packId = id;
+  loadTexture("xiuxing/XX_imgTu.jpg");
+  setTag(id);
+  addPicture(this, "xiuxing/XX_imgKuang.png", {-1, 2});
+  addSmallText(this, lang("surplus"), {175, 37})->setColor(kCountColour);
+  m_stockLabel = addSmallText(this, {}, {216, 37});
+  m_stockLabel->setName("Label_left");
+  m_stockLabel->setColor(kCountColour);
+  showStock();
+
+  Button* button = addAt(this, Button::create("fanyi/xiuxing/XX_btnGoumai00.png", "fanyi/xiuxing/XX_btnGoumai01.png"), {179, -7});
+  button->setName("Button_goumai");
+  button->setTag(id);
+  button->setTouchEnabled(true);
+  button->addTouchEventListener(this, &PotentialShopCell::OnButtonBuy);
+  addPicture(button, "item/icon/39902.png", {-22, -9})->setScale(kPriceIconScale);
+  addSmallText(button, std::to_string(shop().getCost(id)), {10, -8});
+
+  addPicture(this, "pinzhikuang/prop_orange.png", {-182, 0});
+  addPicture(this, "item/icon/39910.png", {-182, 0});
+  AtlasLabel* potential =
+      addAt(this, AtlasLabel::create(std::to_string(shop().getPotential(id)), "gonggong/PUB_miaobianfenhao.png", {10, 14}, '0'),
+            {-142, -34});
+  potential->setAnchorPoint({1, 0.5f});
+  return true;
+}
+
+void PotentialShopCell::showStock() { m_stockLabel->setText(std::to_string(shop().getNum(m_packId))); }
+
+void PotentialShopCell::OnButtonBuy(Widget*, TouchEvent event) {
+  if (profile().Enum_NewbieGuideIndex != kGuideFinished) {
+    if (event == TouchEvent::Began) buy(kTutorialPack);
+    return;
+  }
+  if (event != TouchEvent::Ended) return;
+  if (profile().nRMBCoin < shop().getCost(m_packId)) return (void)showMessage("no_RMBCoin");
+  if (shop().getNum(m_packId) <= 0) return (void)showMessage("buy_prop_number_over");
+  if (purchasesLeft() < 1) return (void)showMessage("buy_times_over");
+  buy(m_packId);
+}
