@@ -1,0 +1,135 @@
+#include <filesystem>
+
+#include "activity/ActivityManager.h"
+#include "data/Config.h"
+#include "data/Language.h"
+#include "engine/core/Files.h"
+#include "engine/core/Http.h"
+#include "shell/Launch.h"
+#include "tests/harness/StageTest.h"
+#include "tests/harness/TlsSite.h"
+#include "ui/QorEventCenter.h"
+#include "ui/UIDialogLayer.h"
+
+namespace {
+
+namespace files = engine::files;
+using testing::IsEmpty;
+
+constexpr const char* kDefinition = R"({"activeName": "Harvest Fair", "uniqueID": "7", "activeBody": "Bring your pets."})";
+constexpr const char* kScript = "return {panel = 'fair'}";
+
+/// Counts the announcements that every file is present.
+struct Announcements : engine::Ref {
+  void heard() { ++count; }
+  int count = 0;
+};
+
+/// The downloads against an https site of our own, which serves what the test puts in `served` and counts the requests.
+class Downloads : public StageTest {
+protected:
+  Downloads() {
+    Config::getInstence()->setContentServer(m_site.url("/"));
+    QorEventCenter::getInstence()->registerQorEvent(EVENT_ACTIVITIES_LOADED, m_heard.get(), &Announcements::heard);
+  }
+  ~Downloads() override {
+    ActivityManager::purge();
+    endApplication();
+  }
+
+  void fetch(std::vector<ActivityData> activities) {
+    std::map<int, bool> types;
+    for (const ActivityData& activity : activities) {
+      if (activity.type > 27) types[activity.type] = true;
+    }
+    ActivityManager::getInstence()->loadActivityLuaFiles(types);
+    ActivityManager::getInstence()->loadActivityJsons(activities);
+    for (int frames = 0; engine::http::isBusy() && frames < 600; ++frames) frame();
+    frame();
+  }
+  static bool stored(const std::string& path) { return std::filesystem::exists(files::writablePath() + path); }
+  std::string dialog() const {
+    const auto* open = window<UIDialogLayer>();
+    return open ? open->getMessage() : "";
+  }
+
+  const certificates::Credentials m_authority = certificates::make({.isAuthority = true});
+  const TrustedAuthority m_trust{m_authority};
+  std::map<std::string, std::string> served = {{"/activities/ClientActivity5.json", kDefinition},
+                                               {"/activities/ClientActivity6.json", kDefinition},
+                                               {"/scripts/Activity30.lua", kScript}};
+  std::vector<std::string> requested;
+  TlsSite m_site{certificates::forThisMachine(m_authority), [this](httplib::Server& server) {
+                   server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+                     requested.push_back(request.path);
+                     const auto found = served.find(request.path);
+                     if (found == served.end()) response.status = 404;
+                     if (found != served.end()) response.set_content(found->second, "text/plain");
+                   });
+                 }};
+  engine::RefPtr<Announcements> m_heard{engine::create<Announcements>()};
+};
+
+TEST_F(Downloads, EachFileIsFetchedOnceOverHttpsAndFoundTheNextTime) {
+  fetch({{5, 30, 0, 10}, {6, 30, 0, 10}, {7, 27, 0, 10}});
+  EXPECT_EQ(m_heard->count, 0) << "a definition is missing, so not everything is present";
+  EXPECT_THAT(requested, testing::UnorderedElementsAre("/scripts/Activity30.lua", "/activities/ClientActivity5.json",
+                                                       "/activities/ClientActivity6.json", "/activities/ClientActivity7.json"));
+  EXPECT_TRUE(stored("Activitys/ClientActivity5.json") && stored("lua/Activity30.lua"));
+  EXPECT_EQ(dialog(), lang("Activity_json_load_failed"));
+
+  const auto mode = std::filesystem::status(files::writablePath() + "Activitys").permissions();
+  EXPECT_EQ(mode & std::filesystem::perms::all, std::filesystem::perms::owner_all);
+
+  ActivityManager::purge();
+  requested.clear();
+  fetch({{5, 30, 0, 10}, {6, 30, 0, 10}});
+  EXPECT_THAT(requested, IsEmpty());
+  EXPECT_EQ(m_heard->count, 1);
+}
+
+TEST_F(Downloads, ABrokenOrUntrustedFileIsAFailedTransferAndNothingOfItIsKept) {
+  const std::string bytecode = "\x1bLJ\x02\x01";
+  const std::vector<std::pair<const char*, std::string>> faults = {
+      {"a truncated definition", std::string(kDefinition, 20)},
+      {"a definition that is not an object", "[1, 2]"},
+      {"bytecode for a script", bytecode},
+      {"a script that does not compile", "return {"},
+  };
+  for (const auto& [fault, bytes] : faults) {
+    SCOPED_TRACE(fault);
+    ActivityManager::purge();
+    std::filesystem::remove_all(files::writablePath() + "Activitys");
+    std::filesystem::remove_all(files::writablePath() + "lua");
+    const bool isScript = std::string_view(fault).find("script") != std::string_view::npos;
+    served[isScript ? "/scripts/Activity30.lua" : "/activities/ClientActivity5.json"] = bytes;
+    fetch({{5, 30, 0, 10}});
+    served = {{"/activities/ClientActivity5.json", kDefinition}, {"/scripts/Activity30.lua", kScript}};
+    EXPECT_FALSE(stored(isScript ? "lua/Activity30.lua" : "Activitys/ClientActivity5.json"));
+    EXPECT_EQ(dialog(), lang("Activity_json_load_failed"));
+    EXPECT_EQ(m_heard->count, 0);
+    if (auto* open = window<UIDialogLayer>()) open->removeFromParent();
+  }
+
+  // A server whose certificate does not verify is never heard.
+  const TlsSite stranger(certificates::make({.names = {"127.0.0.1"}}), [](httplib::Server& server) {
+    server.Get(".*", [](const httplib::Request&, httplib::Response& response) { response.set_content(kScript, "text/plain"); });
+  });
+  ActivityManager::purge();
+  Config::getInstence()->setContentServer(stranger.url("/"));
+  fetch({{8, 31, 0, 10}});
+  EXPECT_FALSE(stored("lua/Activity31.lua") || stored("Activitys/ClientActivity8.json"));
+  EXPECT_EQ(m_heard->count, 0);
+}
+
+TEST_F(Downloads, AnOldFolderOpenToEveryoneBecomesTheOwnersAlone) {
+  ActivityManager::changeOldActivityJsonMod();
+  EXPECT_FALSE(stored("Activitys"));
+  const std::string folder = files::writablePath() + "Activitys";
+  std::filesystem::create_directories(folder);
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
+  ActivityManager::changeOldActivityJsonMod();
+  EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_all);
+}
+
+}  // namespace
