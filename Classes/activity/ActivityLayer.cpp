@@ -30,6 +30,7 @@ constexpr float kRowMinimum = 680;
 constexpr float kRowHeight = 110;
 constexpr float kCellY = 36;
 constexpr float kPanelX = 255;
+constexpr Color kNameColor{73, 28, 3};
 
 std::string textOf(const rapidjson::Value& row, const char* key) {
   const auto member = row.FindMember(key);
@@ -55,6 +56,7 @@ bool ActivityItemCell::init() {
   m_name = Label::create("", 22);
   m_name->setPosition({0, -18});
   m_name->setScale(0.7f);
+  m_name->setColor(kNameColor);
   addChild(m_name, 1);
   m_state = ImageView::create();
   m_state->setPosition({-39, 38});

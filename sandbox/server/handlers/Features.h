@@ -5,6 +5,7 @@
 /// One file of handlers for each feature.
 namespace sandbox {
 
+void addActivityRoutes(Routes& routes);
 void addArenaRoutes(Routes& routes);
 void addBagRoutes(Routes& routes);
 /// Without `cheatsAllowed`, every cheat is refused.
@@ -39,6 +40,7 @@ void addWelfareRoutes(Routes& routes);
 inline Routes allRoutes(bool cheatsAllowed = false) {
   Routes routes;
   addClosedDoorRoutes(routes);  // First, so that a real handler replaces them.
+  addActivityRoutes(routes);
   addArenaRoutes(routes);
   addBagRoutes(routes);
   addCheatRoutes(routes, cheatsAllowed);

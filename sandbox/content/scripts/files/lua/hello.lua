@@ -1,14 +1,18 @@
 -- The start script. It defines every global that the client calls; see docs/scripting.md.
 
 local messages = require "messages"
+local activities = require "activities"
 
 onHandleMsg = messages.dispatch
+
+-- The activity hall.
+showActivity = activities.show
+onActivityJsonLoaded = activities.fill
+onCloseActivity = activities.forget
 
 -- Moments at which the sample package has nothing to do.
 function EnterMain() end
 function closeWaiting() end
-function onActivityJsonLoaded() end
-function onCloseActivity() end
 
 -- Screens that a full package writes as scripts.
 local function notAvailable()
@@ -17,7 +21,7 @@ local function notAvailable()
 end
 
 for _, name in ipairs {
-  "showActivity", "showKaifu", "OpenTB", "OpenGuildFight", "OpenPetPvp", "openLuanDou", "openLiLian", "openWeiZhang",
+  "showKaifu", "OpenTB", "OpenGuildFight", "OpenPetPvp", "openLuanDou", "openLiLian", "openWeiZhang",
   "openDoctor", "openDoctor_1", "openkelvadra", "openPetMap", "openMega",
 } do
   _G[name] = notAvailable
