@@ -19,7 +19,6 @@ end
 
 -- Activity panels that are not bound yet; the walk names them and passes over them.
 local pending = {
-  ActivityInfo = true, ActivityLayer = true, ActivityBase = true,
   ActivityPay = true, ActivityAuction = true, ActivityBless = true, ActivityChristmas = true, ActivityConsum = true,
   ActivityFbGodPet = true, ActivityFumo = true, ActivityGive = true, ActivityLuckyWheel = true, ActivityNotice = true,
   ActivityOffGoods = true, ActivityPurchase = true, ActivitySPFB = true, ActivityTaskComp = true, ActivityThanksGiving = true,
@@ -105,7 +104,7 @@ local classes = {
 
 local containers = {
   vector_Node__ = "vector", vector_RewardItem_ = "vector", vector_PetItem__ = "vector", vector_Equip__ = "vector",
-  vector_Prop__ = "vector", vector_Attribute_ = "vector", vector_BuffItem_ = "vector",
+  vector_Prop__ = "vector", vector_Attribute_ = "vector", vector_BuffItem_ = "vector", vector_ActivityInfo__ = "vector",
   map_int_PetItem_ = "map", map_int_Equip_ = "map", map_int_Prop_ = "map",
 }
 local containerFunctions = {
@@ -150,7 +149,10 @@ local function instances()
   local team = TeamManager:getInstence()
   local bonus = Attribute()
   local reward = RewardAlert:getDataFormat(1)[0]
+  local hall = ActivityLayer:create()
   return {
+    ActivityLayer = hall,
+    ActivityBase = ActivityBase:create(),
     MsgPool = MsgPool:getInstence(),
     PetConfig = pet:getConfig(),
     PetChipConfig = PetManager:getInstence():getPetChipConfig(firstIn("st_pet_chip", "config_id")),
@@ -301,6 +303,46 @@ do
 
   local pool = MsgPool:getInstence()
   expect(#pool:getCurrMsgData() == pool:getCurrMsgLen(), "the current body is not as long as its length")
+end
+
+-- The activity hall and its panels, as the hall script uses them.
+do
+  local hall = ActivityLayer:create()
+  hall:AddSelfToScene()
+  advance(2)
+  local infos = hall:getActivityInfos()
+  expect(infos:size() == 3, "the hall lists %d activities", infos:size())
+  local first = infos[0]
+  expect(first:getId() == 101 and first:getType() == 1, "the first activity is %d of type %d", first:getId(), first:getType())
+  expect(tolua.type(first:getStart_t()) == "time_t", "a start time crosses as %s", tolua.type(first:getStart_t()))
+
+  local file = ("ClientActivity%d.json"):format(first:getId())
+  local panel = ActivityBase:create()
+  expect(refuses("error in function 'loadJson'", panel.loadJson, panel, file, 0, first:getEnd_t()),
+         "loadJson takes a number for a time")
+  expect(refuses("error in function 'loadJson'", panel.loadJson, panel, file, nil, first:getEnd_t()),
+         "loadJson takes nil for a time")
+  expect(refuses("error in function 'create'", ActivityLayer.create, hall), "create is called on an instance")
+  panel:loadJson(file, first:getStart_t(), first:getEnd_t())
+  expect(panel:shouldShow(), "the running notice is not shown")
+  expect(panel:getJsonString(file):find('"uniqueID"', 1, true), "the definition's text is not read")
+  expect(panel:getJsonString("ClientActivity1.json") == nil, "a missing definition reads as text")
+  panel:setContantHeight(40)
+  expect(panel:getContantHeight() == 0 and panel:getBaseBottom() == 0, "the common panel has a height of its own")
+  panel:resetPostion()
+  panel:hideBasicUI()
+
+  local later = ActivityBase:create()
+  later:setInfoData("Later", infos[2]:getStart_t(), infos[2]:getEnd_t(), 9)
+  later:setActivityInfo("Later", infos[2]:getStart_t(), infos[2]:getEnd_t(), "Soon.")
+  expect(not later:shouldShow(), "an activity that has not begun is shown")
+
+  hall:onLoadComplete()
+  hall:addOneActivity(panel)
+  hall:addOneActivity(later)
+  hall:initActivityItems()
+  ActivityLayer:close()
+  advance()
 end
 
 print(("%d classes, %d functions, %d variables and %d arrays walked"):format(counts.classes, counts.functions, counts.variables,
