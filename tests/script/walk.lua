@@ -22,7 +22,6 @@ local pending = {
   ActivityPay = true, ActivityAuction = true, ActivityBless = true, ActivityChristmas = true, ActivityConsum = true,
   ActivityFbGodPet = true, ActivityFumo = true, ActivityGive = true, ActivityLuckyWheel = true, ActivityNotice = true,
   ActivityOffGoods = true, ActivityPurchase = true, ActivitySPFB = true, ActivityTaskComp = true, ActivityThanksGiving = true,
-  ActivityKaifu = true,
 }
 
 local classes = {
@@ -152,6 +151,7 @@ local function instances()
   local hall = ActivityLayer:create()
   return {
     ActivityLayer = hall,
+    ActivityKaifu = ActivityKaifu:create(),
     ActivityBase = ActivityBase:create(),
     MsgPool = MsgPool:getInstence(),
     PetConfig = pet:getConfig(),
@@ -343,6 +343,9 @@ do
   hall:initActivityItems()
   ActivityLayer:close()
   advance()
+
+  local opening = ActivityKaifu:create()
+  for _, day in ipairs {1, 4, 7, 0, 8} do opening:setDay(day) end
 end
 
 print(("%d classes, %d functions, %d variables and %d arrays walked"):format(counts.classes, counts.functions, counts.variables,

@@ -29,6 +29,7 @@ void addPetGrowthRoutes(Routes& routes);
 void addProfileRoutes(Routes& routes);
 void addPurchaseRoutes(Routes& routes);
 void addRefineRoutes(Routes& routes);
+void addServerOpeningRoutes(Routes& routes);
 void addShopRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
 void addSweepRoutes(Routes& routes);
@@ -62,6 +63,7 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addProfileRoutes(routes);
   addPurchaseRoutes(routes);
   addRefineRoutes(routes);
+  addServerOpeningRoutes(routes);
   addShopRoutes(routes);
   addStageRoutes(routes);
   addSweepRoutes(routes);

@@ -2,6 +2,7 @@
 
 local messages = require "messages"
 local activities = require "activities"
+local kaifu = require "kaifu"
 
 onHandleMsg = messages.dispatch
 
@@ -10,8 +11,11 @@ showActivity = activities.show
 onActivityJsonLoaded = activities.fill
 onCloseActivity = activities.forget
 
--- Moments at which the sample package has nothing to do.
-function EnterMain() end
+-- The server-opening week, whose button the town gains each time it is shown.
+EnterMain = kaifu.addButton
+showKaifu = kaifu.show
+
+-- A moment at which the sample package has nothing to do.
 function closeWaiting() end
 
 -- Screens that a full package writes as scripts.
@@ -21,7 +25,7 @@ local function notAvailable()
 end
 
 for _, name in ipairs {
-  "showKaifu", "OpenTB", "OpenGuildFight", "OpenPetPvp", "openLuanDou", "openLiLian", "openWeiZhang",
+  "OpenTB", "OpenGuildFight", "OpenPetPvp", "openLuanDou", "openLiLian", "openWeiZhang",
   "openDoctor", "openDoctor_1", "openkelvadra", "openPetMap", "openMega",
 } do
   _G[name] = notAvailable
