@@ -340,6 +340,8 @@ do
   hall:onLoadComplete()
   hall:addOneActivity(panel)
   hall:addOneActivity(later)
+  -- More panels than activities: the spare ones are left out of the row.
+  for _ = 1, 3 do hall:addOneActivity(ActivityBase:create()) end
   hall:initActivityItems()
   ActivityLayer:close()
   advance()

@@ -18,6 +18,8 @@ using testing::IsEmpty;
 
 constexpr const char* kDefinition = R"({"activeName": "Harvest Fair", "uniqueID": "7", "activeBody": "Bring your pets."})";
 constexpr const char* kScript = "return {panel = 'fair'}";
+/// A served text that starts so sends the client elsewhere.
+constexpr std::string_view kRedirect = "redirect:";
 
 /// Counts the announcements that every file is present.
 struct Announcements : engine::Ref {
@@ -63,8 +65,13 @@ protected:
                    server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
                      requested.push_back(request.path);
                      const auto found = served.find(request.path);
-                     if (found == served.end()) response.status = 404;
-                     if (found != served.end()) response.set_content(found->second, "text/plain");
+                     if (found == served.end()) {
+                       response.status = 404;
+                     } else if (found->second.starts_with(kRedirect)) {
+                       response.set_redirect(found->second.substr(kRedirect.size()));
+                     } else {
+                       response.set_content(found->second, "text/plain");
+                     }
                    });
                  }};
   engine::RefPtr<Announcements> m_heard{engine::create<Announcements>()};
@@ -95,6 +102,7 @@ TEST_F(Downloads, ABrokenOrUntrustedFileIsAFailedTransferAndNothingOfItIsKept) {
       {"a definition that is not an object", "[1, 2]"},
       {"bytecode for a script", bytecode},
       {"a script that does not compile", "return {"},
+      {"a script that moves to plain http on another host", std::string(kRedirect) + "http://192.0.2.1/Activity30.lua"},
   };
   for (const auto& [fault, bytes] : faults) {
     SCOPED_TRACE(fault);
