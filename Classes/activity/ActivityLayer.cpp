@@ -8,6 +8,7 @@
 #include "data/JsonFile.h"
 #include "data/Language.h"
 #include "data/QorEvent.h"
+#include "data/Singleton.h"
 #include "data/TimeSyn.h"
 #include "engine/core/Log.h"
 #include "net/GameSend.h"
@@ -78,7 +79,8 @@ ActivityLayer::~ActivityLayer() {
   QorEventCenter::getInstence()->deleteQorEvent(EVENT_ACTIVITIES_LOADED, this);
   m_panels.clear();
   ActivityManager::purge();
-  LuaLayer::getInstence()->callLuaOnCloseActivity();
+  // At the application's end the host may have gone already; a hall does not bring it back.
+  if (Singleton<LuaLayer>::exists()) LuaLayer::getInstence()->callLuaOnCloseActivity();
 }
 
 bool ActivityLayer::init() {
@@ -89,7 +91,7 @@ bool ActivityLayer::init() {
   root->setTouchEnabled(true);
   Widget* frame = root->child("Image_1_0");
   m_dateBox = frame->child("Image_riqi");
-  m_date = m_dateBox->child("Label_riqi");
+  m_date = m_dateBox->child<Label>("Label_riqi");
   m_header = frame->child("Image_biaotou");
   m_role = frame->child<ImageView>("Image_renwu");
   Widget* board = frame->child("ImageView_bglibao");
@@ -101,7 +103,7 @@ bool ActivityLayer::init() {
   std::tm today = {};
   const time_t now = TimeSyn::getInstence()->getNowServerTime();
   localtime_r(&now, &today);
-  static_cast<Label*>(m_date)->setText(lang("date_time", today.tm_year + 1900, today.tm_mon + 1, today.tm_mday));
+  m_date->setText(lang("date_time", today.tm_year + 1900, today.tm_mon + 1, today.tm_mday));
 
   QorEventCenter::getInstence()->registerQorEvent(EVENT_ACTIVITY_CLOSE, this, &ActivityLayer::closeSelf);
   QorEventCenter::getInstence()->registerQorEvent(EVENT_ACTIVITIES_LOADED, this, &ActivityLayer::onLoadComplete);
@@ -147,12 +149,8 @@ void ActivityLayer::close() { QorEventCenter::getInstence()->dispatchEvent(EVENT
 void ActivityLayer::closeSelf() { removeFromParent(); }
 
 std::vector<ActivityInfo*> ActivityLayer::getActivityInfos() {
-  m_infos.clear();
   std::vector<ActivityInfo*> infos;
-  for (const ActivityData& activity : m_activities) {
-    m_infos.emplace_back(ActivityInfo::create(activity));
-    infos.push_back(m_infos.back().get());
-  }
+  for (const auto& info : m_infos) infos.push_back(info.get());
   return infos;
 }
 
@@ -172,6 +170,8 @@ void ActivityLayer::OnSGetCurActive(const char* data, int len) {
   std::ranges::sort(m_activities, [](const ActivityData& a, const ActivityData& b) {
     return std::tie(a.begin, a.id) < std::tie(b.begin, b.id);
   });
+  // Made once, so that what a script holds stays valid as long as the hall.
+  for (const ActivityData& activity : m_activities) m_infos.emplace_back(ActivityInfo::create(activity));
   WaitingLayer::show();
   ActivityManager* downloads = ActivityManager::getInstence();
   downloads->loadActivityLuaFiles(scripted);
@@ -216,7 +216,8 @@ void ActivityLayer::onSelect(RadioButton* button) {
   m_dateBox->setVisible(icon.showBackground);
   m_header->setVisible(icon.showBackground);
   panel->setPositionX(kPanelX);
-  m_content->removeAllChildren();
+  // Without a clean-up: a panel that is shown again keeps its actions and schedules.
+  m_content->removeAllChildren(false);
   m_content->addChild(panel);
   panel->setPositionY(m_content->getSize().height);
 }

@@ -76,7 +76,7 @@ private:
   void closeSelf();
 
   std::map<int, Icon> m_icons;
-  engine::Widget* m_date = nullptr;
+  engine::Label* m_date = nullptr;
   engine::ScrollView* m_row = nullptr;
   engine::Widget* m_content = nullptr;
   engine::ImageView* m_role = nullptr;

@@ -312,6 +312,8 @@ do
   advance(2)
   local infos = hall:getActivityInfos()
   expect(infos:size() == 3, "the hall lists %d activities", infos:size())
+  local again = hall:getActivityInfos()
+  expect(infos[0]:getId() == again[0]:getId(), "an earlier list of the activities does not outlive a later one")
   local first = infos[0]
   expect(first:getId() == 101 and first:getType() == 1, "the first activity is %d of type %d", first:getId(), first:getType())
   expect(tolua.type(first:getStart_t()) == "time_t", "a start time crosses as %s", tolua.type(first:getStart_t()))
