@@ -75,7 +75,11 @@ ActivityManager* ActivityManager::getInstence() {
   return theManager().get();
 }
 
-void ActivityManager::purge() { theManager() = nullptr; }
+void ActivityManager::purge() {
+  // The manager may outlive this until the frame ends; what reaches it meanwhile is a discarded opening's.
+  if (theManager()) theManager()->m_discarded = true;
+  theManager() = nullptr;
+}
 
 void ActivityManager::changeOldActivityJsonMod() {
   const std::string folder = folderOf(true);
@@ -116,6 +120,7 @@ void ActivityManager::fetch(Kind kind, const std::string& name) {
 }
 
 void ActivityManager::onLoaded(Kind kind, const http::Response& response) {
+  if (m_discarded) return;
   const bool definition = kind == Kind::Definition;
   const std::string& name = response.tag;
   const std::string folder = folderOf(definition);

@@ -51,4 +51,5 @@ private:
 
   int m_jsonsLeft = -1;  ///< -1 until the definitions are asked for.
   int m_scriptsLeft = -1;
+  bool m_discarded = false;
 };

@@ -130,6 +130,16 @@ TEST_F(Downloads, ABrokenOrUntrustedFileIsAFailedTransferAndNothingOfItIsKept) {
   EXPECT_EQ(m_heard->count, 0);
 }
 
+TEST_F(Downloads, AReplyAfterTheHallHasClosedChangesNothing) {
+  ActivityManager::getInstence()->loadActivityJsons({{5, 1, 0, 10}});
+  ActivityManager::purge();
+  ActivityManager::getInstence()->loadActivityLuaFiles({});
+  for (int frames = 0; engine::http::isBusy() && frames < 600; ++frames) frame();
+  frame();
+  EXPECT_FALSE(stored("Activitys/ClientActivity5.json"));
+  EXPECT_EQ(m_heard->count, 0) << "the new manager has not asked for its definitions yet";
+}
+
 TEST_F(Downloads, AnOldFolderOpenToEveryoneBecomesTheOwnersAlone) {
   ActivityManager::changeOldActivityJsonMod();
   EXPECT_FALSE(stored("Activitys"));
