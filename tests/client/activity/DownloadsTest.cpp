@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <mutex>
 
 #include "activity/ActivityManager.h"
 #include "data/Config.h"
@@ -27,7 +28,7 @@ struct Announcements : engine::Ref {
   int count = 0;
 };
 
-/// The downloads against an https site of our own, which serves what the test puts in `served` and counts the requests.
+/// The downloads against an https site of our own, which serves what the test gives it and keeps the paths asked for.
 class Downloads : public StageTest {
 protected:
   Downloads() {
@@ -46,8 +47,17 @@ protected:
     }
     ActivityManager::getInstence()->loadActivityLuaFiles(types);
     ActivityManager::getInstence()->loadActivityJsons(activities);
-    for (int frames = 0; engine::http::isBusy() && frames < 600; ++frames) frame();
+    EXPECT_TRUE(advanceUntil([] { return !engine::http::isBusy(); }));
     frame();
+  }
+  /// The site answers on a thread of its own, so what it serves and what it was asked are shared under a lock.
+  void serve(const std::string& path, std::string text) {
+    const std::lock_guard lock(m_mutex);
+    m_served[path] = std::move(text);
+  }
+  std::vector<std::string> takeRequested() {
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_requested, {});
   }
   static bool stored(const std::string& path) { return std::filesystem::exists(files::writablePath() + path); }
   std::string dialog() const {
@@ -57,15 +67,17 @@ protected:
 
   const certificates::Credentials m_authority = certificates::make({.isAuthority = true});
   const TrustedAuthority m_trust{m_authority};
-  std::map<std::string, std::string> served = {{"/activities/ClientActivity5.json", kDefinition},
-                                               {"/activities/ClientActivity6.json", kDefinition},
-                                               {"/scripts/Activity30.lua", kScript}};
-  std::vector<std::string> requested;
+  std::mutex m_mutex;
+  std::map<std::string, std::string> m_served = {{"/activities/ClientActivity5.json", kDefinition},
+                                                 {"/activities/ClientActivity6.json", kDefinition},
+                                                 {"/scripts/Activity30.lua", kScript}};
+  std::vector<std::string> m_requested;
   TlsSite m_site{certificates::forThisMachine(m_authority), [this](httplib::Server& server) {
                    server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-                     requested.push_back(request.path);
-                     const auto found = served.find(request.path);
-                     if (found == served.end()) {
+                     const std::lock_guard lock(m_mutex);
+                     m_requested.push_back(request.path);
+                     const auto found = m_served.find(request.path);
+                     if (found == m_served.end()) {
                        response.status = 404;
                      } else if (found->second.starts_with(kRedirect)) {
                        response.set_redirect(found->second.substr(kRedirect.size()));
@@ -80,8 +92,9 @@ protected:
 TEST_F(Downloads, EachFileIsFetchedOnceOverHttpsAndFoundTheNextTime) {
   fetch({{5, 30, 0, 10}, {6, 30, 0, 10}, {7, 27, 0, 10}});
   EXPECT_EQ(m_heard->count, 0) << "a definition is missing, so not everything is present";
-  EXPECT_THAT(requested, testing::UnorderedElementsAre("/scripts/Activity30.lua", "/activities/ClientActivity5.json",
-                                                       "/activities/ClientActivity6.json", "/activities/ClientActivity7.json"));
+  EXPECT_THAT(takeRequested(),
+              testing::UnorderedElementsAre("/scripts/Activity30.lua", "/activities/ClientActivity5.json",
+                                            "/activities/ClientActivity6.json", "/activities/ClientActivity7.json"));
   EXPECT_TRUE(stored("Activitys/ClientActivity5.json") && stored("lua/Activity30.lua"));
   EXPECT_EQ(dialog(), lang("Activity_json_load_failed"));
 
@@ -89,9 +102,9 @@ TEST_F(Downloads, EachFileIsFetchedOnceOverHttpsAndFoundTheNextTime) {
   EXPECT_EQ(mode & std::filesystem::perms::all, std::filesystem::perms::owner_all);
 
   ActivityManager::purge();
-  requested.clear();
+  takeRequested();
   fetch({{5, 30, 0, 10}, {6, 30, 0, 10}});
-  EXPECT_THAT(requested, IsEmpty());
+  EXPECT_THAT(takeRequested(), IsEmpty());
   EXPECT_EQ(m_heard->count, 1);
 }
 
@@ -110,9 +123,11 @@ TEST_F(Downloads, ABrokenOrUntrustedFileIsAFailedTransferAndNothingOfItIsKept) {
     std::filesystem::remove_all(files::writablePath() + "Activitys");
     std::filesystem::remove_all(files::writablePath() + "lua");
     const bool isScript = std::string_view(fault).find("script") != std::string_view::npos;
-    served[isScript ? "/scripts/Activity30.lua" : "/activities/ClientActivity5.json"] = bytes;
+    const std::string path = isScript ? "/scripts/Activity30.lua" : "/activities/ClientActivity5.json";
+    const std::string sound = isScript ? kScript : kDefinition;
+    serve(path, bytes);
     fetch({{5, 30, 0, 10}});
-    served = {{"/activities/ClientActivity5.json", kDefinition}, {"/scripts/Activity30.lua", kScript}};
+    serve(path, sound);
     EXPECT_FALSE(stored(isScript ? "lua/Activity30.lua" : "Activitys/ClientActivity5.json"));
     EXPECT_EQ(dialog(), lang("Activity_json_load_failed"));
     EXPECT_EQ(m_heard->count, 0);
