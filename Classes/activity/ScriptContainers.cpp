@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "activity/ActivityLayer.h"
 #include "data/GlobalEquipInfo.h"
 #include "data/GlobalPropInfo.h"
 #include "data/PetManager.h"
@@ -218,6 +219,7 @@ void bindContainers(lua_State* state) {
   VectorBinding<Equip*>::bind(state, "std::vector<Equip*>", "Equip");
   VectorBinding<Prop*>::bind(state, "std::vector<Prop*>", "Prop");
   VectorBinding<Attribute>::bind(state, "std::vector<Attribute>", "Attribute");
+  VectorBinding<ActivityInfo*>::bind(state, "std::vector<ActivityInfo*>", "ActivityInfo");
   VectorBinding<BuffItem>::bind(state, "std::vector<BuffItem>", "BuffItem");
   MapBinding<PetItem>::bind(state, "std::map<int,PetItem>", "PetItem");
   MapBinding<Equip>::bind(state, "std::map<int,Equip>", "Equip");

@@ -22,6 +22,7 @@ const ScreenRegistry& screenRegistry() {
     addCollectionScreens(all);
     addShopScreens(all);
     addWelfareScreens(all);
+    addActivityScreens(all);
     addArenaScreens(all);
     addChatScreens(all);
     addMailScreens(all);

@@ -1,5 +1,6 @@
 #include "login/LoginScene.h"
 
+#include "activity/ActivityManager.h"
 #include "battle/IEvent.h"
 #include "data/Config.h"
 #include "data/GlobalChat.h"
@@ -42,7 +43,7 @@ void lookUpMegaSkills(int megaPetId, int advance, MegaSkillInfo& skills) {
 
 bool LoginScene::init() {
   if (!QorScene::init()) return false;
-  notBuiltYet("the activities");
+  ActivityManager::changeOldActivityJsonMod();
   addChild(BackKeyLayer::create(), BackKeyLayer::kZOrder);
 
   m_status = Label::create("", kStatusFontSize);

@@ -103,6 +103,7 @@ void addProfileScreens(ScreenRegistry& registry);
 void addCollectionScreens(ScreenRegistry& registry);
 void addShopScreens(ScreenRegistry& registry);
 void addWelfareScreens(ScreenRegistry& registry);
+void addActivityScreens(ScreenRegistry& registry);
 void addArenaScreens(ScreenRegistry& registry);
 void addChatScreens(ScreenRegistry& registry);
 void addMailScreens(ScreenRegistry& registry);

@@ -1,10 +1,12 @@
 #include "engine/script/ScriptEngine.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/script/Binding.h"
+#include "engine/ui/Widget.h"
 
 int tolua_engine_open(lua_State* state);
 
@@ -50,6 +52,8 @@ end
 )lua";
 
 lua_State* currentState = nullptr;
+/// Tells the states that have lived at one address apart.
+unsigned currentGeneration = 0;
 
 int readScript(lua_State* state) {
   const std::string_view name = luaL_checkstring(state, 1);
@@ -71,6 +75,51 @@ int addTraceback(lua_State* state) {
   return 1;
 }
 
+/// A script's function that a widget calls on each tap. It lets go of the function when the widget does, unless its state has
+/// gone first.
+class TapHandler {
+public:
+  TapHandler(lua_State* state, int function) : m_state(state), m_function(function), m_generation(currentGeneration) {}
+  TapHandler(const TapHandler&) = delete;
+  TapHandler& operator=(const TapHandler&) = delete;
+  ~TapHandler() {
+    if (isLive()) luaL_unref(m_state, LUA_REGISTRYINDEX, m_function);
+  }
+
+  void call(Widget* sender) const {
+    if (!isLive()) return;
+    const AutoreleasePool pool;
+    const int top = lua_gettop(m_state);
+    lua_pushcfunction(m_state, addTraceback);
+    lua_rawgeti(m_state, LUA_REGISTRYINDEX, m_function);
+    script::pushObject(m_state, sender, "Widget");
+    if (lua_pcall(m_state, 1, 0, top + 1) != 0) log("[lua error] %s", lua_tostring(m_state, -1));
+    lua_settop(m_state, top);
+  }
+
+private:
+  bool isLive() const { return currentState == m_state && currentGeneration == m_generation; }
+
+  lua_State* m_state;
+  int m_function;
+  unsigned m_generation;
+};
+
+/// `onTap(widget, function)`: the widget calls the function, with itself, on each tap, in place of what it did before.
+int bindTap(lua_State* state) {
+  tolua_Error error;
+  if (!script::isObject(state, 1, "Widget", 0, &error) || !lua_isfunction(state, 2) || !tolua_isnoobj(state, 3, &error)) {
+    tolua_error(state, "#ferror in function 'onTap'.", &error);
+    return 0;
+  }
+  auto* widget = static_cast<Widget*>(tolua_tousertype(state, 1, nullptr));
+  if (!widget) return luaL_error(state, "invalid 'self' in function 'onTap'");
+  lua_pushvalue(state, 2);
+  auto handler = std::make_shared<TapHandler>(state, luaL_ref(state, LUA_REGISTRYINDEX));
+  widget->onTap(widget, [handler](Widget* sender) { handler->call(sender); });
+  return 0;
+}
+
 }  // namespace
 
 ScriptEngine::ScriptEngine() : m_state(luaL_newstate()) {
@@ -80,6 +129,7 @@ ScriptEngine::ScriptEngine() : m_state(luaL_newstate()) {
     lua_call(m_state, 0, 0);
   }
   tolua_engine_open(m_state);
+  lua_register(m_state, "onTap", bindTap);
 
   luaL_loadbuffer(m_state, kPrelude.data(), kPrelude.size(), "=prelude");
   lua_pushcfunction(m_state, readScript);
@@ -87,11 +137,13 @@ ScriptEngine::ScriptEngine() : m_state(luaL_newstate()) {
   lua_call(m_state, 2, 0);
 
   currentState = m_state;
+  ++currentGeneration;
   Ref::setDestructionHook([](Ref* object) { script::forget(currentState, object, "Ref"); });
 }
 
 ScriptEngine::~ScriptEngine() {
   Ref::setDestructionHook(nullptr);
+  currentState = nullptr;
   lua_close(m_state);
 }
 

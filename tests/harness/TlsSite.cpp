@@ -28,10 +28,11 @@ std::string TlsSite::url(std::string_view path) const {
   return "https://127.0.0.1:" + std::to_string(m_port) + std::string(path);
 }
 
-std::function<void(httplib::Server&)> forwardingTo(const std::string& origin) {
+std::function<void(httplib::Server&)> forwardingTo(const std::string& origin, std::function<void(const std::string& path)> seen) {
   std::string host = origin.ends_with('/') ? origin.substr(0, origin.size() - 1) : origin;
-  return [host](httplib::Server& server) {
-    server.Get(".*", [host](const httplib::Request& request, httplib::Response& response) {
+  return [host, seen](httplib::Server& server) {
+    server.Get(".*", [host, seen](const httplib::Request& request, httplib::Response& response) {
+      if (seen) seen(request.path);
       httplib::Client client(host);
       const auto answer = client.Get(request.path);
       if (!answer) {

@@ -26,8 +26,10 @@ private:
   std::jthread m_thread;
 };
 
-/// Answers every GET with what the plain http server at `origin` answers for it.
-std::function<void(httplib::Server&)> forwardingTo(const std::string& origin);
+/// Answers every GET with what the plain http server at `origin` answers for it, and tells `seen` of each path, on the
+/// server's own thread.
+std::function<void(httplib::Server&)> forwardingTo(const std::string& origin,
+                                                   std::function<void(const std::string& path)> seen = {});
 
 /// Makes the game's https clients trust this authority, through the variable that OpenSSL's own tools read, while it lives.
 class TrustedAuthority {

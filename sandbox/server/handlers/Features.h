@@ -5,6 +5,7 @@
 /// One file of handlers for each feature.
 namespace sandbox {
 
+void addActivityRoutes(Routes& routes);
 void addArenaRoutes(Routes& routes);
 void addBagRoutes(Routes& routes);
 /// Without `cheatsAllowed`, every cheat is refused.
@@ -29,6 +30,7 @@ void addPetGrowthRoutes(Routes& routes);
 void addProfileRoutes(Routes& routes);
 void addPurchaseRoutes(Routes& routes);
 void addRefineRoutes(Routes& routes);
+void addServerOpeningRoutes(Routes& routes);
 void addShopRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
 void addSweepRoutes(Routes& routes);
@@ -40,6 +42,7 @@ void addWelfareRoutes(Routes& routes);
 
 inline Routes allRoutes(bool cheatsAllowed = false) {
   Routes routes;
+  addActivityRoutes(routes);
   addArenaRoutes(routes);
   addBagRoutes(routes);
   addCheatRoutes(routes, cheatsAllowed);
@@ -63,6 +66,7 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addProfileRoutes(routes);
   addPurchaseRoutes(routes);
   addRefineRoutes(routes);
+  addServerOpeningRoutes(routes);
   addShopRoutes(routes);
   addStageRoutes(routes);
   addSweepRoutes(routes);

@@ -5,6 +5,8 @@
 
 #include <charconv>
 
+#include "sandbox/server/game/ActivityPlan.h"
+
 namespace sandbox {
 namespace {
 
@@ -67,6 +69,23 @@ void Content::addDocuments() {
   serve("/server_list.json", fmt::format(kServerList, kLoopback, m_options.gamePort));
   serve("/cdn_path", m_url);
   serve("/version.xml", kNothingNewer);
+
+  // The activities' definitions and scripts, from the sandbox's calendar.
+  const auto serveActivityFile = [](std::optional<std::string> (*find)(int), const httplib::Request& request,
+                                    httplib::Response& response) {
+    int id = 0;
+    const std::string number = request.matches[1];
+    std::from_chars(number.data(), number.data() + number.size(), id);
+    const auto text = find(id);
+    if (!text) response.status = 404;
+    if (text) response.set_content(*text, "text/plain");
+  };
+  m_server->Get(R"(/activities/ClientActivity(\d+)\.json)", [serveActivityFile](const auto& request, auto& response) {
+    serveActivityFile(activityDefinition, request, response);
+  });
+  m_server->Get(R"(/scripts/Activity(\d+)\.lua)", [serveActivityFile](const auto& request, auto& response) {
+    serveActivityFile(activityScript, request, response);
+  });
 }
 
 void Content::pay(const httplib::Request& request, httplib::Response& response) const {

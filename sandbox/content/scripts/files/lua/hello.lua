@@ -1,14 +1,22 @@
 -- The start script. It defines every global that the client calls; see docs/scripting.md.
 
 local messages = require "messages"
+local activities = require "activities"
+local kaifu = require "kaifu"
 
 onHandleMsg = messages.dispatch
 
--- Moments at which the sample package has nothing to do.
-function EnterMain() end
+-- The activity hall.
+showActivity = activities.show
+onActivityJsonLoaded = activities.fill
+onCloseActivity = activities.forget
+
+-- The server-opening week, whose button the town gains each time it is shown.
+EnterMain = kaifu.addButton
+showKaifu = kaifu.show
+
+-- A moment at which the sample package has nothing to do.
 function closeWaiting() end
-function onActivityJsonLoaded() end
-function onCloseActivity() end
 
 -- Screens that a full package writes as scripts.
 local function notAvailable()
@@ -17,7 +25,7 @@ local function notAvailable()
 end
 
 for _, name in ipairs {
-  "showActivity", "showKaifu", "OpenGuildFight", "OpenPetPvp", "openLuanDou", "openLiLian", "openWeiZhang",
+  "OpenGuildFight", "OpenPetPvp", "openLuanDou", "openLiLian", "openWeiZhang",
   "openDoctor", "openDoctor_1", "openkelvadra", "openPetMap", "openMega",
 } do
   _G[name] = notAvailable

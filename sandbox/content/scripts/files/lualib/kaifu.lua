@@ -1,0 +1,37 @@
+-- The server-opening week: its button in the town, which the start script adds each time the town is shown, and its window,
+-- whose day tabs and close button are wired here.
+
+local kaifu = {}
+
+local kButtonTag = 7101
+local kWindowZOrder = 20
+local kDays = 7
+
+function kaifu.addButton()
+  local scene = director():getRunningScene()
+  local town = scene and scene.m_mainui_layer
+  local events = town and town:find("Button_huodong")
+  if not events or events:getParent():getChildByTag(kButtonTag) then return end
+  local button = Button:create("activity/kaifu.png", "activity/kaifu_pressed.png")
+  local place = events:getPosition()
+  button:setPosition(Vec2(place.x - 90, place.y))
+  button:setTouchEnabled(true)
+  events:getParent():addChild(button, 0, kButtonTag)
+  onTap(button, function()
+    print("kaifu")
+    showKaifu()
+  end)
+end
+
+function kaifu.show()
+  local window = ActivityKaifu:create()
+  director():getRunningScene():addChild(window, kWindowZOrder)
+  for day = 1, kDays do
+    local tab = window:find("Button_day" .. day)
+    if tab then onTap(tab, function() window:setDay(day) end) end
+  end
+  local close = window:find("Button_close")
+  if close then onTap(close, function() window:removeFromParent() end) end
+end
+
+return kaifu

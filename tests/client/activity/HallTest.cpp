@@ -1,0 +1,118 @@
+#include <filesystem>
+#include <mutex>
+
+#include "activity/ActivityLayer.h"
+#include "activity/LuaLayer.h"
+#include "engine/core/Files.h"
+#include "net/msg/active.pb.h"
+#include "tests/harness/TlsSite.h"
+#include "tests/harness/game/GameTest.h"
+#include "ui/RadioButton.h"
+#include "ui/UIDialogLayer.h"
+
+namespace {
+
+namespace files = engine::files;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+/// The town's activity button, against the sandbox's calendar, with the content behind https. On the sandbox's Monday at noon
+/// the town notice and the festival run, the voyage begins the next day, and the weekend market is too far off to be listed.
+class Hall : public GameTest {
+protected:
+  Hall() { setContentServer(m_front.url("/")); }
+
+  ActivityLayer* openHall() {
+    tap("Button_huodong");
+    EXPECT_TRUE(advanceUntil([this] { return !isWaiting() && (widget("Panel_neirong") || !dialogText().empty()); }));
+    advance(kSettleSeconds);
+    return window<ActivityLayer>();
+  }
+  void closeHall() {
+    tap("Button_close", window<ActivityLayer>());
+    frame(2);
+  }
+  std::vector<std::string> fetched() {
+    const std::lock_guard lock(m_mutex);
+    std::vector<std::string> paths;
+    for (const std::string& path : m_seen) {
+      if (path.starts_with("/activities/") || path.starts_with("/scripts/")) paths.push_back(path);
+    }
+    m_seen.clear();
+    return paths;
+  }
+  std::vector<ActivityBase*> panels() { return all<ActivityBase>(); }
+  std::vector<std::string> rowNames() {
+    std::vector<std::string> names;
+    for (const auto* cell : all<ActivityItemCell>()) names.push_back(texts(const_cast<ActivityItemCell*>(cell)).front());
+    return names;
+  }
+
+  const certificates::Credentials m_authority = certificates::make({.isAuthority = true});
+  const TrustedAuthority m_trust{m_authority};
+  std::mutex m_mutex;
+  std::vector<std::string> m_seen;
+  TlsSite m_front{certificates::forThisMachine(m_authority), forwardingTo(server().contentUrl(), [this](const std::string& path) {
+                    const std::lock_guard lock(m_mutex);
+                    m_seen.push_back(path);
+                  })};
+};
+
+TEST_F(Hall, OpensFromTheTownFetchesItsFilesOnceAndShowsEachActivity) {
+  start(veteran());
+  ActivityLayer* hall = openHall();
+  ASSERT_TRUE(hall);
+  EXPECT_THAT(fetched(), UnorderedElementsAre("/scripts/Activity30.lua", "/activities/ClientActivity101.json",
+                                              "/activities/ClientActivity102.json", "/activities/ClientActivity104.json"));
+  EXPECT_THAT(rowNames(), ElementsAre("Town Notice", "Fern Festival", "Sea Voyage"));
+  EXPECT_THAT(textOf("Label_riqi"), "Today: 2026/6/15");
+  EXPECT_THAT(texts(hall), testing::Contains("From 6/15 to 6/21"));
+  shot("activity-hall");
+
+  tap(all<ActivityItemCell>()[2]->button());
+  EXPECT_THAT(texts(widget("Panel_neirong")), testing::Contains("From 6/16 to 6/20"));
+  shot("activity-hall-voyage");
+  closeHall();
+  EXPECT_FALSE(isOpen<ActivityLayer>());
+
+  ASSERT_TRUE(openHall());
+  EXPECT_THAT(fetched(), IsEmpty()) << "every file was found where the first opening left it";
+  EXPECT_EQ(rowNames().size(), 3u);
+  closeHall();
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Hall, AScriptThatFailsLeavesItsActivityWithTheCommonPanel) {
+  const std::filesystem::path script = files::writablePath() + "lua/Activity30.lua";
+  start(veteran());
+  std::filesystem::create_directories(script.parent_path());
+  ASSERT_TRUE(files::writeAtomically(script, "return {create = function() error('the ship has sunk') end}"));
+  ASSERT_TRUE(openHall());
+  EXPECT_THAT(fetched(), testing::Not(testing::Contains("/scripts/Activity30.lua")));
+  EXPECT_THAT(logText(), testing::HasSubstr("the ship has sunk"));
+  EXPECT_THAT(rowNames(), ElementsAre("Town Notice", "Fern Festival", "Sea Voyage"));
+}
+
+TEST_F(Hall, AListIsSortedByBeginAndThenId) {
+  start(veteran());
+  server().ignore(game_cmd::CGetCurActive);
+  ActivityLayer* hall = ActivityLayer::create();
+  hall->AddSelfToScene();
+  pro_active::SGetCurActive list;
+  for (const auto& [id, begin] : {std::pair{5, 100}, {3, 100}, {9, 50}}) {
+    auto& active = *list.add_active_data();
+    active.set_active_id(id);
+    active.set_active_type(1);
+    active.set_begin_time(begin);
+    active.set_end_time(begin + 10);
+  }
+  frame(2);
+  server().push(game_cmd::SGetCurActive, list);
+  frame(4);
+  std::vector<int> ids;
+  for (ActivityInfo* info : hall->getActivityInfos()) ids.push_back(info->getId());
+  EXPECT_THAT(ids, ElementsAre(9, 3, 5));
+}
+
+}  // namespace
