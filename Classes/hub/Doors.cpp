@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "activity/LuaLayer.h"
 #include "Chat/ChatSdkZeb.h"
 #include "Chat/QandALayer.h"
+#include "activity/LuaLayer.h"
 #include "bag/BagLayer.h"
 #include "bag/EquipStrengthLayer.h"
 #include "bag/SellLayer.h"
@@ -129,63 +129,61 @@ void openFoodShop(int shop) {
   }
 }
 
-constexpr bool kBuilt = true;
-
 /// In the order of the enumeration, which `doors` checks.
 constexpr Door kDoors[] = {
-    {Feature::Town, "the town", [](int) { restoreMainLayer(); }, kBuilt},
-    {Feature::Stages, "the stages", [](int stage) { OpenFB(stage, 0); }, kBuilt},
-    {Feature::Tower, "the tower", [](int) { enterTower(); }, kBuilt},
-    {Feature::AdventureMenu, "the adventure menu", [](int) { CCCollectionLayer::show(); }, kBuilt},
-    {Feature::PvpMenu, "the battle menu", [](int) { CCCollectionPvpLayer::show(); }, kBuilt},
-    {Feature::ChampionRoad, "the champion road", [](int) { CCChampionRoadLayer::show(); }, kBuilt},
-    {Feature::GoldExchange, "the gold exchange", openGoldExchange, kBuilt},
-    {Feature::DailyDungeons, "the daily dungeons", ask<CRaiderTollgate>, kBuilt},
-    {Feature::Gyms, "the gyms", ask<CDoKawnTollgate>, kBuilt},
+    {Feature::Town, "the town", [](int) { restoreMainLayer(); }},
+    {Feature::Stages, "the stages", [](int stage) { OpenFB(stage, 0); }},
+    {Feature::Tower, "the tower", [](int) { enterTower(); }},
+    {Feature::AdventureMenu, "the adventure menu", [](int) { CCCollectionLayer::show(); }},
+    {Feature::PvpMenu, "the battle menu", [](int) { CCCollectionPvpLayer::show(); }},
+    {Feature::ChampionRoad, "the champion road", [](int) { CCChampionRoadLayer::show(); }},
+    {Feature::GoldExchange, "the gold exchange", openGoldExchange},
+    {Feature::DailyDungeons, "the daily dungeons", ask<CRaiderTollgate>},
+    {Feature::Gyms, "the gyms", ask<CDoKawnTollgate>},
 
-    {Feature::Arena, "the arena", ask<CPVPInfo>, kBuilt},
-    {Feature::Occupation, "the occupation", askForLand, kBuilt},
-    {Feature::MegaEvolution, "mega evolution", ask<CGetCurMission>, kBuilt},
-    {Feature::CatchingContest, "the catching contest", ask<CGetPetGird>, kBuilt},
-    {Feature::LegendaryEvent, "the legendary event", ask<CGetZorvathGifeData>, kBuilt},
-    {Feature::Guild, "the guild", ask<CGuildInfo>, kBuilt},
-    {Feature::Shops, "the shops", askForShop, kBuilt},
-    {Feature::Chat, "the chat", ask<CGuildID>, kBuilt},
+    {Feature::Arena, "the arena", ask<CPVPInfo>},
+    {Feature::Occupation, "the occupation", askForLand},
+    {Feature::MegaEvolution, "mega evolution", ask<CGetCurMission>},
+    {Feature::CatchingContest, "the catching contest", ask<CGetPetGird>},
+    {Feature::LegendaryEvent, "the legendary event", ask<CGetZorvathGifeData>},
+    {Feature::Guild, "the guild", ask<CGuildInfo>},
+    {Feature::Shops, "the shops", askForShop},
+    {Feature::Chat, "the chat", ask<CGuildID>},
 
-    {Feature::Lottery, "the lottery", [](int) { ShopNiudanLayer::createAndAddToCurrentScene(); }, kBuilt},
-    {Feature::PetGrowth, "pet growth", openPetGrowth, kBuilt},
-    {Feature::PetGrowthTab, "a tab of pet growth", openPetGrowthTab, kBuilt},
-    {Feature::Devouring, "the devour tab", [](int) { openPetGrowthTab(SUBVIEW_TUNSHI); }, kBuilt},
-    {Feature::PetSale, "selling pets", [](int) { SellLayer::createAndAddToCurrentScene()->show(BAG_PET); }, kBuilt},
-    {Feature::PetDetails, "the pet details", openPetDetails, kBuilt},
-    {Feature::Forge, "the forge", openForge, kBuilt},
-    {Feature::Enchanting, "the forge's enchant tab", openEnchanting, kBuilt},
-    {Feature::Bag, "the bag", [](int tab) { BagLayer::createAndAddToCurrentScene(static_cast<BagState>(tab)); }, kBuilt},
-    {Feature::Team, "the team", [](int) { TeamLayer::createAndAddToCurrentScene(); }, kBuilt},
-    {Feature::Handbook, "the handbook", openHandbook, kBuilt},
-    {Feature::PetRecall, "a handbook pet's recall", [](int petId) { CCPetReCallLayer::showForEntry(petId); }, kBuilt},
-    {Feature::PetFoodShop, "the pet-food shop", openFoodShop, kBuilt},
-    {Feature::Mail, "the mail", [](int) { MailLayer::MailShow(); }, kBuilt},
-    {Feature::PrayerDraw, "the prayer draw", [](int) { BlessLayer::createAndAddToCurrentScene(); }, kBuilt},
-    {Feature::TopUp, "top-up", [](int) { openVipScreen(); }, kBuilt},
-    {Feature::VipPages, "the VIP pages", [](int) { openVipScreen(); }, kBuilt},
-    {Feature::Profile, "the profile", [](int) { RoleInfoLayer::createAndAddToCurrentScene()->show(); }, kBuilt},
-    {Feature::QuestionBox, "the question box", [](int) { QandALayer::createAndAddToCurrentScene(); }, kBuilt},
-    {Feature::SignIn, "the welfare hall's sign-in", [](int) { GiftLayer::createAndAddToCurrentScene(GiftTab_SignIn); }, kBuilt},
-    {Feature::Tasks, "the welfare hall's tasks", openTasks, kBuilt},
-    {Feature::TrainerPractice, "trainer practice", [](int) { RoleXxLayer::show(); }, kBuilt},
-    {Feature::TeamBattles, "team battles", [](int) { LuaLayer::getInstence()->OpenTB(); }, kBuilt},
-    {Feature::ChatSdk, "the chat SDK", [](int) { handPlayerToChatSdk(); }, kBuilt},
-    {Feature::CampChoice, "the camp choice", openCampChoice, kBuilt},
+    {Feature::Lottery, "the lottery", [](int) { ShopNiudanLayer::createAndAddToCurrentScene(); }},
+    {Feature::PetGrowth, "pet growth", openPetGrowth},
+    {Feature::PetGrowthTab, "a tab of pet growth", openPetGrowthTab},
+    {Feature::Devouring, "the devour tab", [](int) { openPetGrowthTab(SUBVIEW_TUNSHI); }},
+    {Feature::PetSale, "selling pets", [](int) { SellLayer::createAndAddToCurrentScene()->show(BAG_PET); }},
+    {Feature::PetDetails, "the pet details", openPetDetails},
+    {Feature::Forge, "the forge", openForge},
+    {Feature::Enchanting, "the forge's enchant tab", openEnchanting},
+    {Feature::Bag, "the bag", [](int tab) { BagLayer::createAndAddToCurrentScene(static_cast<BagState>(tab)); }},
+    {Feature::Team, "the team", [](int) { TeamLayer::createAndAddToCurrentScene(); }},
+    {Feature::Handbook, "the handbook", openHandbook},
+    {Feature::PetRecall, "a handbook pet's recall", [](int petId) { CCPetReCallLayer::showForEntry(petId); }},
+    {Feature::PetFoodShop, "the pet-food shop", openFoodShop},
+    {Feature::Mail, "the mail", [](int) { MailLayer::MailShow(); }},
+    {Feature::PrayerDraw, "the prayer draw", [](int) { BlessLayer::createAndAddToCurrentScene(); }},
+    {Feature::TopUp, "top-up", [](int) { openVipScreen(); }},
+    {Feature::VipPages, "the VIP pages", [](int) { openVipScreen(); }},
+    {Feature::Profile, "the profile", [](int) { RoleInfoLayer::createAndAddToCurrentScene()->show(); }},
+    {Feature::QuestionBox, "the question box", [](int) { QandALayer::createAndAddToCurrentScene(); }},
+    {Feature::SignIn, "the welfare hall's sign-in", [](int) { GiftLayer::createAndAddToCurrentScene(GiftTab_SignIn); }},
+    {Feature::Tasks, "the welfare hall's tasks", openTasks},
+    {Feature::TrainerPractice, "trainer practice", [](int) { RoleXxLayer::show(); }},
+    {Feature::TeamBattles, "team battles", [](int) { LuaLayer::getInstence()->OpenTB(); }},
+    {Feature::ChatSdk, "the chat SDK", [](int) { handPlayerToChatSdk(); }},
+    {Feature::CampChoice, "the camp choice", openCampChoice},
 };
 
 constexpr bool isInOrder() {
   for (std::size_t i = 0; i < std::size(kDoors); ++i) {
-    if (kDoors[i].feature != static_cast<Feature>(i)) return false;
+    if (kDoors[i].feature != static_cast<Feature>(i) || !kDoors[i].open) return false;
   }
   return kDoors[std::size(kDoors) - 1].feature == Feature::CampChoice;
 }
-static_assert(isInOrder(), "one door for each feature, in the order of the enumeration");
+static_assert(isInOrder(), "one door with an opener for each feature, in the order of the enumeration");
 
 }  // namespace
 
@@ -193,21 +191,4 @@ std::span<const Door> doors() { return kDoors; }
 
 const Door& doorOf(Feature feature) { return kDoors[static_cast<std::size_t>(feature)]; }
 
-void openFeature(Feature feature, int target) {
-  const Door& door = doorOf(feature);
-  if (!door.open) return showClosedDoor(feature);
-  door.open(target);
-}
-
-void showClosedDoor(Feature feature) {
-  noteUnbuilt(feature);
-  // A tutorial that led here cannot go on behind the door. Its finger would point into nothing, and keep every touch from the
-  // dialog.
-  if (auto* guide = findWindow<CCNewbieGuideLayer>(TAG_NEWBIE_GUIDE)) {
-    guide->removeFromParent();
-    profile().Enum_NewbieGuideIndex = kGuideFinished;
-  }
-  showMessage("not_available_yet");
-}
-
-void noteUnbuilt(Feature feature) { engine::notBuiltYet(doorOf(feature).name); }
+void openFeature(Feature feature, int target) { doorOf(feature).open(target); }

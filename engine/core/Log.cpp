@@ -64,6 +64,4 @@ void setMissingListener(std::function<void(std::string_view, std::string_view)> 
   state().reported.clear();
 }
 
-void notBuiltYet(const char* feature) { log("not built yet: %s", feature); }
-
 }  // namespace engine

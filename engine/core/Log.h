@@ -18,7 +18,4 @@ void reportMissing(std::string_view kind, std::string_view name);
 /// Hears of each first report. Tests fail through it.
 void setMissingListener(std::function<void(std::string_view kind, std::string_view name)> listener);
 
-/// Marks the door to a feature that the game does not have yet, such as "the guild".
-void notBuiltYet(const char* feature);
-
 }  // namespace engine

@@ -123,7 +123,7 @@ const std::map<Feature, std::function<bool(Doors&)>> kOpened = {
     {Feature::TeamBattles, [](const Doors& game) { return game.isOpen<CCTeamBattleLayer>(); }},
 };
 
-TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
+TEST_F(Doors, EveryFeatureOpens) {
   start(veteran());
   // A recall opens from the book, which arrives a moment after the town.
   ASSERT_TRUE(advanceUntil([] { return CCGlobalPetMap::GetInstance()->getTotalActiveNum() > 0; }));
@@ -132,40 +132,13 @@ TEST_F(Doors, EveryFeatureOpensOrShowsItsClosedDoor) {
     // The town's own door brings it back; everything else is opened over it.
     if (door.feature == Feature::Town) RemoveMainLayer();
     open(door.feature);
-    const std::string closed = lang("not_available_yet");
-    if (!door.isBuilt) {
-      EXPECT_EQ(dialogText(), closed) << door.name;
-      continue;
-    }
-    EXPECT_NE(dialogText(), closed) << door.name;
     const auto opened = kOpened.find(door.feature);
     if (opened == kOpened.end()) {
-      ADD_FAILURE() << door.name << " is built, and the test does not know how it shows";
+      ADD_FAILURE() << "the test does not know how " << door.name << " shows";
     } else {
       EXPECT_TRUE(opened->second(*this)) << door.name;
     }
   }
-}
-
-TEST_F(Doors, AClosedDoorEndsTheTutorialOnlyWhenItsFingerIsOpen) {
-  // A reply that meets a closed door shows it, whichever feature it is.
-  const Door& closed = doorOf(Feature::Occupation);
-  const std::string logged = std::string("not built yet: ") + closed.name;
-  start(veteran());
-  profile().Enum_NewbieGuideIndex = 110;
-  showClosedDoor(closed.feature);
-  frame(4);
-  EXPECT_EQ(profile().Enum_NewbieGuideIndex, 110) << "no finger was open";
-  confirm();
-
-  CCNewbieGuideLayer::show(100, 100);
-  showClosedDoor(closed.feature);
-  frame(4);
-  EXPECT_FALSE(isOpen<CCNewbieGuideLayer>());
-  EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
-  EXPECT_EQ(dialogText(), lang("not_available_yet"));
-  const std::string log = logText();
-  EXPECT_NE(log.find(logged), log.rfind(logged)) << "each door is logged";
 }
 
 }  // namespace
