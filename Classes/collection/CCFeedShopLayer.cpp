@@ -18,6 +18,7 @@
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
 #include "ui/cells/RewardCell.h"
+#include "ui/cells/ShopRow.h"
 #include "ui/icons/IconParts.h"
 
 using namespace engine;
@@ -34,22 +35,11 @@ constexpr int kGuideShopBought = 307;
 constexpr Vec2 kGuideBuyHole{634, 430};
 constexpr Vec2 kGuideCloseHole{480, 140};
 
-constexpr Color kCountColour{255, 204, 0};
-constexpr float kSmallTextScale = 0.7f;
-constexpr float kTextSize = 22;
-constexpr float kPriceIconScale = 0.3f;
-
 CGlodalSOC& counts() { return *CGlodalSOC::GetInstance(); }
 FeedShopState& state() { return *counts().GetGlobalUserDatas(); }
 
 /// Purchases left in the open shop over all its rows.
 int shopPurchasesLeft() { return foodShopLimit(state().nShopId, profile().nVIP) - state().nShopBought; }
-
-Label* addSmallText(Node* parent, std::string text, Vec2 place) {
-  Label* label = addAt(parent, Label::create(std::move(text), kTextSize), place);
-  label->setScale(kSmallTextScale);
-  return label;
-}
 
 }  // namespace
 
@@ -135,29 +125,13 @@ void CCFeedShopLayer::OnSBuyFeed(const char* data, int len) {
 
 bool FeedShopCell::init() {
   const int id = m_record.config_id;
-  loadTexture(state().nShopId == kTrainerFoodShop ? "xiuxing/XX_imgTu.jpg" : "xiuxing/XX_imgTu01.jpg");
-  setTag(id);
-  addPicture(this, "xiuxing/XX_imgKuang.png", {-1, 2});
-  addSmallText(this, lang("surplus"), {175, 37})->setColor(kCountColour);
-  m_left = addSmallText(this, {}, {216, 37});
-  m_left->setName("Label_left");
-  m_left->setColor(kCountColour);
+  const char* backdrop = state().nShopId == kTrainerFoodShop ? "xiuxing/XX_imgTu.jpg" : "xiuxing/XX_imgTu01.jpg";
+  const ShopRowParts row =
+      drawShopRow(this, backdrop, id, counts().getCost(id), RewardCell::create(m_record.item_type, m_record.item_id, 0, false),
+                  counts().getResNumber(id));
+  m_left = row.left;
+  row.buy->addTouchEventListener(this, &FeedShopCell::OnButtonBuy);
   showPurchasesLeft();
-
-  Button* buy = addAt(this, Button::create("fanyi/xiuxing/XX_btnGoumai00.png", "fanyi/xiuxing/XX_btnGoumai01.png"), {179, -7});
-  buy->setName("Button_goumai");
-  buy->setTag(id);
-  buy->setTouchEnabled(true);
-  buy->addTouchEventListener(this, &FeedShopCell::OnButtonBuy);
-  addPicture(buy, "item/icon/39902.png", {-22, -9})->setScale(kPriceIconScale);
-  addSmallText(buy, std::to_string(counts().getCost(id)), {10, -8});
-
-  addPicture(this, "pinzhikuang/prop_orange.png", {-182, 0});
-  addAt(this, RewardCell::create(m_record.item_type, m_record.item_id, 0, false), {-182, 0});
-  AtlasLabel* number =
-      addAt(this, AtlasLabel::create(std::to_string(counts().getResNumber(id)), "gonggong/PUB_miaobianfenhao.png", {10, 14}, '0'),
-            {-142, -34});
-  number->setAnchorPoint({1, 0.5f});
   return true;
 }
 

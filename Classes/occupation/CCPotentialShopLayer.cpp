@@ -20,6 +20,7 @@
 #include "ui/TutorialTouch.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
+#include "ui/cells/ShopRow.h"
 #include "ui/icons/IconParts.h"
 
 using namespace engine;
@@ -37,23 +38,12 @@ constexpr Enum_NewbieGuide kGuideShopBought = kGuideCloseHarvest;
 constexpr Vec2 kGuideBuyHole{634, 430};
 constexpr Vec2 kGuideCloseHole{480, 140};
 
-constexpr Color kCountColour{255, 204, 0};
-constexpr float kSmallTextScale = 0.7f;
-constexpr float kTextSize = 22;
-constexpr float kPriceIconScale = 0.3f;
-
 CGlodalOCC& shop() { return *CGlodalOCC::GetInstance(); }
 OccupationState& state() { return *shop().GetGlobalUserData(); }
 
 int purchasesLeft() {
   const VIPConfig* vip = Config::getInstence()->getVipCfg(profile().nVIP);
   return (vip ? vip->buy_potential_times : 0) - state().buy_potential_times;
-}
-
-Label* addSmallText(Node* parent, std::string text, Vec2 place) {
-  Label* label = addAt(parent, Label::create(std::move(text), kTextSize), place);
-  label->setScale(kSmallTextScale);
-  return label;
 }
 
 void buy(int packId) {
@@ -141,29 +131,11 @@ PotentialShopCell* PotentialShopCell::create(int id) {
 bool PotentialShopCell::init(int id) {
   if (!ImageView::init()) return false;
   m_packId = id;
-  loadTexture("xiuxing/XX_imgTu.jpg");
-  setTag(id);
-  addPicture(this, "xiuxing/XX_imgKuang.png", {-1, 2});
-  addSmallText(this, lang("surplus"), {175, 37})->setColor(kCountColour);
-  m_stockLabel = addSmallText(this, {}, {216, 37});
-  m_stockLabel->setName("Label_left");
-  m_stockLabel->setColor(kCountColour);
+  const ShopRowParts row = drawShopRow(this, "xiuxing/XX_imgTu.jpg", id, shop().getCost(id),
+                                       ImageView::create("item/icon/39910.png"), shop().getPotential(id));
+  m_stockLabel = row.left;
+  row.buy->addTouchEventListener(this, &PotentialShopCell::OnButtonBuy);
   showStock();
-
-  Button* button = addAt(this, Button::create("fanyi/xiuxing/XX_btnGoumai00.png", "fanyi/xiuxing/XX_btnGoumai01.png"), {179, -7});
-  button->setName("Button_goumai");
-  button->setTag(id);
-  button->setTouchEnabled(true);
-  button->addTouchEventListener(this, &PotentialShopCell::OnButtonBuy);
-  addPicture(button, "item/icon/39902.png", {-22, -9})->setScale(kPriceIconScale);
-  addSmallText(button, std::to_string(shop().getCost(id)), {10, -8});
-
-  addPicture(this, "pinzhikuang/prop_orange.png", {-182, 0});
-  addPicture(this, "item/icon/39910.png", {-182, 0});
-  AtlasLabel* potential =
-      addAt(this, AtlasLabel::create(std::to_string(shop().getPotential(id)), "gonggong/PUB_miaobianfenhao.png", {10, 14}, '0'),
-            {-142, -34});
-  potential->setAnchorPoint({1, 0.5f});
   return true;
 }
 

@@ -1,7 +1,9 @@
 #include "sandbox/server/game/Refight.h"
 
+#include <algorithm>
 #include <deque>
 
+#include "battle/PetWarriors.h"
 #include "data/BattleInfoTable.h"
 #include "data/FighterBuilding.h"
 #include "data/GlobalPetMap.h"
@@ -56,6 +58,26 @@ int refightStage(const Player& player, const PKStageInfo& stage, int seed, Scene
   BattleLogic battle;
   if (battle.ServerPveVerify(team, waves, seed, BattleLogic::kNoBoss, std::move(releases)) != BattleLogic::Won) return 0;
   return starsFor(static_cast<int>(team.size()), battle.GetPetNum());
+}
+
+BattleLogic::Result refightWounded(std::vector<TowerPetC>& pets, const BattleLogic::Team& enemies, int seed,
+                                   SceneActMap releases) {
+  const WoundedCamp camp = towerFighters(pets);
+  BattleLogic::WoundedTeam fighters;
+  for (std::size_t i = 0; i < camp.fighters.size(); ++i)
+    fighters.push_back({camp.fighters[i], camp.wounds[i].cur_hp, camp.wounds[i].cur_anger});
+
+  BattleLogic logic;
+  const auto result = logic.ServerTowerDefendVerify(fighters, enemies, seed, std::move(releases));
+  const Fighters& standing = logic.GetOurPet(battle::kOurCamp);
+  int soleId = 0;
+  for (TowerPetC& pet : pets) {
+    if (pet.cur_hp <= 0) continue;
+    const auto fighter = std::ranges::find(standing, soleId++, &PetWarriors::GetSoleID);
+    pet.cur_hp = fighter == standing.end() ? 0 : (*fighter)->GetHp();
+    pet.cur_anger = fighter == standing.end() ? 0 : static_cast<int>((*fighter)->GetAnger());
+  }
+  return result;
 }
 
 std::int64_t refightGuildBoss(const Player& player, int bossGroup, int seed, SceneActMap releases) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/BattleLogic.h"
+#include "data/GlodalTower.h"
 #include "data/StageTables.h"
 #include "sandbox.pb.h"
 
@@ -24,6 +25,11 @@ SceneActMap releasesOf(const Releases& reported) {
   for (const auto& release : reported) releases[release.scene()][release.frame()].push_back(release.pet_id());
   return releases;
 }
+
+/// Fights the standing ones of `pets`, each with the health and anger that it carries, against `enemies`, as a defence of
+/// the tower is fought; their health and anger afterwards are left on `pets`, 0 for those who fell.
+BattleLogic::Result refightWounded(std::vector<TowerPetC>& pets, const BattleLogic::Team& enemies, int seed,
+                                   SceneActMap releases);
 
 /// The damage that the player's team deals to a guild boss, which loses no health, over the whole battle.
 std::int64_t refightGuildBoss(const Player& player, int bossGroup, int seed, SceneActMap releases);

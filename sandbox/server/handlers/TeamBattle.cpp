@@ -167,22 +167,8 @@ Foe botFoe(Turn& turn) {
 
 /// Fights the player's standing fighters against the foe with the seed, and leaves the wounds on `pets`.
 int fight(Pets& pets, const Pets& foes, int seed) {
-  const WoundedCamp camp = towerFighters(pets);
-  Pets fighters;
-  for (std::size_t i = 0; i < camp.fighters.size(); ++i)
-    fighters.push_back({camp.fighters[i], camp.wounds[i].cur_hp, camp.wounds[i].cur_anger});
   std::vector<PetData> enemies(foes.begin(), foes.end());
-
-  BattleLogic logic;
-  const auto result = logic.ServerTowerDefendVerify(fighters, numberedFighters(enemies), seed, {});
-  const Fighters& standing = logic.GetOurPet(battle::kOurCamp);
-  int soleId = 0;
-  for (TowerPetC& pet : pets) {
-    if (pet.cur_hp <= 0) continue;
-    const auto fighter = std::ranges::find(standing, soleId++, &PetWarriors::GetSoleID);
-    pet.cur_hp = fighter == standing.end() ? 0 : (*fighter)->GetHp();
-    pet.cur_anger = fighter == standing.end() ? 0 : static_cast<int>((*fighter)->GetAnger());
-  }
+  const auto result = refightWounded(pets, numberedFighters(enemies), seed, {});
   if (result == BattleLogic::Won) return teambattle::kAttackerWon;
   if (result == BattleLogic::Lost) return teambattle::kDefenderWon;
   return teambattle::kDraw;

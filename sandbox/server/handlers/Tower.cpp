@@ -50,22 +50,7 @@ void clearFloor(TowerRun& run, Pets pets) {
 
 /// Whether the reported battle is won. It leaves its wounds on `pets`.
 bool refight(Pets& pets, const BattleLogic::Team& enemies, const auto& report) {
-  const WoundedCamp camp = towerFighters(pets);
-  Pets fighters;
-  for (std::size_t i = 0; i < camp.fighters.size(); ++i)
-    fighters.push_back({camp.fighters[i], camp.wounds[i].cur_hp, camp.wounds[i].cur_anger});
-
-  BattleLogic logic;
-  const auto result = logic.ServerTowerDefendVerify(fighters, enemies, report.seed(), releasesOf(report.release_sskill()));
-  const Fighters& standing = logic.GetOurPet(battle::kOurCamp);
-  int soleId = 0;
-  for (TowerPetC& pet : pets) {
-    if (pet.cur_hp <= 0) continue;
-    const auto fighter = std::ranges::find(standing, soleId++, &PetWarriors::GetSoleID);
-    pet.cur_hp = fighter == standing.end() ? 0 : (*fighter)->GetHp();
-    pet.cur_anger = fighter == standing.end() ? 0 : static_cast<int>((*fighter)->GetAnger());
-  }
-  return result == BattleLogic::Won;
+  return refightWounded(pets, enemies, report.seed(), releasesOf(report.release_sskill())) == BattleLogic::Won;
 }
 
 void give(Turn& turn, int itemId, int count, auto& reply) {
