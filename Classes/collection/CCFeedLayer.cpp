@@ -1,6 +1,7 @@
 #include "collection/CCFeedLayer.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "collection/CCFeedShopLayer.h"
@@ -21,6 +22,7 @@
 #include "net/msg/Reply.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/pet.pb.h"
+#include "pets/PetStrengthSuccess.h"
 #include "ui/HelpBook.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/cells/RewardCell.h"
@@ -50,6 +52,8 @@ constexpr float kFoodCaptionSize = 18;
 constexpr float kToyCaptionSize = 12;
 constexpr float kModelScale = 0.9f;
 constexpr int kEffectsZ = 10;
+/// Above the feeding screen.
+constexpr int kGrowthResultZ = CCFeedLayer::kTag + 1;
 constexpr const char* kBurst = "TX_nulizengjia";
 
 Vec2 canvasCorner() { return {visibleSize().width / 2 - 480, visibleSize().height / 2 - 320}; }
@@ -504,15 +508,24 @@ void CCFeedLayer::OnFeedSuccess(int exp, int strive, int level) {
   pet->strive = strive;
   pet->level = level;
   PetManager& pets = *PetManager::getInstence();
+  const int oldStar = pet->star;
+  std::optional<PetItem> before, after;
   if (PetItem* stored = pets.findPet(pet->pet_id)) {
+    before = *stored;
     stored->exp = exp;
     stored->strive = strive;
     stored->level = level;
+    after = *stored;
   }
   pet->star = pets.getStar(strive);
   if (auto* icon = m_petList->getChildByTag<PetIconFeed>(m_selected)) icon->SetInfo(pet->star, pet->level, pet->advance);
   OnUpdataInfo(m_selected);
   OnPlayArmature(m_feedGain, strive - oldStrive);
+  if (pet->star != oldStar && before && after) {
+    PetStrengthSuccess* result = PetStrengthSuccess::getInstence();
+    runningScene()->addChild(result, kGrowthResultZ);
+    result->show(*before, *after, PetStrengthSuccess::kStarUpTitle);
+  }
 
   if (!changed) return;
   m_expBar.queue.push_back({static_cast<float>(oldExp), static_cast<float>(m_feedGain)});

@@ -1,7 +1,10 @@
 // The tabs that raise a pet by what the player spends: advance, devour, train and break through.
 
+#include "data/PetManager.h"
+#include "pets/PetStrengthSuccess.h"
 #include "pets/PetStrenthPulic.h"
 #include "shell/ScreenRegistry.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -25,6 +28,14 @@ void addPetRaiseScreens(ScreenRegistry& registry) {
   registry.add({.name = "PetStrengthTuPo", .open = [](ScreenHand& hand) {
                   hand.tapBuilding(kStrengthenBuilding);
                   findWindow<PetStrenthPulic>(PetStrenthPulic::kTag)->gotoSubView(SUBVIEW_TUPO);
+                  hand.settle();
+                }});
+  // A feed that gains a star opens it over the feeding screen; here it shows the first pet as it is.
+  registry.add({.name = "PetStrengthSuccess", .open = [](ScreenHand& hand) {
+                  const PetItem& pet = PetManager::getInstence()->my_pets.begin()->second;
+                  PetStrengthSuccess* result = PetStrengthSuccess::getInstence();
+                  runningScene()->addChild(result, 100);
+                  result->show(pet, pet, PetStrengthSuccess::kStarUpTitle);
                   hand.settle();
                 }});
 }

@@ -9,6 +9,7 @@
 #include "data/PetManager.h"
 #include "engine/ui/Widgets.h"
 #include "net/msg/pet.pb.h"
+#include "pets/PetStrengthSuccess.h"
 #include "tests/harness/game/GameTest.h"
 
 namespace {
@@ -119,6 +120,26 @@ TEST_F(FeedScreen, TwoFeedingsAnsweredWithinOneClimbQueueTwoSteps) {
   // A feeding that moves nothing queues nothing.
   feeding().OnFeedSuccess(1000, 0, 30);
   EXPECT_EQ(feeding().queuedExpSteps(), 0u);
+}
+
+TEST_F(FeedScreen, AFeedingThatGainsAStarShowsThePetBeforeAndAfter) {
+  start(veteran().withPetLevel(30).withItem(kBerryTart, 3));
+  openFeeding();
+  const PetItem& pet = storedPet();
+  const int star = pet.getStar();
+  feeding().OnFeedSuccess(pet.exp, pet.strive, pet.level);
+  EXPECT_FALSE(isOpen<PetStrengthSuccess>()) << "no star, no pop-up";
+
+  const int nextStar = PetManager::getInstence()->getStrive(star + 1);
+  feeding().OnFeedSuccess(pet.exp, nextStar, pet.level);
+  EXPECT_EQ(storedPet().getStar(), star + 1);
+  ASSERT_TRUE(isOpen<PetStrengthSuccess>());
+  advance(kSettleSeconds);
+  EXPECT_EQ(textOf("Label_title"), lang("pet_star_up"));
+  shot("pet-feed-star-up");
+  tap("Button_close");
+  EXPECT_FALSE(isOpen<PetStrengthSuccess>());
+  EXPECT_TRUE(isOpen<CCFeedLayer>());
 }
 
 TEST_F(FeedScreen, AToyTriplesItsBondUpToItsLevelAndTheBondDetailsOpen) {
