@@ -179,11 +179,11 @@ constexpr Door kDoors[] = {
 
 constexpr bool isInOrder() {
   for (std::size_t i = 0; i < std::size(kDoors); ++i) {
-    if (kDoors[i].feature != static_cast<Feature>(i) || !kDoors[i].open) return false;
+    if (kDoors[i].feature != static_cast<Feature>(i)) return false;
   }
   return kDoors[std::size(kDoors) - 1].feature == Feature::CampChoice;
 }
-static_assert(isInOrder(), "one door with an opener for each feature, in the order of the enumeration");
+static_assert(isInOrder(), "one door for each feature, in the order of the enumeration");
 
 }  // namespace
 

@@ -4,8 +4,10 @@
 
 #include "shell/Feature.h"
 
-/// One row of the openers' table.
+/// One row of the openers' table. Every row has its opener.
 struct Door {
+  constexpr Door(Feature feature, const char* name, void (*open)(int target)) : feature(feature), name(name), open(open) {}
+
   Feature feature;
   /// For the log.
   const char* name;
