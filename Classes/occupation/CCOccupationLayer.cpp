@@ -57,11 +57,6 @@ bool isInTutorial() { return profile().Enum_NewbieGuideIndex != kGuideFinished; 
 std::string hours(int seconds) { return GetTimeString(kHoursMinutesSeconds, seconds); }
 std::string amount(int value) { return fmt::format("X {}", value); }
 
-Vec2 centreOnScreen(const Widget* widget) {
-  const Size size = widget->getContentSize();
-  return widget->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
 /// The price of the next purchase of arena points, or 0 when the player's VIP level allows no more today.
 int nextArenaPointsPrice() {
   const VIPConfig* vip = Config::getInstence()->getVipCfg(profile().nVIP);
@@ -135,7 +130,7 @@ void CCOccupationLayer::onEnter() {
   m_landList->jumpToTop();
   if (profile().Enum_NewbieGuideIndex != kGuideToTerritory) return;
   m_landList->jumpToBottom();
-  guideTo(kGuideToFreePlot, centreOnScreen(m_landIcons.back()));
+  guideToWidget(kGuideToFreePlot, *m_landIcons.back()->child("CheckBox_xuanzhong"));
 }
 
 void CCOccupationLayer::OnReturnFromBattle(EnumPKStart kind) {
@@ -260,7 +255,7 @@ void CCOccupationLayer::OnupdateAllLand() {
 void CCOccupationLayer::OnButtonCell(Widget* sender, TouchEvent event) {
   Enum_NewbieGuide& step = profile().Enum_NewbieGuideIndex;
   if (event == TouchEvent::Began && step == kGuideToFreePlot) {
-    guideTo(kGuideOccupyPlot, centreOnScreen(m_emptyPanel->child("Button_zhanling")));
+    guideToWidget(kGuideOccupyPlot, *m_emptyPanel->child("Button_zhanling"));
   } else if (!(event == TouchEvent::Ended && step == kGuideFinished)) {
     return;
   }
@@ -275,7 +270,7 @@ void CCOccupationLayer::OnButtonZhanLing(Widget*, TouchEvent event) {
   Enum_NewbieGuide& step = profile().Enum_NewbieGuideIndex;
   if (event == TouchEvent::Began && step == kGuideOccupyPlot) {
     OnButtonZhanLing(kDialogConfirm);
-    guideTo(kGuideLeavePlot, centreOnScreen(m_root->child("Button_back")));
+    guideToWidget(kGuideLeavePlot, *m_root->child("Button_back"));
     return;
   }
   if (event != TouchEvent::Ended || step != kGuideFinished) return;

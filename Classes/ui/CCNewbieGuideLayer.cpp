@@ -24,8 +24,13 @@ void reportStep(Enum_NewbieGuide step) {
   GAME_SEND(game_cmd::CGuideStep, &request, false);
 }
 
+/// What the frame's x lacks of the screen's at a step.
+float frameMargin(Enum_NewbieGuide step) {
+  return step == kGuideOpenMenu || step == kGuideOpenTeam ? 0 : (visibleSize().width - kFrameWidth) / 2;
+}
+
 Rect holeAround(Vec2 point, Enum_NewbieGuide step) {
-  if (step != kGuideOpenMenu && step != kGuideOpenTeam) point.x += (visibleSize().width - kFrameWidth) / 2;
+  point.x += frameMargin(step);
   const Size size = Picture::load("gonggong/Newbie.png").size();
   return {point - size.center(), size};
 }
@@ -77,4 +82,10 @@ bool CCNewbieGuideLayer::ccTouchBegan(const Touch& touch) {
 void guideTo(Enum_NewbieGuide step, Vec2 point, Ref* target, CCNewbieGuideLayer::Callback callback) {
   profile().Enum_NewbieGuideIndex = step;
   CCNewbieGuideLayer::show(point.x, point.y, {}, target, std::move(callback));
+}
+
+void guideToWidget(Enum_NewbieGuide step, const Widget& widget) {
+  Vec2 point = widget.convertToWorldSpace(widget.localBounds().center());
+  point.x -= frameMargin(step);
+  guideTo(step, point);
 }

@@ -37,3 +37,7 @@ private:
 /// Moves the tutorial on to `step`, and shows the overlay for it.
 void guideTo(Enum_NewbieGuide step, engine::Vec2 point, engine::Ref* target = nullptr,
              CCNewbieGuideLayer::Callback callback = {});
+
+/// The same, with the finger on the middle of `widget` as the screen shows it now, for a window whose layout moves with the
+/// screen's width.
+void guideToWidget(Enum_NewbieGuide step, const engine::Widget& widget);

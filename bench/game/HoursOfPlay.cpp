@@ -25,6 +25,13 @@ double heapMegabytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
+/// The heap that the monkey's memory of its tries takes, which is no part of the game: what a copy of it costs.
+double bookkeepingMegabytes(const Monkey& monkey) {
+  const double before = heapMegabytes();
+  const auto copy = monkey.tries();
+  return heapMegabytes() - before;
+}
+
 void heapOverHoursOfPlayAtRandom(benchmark::State& state) {
   static const bool initialised = [] {
     testing::InitGoogleTest();
@@ -36,6 +43,7 @@ void heapOverHoursOfPlayAtRandom(benchmark::State& state) {
   game.start(veteran(), kScreen);
   Monkey monkey(game, kSeed);
   double highest = 0;
+  double bookkeeping = 0;
   int steps = 0;
   const auto playAnHour = [&] {
     const double end = engine::clock::now() + kHour;
@@ -44,12 +52,16 @@ void heapOverHoursOfPlayAtRandom(benchmark::State& state) {
       game.colorAt({1, 1});
       game.forgetLog();
       game.forgetSent();
-      highest = std::max(highest, heapMegabytes());
+      highest = std::max(highest, heapMegabytes() - bookkeepingMegabytes(monkey));
     }
-    return heapMegabytes();
+    bookkeeping = bookkeepingMegabytes(monkey);
+    return heapMegabytes() - bookkeeping;
   };
   for (auto _ : state) {
-    for (int hour = 1; hour <= kHours; ++hour) state.counters["after_" + std::to_string(hour) + "h_MB"] = playAnHour();
+    for (int hour = 1; hour <= kHours; ++hour) {
+      state.counters["after_" + std::to_string(hour) + "h_MB"] = playAnHour();
+      state.counters["monkey_after_" + std::to_string(hour) + "h_MB"] = bookkeeping;
+    }
     state.counters["highest_MB"] = highest;
     state.counters["steps"] = steps;
     if (!testing::Test::HasFailure()) continue;

@@ -59,6 +59,18 @@ TEST_F(ServerOpening, TheTownsButtonOpensDayOneAndEachDayShowsItsPrizesAndItsRan
   expectFreshLoginAgrees();
 }
 
+TEST_F(ServerOpening, TheTownsButtonTappedAgainKeepsTheOpenWindow) {
+  start(veteran());
+  open();
+  tap("Button_day3");
+  const auto* first = window<ActivityKaifu>();
+  tapAt(centerOf(widget(kServerOpeningButton)));
+  EXPECT_EQ(window<ActivityKaifu>(), first);
+  EXPECT_EQ(textOf("Label_name"), "Day 3: Sharp Gear");
+  askRanking();
+  EXPECT_TRUE(isOpen<ActivityRankLayer>());
+}
+
 TEST_F(ServerOpening, DaysAndRankingsOutsideTheWeekShowNothingAndReadNothingAmiss) {
   start(veteran());
   open();

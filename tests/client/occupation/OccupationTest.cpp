@@ -172,6 +172,30 @@ TEST_F(Occupation, TheTutorialOccupiesItsOwnLandAndLeadsBackToPractice) {
   EXPECT_EQ(hold().do_main, occupation::kOwnTeamDomain);
 }
 
+TEST_F(Occupation, OnAWideScreenTheTutorialsFingerPointsAtEachTargetOfTheLands) {
+  start(veteran(), {1136, 640});
+  tapBuilding("Panel_bqt");
+  const auto tapGuided = [this](Widget* target) {
+    ASSERT_TRUE(isOpen<CCNewbieGuideLayer>());
+    const Rect hole = window<CCNewbieGuideLayer>()->getHole();
+    const Vec2 centre = target->convertToWorldSpace(target->localBounds().center());
+    ASSERT_TRUE(hole.contains(centre)) << "the finger is at (" << hole.center().x << ", " << hole.center().y << "), "
+                                       << target->getName() << " at (" << centre.x << ", " << centre.y << ")";
+    tapAt(centre);
+    frame(2);
+  };
+  tapGuided(widget("Button_01", widget("Image_xiuxing")));
+  tapGuided(widget("Button_1", widget("Image_zhongji")));
+  ASSERT_TRUE(isOpen<CCOccupationLayer>());
+  shot("occupation-guide-wide");
+  tapGuided(widget("CheckBox_xuanzhong", widget("Image_tubiao9")));
+  tapGuided(widget("Button_zhanling", panel("Panel_zhanling")));
+  EXPECT_EQ(hold().do_main, occupation::kOwnTeamDomain);
+  tapGuided(widget("Button_back", lands()));
+  EXPECT_FALSE(isOpen<CCOccupationLayer>());
+  EXPECT_TRUE(isOpen<RoleXxLayer>());
+}
+
 TEST_F(Occupation, FewArenaPointsRefuseOccupyingAndRobbing) {
   start(seasoned().with([](sandbox::Player& player) { player.mutable_info()->set_arena_point(4); }));
   openLands();

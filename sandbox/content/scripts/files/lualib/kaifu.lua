@@ -5,6 +5,7 @@ local kaifu = {}
 
 local kButtonTag = 7101
 local kWindowZOrder = 20
+local kWindowTag = 7102
 local kDays = 7
 
 function kaifu.addButton()
@@ -23,9 +24,12 @@ function kaifu.addButton()
   end)
 end
 
+-- The town's button stays within reach beside the window; a second tap keeps the window that is open, and its day.
 function kaifu.show()
+  local scene = director():getRunningScene()
+  if scene:getChildByTag(kWindowTag) then return end
   local window = ActivityKaifu:create()
-  director():getRunningScene():addChild(window, kWindowZOrder)
+  scene:addChild(window, kWindowZOrder, kWindowTag)
   for day = 1, kDays do
     local tab = window:find("Button_day" .. day)
     if tab then onTap(tab, function() window:setDay(day) end) end
