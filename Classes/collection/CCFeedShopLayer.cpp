@@ -6,6 +6,7 @@
 #include "data/FoodShopRules.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalSOC.h"
+#include "data/TutorialSteps.h"
 #include "engine/ui/Widgets.h"
 #include "net/GameSend.h"
 #include "net/MsgPool.h"
@@ -54,14 +55,20 @@ bool CCFeedShopLayer::init() {
   Widget* root = addLayout(this, "guanjunzhiluUi_buy.json");
   Widget* body = root->find("Image_BG");
   m_left = body->find<Label>("Label_66");
-  body->find("Button_back")->addTouchEventListener(this, &CCFeedShopLayer::OnButtonClose);
+  m_close = body->find("Button_back");
+  m_close->addTouchEventListener(this, &CCFeedShopLayer::OnButtonClose);
   m_list = root->find<ScrollView>("ScrollView_7");
   m_list->removeAllChildren();
   ShopToShow(m_shopId);
 
+  // The finger points at the first row's buy button, wherever the layout puts it.
   if (profile().Enum_NewbieGuideIndex == kGuideShopOpens) {
-    profile().Enum_NewbieGuideIndex = kGuideShopBuy;
-    CCNewbieGuideLayer::show(kGuideBuyHole.x, kGuideBuyHole.y);
+    Widget* firstBuy = m_list->tryFind("Button_goumai");
+    if (firstBuy) {
+      guideToWidget(static_cast<Enum_NewbieGuide>(kGuideShopBuy), *firstBuy);
+    } else {
+      guideTo(static_cast<Enum_NewbieGuide>(kGuideShopBuy), kGuideBuyHole);
+    }
   }
   return true;
 }
@@ -110,7 +117,7 @@ void CCFeedShopLayer::OnSBuyFeed(const char* data, int len) {
   const auto record = std::ranges::find(m_goods, buying, &FeedRes::config_id);
   std::vector<RewardItem> bought;
   if (record != m_goods.end()) bought.push_back({record->item_type, record->item_id, record->item_number});
-  RewardAlert::initWithData(bought);
+  RewardAlert* alert = RewardAlert::initWithData(bought);
   if (reply->has_diamond_count()) profile().nRMBCoin = reply->diamond_count();
   ++state().nShopBought;
   counts().addBuyNumber(buying);
@@ -120,6 +127,11 @@ void CCFeedShopLayer::OnSBuyFeed(const char* data, int len) {
   if (profile().Enum_NewbieGuideIndex == kGuideShopBuy) {
     profile().Enum_NewbieGuideIndex = kGuideShopBought;
     CCNewbieGuideLayer::show(kGuideCloseHole.x, kGuideCloseHole.y);
+    // The practice goes back to training through this shop's own way out.
+    if (alert)
+      alert->setTutorialWayBack([close = WeakPtr(m_close)] {
+        if (close) guideToWidget(kGuideTrain, *close);
+      });
   }
 }
 

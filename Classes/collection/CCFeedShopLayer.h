@@ -45,6 +45,7 @@ private:
   int m_shopId;
   std::vector<FeedRes> m_goods;
   engine::ScrollView* m_list = nullptr;
+  engine::Widget* m_close = nullptr;
   engine::Label* m_left = nullptr;
   std::function<void()> m_closed;
 };

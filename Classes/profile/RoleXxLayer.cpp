@@ -46,7 +46,7 @@ constexpr struct {
 } kLandGrades[] = {{"Image_zhongji", 6}, {"Image_gaoji", 5}, {"Image_teji", 4}};
 
 constexpr Vec2 kMiddleLand{734, 310};
-constexpr Vec2 kHighLand{734, 410};
+constexpr Vec2 kQuickPurchase{734, 410};
 constexpr Vec2 kTrainButton{349, 150};
 
 TrainerManager& trainer() { return *TrainerManager::GetInstence(); }
@@ -116,7 +116,7 @@ void RoleXxLayer::bindButtons() {
 void RoleXxLayer::followTheTutorial() {
   Enum_NewbieGuide& step = profile().Enum_NewbieGuideIndex;
   if (step == kGuideToPractice) guideTo(kGuideToTerritory, kMiddleLand);
-  if (step == kGuideToOwnLand) guideTo(kGuideHarvest, kHighLand);
+  if (step == kGuideLeavePlot) guideTo(kGuideToOwnLand, kQuickPurchase);
   if (step == kGuideTrain) guideTo(kGuideFinished, kTrainButton);
 }
 

@@ -75,7 +75,8 @@ void RewardAlert::offerOneMore(bool offered) {
 void RewardAlert::close(Widget*, TouchEvent event) {
   if (event != TouchEvent::Ended) return;
   popOutAndRemove(m_box, this);
-  if (profile().Enum_NewbieGuideIndex == kGuideCloseHarvest) guideTo(kGuideTrain, kBackButton);
+  if (profile().Enum_NewbieGuideIndex != kGuideCloseHarvest) return;
+  m_tutorialWayBack ? m_tutorialWayBack() : guideTo(kGuideTrain, kBackButton);
 }
 
 void RewardAlert::onemoreTouch(Widget* sender, TouchEvent event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <vector>
 
 #include "data/RewardItem.h"
@@ -35,6 +37,9 @@ public:
   void setTypeRewardOnly() { offerOneMore(false); }
   /// Adds the button that asks, through `EVENT_REWARD_ONE_MORE`, for the same item to be used again.
   void setTypeOneMore() { offerOneMore(true); }
+  /// Where the practice tutorial's finger goes when this alert closes on its step, in place of the screen's back corner: the
+  /// opener knows where its way back lies.
+  void setTutorialWayBack(std::function<void()> guide) { m_tutorialWayBack = std::move(guide); }
 
 private:
   void offerOneMore(bool offered);
@@ -47,4 +52,5 @@ private:
   engine::ScrollView* m_list = nullptr;
   engine::Widget* m_closeBesideOneMore = nullptr;
   engine::Widget* m_oneMore = nullptr;
+  std::function<void()> m_tutorialWayBack;
 };

@@ -169,7 +169,7 @@ TEST_F(TrainerPractice, TheTutorialLeadsIntoTheLandsAndEndsAtTheTrainButton) {
   window<CCNewbieGuideLayer>()->removeFromParent();
   frame();
 
-  for (const auto& [step, next, button] : {std::tuple{kGuideToOwnLand, kGuideHarvest, "Image_gaoji"},
+  for (const auto& [step, next, button] : {std::tuple{kGuideLeavePlot, kGuideToOwnLand, "Image_kuaisugoumai"},
                                            std::tuple{kGuideTrain, kGuideFinished, "Image_xiuxingjiemian"}}) {
     profile().Enum_NewbieGuideIndex = step;
     RoleXxLayer::show();
@@ -181,6 +181,27 @@ TEST_F(TrainerPractice, TheTutorialLeadsIntoTheLandsAndEndsAtTheTrainButton) {
     window<RoleXxLayer>()->removeFromParent();
     frame();
   }
+}
+
+// Back from the occupied plot, the finger leads by taps through the trainer's shop, a purchase and its rewards, and back to
+// training, where it points at the train button.
+TEST_F(TrainerPractice, AfterThePlotTheTutorialBuysPotentialAndEndsOnTraining) {
+  start(veteran());
+  profile().Enum_NewbieGuideIndex = kGuideLeavePlot;
+  RoleXxLayer::show();
+  frame();
+  const auto hole = [this] { return window<CCNewbieGuideLayer>()->getHole().center(); };
+  std::vector<int> steps{profile().Enum_NewbieGuideIndex};
+  while (steps.size() < 6 && profile().Enum_NewbieGuideIndex != kGuideFinished) {
+    ASSERT_TRUE(isOpen<CCNewbieGuideLayer>()) << "no finger at step " << profile().Enum_NewbieGuideIndex;
+    tapAt(hole());
+    ASSERT_TRUE(advanceUntil([this] { return !isWaiting(); }));
+    steps.push_back(profile().Enum_NewbieGuideIndex);
+  }
+  EXPECT_THAT(steps, testing::ElementsAre(kGuideToOwnLand, kGuideHarvest, kGuideCloseHarvest, kGuideTrain, kGuideFinished));
+  ASSERT_TRUE(isOpen<RoleXxLayer>());
+  EXPECT_TRUE(widget("Button_xiuxing", widget("Image_xiuxingjiemian"))->hitTest(hole()));
+  shot("practice-guide-train");
 }
 
 TEST_F(TrainerPractice, AHeldLandCountsDownAndIsClearedOnceItsDayHasPassed) {
