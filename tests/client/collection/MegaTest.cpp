@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/PetWarriors.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPetLayer.h"
 #include "collection/CCPetMega.h"
@@ -29,6 +30,8 @@ constexpr int kMoonseed = 30020;
 constexpr int kKilnstripe = 6003;
 constexpr int kPrimeKilnstripe = 6103;
 constexpr int kMegaKilnstripe = 6203;
+/// Its waves last long enough for a super skill fired as soon as it is ready to end before the wave does.
+constexpr int kToughStage = 10048;
 constexpr int kLochwarden = 6009;
 constexpr int kWickpaw = 6001;
 constexpr int kTindertail = 6004;
@@ -152,14 +155,27 @@ TEST_F(Mega, AChainIsAcceptedFollowedAndFinishedAndItsFormFightsInBattle) {
   tap("Button_close");
 
   // The awakened pet fights with its mega form at hand, and plays its part to the end.
-  sendBeginStage(chain(kKilnstripe).missions.rbegin()->second.mission_condition);
+  CGlodalTollgate::GetInstance()->SetTollgateId(kToughStage);
+  sendBeginStage(kToughStage);
   ASSERT_TRUE(advanceUntil([] { return runningBattle() != nullptr; }));
   const auto& ours = runningBattle()->m_ourPets;
   const auto awakened = std::ranges::find_if(ours, [](const auto& fighter) { return fighter->m_petId == kPrimeKilnstripe; });
   ASSERT_NE(awakened, ours.end());
   EXPECT_EQ((*awakened)->m_megaPetId, kMegaKilnstripe);
   EXPECT_NE((*awakened)->m_megaModelId, 0);
-  playBattle(*this);
+  // Only its own super skill is fired, so that the wave lasts until that skill has ended and the form is taken. A super
+  // skill that the wave's end cuts short turns the fighter back as soon as the next wave begins.
+  const engine::RefPtr<CCPetLayer> view = *awakened;
+  const int card = static_cast<int>(awakened - ours.begin());
+  bool fought = false, shown = false;
+  watchBattle(*this, [&] {
+    if (view->m_superSkillReady) tapCard(*this, card);
+    const PetWarriors* fighter = runningBattle()->m_logic.GetPostWarPet(kPrimeKilnstripe);
+    fought = fought || (fighter && fighter->GetPetMega().GetMegaType() == PetMega::Mega);
+    shown = shown || view->m_isMega;
+  });
+  EXPECT_TRUE(fought) << "the super skill ended and the fighter took its mega form";
+  EXPECT_TRUE(shown) << "the view swapped to the mega form";
   advance(6);
   expectFreshLoginAgrees();
 }
