@@ -34,6 +34,15 @@ return {
 
 }  // namespace
 
+std::vector<AuctionLot> auctionLots() {
+  static const DataTable table("AllData/st_auction_lot.json", "the auction's lots are missing");
+  std::vector<AuctionLot> lots;
+  for (const JsonRow& row : table) {
+    lots.push_back({row.integer("reward_type"), row.integer("reward_id"), row.integer("number"), row.integer("tickets")});
+  }
+  return lots;
+}
+
 std::vector<PlannedActivity> activitiesAround(std::int64_t now) {
   std::vector<PlannedActivity> activities;
   const std::int64_t week = kFirstMonday + (now - kFirstMonday) / kWeek * kWeek;
@@ -59,6 +68,23 @@ std::optional<std::string> activityDefinition(int id) {
     writer.String(std::to_string(id).c_str());
     writer.Key("activeBody");
     writer.String(row.text("body").c_str());
+    if (row.integer("type") == kAuctionActivityType) {
+      // Definitions write their numbers as texts.
+      writer.Key("ah");
+      writer.StartArray();
+      for (const AuctionLot& lot : auctionLots()) {
+        writer.StartObject();
+        for (const auto& [key, value] : {std::pair{"rewardType", lot.reward_type},
+                                         {"rewardID", lot.reward_id},
+                                         {"number", lot.number},
+                                         {"lotterynumber", lot.tickets}}) {
+          writer.Key(key);
+          writer.String(std::to_string(value).c_str());
+        }
+        writer.EndObject();
+      }
+      writer.EndArray();
+    }
     writer.EndObject();
     return text.GetString();
   }
