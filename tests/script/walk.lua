@@ -20,7 +20,7 @@ end
 -- Activity panels that are not bound yet; the walk names them and passes over them.
 local pending = {
   ActivityPay = true, ActivityBless = true, ActivityChristmas = true, ActivityConsum = true,
-  ActivityFbGodPet = true, ActivityFumo = true, ActivityGive = true, ActivityLuckyWheel = true, ActivityNotice = true,
+  ActivityFbGodPet = true, ActivityFumo = true, ActivityLuckyWheel = true, ActivityNotice = true,
   ActivityOffGoods = true, ActivityPurchase = true, ActivitySPFB = true, ActivityTaskComp = true, ActivityThanksGiving = true,
 }
 
@@ -311,7 +311,7 @@ do
   hall:AddSelfToScene()
   advance(2)
   local infos = hall:getActivityInfos()
-  expect(infos:size() == 4, "the hall lists %d activities", infos:size())
+  expect(infos:size() == 5, "the hall lists %d activities", infos:size())
   local again = hall:getActivityInfos()
   expect(infos[0]:getId() == again[0]:getId(), "an earlier list of the activities does not outlive a later one")
   local first = infos[0]

@@ -32,6 +32,37 @@ return {
 }
 )lua";
 
+/// The give-away's level band and its days, each with its rewards in the table's order.
+void writeGiveAway(rapidjson::Writer<rapidjson::StringBuffer>& writer) {
+  static const DataTable table("AllData/st_give_day.json", "the give-away's days are missing");
+  writer.Key("levelMin");
+  writer.String("1");
+  writer.Key("levelMax");
+  writer.String("80");
+  writer.Key("presentType");
+  writer.StartArray();
+  int open = 0;
+  for (const JsonRow& row : table) {
+    if (row.integer("day") != open) {
+      if (open != 0) writer.EndArray(), writer.EndObject();
+      open = row.integer("day");
+      writer.StartObject();
+      writer.Key("day");
+      writer.String(std::to_string(open).c_str());
+      writer.Key("reward");
+      writer.StartArray();
+    }
+    writer.StartObject();
+    for (const char* key : {"rewardType", "rewardID", "number"}) {
+      writer.Key(key);
+      writer.String(std::to_string(row.integer(key)).c_str());
+    }
+    writer.EndObject();
+  }
+  if (open != 0) writer.EndArray(), writer.EndObject();
+  writer.EndArray();
+}
+
 }  // namespace
 
 std::vector<AuctionLot> auctionLots() {
@@ -85,6 +116,7 @@ std::optional<std::string> activityDefinition(int id) {
       }
       writer.EndArray();
     }
+    if (row.integer("type") == kGiveAwayActivityType) writeGiveAway(writer);
     writer.EndObject();
     return text.GetString();
   }

@@ -18,6 +18,9 @@ struct PlannedActivity {
 /// The calendar's lottery auction, whose definition lists the lots of table st_auction_lot.
 inline constexpr int kAuctionActivityType = 11;
 
+/// The calendar's give-away, whose definition lists the days of table st_give_day for levels 1 to 80.
+inline constexpr int kGiveAwayActivityType = 15;
+
 /// One lot of the auction: its reward and its tickets.
 struct AuctionLot {
   int reward_type = 0;
