@@ -10,10 +10,11 @@ using namespace engine;
 namespace {
 
 constexpr const char* kClassName = "ActivityGive";
-constexpr Color kTitleColor{236, 208, 133};
+// Dark on the hall's light sheet, where a pale gold cannot be read.
+constexpr Color kTitleColor{97, 50, 10};
 constexpr Size kListSize{455, 262};
 constexpr float kRowStep = 106;
-constexpr float kTitleDrop = 32;
+constexpr float kTitleRise = 24;
 
 std::vector<RewardItem> rewardsOf(const rapidjson::Value& day) {
   std::vector<RewardItem> rewards;
@@ -54,7 +55,8 @@ bool ActivityGive::init() {
   return true;
 }
 
-void ActivityGive::resetPostion() { m_title->setPosition({0, static_cast<float>(getBaseBottom()) - kTitleDrop}); }
+// The title heads the list from just above it: lower down, the first day's row would hide it.
+void ActivityGive::resetPostion() { m_title->setPosition({0, static_cast<float>(getBaseBottom()) + kTitleRise}); }
 
 void ActivityGive::loadJson(const std::string& file, time_t begin, time_t end) {
   rapidjson::Document document;

@@ -9,8 +9,9 @@ namespace {
 
 /// The tag of the server-opening button that the start script adds to the town.
 constexpr int kServerOpeningButton = 7101;
-/// The type of the sample calendar's lottery auction.
+/// The types of the sample calendar's lottery auction and give-away.
 constexpr int kAuctionType = 11;
+constexpr int kGiveAwayType = 15;
 
 /// Opens the hall and selects its first activity of this type, when it lists one.
 void openHallAt(ScreenHand& hand, int type) {
@@ -42,6 +43,7 @@ void addActivityScreens(ScreenRegistry& registry) {
                   hand.settle();
                 }});
   registry.add({.name = "ActivityAuction", .open = [](ScreenHand& hand) { openHallAt(hand, kAuctionType); }});
+  registry.add({.name = "ActivityGive", .open = [](ScreenHand& hand) { openHallAt(hand, kGiveAwayType); }});
   registry.add({.name = "ActivityKaifu", .open = [](ScreenHand& hand) { hand.tap(kServerOpeningButton); }});
   registry.add({.name = "ActivityRankLayer", .open = [](ScreenHand& hand) {
                   hand.tap(kServerOpeningButton);
