@@ -5,7 +5,6 @@
 #include "data/Language.h"
 #include "data/QorEvent.h"
 #include "engine/core/Log.h"
-#include "engine/ui/LayoutReader.h"
 #include "net/GameSend.h"
 #include "net/MsgPool.h"
 #include "net/msg/Reply.h"
@@ -48,9 +47,10 @@ bool ActivityAuction::init() {
   m_currentLot = -1;
   m_ticketsLeft = 0;
 
-  const RefPtr<Widget> tree = loadLayout("huodongPaimai.json");
-  const RefPtr<Widget> content = tree->find("Image_1_0");
+  Widget* layout = addLayout(this, "huodongPaimai.json");
+  const RefPtr<Widget> content = layout->find("Image_1_0");
   content->removeFromParent();
+  layout->removeFromParent();
   addChild(content.get());
   m_content = content.get();
 

@@ -20,7 +20,7 @@ end
 -- Activity panels that are not bound yet; the walk names them and passes over them.
 local pending = {
   ActivityPay = true, ActivityBless = true, ActivityChristmas = true, ActivityConsum = true,
-  ActivityFbGodPet = true, ActivityFumo = true, ActivityLuckyWheel = true, ActivityNotice = true,
+  ActivityFbGodPet = true, ActivityFumo = true, ActivityLuckyWheel = true,
   ActivityOffGoods = true, ActivityPurchase = true, ActivitySPFB = true, ActivityTaskComp = true, ActivityThanksGiving = true,
 }
 
