@@ -3,11 +3,35 @@
 #include "activity/ActivityRankLayer.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/WaitingLayer.h"
+#include "ui/Window.h"
 
 namespace {
 
 /// The tag of the server-opening button that the start script adds to the town.
 constexpr int kServerOpeningButton = 7101;
+/// The types of the sample calendar's lottery auction and give-away.
+constexpr int kAuctionType = 11;
+constexpr int kGiveAwayType = 15;
+
+/// Opens the hall and selects its first activity of this type, when it lists one.
+void openHallAt(ScreenHand& hand, int type) {
+  hand.tap("Button_huodong");
+  (void)hand.advanceUntil([&hand] { return hand.widget("Panel_neirong") && !WaitingLayer::isShown(); });
+  hand.settle();
+  ActivityLayer* hall = nullptr;
+  for (const auto& child : runningScene() ? runningScene()->getChildren() : std::vector<engine::RefPtr<engine::Node>>{}) {
+    if (auto* found = dynamic_cast<ActivityLayer*>(child.get())) hall = found;
+  }
+  if (!hall) return;
+  const std::vector<ActivityInfo*> infos = hall->getActivityInfos();
+  for (size_t i = 0; i < infos.size(); ++i) {
+    if (infos[i]->getType() != type) continue;
+    hand.tap(static_cast<int>(i), hall);
+    (void)hand.advanceUntil([] { return !WaitingLayer::isShown(); });
+    hand.settle();
+    return;
+  }
+}
 
 }  // namespace
 
@@ -18,6 +42,8 @@ void addActivityScreens(ScreenRegistry& registry) {
                   (void)hand.advanceUntil([&hand] { return hand.widget("Panel_neirong") && !WaitingLayer::isShown(); });
                   hand.settle();
                 }});
+  registry.add({.name = "ActivityAuction", .open = [](ScreenHand& hand) { openHallAt(hand, kAuctionType); }});
+  registry.add({.name = "ActivityGive", .open = [](ScreenHand& hand) { openHallAt(hand, kGiveAwayType); }});
   registry.add({.name = "ActivityKaifu", .open = [](ScreenHand& hand) { hand.tap(kServerOpeningButton); }});
   registry.add({.name = "ActivityRankLayer", .open = [](ScreenHand& hand) {
                   hand.tap(kServerOpeningButton);

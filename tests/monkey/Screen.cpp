@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "activity/ActivityBase.h"
 #include "shell/WaitingLayer.h"
 #include "tests/harness/Stage.h"
 #include "ui/UIDialogLayer.h"
@@ -20,7 +21,8 @@ std::string classOf(const Node& node) {
 
 void collect(const Node& node, Screen& screen) {
   if (!node.isDrawn()) return;
-  if (dynamic_cast<const Layer*>(&node) || !node.getParent()) {
+  // An activity panel is a screen of its own within the hall.
+  if (dynamic_cast<const Layer*>(&node) || dynamic_cast<const ActivityBase*>(&node) || !node.getParent()) {
     if (dynamic_cast<const UIDialogLayer*>(&node) || dynamic_cast<const WaitingLayer*>(&node)) return;
     if (std::string name = classOf(node); !name.starts_with("engine::")) screen.insert(std::move(name));
   }

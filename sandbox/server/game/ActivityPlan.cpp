@@ -32,7 +32,47 @@ return {
 }
 )lua";
 
+/// The give-away's level band and its days, each with its rewards in the table's order.
+void writeGiveAway(rapidjson::Writer<rapidjson::StringBuffer>& writer) {
+  static const DataTable table("AllData/st_give_day.json", "the give-away's days are missing");
+  writer.Key("levelMin");
+  writer.String("1");
+  writer.Key("levelMax");
+  writer.String("80");
+  writer.Key("presentType");
+  writer.StartArray();
+  int open = 0;
+  for (const JsonRow& row : table) {
+    if (row.integer("day") != open) {
+      if (open != 0) writer.EndArray(), writer.EndObject();
+      open = row.integer("day");
+      writer.StartObject();
+      writer.Key("day");
+      writer.String(std::to_string(open).c_str());
+      writer.Key("reward");
+      writer.StartArray();
+    }
+    writer.StartObject();
+    for (const char* key : {"rewardType", "rewardID", "number"}) {
+      writer.Key(key);
+      writer.String(std::to_string(row.integer(key)).c_str());
+    }
+    writer.EndObject();
+  }
+  if (open != 0) writer.EndArray(), writer.EndObject();
+  writer.EndArray();
+}
+
 }  // namespace
+
+std::vector<AuctionLot> auctionLots() {
+  static const DataTable table("AllData/st_auction_lot.json", "the auction's lots are missing");
+  std::vector<AuctionLot> lots;
+  for (const JsonRow& row : table) {
+    lots.push_back({row.integer("reward_type"), row.integer("reward_id"), row.integer("number"), row.integer("tickets")});
+  }
+  return lots;
+}
 
 std::vector<PlannedActivity> activitiesAround(std::int64_t now) {
   std::vector<PlannedActivity> activities;
@@ -59,6 +99,24 @@ std::optional<std::string> activityDefinition(int id) {
     writer.String(std::to_string(id).c_str());
     writer.Key("activeBody");
     writer.String(row.text("body").c_str());
+    if (row.integer("type") == kAuctionActivityType) {
+      // Definitions write their numbers as texts.
+      writer.Key("ah");
+      writer.StartArray();
+      for (const AuctionLot& lot : auctionLots()) {
+        writer.StartObject();
+        for (const auto& [key, value] : {std::pair{"rewardType", lot.reward_type},
+                                         {"rewardID", lot.reward_id},
+                                         {"number", lot.number},
+                                         {"lotterynumber", lot.tickets}}) {
+          writer.Key(key);
+          writer.String(std::to_string(value).c_str());
+        }
+        writer.EndObject();
+      }
+      writer.EndArray();
+    }
+    if (row.integer("type") == kGiveAwayActivityType) writeGiveAway(writer);
     writer.EndObject();
     return text.GetString();
   }

@@ -15,6 +15,22 @@ struct PlannedActivity {
   std::int64_t end = 0;
 };
 
+/// The calendar's lottery auction, whose definition lists the lots of table st_auction_lot.
+inline constexpr int kAuctionActivityType = 11;
+
+/// The calendar's give-away, whose definition lists the days of table st_give_day for levels 1 to 80.
+inline constexpr int kGiveAwayActivityType = 15;
+
+/// One lot of the auction: its reward and its tickets.
+struct AuctionLot {
+  int reward_type = 0;
+  int reward_id = 0;
+  int number = 0;
+  int tickets = 0;
+};
+/// In the order of the definition, whose positions are the lots' ids.
+std::vector<AuctionLot> auctionLots();
+
 /// The activities that run at `now` or begin within the next days, each at its nearest occurrence that has not ended.
 std::vector<PlannedActivity> activitiesAround(std::int64_t now);
 

@@ -7,6 +7,7 @@ namespace sandbox {
 
 void addActivityRoutes(Routes& routes);
 void addArenaRoutes(Routes& routes);
+void addAuctionRoutes(Routes& routes);
 void addBagRoutes(Routes& routes);
 /// Without `cheatsAllowed`, every cheat is refused.
 void addCheatRoutes(Routes& routes, bool cheatsAllowed);
@@ -44,6 +45,7 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   Routes routes;
   addActivityRoutes(routes);
   addArenaRoutes(routes);
+  addAuctionRoutes(routes);
   addBagRoutes(routes);
   addCheatRoutes(routes, cheatsAllowed);
   addCodeRoutes(routes);

@@ -4,6 +4,7 @@
 #include "activity/ActivityLayer.h"
 #include "activity/LuaLayer.h"
 #include "engine/core/Files.h"
+#include "engine/ui/ScrollView.h"
 #include "net/msg/active.pb.h"
 #include "tests/harness/TlsSite.h"
 #include "tests/harness/game/GameTest.h"
@@ -64,13 +65,19 @@ TEST_F(Hall, OpensFromTheTownFetchesItsFilesOnceAndShowsEachActivity) {
   ActivityLayer* hall = openHall();
   ASSERT_TRUE(hall);
   EXPECT_THAT(fetched(), UnorderedElementsAre("/scripts/Activity30.lua", "/activities/ClientActivity101.json",
-                                              "/activities/ClientActivity102.json", "/activities/ClientActivity104.json"));
-  EXPECT_THAT(rowNames(), ElementsAre("Town Notice", "Fern Festival", "Sea Voyage"));
+                                              "/activities/ClientActivity102.json", "/activities/ClientActivity104.json",
+                                              "/activities/ClientActivity111.json", "/activities/ClientActivity115.json"));
+  EXPECT_THAT(rowNames(), ElementsAre("Town Notice", "Fern Festival", "Lucky Lots", "Gift Days", "Sea Voyage"));
   EXPECT_THAT(textOf("Label_riqi"), "Today: 2026/6/15");
   EXPECT_THAT(texts(hall), testing::Contains("From 6/15 to 6/21"));
   shot("activity-hall");
 
-  tap(all<ActivityItemCell>()[2]->button());
+  // The row holds more activities than it shows; the last lies past its right edge.
+  auto* row = dynamic_cast<engine::ScrollView*>(widget("ScrollView_xiangmu"));
+  ASSERT_TRUE(row);
+  row->setInnerPosition({-row->getInnerContainerSize().width, 0});
+  frame(2);
+  tap(all<ActivityItemCell>()[4]->button());
   EXPECT_THAT(texts(widget("Panel_neirong")), testing::Contains("From 6/16 to 6/20"));
   shot("activity-hall-voyage");
   closeHall();
@@ -78,7 +85,7 @@ TEST_F(Hall, OpensFromTheTownFetchesItsFilesOnceAndShowsEachActivity) {
 
   ASSERT_TRUE(openHall());
   EXPECT_THAT(fetched(), IsEmpty()) << "every file was found where the first opening left it";
-  EXPECT_EQ(rowNames().size(), 3u);
+  EXPECT_EQ(rowNames().size(), 5u);
   closeHall();
   expectFreshLoginAgrees();
 }
@@ -91,7 +98,7 @@ TEST_F(Hall, AScriptThatFailsLeavesItsActivityWithTheCommonPanel) {
   ASSERT_TRUE(openHall());
   EXPECT_THAT(fetched(), testing::Not(testing::Contains("/scripts/Activity30.lua")));
   EXPECT_THAT(logText(), testing::HasSubstr("the ship has sunk"));
-  EXPECT_THAT(rowNames(), ElementsAre("Town Notice", "Fern Festival", "Sea Voyage"));
+  EXPECT_THAT(rowNames(), ElementsAre("Town Notice", "Fern Festival", "Lucky Lots", "Gift Days", "Sea Voyage"));
 }
 
 TEST_F(Hall, AListIsSortedByBeginAndThenId) {
