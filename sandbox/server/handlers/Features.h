@@ -6,6 +6,7 @@
 namespace sandbox {
 
 void addActivityRoutes(Routes& routes);
+void addActivityTotalRoutes(Routes& routes);
 void addArenaRoutes(Routes& routes);
 void addBagRoutes(Routes& routes);
 /// Without `cheatsAllowed`, every cheat is refused.
@@ -43,6 +44,7 @@ void addWelfareRoutes(Routes& routes);
 inline Routes allRoutes(bool cheatsAllowed = false) {
   Routes routes;
   addActivityRoutes(routes);
+  addActivityTotalRoutes(routes);
   addArenaRoutes(routes);
   addBagRoutes(routes);
   addCheatRoutes(routes, cheatsAllowed);

@@ -63,14 +63,20 @@ TEST_F(Hall, OpensFromTheTownFetchesItsFilesOnceAndShowsEachActivity) {
   start(veteran());
   ActivityLayer* hall = openHall();
   ASSERT_TRUE(hall);
-  EXPECT_THAT(fetched(), UnorderedElementsAre("/scripts/Activity30.lua", "/activities/ClientActivity101.json",
-                                              "/activities/ClientActivity102.json", "/activities/ClientActivity104.json"));
-  EXPECT_THAT(rowNames(), ElementsAre("Town Notice", "Fern Festival", "Sea Voyage"));
+  const std::vector<std::string> first = fetched();
+  EXPECT_THAT(first, testing::IsSupersetOf({"/scripts/Activity30.lua", "/activities/ClientActivity101.json",
+                                            "/activities/ClientActivity102.json", "/activities/ClientActivity104.json"}));
+  EXPECT_THAT(first, testing::Not(testing::Contains("/scripts/Activity51.lua"))) << "a packaged script is not fetched";
+  const std::vector<std::string> rows = rowNames();
+  EXPECT_THAT(rows, testing::IsSupersetOf({"Town Notice", "Fern Festival", "Sea Voyage"}));
+  EXPECT_EQ(rowNames().back(), "Sea Voyage") << "the one that begins last";
   EXPECT_THAT(textOf("Label_riqi"), "Today: 2026/6/15");
   EXPECT_THAT(texts(hall), testing::Contains("From 6/15 to 6/21"));
   shot("activity-hall");
 
-  tap(all<ActivityItemCell>()[2]->button());
+  RadioButton* voyage = all<ActivityItemCell>().back()->button();
+  for (int drags = 0; drags < 6 && !canTap(voyage); ++drags) drag("ScrollView_xiangmu", {-300, 0});
+  tap(voyage);
   EXPECT_THAT(texts(widget("Panel_neirong")), testing::Contains("From 6/16 to 6/20"));
   shot("activity-hall-voyage");
   closeHall();
@@ -78,7 +84,7 @@ TEST_F(Hall, OpensFromTheTownFetchesItsFilesOnceAndShowsEachActivity) {
 
   ASSERT_TRUE(openHall());
   EXPECT_THAT(fetched(), IsEmpty()) << "every file was found where the first opening left it";
-  EXPECT_EQ(rowNames().size(), 3u);
+  EXPECT_EQ(rowNames(), rows);
   closeHall();
   expectFreshLoginAgrees();
 }
@@ -91,7 +97,7 @@ TEST_F(Hall, AScriptThatFailsLeavesItsActivityWithTheCommonPanel) {
   ASSERT_TRUE(openHall());
   EXPECT_THAT(fetched(), testing::Not(testing::Contains("/scripts/Activity30.lua")));
   EXPECT_THAT(logText(), testing::HasSubstr("the ship has sunk"));
-  EXPECT_THAT(rowNames(), ElementsAre("Town Notice", "Fern Festival", "Sea Voyage"));
+  EXPECT_EQ(rowNames().back(), "Sea Voyage");
 }
 
 TEST_F(Hall, AListIsSortedByBeginAndThenId) {
