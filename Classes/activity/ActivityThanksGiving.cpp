@@ -63,7 +63,7 @@ bool ActivityThanksGiving::init() {
   m_return = stepLabel(m_step, {-3, -44}, true);
   m_return->setText(lang("thanksgiving_random_back"));
   m_range = stepLabel(m_step, {2, -68}, true);
-  m_total = stepLabel(m_step, {-16, -100}, false);
+  m_total = stepLabel(m_step, {-16, -100}, true);
   return true;
 }
 

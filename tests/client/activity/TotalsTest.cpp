@@ -150,7 +150,7 @@ TEST_F(Totals, ThePurchasePanelCountsWhatIsLeftOfEachTopUpAmount) {
   ASSERT_TRUE(offers);
   EXPECT_TRUE(lastSent<pro_active::CGetCostPay>(game_cmd::CGetCostPay));
   // Three times for 6, of which one is used; 30 was never topped up; 128 has no tier.
-  EXPECT_THAT(texts(offers), IsSupersetOf({"Top up 6", "2 times left", "Top up 30", "1 times left"}));
+  EXPECT_THAT(texts(offers), IsSupersetOf({"Top up 6", "Times left: 2", "Top up 30", "Times left: 1"}));
   EXPECT_THAT(rowHeights(offers), ElementsAre(262, 156));
   shot("activity-hall-offers");
 
