@@ -3,11 +3,13 @@
 #include "activity/ActivityPurchase.h"
 #include "activity/ActivityRewards.h"
 #include "activity/ActivityThanksGiving.h"
+#include "data/TimeSyn.h"
 #include "net/msg/active.pb.h"
 #include "shop/CCVIPLayer.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/RadioButton.h"
 #include "ui/RewardAlert.h"
+#include "ui/UIDialogLayer.h"
 #include "ui/VIPAndDiamondAlert.h"
 
 namespace {
@@ -208,6 +210,42 @@ TEST_F(Totals, AStepThatCostsMoreThanThePlayerHasIsNotSentAndAFinishedLadderIsDi
   EXPECT_FALSE(button->isTouchEnabled());
   EXPECT_THAT(texts(ladder), IsSupersetOf({"501 to 1000 diamonds", "Given back so far: 1234"}));
   EXPECT_FALSE(ladder->find("Label_cost")->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Totals, PanelsOfAnActivityThatIsNotOpenAskNothingAndKeepTheirButtons) {
+  start(veteran().withDiamonds(1000));
+  openHall();
+  // Last year's run of the same activities, from the definitions that the hall fetched.
+  const time_t begin = TimeSyn::getInstence()->getNowServerTime() - 400 * 24 * 3600;
+  const time_t end = begin + 7 * 24 * 3600;
+  forgetSent();
+  const engine::RefPtr<ActivityConsum> spend(ActivityConsum::create());
+  spend->loadJson("ClientActivity152.json", begin, end);
+  const engine::RefPtr<ActivityTaskComp> tasks(ActivityTaskComp::create());
+  tasks->loadJson("ClientActivity153.json", begin, end);
+  const engine::RefPtr<ActivityThanksGiving> ladder(ActivityThanksGiving::create());
+  ladder->loadJson("ClientActivity155.json", begin, end);
+  frame(3);
+  EXPECT_TRUE(sent().empty());
+  EXPECT_EQ(spend->find<engine::Label>("Label_total")->getStringValue(), "");
+  EXPECT_TRUE(spend->find("Button_go")->isVisible() && spend->find("Button_go")->isTouchEnabled());
+  EXPECT_EQ(tasks->find<engine::Label>("Label_total")->getStringValue(), "Tasks done: 0");
+  EXPECT_FALSE(tasks->find("Button_go")->isTouchEnabled());
+
+  ladder->thanksgivingTouch(nullptr, engine::TouchEvent::Ended);
+  EXPECT_EQ(dialogText(), lang("activity_not_open"));
+  EXPECT_TRUE(sent().empty());
+
+  // A purchase panel whose definition has no top-up amounts says so, and lists nothing.
+  for (UIDialogLayer* dialog : all<UIDialogLayer>()) dialog->removeFromParent();
+  const engine::RefPtr<ActivityPurchase> offers(ActivityPurchase::create());
+  offers->loadJson("ClientActivity151.json", begin, end);
+  EXPECT_EQ(dialogText(), "ActivityPurchase json file err");
+  EXPECT_TRUE(rowHeights(offers.get()).empty());
 }
 
 }  // namespace
