@@ -2,6 +2,7 @@
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <algorithm>
 
 #include "data/DataTable.h"
 
@@ -15,6 +16,51 @@ constexpr std::int64_t kFirstMonday = 4 * kDay;
 /// How far ahead the hall lists what has not begun.
 constexpr std::int64_t kLookAhead = 2 * kDay;
 constexpr int kFirstScriptedType = 28;
+
+/// The tiers that definitions hold beside their name and text.
+const DataTable& tiers() {
+  static const DataTable table("AllData/st_activity_tiers.json");
+  return table;
+}
+
+/// The parts of a text between its separators; none of an empty text.
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find(separator, start), text.size());
+    parts.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+rapidjson::Value textValue(const std::string& text, rapidjson::Document::AllocatorType& allocator) {
+  return rapidjson::Value(text.c_str(), static_cast<rapidjson::SizeType>(text.size()), allocator);
+}
+
+/// One tier as the definition writes it: every value a text.
+rapidjson::Value tierOf(const JsonRow& row, rapidjson::Document::AllocatorType& allocator) {
+  rapidjson::Value tier(rapidjson::kObjectType);
+  for (const std::string& field : split(row.text("fields"), ';')) {
+    const size_t equals = field.find('=');
+    if (equals == std::string::npos) continue;
+    tier.AddMember(textValue(field.substr(0, equals), allocator), textValue(field.substr(equals + 1), allocator), allocator);
+  }
+  const std::vector<std::string> rewards = split(row.text("rewards"), ',');
+  if (rewards.empty()) return tier;
+  rapidjson::Value list(rapidjson::kArrayType);
+  for (const std::string& reward : rewards) {
+    const std::vector<std::string> parts = split(reward, ':');
+    if (parts.size() != 3) continue;
+    rapidjson::Value item(rapidjson::kObjectType);
+    item.AddMember("rewardType", textValue(parts[0], allocator), allocator);
+    item.AddMember("rewardID", textValue(parts[1], allocator), allocator);
+    item.AddMember("number", textValue(parts[2], allocator), allocator);
+    list.PushBack(item, allocator);
+  }
+  tier.AddMember("reward", list, allocator);
+  return tier;
+}
 
 const DataTable& plan() {
   static const DataTable table("AllData/st_activity_plan.json", "the activity plan is missing");
@@ -117,8 +163,36 @@ std::optional<std::string> activityDefinition(int id) {
       writer.EndArray();
     }
     if (row.integer("type") == kGiveAwayActivityType) writeGiveAway(writer);
+    if (const auto members = activityDetails(id)) {
+      for (const auto& member : members->GetObject()) {
+        writer.Key(member.name.GetString(), member.name.GetStringLength());
+        member.value.Accept(writer);
+      }
+    }
     writer.EndObject();
     return text.GetString();
+  }
+  return std::nullopt;
+}
+
+std::optional<rapidjson::Document> activityDetails(int id) {
+  rapidjson::Document members(rapidjson::kObjectType);
+  auto& allocator = members.GetAllocator();
+  for (const JsonRow& row : tiers()) {
+    if (row.integer("activity") != id) continue;
+    const std::string list = row.text("list");
+    if (!members.HasMember(list.c_str())) {
+      members.AddMember(textValue(list, allocator), rapidjson::Value(rapidjson::kArrayType), allocator);
+    }
+    members[list.c_str()].PushBack(tierOf(row, allocator), allocator);
+  }
+  if (members.MemberCount() == 0) return std::nullopt;
+  return members;
+}
+
+std::optional<PlannedActivity> runningActivity(std::int64_t now, int type) {
+  for (const PlannedActivity& planned : activitiesAround(now)) {
+    if (planned.type == type && planned.begin <= now && now < planned.end) return planned;
   }
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <rapidjson/document.h>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@ std::vector<PlannedActivity> activitiesAround(std::int64_t now);
 
 /// What the content server serves as "ClientActivity<id>.json": the definition of a planned activity.
 std::optional<std::string> activityDefinition(int id);
+/// The members that the definition of an activity holds beside its name and text, when it has any.
+std::optional<rapidjson::Document> activityDetails(int id);
+/// The activity of the type that runs at `now`: there is at most one.
+std::optional<PlannedActivity> runningActivity(std::int64_t now, int type);
 /// What it serves as "Activity<type>.lua", for the types that come with a script.
 std::optional<std::string> activityScript(int type);
 

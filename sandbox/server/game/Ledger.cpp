@@ -92,6 +92,10 @@ void credit(Player& player, int itemId, std::int64_t amount) {
 bool spend(Player& player, int itemId, int amount) {
   if (amount < 0 || balance(player, itemId) < amount) return false;
   credit(player, itemId, -amount);
+  if (itemId == MONEY_DIAMOND) {
+    player.set_diamonds_spent(
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{player.diamonds_spent()} + amount, INT32_MAX)));
+  }
   return true;
 }
 

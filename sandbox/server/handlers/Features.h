@@ -6,6 +6,7 @@
 namespace sandbox {
 
 void addActivityRoutes(Routes& routes);
+void addActivityTotalRoutes(Routes& routes);
 void addArenaRoutes(Routes& routes);
 void addAuctionRoutes(Routes& routes);
 void addBagRoutes(Routes& routes);
@@ -44,6 +45,7 @@ void addWelfareRoutes(Routes& routes);
 inline Routes allRoutes(bool cheatsAllowed = false) {
   Routes routes;
   addActivityRoutes(routes);
+  addActivityTotalRoutes(routes);
   addArenaRoutes(routes);
   addAuctionRoutes(routes);
   addBagRoutes(routes);

@@ -41,6 +41,7 @@ void deliver(Turn& turn, const tagPayInfo* pack, int diamondsPaid) {
   credit(turn.player, MONEY_DIAMOND, pack ? diamondsOf(*pack, isFirstTopUp) : diamondsPaid);
   info.set_charge(bounded(std::int64_t{info.charge()} + (pack ? pack->base_diamond : diamondsPaid)));
   if (pack) credit(turn.player, MONEY_VIP_MONEY, pack->money);
+  if (pack) ++(*turn.player.mutable_top_ups())[pack->money];
   if (pack && pack->special == kMonthCardPack) {
     turn.player.set_month_card_days(turn.player.month_card_days() + kMonthCardDays);
     month_card::SChangeMonthCardDay push;

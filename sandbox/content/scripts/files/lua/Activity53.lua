@@ -1,0 +1,8 @@
+-- The task-completion panel, filled from its activity's definition.
+return {
+  create = function(info)
+    local panel = ActivityTaskComp:create()
+    panel:loadJson(("ClientActivity%d.json"):format(info:getId()), info:getStart_t(), info:getEnd_t())
+    return panel
+  end,
+}
