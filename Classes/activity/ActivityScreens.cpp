@@ -3,11 +3,34 @@
 #include "activity/ActivityRankLayer.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/WaitingLayer.h"
+#include "ui/Window.h"
 
 namespace {
 
 /// The tag of the server-opening button that the start script adds to the town.
 constexpr int kServerOpeningButton = 7101;
+/// The activity types of the sample calendar's panels.
+constexpr int kLuckyWheelType = 41;
+constexpr int kEnchantPaybackType = 42;
+
+/// Opens the hall and selects the first activity of this type.
+void openPanelOfType(ScreenHand& hand, int type) {
+  hand.tap("Button_huodong");
+  (void)hand.advanceUntil([&hand] { return hand.widget("Panel_neirong") && !WaitingLayer::isShown(); });
+  ActivityLayer* hall = nullptr;
+  for (const auto& child : runningScene()->getChildren()) {
+    if (auto* found = dynamic_cast<ActivityLayer*>(child.get())) hall = found;
+  }
+  if (!hall) return;
+  const std::vector<ActivityInfo*> infos = hall->getActivityInfos();
+  for (size_t row = 0; row < infos.size(); ++row) {
+    if (infos[row]->getType() != type) continue;
+    hand.tap(static_cast<int>(row), hall);
+    break;
+  }
+  (void)hand.advanceUntil([] { return !WaitingLayer::isShown(); });
+  hand.settle();
+}
 
 }  // namespace
 
@@ -25,4 +48,6 @@ void addActivityScreens(ScreenRegistry& registry) {
                   (void)hand.advanceUntil([] { return !WaitingLayer::isShown(); });
                   hand.settle();
                 }});
+  registry.add({.name = "ActivityLuckyWheel", .open = [](ScreenHand& hand) { openPanelOfType(hand, kLuckyWheelType); }});
+  registry.add({.name = "ActivityFumo", .open = [](ScreenHand& hand) { openPanelOfType(hand, kEnchantPaybackType); }});
 }

@@ -4,6 +4,8 @@
 #include <rapidjson/writer.h>
 
 #include "data/DataTable.h"
+#include "sandbox/server/game/EnchantPayback.h"
+#include "sandbox/server/game/LuckyWheelPlan.h"
 
 namespace sandbox {
 namespace {
@@ -59,6 +61,8 @@ std::optional<std::string> activityDefinition(int id) {
     writer.String(std::to_string(id).c_str());
     writer.Key("activeBody");
     writer.String(row.text("body").c_str());
+    writeLuckyWheels(writer, id);
+    writeEnchantPaybacks(writer, id);
     writer.EndObject();
     return text.GetString();
   }
