@@ -30,6 +30,7 @@ constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kSlotDegrees = 36;
 constexpr float kIconRadius = 145;
 constexpr float kLabelRadius = 100;
+constexpr Color kTextColor{97, 50, 10};
 
 struct WheelLook {
   const char* key;     ///< Its member in the definition.
@@ -61,8 +62,6 @@ void LuckyWheel::setIcons(const std::vector<RewardItem>& rewards) {
   setRotation(0);
   removeAllChildren();
   m_slotIds.fill(0);
-  const Size size = getSize();
-  const Vec2 centre{size.width / 2, size.height / 2};
   for (int slot = 0; slot < kSlots && slot < static_cast<int>(rewards.size()); ++slot) {
     const RewardItem& reward = rewards[slot];
     m_slotIds[slot] = reward.config_id;
@@ -71,14 +70,15 @@ void LuckyWheel::setIcons(const std::vector<RewardItem>& rewards) {
     const float radians = degrees * kDegreesToRadians;
     ImageView* icon = ImageView::create(GetIconAddress(reward.reward_type, reward.config_id));
     icon->setScale(0.6f);
-    icon->setPosition(centre + Vec2{kIconRadius * std::sin(radians), kIconRadius * std::cos(radians)});
+    icon->setPosition(Vec2{kIconRadius * std::sin(radians), kIconRadius * std::cos(radians)});
     icon->setRotation(degrees);
     addChild(icon);
     const bool isPet = reward.reward_type == reward_type_pet;
     Label* label = Label::create(
         isPet ? lang("x_star_cn", PetManager::getInstence()->getStar(reward.num)) : "x" + std::to_string(reward.num), 22);
-    label->setPosition(centre + Vec2{kLabelRadius * std::sin(radians), kLabelRadius * std::cos(radians)});
+    label->setPosition(Vec2{kLabelRadius * std::sin(radians), kLabelRadius * std::cos(radians)});
     label->setRotation(degrees);
+    label->setColor(kTextColor);
     addChild(label);
   }
 }
@@ -189,6 +189,7 @@ bool ActivityLuckyWheel::init() {
   m_remaining = Label::create("", 22);
   m_remaining->setName("Label_remaining");
   m_remaining->setScale(0.8f);
+  m_remaining->setColor(kTextColor);
   m_background->addChild(m_remaining, 6);
 
   m_background->setPosition({14, -154});
@@ -204,7 +205,8 @@ void ActivityLuckyWheel::resetPostion() {
   m_cost->setPosition({-63, -174});
   m_goldTab->setPosition({214, -68});
   m_diamondTab->setPosition({214, -141});
-  m_remaining->setPosition({116, -166});
+  // Children sit from their parent's centre here: this is the background's lower right, below the tabs.
+  m_remaining->setPosition({116, -110});
 }
 
 void ActivityLuckyWheel::getReards(const rapidjson::Value& array, std::vector<RewardItem>& rewards) {

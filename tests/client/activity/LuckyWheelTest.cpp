@@ -182,6 +182,7 @@ TEST_F(LuckyWheelHall, TheGoldWheelSpinsToTheServersPrizeAndTheDrawIsCountedAndP
   while (slot < LuckyWheel::kSlots && wheel->slotId(slot) != won.config_id) ++slot;
   ASSERT_LT(slot, LuckyWheel::kSlots) << "the prize is on the wheel";
   EXPECT_FLOAT_EQ(std::fmod(wheel->getRotation(), 360.0f), 36.0f * slot) << "the prize's slot stands at the top";
+  advance(kSettleSeconds);
   shot("activity-lucky-wheel-prize");
   closePrize();
   EXPECT_TRUE(canTap("Button_roll", panel));
