@@ -187,7 +187,7 @@ bool ActivityLuckyWheel::init() {
   }
 
   m_remaining = Label::create("", 22);
-  m_remaining->setName("Label_remaining");
+  m_remaining->setName("Label_drawsLeft");
   m_remaining->setScale(0.8f);
   m_remaining->setColor(kTextColor);
   m_background->addChild(m_remaining, 6);

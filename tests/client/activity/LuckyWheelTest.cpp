@@ -114,7 +114,7 @@ TEST_F(WheelPanel, WheelsWithoutDrawsCannotBeChosenAndWithNoneTheDrawIsRefusedAt
   ActivityLuckyWheel* panel =
       load(R"({"uniqueID": "7", "diamondType": {"cost": "5", "timesEveryday": "2", "tenItem": )" + tenItems(500, 10) + "}}");
   EXPECT_EQ(panel->getType(), kWheelDiamond);
-  EXPECT_EQ(textOf("Label_remaining"), lang("ret_count_x", 2));
+  EXPECT_EQ(textOf("Label_drawsLeft"), lang("ret_count_x", 2));
   for (const char* tab : {"CheckBox_gold", "CheckBox_petcoin"}) {
     EXPECT_FALSE(widget(tab)->isTouchEnabled()) << tab;
     EXPECT_FALSE(widget(tab)->isBright()) << tab;
@@ -161,7 +161,7 @@ TEST_F(LuckyWheelHall, TheGoldWheelSpinsToTheServersPrizeAndTheDrawIsCountedAndP
   ActivityLuckyWheel* panel = openWheel();
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->getType(), kWheelGold);
-  EXPECT_EQ(textOf("Label_remaining", panel), lang("ret_count_x", 3));
+  EXPECT_EQ(textOf("Label_drawsLeft", panel), lang("ret_count_x", 3));
   EXPECT_EQ(dynamic_cast<engine::AtlasLabel*>(widget("AtlasLabel_cost", panel))->getStringValue(), "5000");
   shot("activity-lucky-wheel");
   // Tapping the chosen tab keeps it chosen.
@@ -173,7 +173,7 @@ TEST_F(LuckyWheelHall, TheGoldWheelSpinsToTheServersPrizeAndTheDrawIsCountedAndP
   LuckyWheel* wheel = panel->getCurrentWheel();
   // Paid and counted as soon as the draw is granted, while the wheel still turns and nothing can be tapped.
   EXPECT_EQ(profile().nGameCoin, 12000 - 5000);
-  EXPECT_EQ(textOf("Label_remaining", panel), lang("ret_count_x", 2));
+  EXPECT_EQ(textOf("Label_drawsLeft", panel), lang("ret_count_x", 2));
   EXPECT_FALSE(canTap("Button_roll", panel));
   EXPECT_FALSE(canTap("CheckBox_diamond", panel));
   ASSERT_TRUE(advanceUntil([this] { return isOpen<RewardAlert>(); }));
@@ -191,13 +191,12 @@ TEST_F(LuckyWheelHall, TheGoldWheelSpinsToTheServersPrizeAndTheDrawIsCountedAndP
   draw();
   ASSERT_TRUE(advanceUntil([this] { return isOpen<RewardAlert>(); }));
   closePrize();
-  if (profile().nGameCoin < 5000) {
-    forgetSent();
-    tap("Button_roll", panel);
-    EXPECT_EQ(dialogText(), lang("not_enough_gold"));
-    EXPECT_FALSE(lastSent<pro_active::CLuckyWheelDraw>(game_cmd::CLuckyWheelDraw));
-    confirm();
-  }
+  ASSERT_EQ(profile().nGameCoin, 2000) << "the gold wheel pays out no gold";
+  forgetSent();
+  tap("Button_roll", panel);
+  EXPECT_EQ(dialogText(), lang("not_enough_gold"));
+  EXPECT_FALSE(lastSent<pro_active::CLuckyWheelDraw>(game_cmd::CLuckyWheelDraw));
+  confirm();
 
   tap("CheckBox_diamond", panel);
   EXPECT_EQ(panel->getType(), kWheelDiamond);
