@@ -9,9 +9,11 @@ namespace {
 
 /// The tag of the server-opening button that the start script adds to the town.
 constexpr int kServerOpeningButton = 7101;
-/// The types of the sample calendar's lottery auction and give-away.
+/// The types of the sample calendar's lottery auction, give-away, lucky wheel and enchant payback.
 constexpr int kAuctionType = 11;
 constexpr int kGiveAwayType = 15;
+constexpr int kLuckyWheelType = 41;
+constexpr int kEnchantPaybackType = 42;
 
 /// Opens the hall and selects its first activity of this type, when it lists one.
 void openHallAt(ScreenHand& hand, int type) {
@@ -51,4 +53,6 @@ void addActivityScreens(ScreenRegistry& registry) {
                   (void)hand.advanceUntil([] { return !WaitingLayer::isShown(); });
                   hand.settle();
                 }});
+  registry.add({.name = "ActivityLuckyWheel", .open = [](ScreenHand& hand) { openHallAt(hand, kLuckyWheelType); }});
+  registry.add({.name = "ActivityFumo", .open = [](ScreenHand& hand) { openHallAt(hand, kEnchantPaybackType); }});
 }

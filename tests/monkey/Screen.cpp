@@ -21,8 +21,9 @@ std::string classOf(const Node& node) {
 
 void collect(const Node& node, Screen& screen) {
   if (!node.isDrawn()) return;
-  // An activity panel is a screen of its own within the hall.
-  if (dynamic_cast<const Layer*>(&node) || dynamic_cast<const ActivityBase*>(&node) || !node.getParent()) {
+  // The activity panel on show counts as a screen of its own, unless it is the common one.
+  const bool isOwnPanel = dynamic_cast<const ActivityBase*>(&node) && typeid(node) != typeid(ActivityBase);
+  if (dynamic_cast<const Layer*>(&node) || !node.getParent() || isOwnPanel) {
     if (dynamic_cast<const UIDialogLayer*>(&node) || dynamic_cast<const WaitingLayer*>(&node)) return;
     if (std::string name = classOf(node); !name.starts_with("engine::")) screen.insert(std::move(name));
   }

@@ -19,8 +19,7 @@ end
 
 -- Activity panels that are not bound yet; the walk names them and passes over them.
 local pending = {
-  ActivityBless = true, ActivityChristmas = true, ActivityFbGodPet = true, ActivityFumo = true, ActivityLuckyWheel = true,
-  ActivityOffGoods = true, ActivitySPFB = true,
+  ActivityBless = true, ActivityChristmas = true, ActivityFbGodPet = true, ActivityOffGoods = true, ActivitySPFB = true,
 }
 
 local classes = {

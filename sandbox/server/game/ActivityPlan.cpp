@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "data/DataTable.h"
+#include "sandbox/server/game/EnchantPayback.h"
+#include "sandbox/server/game/LuckyWheelPlan.h"
 
 namespace sandbox {
 namespace {
@@ -169,6 +171,8 @@ std::optional<std::string> activityDefinition(int id) {
         member.value.Accept(writer);
       }
     }
+    writeLuckyWheels(writer, id);
+    writeEnchantPaybacks(writer, id);
     writer.EndObject();
     return text.GetString();
   }

@@ -8,6 +8,7 @@
 #include "data/EquipCFGManager.h"
 #include "data/EquipRules.h"
 #include "net/msg/equip.pb.h"
+#include "sandbox/server/game/EnchantPayback.h"
 #include "sandbox/server/game/Ledger.h"
 #include "sandbox/server/handlers/Features.h"
 
@@ -70,6 +71,7 @@ pro_equip::SEquipSophi enchant(Turn& turn, const pro_equip::CEquipSophi& request
 
   const int level = equip->enhance_level();
   equip->set_sophi(equip->sophi() + times);
+  countEnchants(turn, times);
   equip->set_sophi_hp(raised(equip->sophi_hp(), row.sophi_hp, level, times));
   equip->set_sophi_attack(raised(equip->sophi_attack(), row.sophi_attack, level, times));
   equip->set_sophi_defense(raised(equip->sophi_defense(), row.sophi_defense, level, times));
