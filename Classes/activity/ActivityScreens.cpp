@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <vector>
+
 #include "activity/ActivityKaifu.h"
 #include "activity/ActivityLayer.h"
 #include "activity/ActivityRankLayer.h"
+#include "engine/ui/ScrollView.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/WaitingLayer.h"
 #include "ui/Window.h"
@@ -28,6 +32,18 @@ void openHallAt(ScreenHand& hand, int type) {
   const std::vector<ActivityInfo*> infos = hall->getActivityInfos();
   for (size_t i = 0; i < infos.size(); ++i) {
     if (infos[i]->getType() != type) continue;
+    // The row holds more activities than it shows: bring this one's button into view, as a drag would.
+    if (auto* row = dynamic_cast<engine::ScrollView*>(hall->find("ScrollView_xiangmu"))) {
+      std::vector<engine::Node*> cells;
+      for (const auto& child : row->getChildren()) {
+        if (dynamic_cast<ActivityItemCell*>(child.get())) cells.push_back(child.get());
+      }
+      if (i < cells.size()) {
+        const float hidden = std::max(0.0f, row->getInnerContainerSize().width - row->getSize().width);
+        row->setInnerPosition({-std::clamp(cells[i]->getPositionX() - row->getSize().width / 2, 0.0f, hidden), 0});
+        hand.settle();
+      }
+    }
     hand.tap(static_cast<int>(i), hall);
     (void)hand.advanceUntil([] { return !WaitingLayer::isShown(); });
     hand.settle();

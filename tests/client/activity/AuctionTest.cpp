@@ -5,6 +5,7 @@
 #include "data/Language.h"
 #include "engine/ui/ScrollView.h"
 #include "net/msg/active.pb.h"
+#include "tests/client/activity/HallTaps.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/RadioButton.h"
 
@@ -16,12 +17,8 @@ using testing::ElementsAre;
 class Auction : public GameTest {
 protected:
   ActivityAuction* openAuction() {
-    tap("Button_huodong");
-    EXPECT_TRUE(advanceUntil([this] { return !isWaiting() && widget("Panel_neirong"); }));
-    advance(kSettleSeconds);
-    for (ActivityItemCell* cell : all<ActivityItemCell>()) {
-      if (testing::Value(texts(cell), testing::Contains("Lucky Lots"))) tap(cell->button());
-    }
+    openActivityHall(*this);
+    selectActivity<ActivityAuction>(*this, "Lucky Lots");
     settle();
     return window<ActivityAuction>();
   }

@@ -9,6 +9,7 @@
 #include "data/TimeSyn.h"
 #include "engine/core/Files.h"
 #include "shell/Launch.h"
+#include "tests/client/activity/HallTaps.h"
 #include "tests/harness/StageTest.h"
 #include "tests/harness/TlsSite.h"
 #include "tests/harness/game/GameTest.h"
@@ -83,14 +84,8 @@ protected:
   EnchantPaybackHall() { setContentServer(m_front.url("/")); }
 
   ActivityFumo* openPayback() {
-    tap("Button_huodong");
-    EXPECT_TRUE(advanceUntil([this] { return !isWaiting() && widget("Panel_neirong"); }));
-    advance(kSettleSeconds);
-    for (ActivityItemCell* cell : all<ActivityItemCell>()) {
-      if (texts(cell).front() == "Enchant Payback") tap(cell->button());
-    }
-    EXPECT_TRUE(advanceUntil([this] { return !isWaiting(); }));
-    return window<ActivityFumo>();
+    openActivityHall(*this);
+    return selectActivity<ActivityFumo>(*this, "Enchant Payback");
   }
   static PlayerSetup enchanter() {
     return veteran().with([](sandbox::Player& player) {

@@ -9,6 +9,7 @@
 #include "data/TimeSyn.h"
 #include "engine/core/Files.h"
 #include "shell/Launch.h"
+#include "tests/client/activity/HallTaps.h"
 #include "tests/harness/StageTest.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/RadioButton.h"
@@ -96,14 +97,8 @@ class GiveAway : public GameTest {};
 
 TEST_F(GiveAway, TheHallShowsTheGiftDaysWithTheirPresents) {
   start(veteran());
-  tap("Button_huodong");
-  ASSERT_TRUE(advanceUntil([this] { return !isWaiting() && widget("Panel_neirong"); }));
-  advance(kSettleSeconds);
-  for (ActivityItemCell* cell : all<ActivityItemCell>()) {
-    if (testing::Value(texts(cell), testing::Contains("Gift Days"))) tap(cell->button());
-  }
-  advance(kSettleSeconds);
-  ActivityGive* panel = window<ActivityGive>();
+  openActivityHall(*this);
+  ActivityGive* panel = selectActivity<ActivityGive>(*this, "Gift Days");
   ASSERT_TRUE(panel);
   EXPECT_THAT(texts(panel), testing::IsSupersetOf({lang("the_x_day", 1), lang("the_x_day", 2), lang("activity_reward_str")}));
   EXPECT_EQ(all<ActivityCellReward>(panel).size(), 3u);

@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "net/msg/active.pb.h"
 #include "shell/Launch.h"
+#include "tests/client/activity/HallTaps.h"
 #include "tests/harness/StageTest.h"
 #include "tests/harness/TlsSite.h"
 #include "tests/harness/game/GameTest.h"
@@ -133,14 +134,8 @@ protected:
   LuckyWheelHall() { setContentServer(m_front.url("/")); }
 
   ActivityLuckyWheel* openWheel() {
-    tap("Button_huodong");
-    EXPECT_TRUE(advanceUntil([this] { return !isWaiting() && widget("Panel_neirong"); }));
-    advance(kSettleSeconds);
-    for (ActivityItemCell* cell : all<ActivityItemCell>()) {
-      if (texts(cell).front() == "Lucky Wheel") tap(cell->button());
-    }
-    EXPECT_TRUE(advanceUntil([this] { return !isWaiting(); }));
-    return window<ActivityLuckyWheel>();
+    openActivityHall(*this);
+    return selectActivity<ActivityLuckyWheel>(*this, "Lucky Wheel");
   }
   void draw() {
     tap("Button_roll");

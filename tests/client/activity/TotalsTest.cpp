@@ -6,6 +6,7 @@
 #include "data/TimeSyn.h"
 #include "net/msg/active.pb.h"
 #include "shop/CCVIPLayer.h"
+#include "tests/client/activity/HallTaps.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/RadioButton.h"
 #include "ui/RewardAlert.h"
@@ -26,25 +27,11 @@ constexpr int kTasksId = 153;
 /// The panels that show the player's totals, in the hall of the sandbox's Monday, where all of them run.
 class Totals : public GameTest {
 protected:
-  void openHall() {
-    tap("Button_huodong");
-    ASSERT_TRUE(advanceUntil([this] { return !isWaiting() && widget("Panel_neirong"); }));
-    advance(kSettleSeconds);
-  }
+  void openHall() { openActivityHall(*this); }
   /// Shows the panel of the activity of this name, and returns it.
   template <class Panel>
   Panel* select(const std::string& name) {
-    for (ActivityItemCell* cell : all<ActivityItemCell>()) {
-      if (texts(cell).front() != name) continue;
-      // The row of activities is wider than the hall: it is dragged until the activity's button shows.
-      for (int drags = 0; drags < 6 && !canTap(cell->button()); ++drags) drag("ScrollView_xiangmu", {-300, 0});
-      tap(cell->button());
-      (void)advanceUntil([this] { return !isWaiting(); });
-      advance(kSettleSeconds);
-      return window<Panel>();
-    }
-    ADD_FAILURE() << "no activity " << name;
-    return nullptr;
+    return selectActivity<Panel>(*this, name);
   }
   std::vector<float> rowHeights(engine::Node* panel) {
     std::vector<float> heights;
