@@ -19,8 +19,8 @@ end
 
 -- Activity panels that are not bound yet; the walk names them and passes over them.
 local pending = {
-  ActivityPay = true, ActivityAuction = true, ActivityBless = true, ActivityChristmas = true, ActivityConsum = true,
-  ActivityFbGodPet = true, ActivityFumo = true, ActivityGive = true, ActivityLuckyWheel = true, ActivityNotice = true,
+  ActivityPay = true, ActivityAuction = true, ActivityChristmas = true, ActivityConsum = true,
+  ActivityFumo = true, ActivityGive = true, ActivityLuckyWheel = true, ActivityNotice = true,
   ActivityOffGoods = true, ActivityPurchase = true, ActivitySPFB = true, ActivityTaskComp = true, ActivityThanksGiving = true,
 }
 
@@ -311,7 +311,7 @@ do
   hall:AddSelfToScene()
   advance(2)
   local infos = hall:getActivityInfos()
-  expect(infos:size() == 3, "the hall lists %d activities", infos:size())
+  expect(infos:size() == 5, "the hall lists %d activities", infos:size())
   local again = hall:getActivityInfos()
   expect(infos[0]:getId() == again[0]:getId(), "an earlier list of the activities does not outlive a later one")
   local first = infos[0]
@@ -334,9 +334,10 @@ do
   panel:resetPostion()
   panel:hideBasicUI()
 
+  local last = infos[infos:size() - 1]
   local later = ActivityBase:create()
-  later:setInfoData("Later", infos[2]:getStart_t(), infos[2]:getEnd_t(), 9)
-  later:setActivityInfo("Later", infos[2]:getStart_t(), infos[2]:getEnd_t(), "Soon.")
+  later:setInfoData("Later", last:getStart_t(), last:getEnd_t(), 9)
+  later:setActivityInfo("Later", last:getStart_t(), last:getEnd_t(), "Soon.")
   expect(not later:shouldShow(), "an activity that has not begun is shown")
 
   hall:onLoadComplete()

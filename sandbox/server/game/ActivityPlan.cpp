@@ -21,6 +21,12 @@ const DataTable& plan() {
   return table;
 }
 
+/// The members that a panel type reads from its definition beyond the common ones, each a text.
+const DataTable& definitionKeys() {
+  static const DataTable table("AllData/st_activity_keys.json", "the activity definitions' keys are missing");
+  return table;
+}
+
 /// The script of the sample calendar's scripted type. Its panel is the common one, made by a script of its own.
 constexpr const char* kVoyageScript = R"lua(-- The sea voyage: the common panel, filled from the voyage's definition.
 return {
@@ -59,6 +65,11 @@ std::optional<std::string> activityDefinition(int id) {
     writer.String(std::to_string(id).c_str());
     writer.Key("activeBody");
     writer.String(row.text("body").c_str());
+    for (const JsonRow& key : definitionKeys()) {
+      if (key.integer("activity") != id) continue;
+      writer.Key(key.text("name").c_str());
+      writer.String(key.text("value").c_str());
+    }
     writer.EndObject();
     return text.GetString();
   }
