@@ -19,7 +19,7 @@ end
 
 -- Activity panels that are not bound yet; the walk names them and passes over them.
 local pending = {
-  ActivityPay = true, ActivityAuction = true, ActivityChristmas = true, ActivityConsum = true,
+  ActivityPay = true, ActivityAuction = true, ActivityConsum = true,
   ActivityFumo = true, ActivityGive = true, ActivityLuckyWheel = true, ActivityNotice = true,
   ActivityOffGoods = true, ActivityPurchase = true, ActivitySPFB = true, ActivityTaskComp = true, ActivityThanksGiving = true,
 }
@@ -311,7 +311,7 @@ do
   hall:AddSelfToScene()
   advance(2)
   local infos = hall:getActivityInfos()
-  expect(infos:size() == 5, "the hall lists %d activities", infos:size())
+  expect(infos:size() == 6, "the hall lists %d activities", infos:size())
   local again = hall:getActivityInfos()
   expect(infos[0]:getId() == again[0]:getId(), "an earlier list of the activities does not outlive a later one")
   local first = infos[0]

@@ -84,4 +84,11 @@ std::optional<std::string> activityScript(int type) {
   return std::nullopt;
 }
 
+std::optional<std::string> definitionMember(int id, std::string_view name) {
+  for (const JsonRow& key : definitionKeys()) {
+    if (key.integer("activity") == id && key.text("name") == name) return key.text("value");
+  }
+  return std::nullopt;
+}
+
 }  // namespace sandbox

@@ -22,5 +22,7 @@ std::vector<PlannedActivity> activitiesAround(std::int64_t now);
 std::optional<std::string> activityDefinition(int id);
 /// What it serves as "Activity<type>.lua", for the types that come with a script.
 std::optional<std::string> activityScript(int type);
+/// A member that the definition of a planned activity has beyond the common ones.
+std::optional<std::string> definitionMember(int id, std::string_view name);
 
 }  // namespace sandbox

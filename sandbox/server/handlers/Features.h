@@ -31,6 +31,7 @@ void addProfileRoutes(Routes& routes);
 void addPurchaseRoutes(Routes& routes);
 void addRefineRoutes(Routes& routes);
 void addServerOpeningRoutes(Routes& routes);
+void addSocksRoutes(Routes& routes);
 void addShopRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
 void addSweepRoutes(Routes& routes);
@@ -67,6 +68,7 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addPurchaseRoutes(routes);
   addRefineRoutes(routes);
   addServerOpeningRoutes(routes);
+  addSocksRoutes(routes);
   addShopRoutes(routes);
   addStageRoutes(routes);
   addSweepRoutes(routes);
