@@ -21,7 +21,7 @@ end
 local pending = {
   ActivityPay = true, ActivityAuction = true, ActivityConsum = true,
   ActivityFumo = true, ActivityGive = true, ActivityLuckyWheel = true, ActivityNotice = true,
-  ActivityOffGoods = true, ActivityPurchase = true, ActivitySPFB = true, ActivityTaskComp = true, ActivityThanksGiving = true,
+  ActivityPurchase = true, ActivitySPFB = true, ActivityTaskComp = true, ActivityThanksGiving = true,
 }
 
 local classes = {
@@ -311,7 +311,7 @@ do
   hall:AddSelfToScene()
   advance(2)
   local infos = hall:getActivityInfos()
-  expect(infos:size() == 6, "the hall lists %d activities", infos:size())
+  expect(infos:size() == 7, "the hall lists %d activities", infos:size())
   local again = hall:getActivityInfos()
   expect(infos[0]:getId() == again[0]:getId(), "an earlier list of the activities does not outlive a later one")
   local first = infos[0]

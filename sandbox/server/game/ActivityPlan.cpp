@@ -68,7 +68,13 @@ std::optional<std::string> activityDefinition(int id) {
     for (const JsonRow& key : definitionKeys()) {
       if (key.integer("activity") != id) continue;
       writer.Key(key.text("name").c_str());
-      writer.String(key.text("value").c_str());
+      // A value that opens an object or a list is written as the JSON that it is.
+      const std::string value = key.text("value");
+      if (value.starts_with('{') || value.starts_with('[')) {
+        writer.RawValue(value.c_str(), value.size(), rapidjson::kObjectType);
+      } else {
+        writer.String(value.c_str());
+      }
     }
     writer.EndObject();
     return text.GetString();

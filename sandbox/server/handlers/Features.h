@@ -32,6 +32,7 @@ void addPurchaseRoutes(Routes& routes);
 void addRefineRoutes(Routes& routes);
 void addServerOpeningRoutes(Routes& routes);
 void addSocksRoutes(Routes& routes);
+void addOffGoodsRoutes(Routes& routes);
 void addShopRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
 void addSweepRoutes(Routes& routes);
@@ -69,6 +70,7 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addRefineRoutes(routes);
   addServerOpeningRoutes(routes);
   addSocksRoutes(routes);
+  addOffGoodsRoutes(routes);
   addShopRoutes(routes);
   addStageRoutes(routes);
   addSweepRoutes(routes);

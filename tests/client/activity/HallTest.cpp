@@ -66,15 +66,15 @@ TEST_F(Hall, OpensFromTheTownFetchesItsFilesOnceAndShowsEachActivity) {
   EXPECT_THAT(fetched(), UnorderedElementsAre("/scripts/Activity30.lua", "/activities/ClientActivity101.json",
                                               "/activities/ClientActivity102.json", "/activities/ClientActivity104.json",
                                               "/activities/ClientActivity105.json", "/activities/ClientActivity106.json",
-                                              "/activities/ClientActivity107.json"));
+                                              "/activities/ClientActivity107.json", "/activities/ClientActivity108.json"));
   EXPECT_THAT(rowNames(),
-              ElementsAre("Town Notice", "Fern Festival", "Prayer Week", "Guardian Spotlight", "Festive Socks", "Sea Voyage"));
+              ElementsAre("Town Notice", "Fern Festival", "Prayer Week", "Guardian Spotlight", "Festive Socks", "Discount Corner", "Sea Voyage"));
   EXPECT_THAT(textOf("Label_riqi"), "Today: 2026/6/15");
   EXPECT_THAT(texts(hall), testing::Contains("From 6/15 to 6/21"));
   shot("activity-hall");
 
   drag("ScrollView_xiangmu", {-600, 0});
-  tap(all<ActivityItemCell>()[5]->button());
+  tap(all<ActivityItemCell>()[6]->button());
   EXPECT_THAT(texts(widget("Panel_neirong")), testing::Contains("From 6/16 to 6/20"));
   shot("activity-hall-voyage");
   closeHall();
@@ -82,7 +82,7 @@ TEST_F(Hall, OpensFromTheTownFetchesItsFilesOnceAndShowsEachActivity) {
 
   ASSERT_TRUE(openHall());
   EXPECT_THAT(fetched(), IsEmpty()) << "every file was found where the first opening left it";
-  EXPECT_EQ(rowNames().size(), 6u);
+  EXPECT_EQ(rowNames().size(), 7u);
   closeHall();
   expectFreshLoginAgrees();
 }
@@ -96,7 +96,7 @@ TEST_F(Hall, AScriptThatFailsLeavesItsActivityWithTheCommonPanel) {
   EXPECT_THAT(fetched(), testing::Not(testing::Contains("/scripts/Activity30.lua")));
   EXPECT_THAT(logText(), testing::HasSubstr("the ship has sunk"));
   EXPECT_THAT(rowNames(),
-              ElementsAre("Town Notice", "Fern Festival", "Prayer Week", "Guardian Spotlight", "Festive Socks", "Sea Voyage"));
+              ElementsAre("Town Notice", "Fern Festival", "Prayer Week", "Guardian Spotlight", "Festive Socks", "Discount Corner", "Sea Voyage"));
 }
 
 TEST_F(Hall, AListIsSortedByBeginAndThenId) {
