@@ -67,8 +67,8 @@ TEST_F(Hall, OpensFromTheTownFetchesItsFilesOnceAndShowsEachActivity) {
                                               "/activities/ClientActivity102.json", "/activities/ClientActivity104.json",
                                               "/activities/ClientActivity105.json", "/activities/ClientActivity106.json",
                                               "/activities/ClientActivity107.json", "/activities/ClientActivity108.json"));
-  EXPECT_THAT(rowNames(),
-              ElementsAre("Town Notice", "Fern Festival", "Prayer Week", "Guardian Spotlight", "Festive Socks", "Discount Corner", "Sea Voyage"));
+  EXPECT_THAT(rowNames(), ElementsAre("Town Notice", "Fern Festival", "Prayer Week", "Guardian Spotlight", "Festive Socks",
+                                      "Discount Corner", "Sea Voyage"));
   EXPECT_THAT(textOf("Label_riqi"), "Today: 2026/6/15");
   EXPECT_THAT(texts(hall), testing::Contains("From 6/15 to 6/21"));
   shot("activity-hall");
@@ -95,8 +95,8 @@ TEST_F(Hall, AScriptThatFailsLeavesItsActivityWithTheCommonPanel) {
   ASSERT_TRUE(openHall());
   EXPECT_THAT(fetched(), testing::Not(testing::Contains("/scripts/Activity30.lua")));
   EXPECT_THAT(logText(), testing::HasSubstr("the ship has sunk"));
-  EXPECT_THAT(rowNames(),
-              ElementsAre("Town Notice", "Fern Festival", "Prayer Week", "Guardian Spotlight", "Festive Socks", "Discount Corner", "Sea Voyage"));
+  EXPECT_THAT(rowNames(), ElementsAre("Town Notice", "Fern Festival", "Prayer Week", "Guardian Spotlight", "Festive Socks",
+                                      "Discount Corner", "Sea Voyage"));
 }
 
 TEST_F(Hall, AListIsSortedByBeginAndThenId) {
