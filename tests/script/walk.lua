@@ -19,7 +19,7 @@ end
 
 -- Activity panels that are not bound yet; the walk names them and passes over them.
 local pending = {
-  ActivityBless = true, ActivityChristmas = true, ActivityFbGodPet = true, ActivityOffGoods = true, ActivitySPFB = true,
+  ActivitySPFB = true,
 }
 
 local classes = {
@@ -334,6 +334,7 @@ do
   panel:resetPostion()
   panel:hideBasicUI()
 
+  local last = infos[infos:size() - 1]
   local later = ActivityBase:create()
   later:setInfoData("Later", latest:getStart_t(), latest:getEnd_t(), 9)
   later:setActivityInfo("Later", latest:getStart_t(), latest:getEnd_t(), "Soon.")

@@ -69,6 +69,12 @@ const DataTable& plan() {
   return table;
 }
 
+/// The members that a panel type reads from its definition beyond the common ones, each a text.
+const DataTable& definitionKeys() {
+  static const DataTable table("AllData/st_activity_keys.json", "the activity definitions' keys are missing");
+  return table;
+}
+
 /// The script of the sample calendar's scripted type. Its panel is the common one, made by a script of its own.
 constexpr const char* kVoyageScript = R"lua(-- The sea voyage: the common panel, filled from the voyage's definition.
 return {
@@ -173,6 +179,17 @@ std::optional<std::string> activityDefinition(int id) {
     }
     writeLuckyWheels(writer, id);
     writeEnchantPaybacks(writer, id);
+    for (const JsonRow& key : definitionKeys()) {
+      if (key.integer("activity") != id) continue;
+      writer.Key(key.text("name").c_str());
+      // A value that opens an object or a list is written as the JSON that it is.
+      const std::string value = key.text("value");
+      if (value.starts_with('{') || value.starts_with('[')) {
+        writer.RawValue(value.c_str(), value.size(), rapidjson::kObjectType);
+      } else {
+        writer.String(value.c_str());
+      }
+    }
     writer.EndObject();
     return text.GetString();
   }
@@ -205,6 +222,13 @@ std::optional<std::string> activityScript(int type) {
   if (type < kFirstScriptedType) return std::nullopt;
   for (const JsonRow& row : plan()) {
     if (row.integer("type") == type) return kVoyageScript;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> definitionMember(int id, std::string_view name) {
+  for (const JsonRow& key : definitionKeys()) {
+    if (key.integer("activity") == id && key.text("name") == name) return key.text("value");
   }
   return std::nullopt;
 }

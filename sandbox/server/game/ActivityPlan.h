@@ -43,5 +43,7 @@ std::optional<rapidjson::Document> activityDetails(int id);
 std::optional<PlannedActivity> runningActivity(std::int64_t now, int type);
 /// What it serves as "Activity<type>.lua", for the types that come with a script.
 std::optional<std::string> activityScript(int type);
+/// A member that the definition of a planned activity has beyond the common ones.
+std::optional<std::string> definitionMember(int id, std::string_view name);
 
 }  // namespace sandbox

@@ -16,6 +16,7 @@
 #include "sandbox/server/game/Ledger.h"
 #include "sandbox/server/handlers/Features.h"
 #include "sandbox/server/handlers/PetGrowth.h"
+#include "sandbox/server/handlers/Socks.h"
 
 namespace sandbox {
 namespace {
@@ -163,6 +164,7 @@ pro_prop::SUseProp useItem(Turn& turn, const pro_prop::CUseProp& request) {
 
   (void)spend(turn.player, itemId, 1);
   if (needsKey) (void)spend(turn.player, row->param2, 1);
+  countSock(turn, itemId);
   auto reply = answer<Reply>(err_msg::SUCCESS);
   if (row->effect == kRestoresEnergy) {
     credit(turn.player, MONEY_ENERGY, row->param1);

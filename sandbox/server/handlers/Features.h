@@ -35,6 +35,8 @@ void addProfileRoutes(Routes& routes);
 void addPurchaseRoutes(Routes& routes);
 void addRefineRoutes(Routes& routes);
 void addServerOpeningRoutes(Routes& routes);
+void addSocksRoutes(Routes& routes);
+void addOffGoodsRoutes(Routes& routes);
 void addShopRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
 void addSweepRoutes(Routes& routes);
@@ -75,6 +77,8 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addPurchaseRoutes(routes);
   addRefineRoutes(routes);
   addServerOpeningRoutes(routes);
+  addSocksRoutes(routes);
+  addOffGoodsRoutes(routes);
   addShopRoutes(routes);
   addStageRoutes(routes);
   addSweepRoutes(routes);
