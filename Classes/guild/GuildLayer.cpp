@@ -4,6 +4,7 @@
 
 #include <utf8.h>
 #include <algorithm>
+#include <climits>
 
 #include "Public/PicturePaths.h"
 #include "Public/TextCodec.h"
@@ -445,10 +446,12 @@ void GuildLayer::OnSFinishFightBoss(const char* data, int len) {
     return;
   }
   GuildManger& state = guild();
-  const int gained = reply->has_player_score() ? reply->player_score() - state.myInfo.nMyScore : 0;
+  // In 64 bits, whatever scores a server sends.
+  const long long rise = reply->has_player_score() ? static_cast<long long>(reply->player_score()) - state.myInfo.nMyScore : 0;
+  const int gained = static_cast<int>(std::clamp<long long>(rise, INT_MIN, INT_MAX));
   if (reply->has_player_score()) state.myInfo.nMyScore = reply->player_score();
   if (reply->has_guild_score()) state.ginfo.GuildScore = reply->guild_score();
-  --state.myInfo.nFight_boss_times;
+  if (state.myInfo.nFight_boss_times > 0) --state.myInfo.nFight_boss_times;
   CCGuildBossLayer* boss = getChildByTag<CCGuildBossLayer>(CCGuildBossLayer::kTag);
   if (boss) boss->OnUpdate();
   // Without the boss window the most that a fight may score is unknown, and the result claims no maximum.

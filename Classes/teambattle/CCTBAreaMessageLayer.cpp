@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "Public/TimeText.h"
 #include "data/Config.h"
@@ -30,6 +31,12 @@ constexpr Vec2 kMapMargin{120, 0};
 constexpr int kFullAnger = 1000;
 
 int now() { return TimeSyn::getInstence()->getNowServerTime(); }
+
+/// The seconds of a move's cooldown still to run, negative once it has, in 64 bits whatever time a server sends.
+int cooldownLeft(int movedAt) {
+  const long long left = static_cast<long long>(movedAt) + teambattle::kMoveCooldown - now();
+  return static_cast<int>(std::clamp<long long>(left, INT_MIN, INT_MAX));
+}
 int cooldownPrice() { return Config::getInstence()->getConstDataInt("team_cd_diamond"); }
 CCTeamBattleLayer* battleMap() { return CCTeamBattleLayer::running(); }
 
@@ -69,7 +76,7 @@ bool CCTBAreaMessageLayer::init() {
   m_resetButton->setTouchEnabled(m_moveTime != 0);
 
   if (m_moveTime != 0) {
-    const int remaining = m_moveTime + teambattle::kMoveCooldown - now();
+    const int remaining = cooldownLeft(m_moveTime);
     if (remaining < 0) {
       m_moveTime = 0;
       map->m_moveTime = 0;
@@ -108,7 +115,7 @@ void CCTBAreaMessageLayer::updataTimeCD() {
   CCTeamBattleLayer* map = battleMap();
   if (!map) return;
   if (m_moveTime != 0) {
-    const int remaining = m_moveTime - now() + teambattle::kMoveCooldown;
+    const int remaining = cooldownLeft(m_moveTime);
     showCooldown(std::max(remaining, 0));
     if (remaining <= 0) {
       m_moveTime = 0;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "activity/ActivityLayer.h"
-#include "ui/RadioButton.h"
 #include "tests/harness/game/Game.h"
+#include "ui/RadioButton.h"
 
 /// Opens the activity hall from the town's button, as a player does, once its files are present and its first panel shows.
 inline void openActivityHall(Game& game) {
