@@ -1,5 +1,7 @@
 #include "activity/ActivityChristmas.h"
 
+#include <algorithm>
+
 #include "data/GlobalPropInfo.h"
 #include "data/Language.h"
 #include "data/PropManger.h"
@@ -95,7 +97,8 @@ void ActivityChristmas::updatePropNum() { m_count->setText(formatText("%d", CGlo
 
 void ActivityChristmas::updatePoint() {
   m_pointsText->setText(formatText("%d/%d", m_points, kPointsOfTheReward));
-  m_bar->setPercent(m_points > kPointsOfTheReward - 1 ? 100 : m_points * 100 / kPointsOfTheReward);
+  // In 64 bits and within the bar, whatever points a server sends.
+  m_bar->setPercent(static_cast<int>(std::clamp(static_cast<long long>(m_points) * 100 / kPointsOfTheReward, 0LL, 100LL)));
 }
 
 void ActivityChristmas::playMovie1() { m_tree->play("action1"); }
