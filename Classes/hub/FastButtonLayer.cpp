@@ -162,8 +162,10 @@ void FastButtonLayer::OnOpenTeam() {
 }
 
 void FastButtonLayer::FastFunction(Widget* sender) {
+  // While the finger points at the town's stage building, the row may still stand over it: the touch that the finger lets
+  // through must not open a shortcut as well.
   const Enum_NewbieGuide step = profile().Enum_NewbieGuideIndex;
-  if (step == kGuideOpenTeam || step == kGuideInTeam) return;
+  if (step == kGuideOpenTeam || step == kGuideInTeam || step == kGuideToFirstStage || step == kGuideToSecondStage) return;
   std::ranges::find(kShortcuts, sender->getName(), &Shortcut::button)->open();
   updateRedPoint();
 }

@@ -1,5 +1,6 @@
 #include "activity/LuaLayer.h"
 #include "bag/TeamLayer.h"
+#include "collection/CCPetMapLayer.h"
 #include "data/Config.h"
 #include "data/GlobalEquipInfo.h"
 #include "data/TaskManager.h"
@@ -254,6 +255,23 @@ TEST_F(Entrances, TheTutorialLeadsThroughTheQuickMenu) {
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideInTeam);
   EXPECT_TRUE(isOpen<TeamLayer>());
   EXPECT_TRUE(isOpen<CCNewbieGuideLayer>());
+}
+
+TEST_F(Entrances, TheQuickMenuTakesNoTouchWhileTheFingerPointsAtTheTown) {
+  // On a wide screen the row, still up from the team's step, reaches under the finger on the stage building.
+  start(newcomer(), {1136, 640});
+  tap("Button_FastOpen");
+  advance(kSlideSeconds);
+  for (const int step : {kGuideToFirstStage, kGuideToSecondStage}) {
+    profile().Enum_NewbieGuideIndex = step;
+    tap("Button_tujian");
+    frame();
+    EXPECT_FALSE(isOpen<CCPetMapLayer>()) << step;
+  }
+  profile().Enum_NewbieGuideIndex = kGuideFinished;
+  tap("Button_tujian");
+  frame();
+  EXPECT_TRUE(isOpen<CCPetMapLayer>());
 }
 
 }  // namespace
