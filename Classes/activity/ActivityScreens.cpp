@@ -18,6 +18,8 @@ constexpr int kAuctionType = 11;
 constexpr int kGiveAwayType = 15;
 constexpr int kLuckyWheelType = 41;
 constexpr int kEnchantPaybackType = 42;
+/// And of its special dungeon.
+constexpr int kSpecialDungeonType = 17;
 
 /// Opens the hall and selects its first activity of this type, when it lists one.
 void openHallAt(ScreenHand& hand, int type) {
@@ -71,4 +73,5 @@ void addActivityScreens(ScreenRegistry& registry) {
                 }});
   registry.add({.name = "ActivityLuckyWheel", .open = [](ScreenHand& hand) { openHallAt(hand, kLuckyWheelType); }});
   registry.add({.name = "ActivityFumo", .open = [](ScreenHand& hand) { openHallAt(hand, kEnchantPaybackType); }});
+  registry.add({.name = "ActivitySPFB", .open = [](ScreenHand& hand) { openHallAt(hand, kSpecialDungeonType); }});
 }

@@ -29,21 +29,6 @@ void addDigits(Node* row, int value, const char* sheet, Size glyph, float scale,
   addAt(row, AtlasLabel::create(fmt::format("{}", value), sheet, glyph, '0'), at)->setScale(scale);
 }
 
-/// Both rankings: the arrows say whether there is more above or below.
-void showArrows(Widget* up, Widget* down, int count, ScrollEvent event) {
-  switch (event) {
-    case ScrollEvent::Scrolling:
-      up->setVisible(count > kRowsInView);
-      down->setVisible(count > kRowsInView);
-      break;
-    case ScrollEvent::ScrollToTop:
-    case ScrollEvent::BounceTop: up->setVisible(false); break;
-    case ScrollEvent::ScrollToBottom:
-    case ScrollEvent::BounceBottom: down->setVisible(false); break;
-    default: break;
-  }
-}
-
 /// Rows from the top of a list whose content is at least the view's height, `contentRows` rows high otherwise.
 template <class Row, class Info>
 void fillRanks(ScrollView* list, const std::vector<Info>& ranks, float rowHeight, float contentHeight) {
@@ -82,47 +67,53 @@ bool CCGuildPKRankImage::init() {
   return true;
 }
 
-bool CCGuildIntegralRankLayer::init() {
-  const std::vector<IntegralRankInfo>& ranks = m_ranks;
-  if (!TouchGroup::init()) return false;
-  m_count = static_cast<int>(ranks.size());
-  Widget* root = addLayout(this, "gonghuiUI_gerenjifenbang.json");
-  root->onTap(this, &CCGuildIntegralRankLayer::OnButtonEixt);
-  Widget* body = root->find("Image_1");
-  m_up = body->find("Image_shang");
-  m_down = body->find("Image_xia");
-  auto* list = body->find<ScrollView>("ScrollView_huadong");
-  list->addEventListener(this, &CCGuildIntegralRankLayer::OnScrollViewEvent);
-  const float height = std::max(list->getSize().height, static_cast<float>(m_count) * kMemberRowHeight);
-  fillRanks<CCGuildIntegralRankImage>(list, ranks, kMemberRowHeight, height);
-  root->find("Image_6_0")->setEnabled(false);
-  return true;
+ScrollView* BossRankingLayer::openRanking(const char* layout, const char* sampleRow, int count) {
+  if (!TouchGroup::init()) return nullptr;
+  m_count = count;
+  Widget* root = addLayout(this, layout);
+  root->onTap(this, &BossRankingLayer::OnButtonEixt);
+  m_body = root->find("Image_1");
+  m_up = m_body->find("Image_shang");
+  m_down = m_body->find("Image_xia");
+  root->find(sampleRow)->setEnabled(false);
+  auto* list = m_body->find<ScrollView>("ScrollView_huadong");
+  list->addEventListener(this, &BossRankingLayer::OnScrollViewEvent);
+  return list;
 }
 
-void CCGuildIntegralRankLayer::OnButtonEixt() { removeFromParent(); }
+void BossRankingLayer::OnButtonEixt() { removeFromParent(); }
 
-void CCGuildIntegralRankLayer::OnScrollViewEvent(ScrollView*, ScrollEvent event) { showArrows(m_up, m_down, m_count, event); }
+void BossRankingLayer::OnScrollViewEvent(ScrollView*, ScrollEvent event) {
+  switch (event) {
+    case ScrollEvent::Scrolling:
+      m_up->setVisible(m_count > kRowsInView);
+      m_down->setVisible(m_count > kRowsInView);
+      break;
+    case ScrollEvent::ScrollToTop:
+    case ScrollEvent::BounceTop: m_up->setVisible(false); break;
+    case ScrollEvent::ScrollToBottom:
+    case ScrollEvent::BounceBottom: m_down->setVisible(false); break;
+    default: break;
+  }
+}
+
+bool CCGuildIntegralRankLayer::init() {
+  const int count = static_cast<int>(m_ranks.size());
+  ScrollView* list = openRanking("gonghuiUI_gerenjifenbang.json", "Image_6_0", count);
+  if (!list) return false;
+  const float height = std::max(list->getSize().height, static_cast<float>(count) * kMemberRowHeight);
+  fillRanks<CCGuildIntegralRankImage>(list, m_ranks, kMemberRowHeight, height);
+  return true;
+}
 
 bool CCGuildPKRankLayer::init() {
-  const std::vector<GuildPKRankInfo>& ranks = m_ranks;
-  if (!TouchGroup::init()) return false;
-  m_count = static_cast<int>(ranks.size());
-  Widget* root = addLayout(this, "gonghuiUI_BOSSjifenbang.json");
-  root->onTap(this, &CCGuildPKRankLayer::OnButtonEixt);
-  Widget* body = root->find("Image_1");
-  m_up = body->find("Image_shang");
-  m_down = body->find("Image_xia");
-  body->find<AtlasLabel>("AtlasLabel_Num")->setText(fmt::format("{}", GuildManger::getInstence()->ginfo.boss_level));
-  auto* list = body->find<ScrollView>("ScrollView_huadong");
-  list->addEventListener(this, &CCGuildPKRankLayer::OnScrollViewEvent);
+  const int count = static_cast<int>(m_ranks.size());
+  ScrollView* list = openRanking("gonghuiUI_BOSSjifenbang.json", "Image_6", count);
+  if (!list) return false;
+  body()->find<AtlasLabel>("AtlasLabel_Num")->setText(fmt::format("{}", GuildManger::getInstence()->ginfo.boss_level));
   const float view = list->getSize().height;
   const float rowHeight = view / kRowsInView;
-  const float height = m_count > kRowsInView ? static_cast<float>(m_count) * rowHeight : view;
-  fillRanks<CCGuildPKRankImage>(list, ranks, rowHeight, height);
-  root->find("Image_6")->setEnabled(false);
+  const float height = count > kRowsInView ? static_cast<float>(count) * rowHeight : view;
+  fillRanks<CCGuildPKRankImage>(list, m_ranks, rowHeight, height);
   return true;
 }
-
-void CCGuildPKRankLayer::OnButtonEixt() { removeFromParent(); }
-
-void CCGuildPKRankLayer::OnScrollViewEvent(ScrollView*, ScrollEvent event) { showArrows(m_up, m_down, m_count, event); }

@@ -60,9 +60,29 @@ private:
   GuildPKRankInfo m_info;  // until init has drawn it
 };
 
-/// The boss scores of the guild's members, as the server ranked them. The guild window owns it; a touch beside the list closes
-/// it.
-class CCGuildIntegralRankLayer : public engine::TouchGroup {
+/// What both boss rankings share: a list of rows from the top, arrows that say whether there is more above or below, and a touch
+/// anywhere that closes the ranking. The guild window owns it.
+class BossRankingLayer : public engine::TouchGroup {
+public:
+  void OnButtonEixt();
+  void OnScrollViewEvent(engine::ScrollView* sender, engine::ScrollEvent event);
+
+protected:
+  /// Loads the ranking's layout for `count` rows and hides its sample row; the list to fill, or null when the layer cannot be
+  /// made.
+  engine::ScrollView* openRanking(const char* layout, const char* sampleRow, int count);
+  /// The layout's board, which holds the list.
+  engine::Widget* body() const { return m_body; }
+
+private:
+  engine::Widget* m_body = nullptr;
+  engine::Widget* m_up = nullptr;
+  engine::Widget* m_down = nullptr;
+  int m_count = 0;
+};
+
+/// The boss scores of the guild's members, as the server ranked them.
+class CCGuildIntegralRankLayer : public BossRankingLayer {
 public:
   static CCGuildIntegralRankLayer* create(std::vector<IntegralRankInfo> ranks) {
     return engine::create<CCGuildIntegralRankLayer>(std::move(ranks));
@@ -71,20 +91,13 @@ public:
   ~CCGuildIntegralRankLayer() override = default;
   bool init() override;
 
-  void OnButtonEixt();
-  void OnScrollViewEvent(engine::ScrollView* sender, engine::ScrollEvent event);
-
 private:
-  engine::Widget* m_up = nullptr;
-  engine::Widget* m_down = nullptr;
   std::vector<IntegralRankInfo> m_ranks;
-  int m_count = 0;
   LifetimeLog m_lifetime{"CCGuildIntegralRankLayer"};
 };
 
-/// The boss scores of the guilds across servers, and the boss level. The guild window owns it; a touch beside the list closes
-/// it.
-class CCGuildPKRankLayer : public engine::TouchGroup {
+/// The boss scores of the guilds across servers, and the boss level.
+class CCGuildPKRankLayer : public BossRankingLayer {
 public:
   static CCGuildPKRankLayer* create(std::vector<GuildPKRankInfo> ranks) {
     return engine::create<CCGuildPKRankLayer>(std::move(ranks));
@@ -93,13 +106,7 @@ public:
   ~CCGuildPKRankLayer() override = default;
   bool init() override;
 
-  void OnButtonEixt();
-  void OnScrollViewEvent(engine::ScrollView* sender, engine::ScrollEvent event);
-
 private:
-  engine::Widget* m_up = nullptr;
-  engine::Widget* m_down = nullptr;
   std::vector<GuildPKRankInfo> m_ranks;
-  int m_count = 0;
   LifetimeLog m_lifetime{"CCGuildPKRankLayer"};
 };

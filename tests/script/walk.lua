@@ -18,9 +18,7 @@ local function refuses(text, ...)
 end
 
 -- Activity panels that are not bound yet; the walk names them and passes over them.
-local pending = {
-  ActivitySPFB = true,
-}
+local pending = {}
 
 local classes = {
   ActivityInfo = {functions = {"getId", "getType", "getStart_t", "getEnd_t"}},

@@ -37,6 +37,7 @@ void addRefineRoutes(Routes& routes);
 void addServerOpeningRoutes(Routes& routes);
 void addSocksRoutes(Routes& routes);
 void addOffGoodsRoutes(Routes& routes);
+void addSpecialDungeonRoutes(Routes& routes);
 void addShopRoutes(Routes& routes);
 void addStageRoutes(Routes& routes);
 void addSweepRoutes(Routes& routes);
@@ -79,6 +80,7 @@ inline Routes allRoutes(bool cheatsAllowed = false) {
   addServerOpeningRoutes(routes);
   addSocksRoutes(routes);
   addOffGoodsRoutes(routes);
+  addSpecialDungeonRoutes(routes);
   addShopRoutes(routes);
   addStageRoutes(routes);
   addSweepRoutes(routes);

@@ -13,6 +13,7 @@
 #include "sandbox/server/handlers/Features.h"
 #include "sandbox/server/handlers/Legend.h"
 #include "sandbox/server/handlers/Mega.h"
+#include "sandbox/server/handlers/SpecialDungeon.h"
 
 namespace sandbox {
 namespace {
@@ -64,7 +65,9 @@ SBeginTollgate beginStage(Turn& turn, const CBeginTollgate& request) {
   const PKStageInfo stage = stageTables().stage(request.tollgate_id());
   if (stage.tollgateId == 0) return answer<SBeginTollgate>(err_msg::ERROR_TOLLGATE_ID);
   if (const err_msg::Result refusal = mayEnter(turn, stage.tollgateId)) return answer<SBeginTollgate>(refusal);
+  if (const err_msg::Result refusal = mayAttemptSpecialDungeon(turn, stage.tollgateId)) return answer<SBeginTollgate>(refusal);
   if (!spend(turn.player, MONEY_ENERGY, stage.useEnergy)) return answer<SBeginTollgate>(err_msg::LACK_OF_ENERGY);
+  countSpecialDungeonAttempt(turn, stage.tollgateId);
   pushBalance(turn, MONEY_ENERGY);
 
   auto reply = answer<SBeginTollgate>(err_msg::SUCCESS);

@@ -22,7 +22,7 @@ template <class Panel>
 Panel* selectActivity(Game& game, const std::string& name) {
   for (ActivityItemCell* cell : game.all<ActivityItemCell>()) {
     if (!std::ranges::count(game.texts(cell), name)) continue;
-    for (int drags = 0; drags < 6 && !game.canTap(cell->button()); ++drags) game.drag("ScrollView_xiangmu", {-300, 0});
+    for (int drags = 0; drags < 12 && !game.canTap(cell->button()); ++drags) game.drag("ScrollView_xiangmu", {-300, 0});
     game.tap(cell->button());
     (void)game.advanceUntil([&game] { return !game.isWaiting(); });
     game.advance(Stage::kSettleSeconds);

@@ -76,7 +76,7 @@ TEST_F(Hall, OpensFromTheTownFetchesItsFilesOnceAndShowsEachActivity) {
   shot("activity-hall");
 
   RadioButton* voyage = all<ActivityItemCell>().back()->button();
-  for (int drags = 0; drags < 6 && !canTap(voyage); ++drags) drag("ScrollView_xiangmu", {-300, 0});
+  for (int drags = 0; drags < 12 && !canTap(voyage); ++drags) drag("ScrollView_xiangmu", {-300, 0});
   tap(voyage);
   EXPECT_THAT(texts(widget("Panel_neirong")), testing::Contains("From 6/16 to 6/20"));
   shot("activity-hall-voyage");
