@@ -23,7 +23,7 @@ namespace {
 constexpr int kRows = 2;
 constexpr float kStep = 100;
 constexpr float kMargin = 50;
-constexpr float kListWidth = 700;
+constexpr float kListWidth = 606;
 constexpr float kListHeight = 208;
 
 Vec2 cellPosition(int index, float innerHeight) {
