@@ -9,13 +9,20 @@
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPkOverLayer.h"
 #include "battle_view/StoryOverlay.h"
+#include "collection/CCFeedShopLayer.h"
 #include "data/PetManager.h"
 #include "data/TutorialSteps.h"
 #include "engine/core/Clock.h"
+#include "hub/CCChampionRoadLayer.h"
 #include "hub/MainUIScene.h"
+#include "occupation/CCOccMinLayer.h"
+#include "occupation/CCOccMyLandMinLayer.h"
+#include "occupation/CCOccupationLayer.h"
+#include "occupation/CCPotentialShopLayer.h"
 #include "pets/PetChooseLayer.h"
 #include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
+#include "profile/RoleXxLayer.h"
 #include "shop/ShopNiudanLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/CCFBMessageLayer.h"
@@ -43,7 +50,7 @@ protected:
     pressStart();
     ASSERT_TRUE(canTap(kConfirmRole)) << "the account already has a role";
     seen.insert("role creation");
-    if (takesPictures) shot("tutorial-1-role-creation");
+    if (!pictures.empty()) shot(pictures + "-1-role-creation");
     tap(kConfirmRole);
     ASSERT_TRUE(advanceUntil([] { return runningBattle() != nullptr; })) << "no opening battle";
   }
@@ -71,7 +78,7 @@ protected:
   std::vector<int> fingers;   ///< The step at each finger that was followed.
   std::vector<int> unguided;  ///< The step at each press that no finger showed.
   std::set<std::string> seen;
-  bool takesPictures = false;  ///< Of each screen as it first shows.
+  std::string pictures;  ///< The names of the pictures of each screen as it first shows; none when empty.
 
 private:
   bool movedOn() {
@@ -132,12 +139,20 @@ private:
     note<EquipChooseLayer>("equipment picker");
     note<EquipStrengthLayer>("forge");
     note<PetStrenthPulic>("growth");
+    note<CCChampionRoadLayer>("champion road");
+    note<RoleXxLayer>("practice");
+    note<CCOccupationLayer>("lands");
+    note<CCOccMinLayer>("land plots");
+    note<CCOccMyLandMinLayer>("own plot");
+    note<CCPotentialShopLayer>("potential shop");
+    note<CCFeedShopLayer>("food shop");
+    note<RewardAlert>("rewards");
   }
   template <class T>
   void note(const std::string& name) {
-    if (!isOpen<T>() || !seen.insert(name).second || !takesPictures) return;
+    if (!isOpen<T>() || !seen.insert(name).second || pictures.empty()) return;
     advance(kSettleSeconds);
-    std::string picture = "tutorial-" + std::to_string(seen.size()) + "-" + name;
+    std::string picture = pictures + "-" + std::to_string(seen.size()) + "-" + name;
     std::ranges::replace(picture, ' ', '-');
     shot(picture);
   }
@@ -150,7 +165,7 @@ std::vector<int> stepsFrom(int first, int last) {
 }
 
 TEST_F(WholeTutorial, ANewRolePlaysItByTapsAloneAndIsThenANormalPlayer) {
-  takesPictures = true;
+  pictures = "tutorial";
   playToTheEnd();
 
   // Five fingers on the cards of the opening battle, then every step but those that a result screen passes on its way in.
@@ -167,9 +182,9 @@ TEST_F(WholeTutorial, ANewRolePlaysItByTapsAloneAndIsThenANormalPlayer) {
   // Each task's reward pop-up and the task window, and after the enhancement the forge, the picker and the team.
   EXPECT_THAT(unguided, ElementsAre(kGuideToEquipment, kGuideToEquipment, kGuideLeaveTeamAgain, kGuideLeaveTeamAgain,
                                     kGuideLeaveTeamAgain, kGuideCloseSecondTasks, kGuideCloseSecondTasks));
-  EXPECT_THAT(seen,
-              UnorderedElementsAre("role creation", "battle", "pet details", "lottery", "formation", "pet picker", "stage map",
-                                   "stage details", "battle result", "task window", "equipment picker", "forge", "growth"));
+  EXPECT_THAT(seen, UnorderedElementsAre("role creation", "battle", "pet details", "lottery", "formation", "pet picker",
+                                         "stage map", "stage details", "battle result", "task window", "rewards",
+                                         "equipment picker", "forge", "growth"));
   EXPECT_EQ(PetManager::getInstence()->my_pets.size(), 3u) << "four pets, one of them devoured by its own kind";
 
   // Now a normal player: the growth hub closes, the finger is gone and the town's buildings answer an ordinary tap.
@@ -191,6 +206,23 @@ TEST_F(WholeTutorial, ANewRolePlaysItByTapsAloneAndIsThenANormalPlayer) {
   expectFreshLoginAgrees();
   EXPECT_FALSE(runningBattle());
   EXPECT_EQ(step(), kGuideFinished);
+}
+
+// The trainer's practice is a tutorial of its own, which the champion road starts once the player has reached its level.
+TEST_F(WholeTutorial, ThePracticeTutorialLeadsByTapsThroughTheTrainerAndTheLands) {
+  start(newcomer().withLevel(19));
+  pictures = "practice-tutorial";
+  tapBuilding("Panel_bqt");
+  playUntil([this] { return step() == kGuideFinished && !fingers.empty() && !isOpen<CCNewbieGuideLayer>(); });
+
+  // The last finger points at the train button, with the tutorial over.
+  std::vector<int> expected = stepsFrom(kGuideToPractice, kGuideTrain);
+  expected.push_back(kGuideFinished);
+  EXPECT_EQ(fmt::format("{}", fmt::join(fingers, " ")), fmt::format("{}", fmt::join(expected, " ")));
+  EXPECT_THAT(unguided, IsEmpty());
+  EXPECT_THAT(seen, UnorderedElementsAre("champion road", "practice", "lands", "food shop", "rewards"));
+  EXPECT_TRUE(isOpen<RoleXxLayer>());
+  expectFreshLoginAgrees();
 }
 
 /// A new player who quits at a step and comes back. Only the opening battle is played again, up to the first pet; once the
