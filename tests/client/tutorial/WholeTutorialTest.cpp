@@ -225,6 +225,17 @@ TEST_F(WholeTutorial, ThePracticeTutorialLeadsByTapsThroughTheTrainerAndTheLands
   expectFreshLoginAgrees();
 }
 
+// So is a pet's cultivation, which its tab's first visit starts with a gift of tonics.
+TEST_F(WholeTutorial, TheCultivationTutorialLeadsByTapsFromTheGiftToAKeptRoll) {
+  start(newcomer().withLevel(40));
+  tapBuilding("Panel_cwqh");
+  tap("Image_peiyang");
+  playUntil([this] { return step() == kGuideFinished && !fingers.empty() && !isOpen<CCNewbieGuideLayer>(); });
+  EXPECT_THAT(fingers, ElementsAre(kGuideTryCultivation, kGuideConfirmCultivation));
+  EXPECT_THAT(unguided, IsEmpty());
+  expectFreshLoginAgrees();
+}
+
 /// A new player who quits at a step and comes back. Only the opening battle is played again, up to the first pet; once the
 /// player owns a pet, the login hands over to the town with the tutorial finished.
 class TutorialLeft : public WholeTutorial, public WithParamInterface<int> {};
