@@ -277,4 +277,32 @@ INSTANTIATE_TEST_SUITE_P(AtEachStretch, TutorialLeft,
                                 kGuideLeftFirstStage, kGuideClaimFirstTask, kGuideEnhance, kGuideInSecondStage,
                                 kGuideClaimSecondTask, kGuideInGrowth));
 
+/// The practice after a restart: the champion road starts it again for as long as the player holds no land, has no potential
+/// and has not trained.
+class PracticeLeft : public WholeTutorial, public WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(PracticeLeft, AndStartedAgainUntilALandIsHeld) {
+  const auto [leftAt, startsAgain] = GetParam();
+  start(newcomer().withLevel(19));
+  tapBuilding("Panel_bqt");
+  playUntil([leftAt] { return step() == leftAt; });
+
+  launch();
+  logIn();
+  EXPECT_EQ(step(), kGuideFinished);
+  EXPECT_FALSE(isOpen<CCNewbieGuideLayer>());
+  tapBuilding("Panel_bqt");
+  EXPECT_TRUE(isOpen<CCChampionRoadLayer>());
+  EXPECT_EQ(isOpen<CCNewbieGuideLayer>(), startsAgain);
+  EXPECT_EQ(step(), startsAgain ? kGuideToPractice : kGuideFinished);
+  expectFreshLoginAgrees();
+}
+
+// In the practice screen, in the lands and on the free plot, before it is occupied; then on the way back, in the shop and at
+// the train button.
+INSTANTIATE_TEST_SUITE_P(AtEachStretch, PracticeLeft,
+                         Values(std::pair{kGuideToTerritory, true}, std::pair{kGuideToFreePlot, true},
+                                std::pair{kGuideOccupyPlot, true}, std::pair{kGuideLeavePlot, false},
+                                std::pair{kGuideHarvest, false}, std::pair{kGuideTrain, false}));
+
 }  // namespace
