@@ -23,7 +23,9 @@ namespace {
 constexpr int kRows = 2;
 constexpr float kStep = 100;
 constexpr float kMargin = 50;
-constexpr float kListWidth = 606;
+// The least inner width of the list. The list itself is narrower, since it begins where the tutorial's finger looks for its
+// first cell, so a short list slides a little.
+constexpr float kListWidth = 700;
 constexpr float kListHeight = 208;
 
 Vec2 cellPosition(int index, float innerHeight) {
