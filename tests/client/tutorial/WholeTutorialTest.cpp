@@ -15,10 +15,7 @@
 #include "engine/core/Clock.h"
 #include "hub/CCChampionRoadLayer.h"
 #include "hub/MainUIScene.h"
-#include "occupation/CCOccMinLayer.h"
-#include "occupation/CCOccMyLandMinLayer.h"
 #include "occupation/CCOccupationLayer.h"
-#include "occupation/CCPotentialShopLayer.h"
 #include "pets/PetChooseLayer.h"
 #include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
@@ -142,9 +139,6 @@ private:
     note<CCChampionRoadLayer>("champion road");
     note<RoleXxLayer>("practice");
     note<CCOccupationLayer>("lands");
-    note<CCOccMinLayer>("land plots");
-    note<CCOccMyLandMinLayer>("own plot");
-    note<CCPotentialShopLayer>("potential shop");
     note<CCFeedShopLayer>("food shop");
     note<RewardAlert>("rewards");
   }
@@ -238,12 +232,16 @@ TEST_F(WholeTutorial, TheCultivationTutorialLeadsByTapsFromTheGiftToAKeptRoll) {
 
 /// A new player who quits at a step and comes back. Only the opening battle is played again, up to the first pet; once the
 /// player owns a pet, the login hands over to the town with the tutorial finished.
-class TutorialLeft : public WholeTutorial, public WithParamInterface<int> {};
+class TutorialLeft : public WholeTutorial, public WithParamInterface<int> {
+public:
+  /// The step of the opening battle, which the login has set and the first pet ends.
+  static constexpr int kInOpeningBattle = kGuideFinished;
+};
 
 TEST_P(TutorialLeft, AndResumedAfterARestart) {
   const int leftAt = GetParam();
   createRoleByTaps();
-  if (leftAt == kGuideFinished) {
+  if (leftAt == kInOpeningBattle) {
     ASSERT_TRUE(advanceUntil([this] { return isOpen<StoryOverlay>(); }));
   } else {
     playUntil([leftAt] { return step() == leftAt; });
@@ -253,7 +251,7 @@ TEST_P(TutorialLeft, AndResumedAfterARestart) {
   launch();
   logIn();
   EXPECT_EQ(PetManager::getInstence()->my_pets.size(), pets);
-  if (leftAt == kGuideFinished) {
+  if (leftAt == kInOpeningBattle) {
     ASSERT_TRUE(runningBattle()) << "the opening battle starts again";
     EXPECT_EQ(runningBattle()->m_startType, PKSTART_DEFAULT);
     playUntil([] { return step() == kGuideMeetFirstPet; });
@@ -273,9 +271,9 @@ TEST_P(TutorialLeft, AndResumedAfterARestart) {
 // capsule machine, the formation, the stage map, the result screen, the task window, the forge, the second stage and the
 // growth hub.
 INSTANTIATE_TEST_SUITE_P(AtEachStretch, TutorialLeft,
-                         Values(kGuideFinished, kGuideMeetFirstPet, kGuideInLottery, kGuidePickFirstPet, kGuideInFirstStage,
-                                kGuideLeftFirstStage, kGuideClaimFirstTask, kGuideEnhance, kGuideInSecondStage,
-                                kGuideClaimSecondTask, kGuideInGrowth));
+                         Values(TutorialLeft::kInOpeningBattle, kGuideMeetFirstPet, kGuideInLottery, kGuidePickFirstPet,
+                                kGuideInFirstStage, kGuideLeftFirstStage, kGuideClaimFirstTask, kGuideEnhance,
+                                kGuideInSecondStage, kGuideClaimSecondTask, kGuideInGrowth));
 
 /// The practice after a restart: the champion road starts it again for as long as the player holds no land, has no potential
 /// and has not trained.
