@@ -144,11 +144,14 @@ void EnhanceTab::QHqianhuaBtnTouch(TouchEvent event) {
     step = kGuideCloseForge;
     return send(equip->nEquipId);
   }
-  if (event != TouchEvent::Ended || step == kGuideEnhance) return;
-  if (step == kGuideCloseForge) {
+  // The reply may have reached the piece's cap and made the button deaf before the finger lifts: the release comes as a
+  // cancel then, and still ends the step, or the tutorial would wait for it for ever.
+  const bool released = event == TouchEvent::Ended || event == TouchEvent::Cancelled;
+  if (released && step == kGuideCloseForge) {
     step = kGuideLeaveTeamAgain;
     return;
   }
+  if (event != TouchEvent::Ended || step == kGuideEnhance) return;
   if (!equip) return;
   if (m_capped) return (void)showMessage("qianghua_max");
   send(equip->nEquipId);

@@ -55,8 +55,10 @@ void RollBackgroundLayer::OnClickReward() {
 void RollBackgroundLayer::craftBtnTouch() {
   if (isGuideAt({kGuideToFirstStage, kGuideInFirstStage, kGuideToSecondStage})) return;
   if (isGuideAt({kGuideInSecondStage})) {
-    profile().Enum_NewbieGuideIndex = kGuideFinished;
+    // The finger on this building opens the stage hub as its touch begins, and the touch then ends here: that is the
+    // tutorial going on in the hub, not a player leaving it. Only a touch with the hub closed ends the tutorial.
     if (findWindow<Node>(TAG_STAGE_HUB)) return;
+    profile().Enum_NewbieGuideIndex = kGuideFinished;
   }
   openFeature(Feature::Stages);
 }

@@ -23,6 +23,8 @@ namespace {
 constexpr int kRows = 2;
 constexpr float kStep = 100;
 constexpr float kMargin = 50;
+// The least inner width of the list. The list itself is narrower, since it begins where the tutorial's finger looks for its
+// first cell, so a short list slides a little.
 constexpr float kListWidth = 700;
 constexpr float kListHeight = 208;
 

@@ -188,6 +188,7 @@ TEST_F(Entrances, TheTutorialsFingerFindsItsBuildings) {
   const Stop stops[] = {
       {102, -50, {500, 260}, "Panel_ndj", &RollBackgroundLayer::OnClickniuDan, kGuideInLottery},
       {118, -1, {610, 113}, "Panel_mx", &RollBackgroundLayer::OnClickPvE, 119},
+      {214, -1, {610, 113}, "Panel_mx", &RollBackgroundLayer::OnClickPvE, 215},
       {203, -35, {588, 400}, "Panel_kbs", &RollBackgroundLayer::OnClickReward, kGuideOpenFirstTasks},
       {223, -1, {225, 92}, "Panel_cwqh", &RollBackgroundLayer::OpenQianghua, kGuideInGrowth},
   };
