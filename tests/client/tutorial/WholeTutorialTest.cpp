@@ -43,7 +43,7 @@ protected:
 
   /// From the title, through role creation, into the opening battle.
   void createRoleByTaps() {
-    openTitle();
+    openTitle(screen);
     pressStart();
     ASSERT_TRUE(canTap(kConfirmRole)) << "the account already has a role";
     seen.insert("role creation");
@@ -75,7 +75,8 @@ protected:
   std::vector<int> fingers;   ///< The step at each finger that was followed.
   std::vector<int> unguided;  ///< The step at each press that no finger showed.
   std::set<std::string> seen;
-  std::string pictures;  ///< The names of the pictures of each screen as it first shows; none when empty.
+  std::string pictures;           ///< The names of the pictures of each screen as it first shows; none when empty.
+  engine::Size screen{960, 640};  ///< Where the finger points moves with the screen's width.
 
 private:
   bool movedOn() {
@@ -158,8 +159,12 @@ std::vector<int> stepsFrom(int first, int last) {
   return steps;
 }
 
-TEST_F(WholeTutorial, ANewRolePlaysItByTapsAloneAndIsThenANormalPlayer) {
-  pictures = "tutorial";
+/// The narrowest screen, and the desktop's own.
+class WholeTutorialOnScreen : public WholeTutorial, public WithParamInterface<engine::Size> {};
+
+TEST_P(WholeTutorialOnScreen, ANewRolePlaysItByTapsAloneAndIsThenANormalPlayer) {
+  screen = GetParam();
+  if (screen.width == 960) pictures = "tutorial";
   playToTheEnd();
 
   // Five fingers on the cards of the opening battle, then every step but those that a result screen passes on its way in.
@@ -201,6 +206,11 @@ TEST_F(WholeTutorial, ANewRolePlaysItByTapsAloneAndIsThenANormalPlayer) {
   EXPECT_FALSE(runningBattle());
   EXPECT_EQ(step(), kGuideFinished);
 }
+
+INSTANTIATE_TEST_SUITE_P(, WholeTutorialOnScreen, Values(engine::Size{960, 640}, engine::Size{1136, 640}),
+                         [](const TestParamInfo<engine::Size>& size) {
+                           return fmt::format("{}by{}", size.param.width, size.param.height);
+                         });
 
 // The trainer's practice is a tutorial of its own, which the champion road starts once the player has reached its level.
 TEST_F(WholeTutorial, ThePracticeTutorialLeadsByTapsThroughTheTrainerAndTheLands) {
