@@ -23,6 +23,7 @@
 #include "pvp/CCPvPLayer.h"
 #include "tests/harness/game/Battles.h"
 #include "tests/harness/game/TwoPlayers.h"
+#include "ui/RewardAlert.h"
 
 using namespace engine;
 using namespace testing;
@@ -36,10 +37,14 @@ protected:
     ASSERT_TRUE(advanceUntil([this] { return isOpen<ChatLayer>(); }));
     advance(0.5);
   }
-  void say(std::string_view text) {
-    tap(all<InputBox>().front());
+  void say(std::string_view text) { sayThrough("Button_2", text); }
+  void sayInGuild(std::string_view text) { sayThrough("Button_gonghui", text); }
+  void sayThrough(const char* send, std::string_view text) {
+    const auto fields = all<InputBox>();
+    ASSERT_THAT(fields, Not(IsEmpty())) << "the chat is not open";
+    tap(fields.front());
     type(text);
-    tap("Button_2");
+    tap(send);
     frame(3);
   }
   std::vector<std::string> linesShown() {
@@ -89,12 +94,9 @@ protected:
   OccupationState& hold() { return *CGlodalOCC::GetInstance()->GetGlobalUserData(); }
 };
 
-/// Arena points enough to take lands, and a trainer who has trained with potential, so that the practice's tutorial stays away.
+/// A veteran who has trained with potential before, so that the practice's tutorial stays away from the lands.
 PlayerSetup landTaker() {
-  return veteran().with([](sandbox::Player& player) {
-    player.mutable_info()->set_potential(100);
-    player.mutable_info()->set_arena_point(50);
-  });
+  return veteran().with([](sandbox::Player& player) { player.mutable_info()->set_potential(100); });
 }
 
 TEST_F(TwoPlayers, ALineInTheWorldChannelIsSeenByTheOtherAtOnceAndAfterALogin) {
@@ -228,7 +230,6 @@ TEST_F(TwoPlayers, AGuildFoundedByOneTakesTheOtherInAndEachSeesTheOther) {
     tap("Button_close");
     EXPECT_THAT(guildMembers(), Contains(other()));
     shot("two-players-guild-chairman");
-    expectFreshLoginAgrees();
   });
   second([&] {
     openGuild();
@@ -236,6 +237,19 @@ TEST_F(TwoPlayers, AGuildFoundedByOneTakesTheOtherInAndEachSeesTheOther) {
     EXPECT_EQ(GuildManger::getInstence()->ginfo.name, "Sunrise");
     EXPECT_EQ(GuildManger::getInstence()->gMaster.name, other());
     shot("two-players-guild-member");
+    tap("Button_guanbi");
+    openChat();
+    tap("Image_43");
+    advance(0.5);
+    sayInGuild("Glad to be here!");
+    expectFreshLoginAgrees();
+  });
+  first([&] {
+    tap("Button_guanbi");
+    openChat();
+    tap("Image_43");
+    advance(0.5);
+    EXPECT_THAT(linesShown(), ElementsAre("Wren: Glad to be here!")) << "a line of the guild's channel";
     expectFreshLoginAgrees();
   });
 }
@@ -263,6 +277,7 @@ TEST_F(TwoPlayers, ALandHeldByOneIsRobbedByTheOtherAndTheHolderLosesIt) {
     EXPECT_TRUE(hold().has_rescal);
     EXPECT_EQ(hold().do_main, occupation::domainOf(6, kFreeSlot));
     EXPECT_FALSE(hold().is_occupy) << "robbed, not occupied";
+    tap("Button_close", window<RewardAlert>());  // the spoils
     shot("two-players-land-robbed");
     expectFreshLoginAgrees();
   });
@@ -271,6 +286,7 @@ TEST_F(TwoPlayers, ALandHeldByOneIsRobbedByTheOtherAndTheHolderLosesIt) {
     EXPECT_FALSE(hold().has_rescal) << "the push told the holder at once";
     chooseLand(kFreeSlot);
     EXPECT_EQ(textOf("Label_name", widget("Image_tubiao" + std::to_string(kFreeSlot + 1))), other());
+    shot("two-players-land-lost");
     expectFreshLoginAgrees();
     EXPECT_FALSE(hold().has_rescal);
   });

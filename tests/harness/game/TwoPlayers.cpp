@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Clock.h"
 
@@ -76,7 +77,9 @@ void TwoPlayersTest::startSecondPlayer() {
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
   const std::string filter = std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name();
   std::vector<std::string> environment = {std::string(kSecondPlayerVariable) + "=" + place};
-  for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+  // The test program's own settings, such as a shard or a report file, are the first player's alone.
+  for (char** variable = environ; *variable; ++variable)
+    if (!std::string_view(*variable).starts_with("GTEST_")) environment.emplace_back(*variable);
   std::vector<char*> variables;
   for (std::string& variable : environment) variables.push_back(variable.data());
   variables.push_back(nullptr);
