@@ -77,6 +77,12 @@ protected:
     return nullptr;
   }
 
+  /// The shared fight's card marks the attacker's side with a victory or a defeat.
+  std::string attackersBadge() {
+    const auto* badge = dynamic_cast<ImageView*>(widget("Image_9", widget("Panel_wanjia1")));
+    return badge ? badge->getTexturePath() : "";
+  }
+
   void openGuild() { tapBuilding("Panel_gh"); }
   std::vector<std::string> guildMembers() {
     std::vector<std::string> names;
@@ -179,9 +185,7 @@ TEST_F(TwoPlayers, AnArenaChallengeIsInTheDefendersRecordAndItsSharedReplayIsWat
       tap(line);
       ASSERT_TRUE(advanceUntil([this] { return isOpen<RePlayerChat>() && !isWaiting(); }));
       advance(0.4);
-      EXPECT_EQ(dynamic_cast<ImageView*>(widget("Image_9", widget("Panel_wanjia1")))->getTexturePath(),
-                "fanyi/liaotian/ZDUI_shengli.png")
-          << "the attacker won, whoever shared it";
+      EXPECT_EQ(attackersBadge(), "fanyi/liaotian/ZDUI_shengli.png") << "the attacker won, whoever shared it";
       if (line->message().player_name == me()) {
         tap("Button_51");
         continue;

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -46,6 +48,8 @@ TwoPlayersTest::TwoPlayersTest() : Game({}, sharedServerOfFirst()) {
     startSecondPlayer();
     return;
   }
+  // A first player that a time-out kills takes this one along, and the sandbox then ends as its orders channel closes.
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   m_hasTurn = false;
   m_fromOther = kFromFirstDescriptor;
   m_toOther = kToFirstDescriptor;
