@@ -130,7 +130,11 @@ TEST_F(TwoPlayers, ALineInTheWorldChannelIsSeenByTheOtherAtOnceAndAfterALogin) {
     openChat();
     EXPECT_THAT(linesShown(), ElementsAre("Wren: Hello back.", "Robin: Hello, Wren!")) << "the history after a login";
   });
-  second([&] { expectFreshLoginAgrees(); });
+  second([&] {
+    expectFreshLoginAgrees();
+    openChat();
+    EXPECT_THAT(linesShown(), ElementsAre("Wren: Hello back.", "Robin: Hello, Wren!"));
+  });
 }
 
 TEST_F(TwoPlayers, AnArenaChallengeIsInTheDefendersRecordAndItsSharedReplayIsWatchedByHim) {
@@ -255,6 +259,9 @@ TEST_F(TwoPlayers, AGuildFoundedByOneTakesTheOtherInAndEachSeesTheOther) {
     advance(0.5);
     EXPECT_THAT(linesShown(), ElementsAre("Wren: Glad to be here!")) << "a line of the guild's channel";
     expectFreshLoginAgrees();
+    const std::list<ChatMessage>& guildLines = GlobalChat::GetInsatnce()->GetGuildMessage();
+    ASSERT_THAT(guildLines, SizeIs(1)) << "the guild's channel after a login";
+    EXPECT_EQ(guildLines.front().talk, "Glad to be here!");
   });
 }
 
