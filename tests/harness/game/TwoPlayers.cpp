@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -87,7 +88,7 @@ void TwoPlayersTest::startSecondPlayer() {
   std::vector<char*> variables;
   for (std::string& variable : environment) variables.push_back(variable.data());
   variables.push_back(nullptr);
-  std::string program = "/proc/self/exe";
+  std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
   char* arguments[] = {program.data(), const_cast<char*>(filter.c_str()), nullptr};
 
   const int error = ::posix_spawn(&m_secondPlayer, program.c_str(), &actions, nullptr, arguments, variables.data());
