@@ -182,7 +182,9 @@ void keepFight(Player& player, std::int64_t now) {
   const login::PlayerInfo& info = player.info();
   pro_chat::ReplayerPack& fight = *player.add_replays();
   pro_pvp::PVPHistoryPack& history = *fight.mutable_replayer_pack();
-  history.set_replayer_id(info.player_id() * kReplaysPerPlayer + 1);
+  // It numbers the player's first fight, so that his first fight in the arena takes the next number.
+  player.mutable_arena()->set_fights(1);
+  history.set_replayer_id(info.player_id() * kReplaysPerPlayer + player.arena().fights());
   history.set_attack_player_id(info.player_id());
   history.set_attack_player_level(info.level());
   history.set_attack_player_icon(info.icon_id());

@@ -2,6 +2,7 @@
 // included, since the client shows a line only when it comes back.
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "Public/TimeText.h"
@@ -20,11 +21,23 @@ constexpr int kDailyWorldShares = 20;
 /// As many as the client's lists of each channel hold.
 constexpr int kLinesRemembered = 20;
 
-const pro_chat::ReplayerPack* ownFight(const Player& player, int replayId) {
+/// A fight that the player may share: one kept for sharing, or one of his arena record. A record tells the result as its
+/// holder saw it, and a shared fight from the attacker's side.
+std::optional<pro_chat::ReplayerPack> ownFight(const Player& player, int replayId) {
   for (const pro_chat::ReplayerPack& fight : player.replays()) {
-    if (fight.replayer_pack().replayer_id() == replayId) return &fight;
+    if (fight.replayer_pack().replayer_id() == replayId) return fight;
   }
-  return nullptr;
+  for (const ArenaFight& fight : player.arena().history()) {
+    if (fight.record().replayer_id() != replayId) continue;
+    pro_chat::ReplayerPack shared;
+    pro_pvp::PVPHistoryPack& record = *shared.mutable_replayer_pack() = fight.record();
+    const bool isAttacker = record.attack_player_id() == player.info().player_id();
+    record.set_result(isAttacker == (fight.record().result() == 0) ? 0 : 1);
+    *shared.mutable_attack_pet_date_list() = fight.attackers();
+    *shared.mutable_defend_pet_date_list() = fight.defenders();
+    return shared;
+  }
+  return std::nullopt;
 }
 
 int worldSharesToday(const Turn& turn) {
@@ -34,7 +47,7 @@ int worldSharesToday(const Turn& turn) {
 /// A text must say something; a share must name a fight of the sender's own, whose two names become its link.
 bool isRelayable(const Turn& turn, const pro_chat::CChatMessage& line) {
   if (line.type() == kText) return !line.talk().empty();
-  return line.type() == kReplay && ownFight(turn.player, line.replayer_id());
+  return line.type() == kReplay && ownFight(turn.player, line.replayer_id()).has_value();
 }
 
 std::string linkText(const pro_chat::ReplayerPack& fight) {
@@ -157,7 +170,7 @@ pro_chat::SReplayerPack replayPack(Turn& turn, const pro_chat::CReplayerPack& re
   reply.set_result(1);
   turn.world.forEach([&](const std::string&, const Player& player) {
     if (reply.result() == 0) return;
-    if (const pro_chat::ReplayerPack* fight = ownFight(player, request.replayer_id())) {
+    if (const auto fight = ownFight(player, request.replayer_id())) {
       reply.set_result(0);
       *reply.mutable_replayer() = *fight;
     }

@@ -16,7 +16,10 @@ using namespace engine;
 
 Game::Game() : Game(std::vector<std::string>{}) {}
 
-Game::Game(std::vector<std::string> serverOptions) : m_server(kStartTime, std::move(serverOptions)) {
+Game::Game(std::vector<std::string> serverOptions) : Game(std::move(serverOptions), std::nullopt) {}
+
+Game::Game(std::vector<std::string> serverOptions, const std::optional<SandboxServer::Shared>& sharedServer)
+    : m_server(kStartTime, std::move(serverOptions), sharedServer) {
   m_java.emplace(kAccount, m_server.contentUrl());
 }
 

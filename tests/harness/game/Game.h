@@ -16,6 +16,8 @@ public:
   Game();
   /// Against a sandbox started with these options too, such as "--cheats".
   explicit Game(std::vector<std::string> serverOptions);
+  /// Against a sandbox that another process started, when `sharedServer` is given.
+  Game(std::vector<std::string> serverOptions, const std::optional<SandboxServer::Shared>& sharedServer);
   ~Game() override;
 
   /// Gives the account a role, starts the game and logs in: up to the hub, or to the opening battle.

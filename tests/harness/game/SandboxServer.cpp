@@ -63,11 +63,24 @@ bool hasSettled(const Report& report) {
 
 }  // namespace
 
-SandboxServer::SandboxServer(std::int64_t time, std::vector<std::string> options) : m_time(time), m_options(std::move(options)) {
-  spawn();
+SandboxServer::SandboxServer(std::int64_t time, std::vector<std::string> options, const std::optional<Shared>& shared)
+    : m_time(time), m_options(std::move(options)) {
+  if (!shared) {
+    spawn();
+    return;
+  }
+  m_orders = shared->orders;
+  m_url = shared->url;
+  m_report.set_account_port(shared->accountPort);
+  m_report.set_game_port(shared->gamePort);
 }
 
-SandboxServer::~SandboxServer() { end(0); }
+SandboxServer::~SandboxServer() {
+  if (m_process != 0)
+    end(0);
+  else
+    ::close(m_orders);
+}
 
 void SandboxServer::spawn() {
   int ends[2];

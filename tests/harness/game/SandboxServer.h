@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,22 @@
 /// A test owns it, and gives it orders.
 class SandboxServer {
 public:
-  /// `options` are added to the server's command line.
-  explicit SandboxServer(std::int64_t time, std::vector<std::string> options = {});
+  /// Where a server that another process of the same test started listens, and the end of its orders channel that this
+  /// process inherited. The two processes give orders in turn, never at once.
+  struct Shared {
+    int orders = -1;
+    std::string url;
+    int accountPort = 0;
+    int gamePort = 0;
+  };
+
+  /// `options` are added to the server's command line. With `shared`, nothing is started: the orders go to that server, which
+  /// its owner ends.
+  explicit SandboxServer(std::int64_t time, std::vector<std::string> options = {}, const std::optional<Shared>& shared = {});
   ~SandboxServer();
+
+  /// What another process needs to reach this server, once it has inherited `orders` under the same number.
+  Shared share() const { return {m_orders, m_url, accountPort(), gamePort()}; }
 
   /// Ends in '/'.
   const std::string& contentUrl() const { return m_url; }
