@@ -1,5 +1,6 @@
 #include "activity/ActivityKaifu.h"
 #include "activity/ActivityRankLayer.h"
+#include "hub/CCChampionRoadLayer.h"
 #include "net/msg/active.pb.h"
 #include "tests/harness/game/GameTest.h"
 
@@ -59,13 +60,17 @@ TEST_F(ServerOpening, TheTownsButtonOpensDayOneAndEachDayShowsItsPrizesAndItsRan
   expectFreshLoginAgrees();
 }
 
-TEST_F(ServerOpening, TheTownsButtonTappedAgainKeepsTheOpenWindow) {
+TEST_F(ServerOpening, TheOpenWindowKeepsTheTownFromTouches) {
   start(veteran());
+  const engine::Vec2 championRoad = centerOf(widget("Panel_bqt"));
   open();
   tap("Button_day3");
   const auto* first = window<ActivityKaifu>();
   tapAt(centerOf(widget(kServerOpeningButton)));
+  tapAt(championRoad);
+  advance(kSettleSeconds);
   EXPECT_EQ(window<ActivityKaifu>(), first);
+  EXPECT_FALSE(isOpen<CCChampionRoadLayer>()) << "a building opened beneath the window";
   EXPECT_EQ(textOf("Label_name"), "Day 3: Sharp Gear");
   askRanking();
   EXPECT_TRUE(isOpen<ActivityRankLayer>());

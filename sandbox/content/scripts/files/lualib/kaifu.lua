@@ -24,7 +24,7 @@ function kaifu.addButton()
   end)
 end
 
--- The town's button stays within reach beside the window; a second tap keeps the window that is open, and its day.
+-- A second call keeps the window that is open, and its day.
 function kaifu.show()
   local scene = director():getRunningScene()
   if scene:getChildByTag(kWindowTag) then return end
