@@ -5,8 +5,10 @@
 
 using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Key;
+using testing::Optional;
 
 namespace {
 
@@ -65,6 +67,20 @@ TEST_F(Packing, PicturesOfAFolderShareASheetEachWithItsEdgesRepeatedAroundIt) {
   ASSERT_THAT(run(), IsEmpty());
   EXPECT_THAT(summary, FieldsAre(2, 6, 0));
   EXPECT_EQ(output("atlases/index.txt"), index);
+}
+
+TEST_F(Packing, TheDrawnPartsOfArmaturesShareTheSheetOfTheirFeatureOrOfTheAtlasThatTheirFileNames) {
+  const std::string armature = R"("parts": {"body": {"picture": {"size": 8, "fill": "{fill}"}}}, "movements": {"idle": {}})";
+  const auto withFill = [&](const std::string& fill) {
+    std::string text = armature;
+    return text.replace(text.find("{fill}"), 6, fill);
+  };
+  source("hub/armatures.json", R"({"mill": {)" + withFill("#ff0000") + R"(}, "tower": {)" + withFill("#0000ff") + "}}");
+  source("world/armatures.json", R"({"atlas": "battle", "fox": {)" + withFill("#00ff00") + "}}");
+  ASSERT_THAT(run(), IsEmpty());
+  EXPECT_THAT(output("animation/mill/mill.ExportJson"), Optional(HasSubstr("\"animation/parts/hub/")));
+  EXPECT_THAT(output("animation/fox/fox.ExportJson"), Optional(HasSubstr("\"animation/parts/battle/")));
+  EXPECT_THAT(output("atlases/index.txt"), Optional(HasSubstr("atlases/animation/parts/hub/0.png")));
 }
 
 }  // namespace
