@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/scene/GlyphAtlas.h"
 #include "engine/scene/Texture.h"
@@ -11,16 +12,47 @@
 namespace engine {
 
 struct Renderer::Frame {
-  /// Neighbouring quads with one texture and one clip.
+  /// Quads with one texture and one clip, drawn in one call. Each texture has one blend mode, so the texture decides it.
   struct Batch {
-    SDL_Texture* texture;
+    std::shared_ptr<Texture> texture;
+    bool grey = false;
     Rect clip;
-    int vertexCount;
+    std::vector<SDL_Vertex> vertices;
+    /// Boxes, in pixels, that hold every quad of the batch. Neighbouring quads share one.
+    std::vector<Rect> covered;
+
+    bool overlaps(const Rect& box) const {
+      return std::ranges::any_of(covered, [&](const Rect& area) {
+        return area.minX() < box.maxX() && box.minX() < area.maxX() && area.minY() < box.maxY() && box.minY() < area.maxY();
+      });
+    }
   };
 
+  /// The batch that a quad joins: the latest one of its texture and clip, unless a later one has drawn where the quad
+  /// goes. Quads that do not overlap can be drawn in either order, so the picture stays exactly as if drawn one by one.
+  Batch& batchFor(const std::shared_ptr<Texture>& texture, bool grey, const Rect& clip, const Rect& box) {
+    // Looking further back finds little more, and each look costs a pass over the boxes on the way.
+    constexpr std::size_t kLookBack = 24;
+    for (std::size_t index = used; index-- > 0 && used - index <= kLookBack;) {
+      Batch& batch = batches[index];
+      if (batch.texture == texture && batch.grey == grey && batch.clip == clip) return batch;
+      if (batch.overlaps(box)) break;
+    }
+    if (used == batches.size()) batches.emplace_back();
+    Batch& batch = batches[used++];
+    batch.texture = texture;
+    batch.grey = grey;
+    batch.clip = clip;
+    batch.vertices.clear();
+    batch.covered.clear();
+    return batch;
+  }
+
   GlyphAtlas glyphs;
+  /// The first `used` are this frame's; the rest keep their memory for the frames to come.
   std::vector<Batch> batches = {};
-  std::vector<SDL_Vertex> vertices = {};
+  std::size_t used = 0;
+  std::vector<std::pair<Texture*, bool>> textures = {};
 };
 
 namespace {
@@ -29,6 +61,10 @@ namespace {
 std::array<float, 4> sliceEdges(float start, float length, float first, float last) {
   const float fit = std::copysign(first + last > std::abs(length) ? std::abs(length) / (first + last) : 1, length);
   return {start, start + first * fit, start + length - last * fit, start + length};
+}
+
+bool touches(const Rect& one, const Rect& other) {
+  return one.minX() <= other.maxX() && other.minX() <= one.maxX() && one.minY() <= other.maxY() && other.minY() <= one.maxY();
 }
 
 SDL_Rect wholePixels(const Rect& area) {
@@ -46,8 +82,7 @@ Renderer::~Renderer() { Texture::unloadAll(); }
 void Renderer::beginFrame(Size visible, const Transform& toPixels) {
   m_toPixels = toPixels;
   m_frame->glyphs.forgetIfCrowded();
-  m_frame->batches.clear();
-  m_frame->vertices.clear();
+  m_frame->used = 0;
   m_clips = {toPixels.apply(Rect{{}, visible})};
 }
 
@@ -55,13 +90,23 @@ void Renderer::endFrame() {
   SDL_RenderSetClipRect(m_device, nullptr);
   SDL_SetRenderDrawColor(m_device, 0, 0, 0, 255);
   SDL_RenderClear(m_device);
-  const SDL_Vertex* next = m_frame->vertices.data();
-  for (const Frame::Batch& batch : m_frame->batches) {
+  const std::span<const Frame::Batch> batches(m_frame->batches.data(), m_frame->used);
+  std::vector<std::pair<Texture*, bool>>& textures = m_frame->textures;
+  textures.clear();
+  for (const Frame::Batch& batch : batches) textures.emplace_back(batch.texture.get(), batch.grey);
+  Texture::decodeTogether(textures);
+
+  m_drawCount = 0;
+  for (const Frame::Batch& batch : batches) {
+    SDL_Texture* texture = batch.texture->handle(m_device, batch.grey);
+    if (!texture) continue;
     const SDL_Rect clip = wholePixels(batch.clip);
     SDL_RenderSetClipRect(m_device, &clip);
-    SDL_RenderGeometry(m_device, batch.texture, next, batch.vertexCount, nullptr, 0);
-    next += batch.vertexCount;
+    SDL_RenderGeometry(m_device, texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()), nullptr, 0);
+    ++m_drawCount;
   }
+  // What the next frames draw holds its own pictures.
+  for (Frame::Batch& batch : m_frame->batches) batch.texture.reset();
 }
 
 void Renderer::reloadTextures() {
@@ -108,14 +153,16 @@ void Renderer::drawGlyph(char32_t character, GlyphStyle style, Vec2 pen, const D
 void Renderer::addQuad(const Picture& picture, Rect place, const Transform& toPixels, Color color, bool grey) {
   const Rect upright{{std::min(place.minX(), place.maxX()), std::min(place.minY(), place.maxY())},
                      {std::abs(place.size.width), std::abs(place.size.height)}};
-  if (color.a == 0 || toPixels.apply(upright).intersection(m_clips.back()).isEmpty()) return;
-  SDL_Texture* texture = picture.texture->handle(m_device, grey);
-  if (!texture) return;
-  auto& batches = m_frame->batches;
-  if (batches.empty() || batches.back().texture != texture || batches.back().clip != m_clips.back()) {
-    batches.push_back({texture, m_clips.back(), 0});
+  const Rect box = toPixels.apply(upright).intersection(m_clips.back());
+  if (color.a == 0 || box.isEmpty()) return;
+  Frame::Batch& batch = m_frame->batchFor(picture.texture, grey, m_clips.back(), box);
+  // A quad beside or over the last one widens its box: fewer boxes to look through, and never a missed overlap.
+  constexpr std::size_t kMostBoxes = 16;
+  if (!batch.covered.empty() && (batch.covered.size() >= kMostBoxes || touches(batch.covered.back(), box))) {
+    batch.covered.back() = batch.covered.back().unionWith(box);
+  } else {
+    batch.covered.push_back(box);
   }
-  batches.back().vertexCount += 6;
 
   color = color * Color{color.a, color.a, color.a, 255};
   const Size whole = picture.texture->size();
@@ -130,7 +177,7 @@ void Renderer::addQuad(const Picture& picture, Rect place, const Transform& toPi
   const SDL_Vertex topRight = corner(place.maxX(), place.maxY(), area.maxX(), area.minY());
   const SDL_Vertex bottomLeft = corner(place.minX(), place.minY(), area.minX(), area.maxY());
   const SDL_Vertex bottomRight = corner(place.maxX(), place.minY(), area.maxX(), area.maxY());
-  m_frame->vertices.insert(m_frame->vertices.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
+  batch.vertices.insert(batch.vertices.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
 }
 
 void Renderer::pushClip(Rect area) { m_clips.push_back(m_toPixels.apply(area).intersection(m_clips.back())); }

@@ -19,7 +19,8 @@ constexpr Color greyed(Color color) {
 }
 
 /// Collects what the nodes ask for and draws it all when the frame ends, so that uploading a new picture or glyph never waits
-/// for drawing that is under way. Neighbours with the same texture make one call. The window owns it.
+/// for drawing that is under way. Quads with the same texture and clip make one call, also when others lie between them, as
+/// long as none of those overlaps them. The window owns it.
 /// Every `place` is in the space of the `DrawState`; a negative width or height mirrors the picture.
 class Renderer {
 public:
@@ -40,6 +41,8 @@ public:
   /// A frame shows the design area `visible` through `toPixels`, and is black around it.
   void beginFrame(Size visible, const Transform& toPixels);
   void endFrame();
+  /// The calls to the driver that the last frame made.
+  int drawCount() const { return m_drawCount; }
   /// Forgets everything that was uploaded, after the graphics context was lost.
   void reloadTextures();
 
@@ -52,6 +55,7 @@ private:
   Transform m_toPixels;
   std::vector<Rect> m_clips;  ///< In pixels.
   std::unique_ptr<Frame> m_frame;
+  int m_drawCount = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -10,6 +12,7 @@
 #include <thread>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Renderer.h"
@@ -206,18 +209,51 @@ void Texture::prepare() {
   Decoder::instance().add(m_prepared);
 }
 
-bool Texture::isDecoded() const { return !m_encoded || m_handles[0] || m_broken || (m_prepared && m_prepared->isDecoded()); }
+bool Texture::isDecoded() const {
+  return !m_encoded || m_handles[0] || m_decoded[0] || m_broken || (m_prepared && m_prepared->isDecoded());
+}
 
 void Texture::awaitPrepared() { Decoder::instance().awaitEmpty(); }
+
+void Texture::FreeSurface::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+void Texture::decodeTogether(std::span<const std::pair<Texture*, bool>> wanted) {
+  // The phones that the game runs on have four cores or more, and the frame waits for these.
+  constexpr std::size_t kMostThreads = 4;
+  std::vector<std::pair<Texture*, bool>> work;
+  for (auto [texture, grey] : wanted) {
+    grey &= texture->m_encoded != nullptr;
+    const bool isPrepared = !grey && texture->m_prepared && texture->m_prepared->isDecoded();
+    if (texture->m_encoded && !texture->m_handles[grey] && !texture->m_decoded[grey] && !texture->m_broken && !isPrepared &&
+        std::ranges::find(work, std::pair{texture, grey}) == work.end()) {
+      work.emplace_back(texture, grey);
+    }
+  }
+  if (work.size() < 2) return;
+  // The decoders' first use sets up globals, which the threads then find ready.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  std::atomic<std::size_t> next = 0;
+  const auto decodeNext = [&] {
+    for (std::size_t index = next++; index < work.size(); index = next++) {
+      auto [texture, grey] = work[index];
+      texture->m_decoded[grey].reset(decode(*texture->m_encoded, grey).release());
+    }
+  };
+  std::vector<std::jthread> helpers;
+  while (helpers.size() + 1 < std::min(work.size(), kMostThreads)) helpers.emplace_back(decodeNext);
+  decodeNext();
+}
 
 SDL_Texture* Texture::upload(SDL_Renderer* renderer, bool grey) {
   const int width = static_cast<int>(m_size.width);
   const int height = static_cast<int>(m_size.height);
   Surface pixels(nullptr, SDL_FreeSurface);
-  if (!m_encoded)
-    pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-  else if (!grey && m_prepared)
-    pixels = std::exchange(m_prepared, nullptr)->take();
+  if (!m_encoded) pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (m_decoded[grey]) pixels.reset(m_decoded[grey].release());
+  if (!grey && m_prepared) {
+    Surface decoded = std::exchange(m_prepared, nullptr)->take();
+    if (!pixels) pixels = std::move(decoded);
+  }
   if (!pixels && m_encoded) pixels = decode(*m_encoded, grey);
   SDL_Texture* texture =
       pixels ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h) : nullptr;

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/Geometry.h"
 
@@ -30,6 +33,9 @@ public:
   ~Texture();
 
   Size size() const { return m_size; }
+  /// The path that it was loaded from; empty for one that is written into.
+  const std::string& name() const { return m_name; }
+  bool isEncodedFrom(std::string_view bytes) const { return m_encoded && *m_encoded == bytes; }
   /// The uploaded form, in colour or in greys, with premultiplied alpha. Null when it cannot be made.
   SDL_Texture* handle(SDL_Renderer* renderer, bool grey);
   void write(SDL_Renderer* renderer, SDL_Surface* pixels, int x, int y);
@@ -41,11 +47,18 @@ public:
   bool isDecoded() const;
   /// Waits until the background thread has decoded all that was prepared so far.
   static void awaitPrepared();
+  /// Decodes side by side, on a few threads, what drawing these for the first time would decode one after the other: a screen
+  /// that opens often draws from several sheets that it is the first to use. Each is in colour or in greys.
+  static void decodeTogether(std::span<const std::pair<Texture*, bool>> wanted);
 
   /// Drops the uploaded form of every texture; each is uploaded again when it is next drawn.
   static void unloadAll();
 
 private:
+  struct FreeSurface {
+    void operator()(SDL_Surface* surface) const;
+  };
+
   SDL_Texture* upload(SDL_Renderer* renderer, bool grey);
   void unload();
 
@@ -54,6 +67,7 @@ private:
   std::shared_ptr<const std::string> m_encoded;  ///< Null for a texture that is written into.
   std::shared_ptr<PendingPixels> m_prepared;
   std::array<SDL_Texture*, 2> m_handles{};
+  std::array<std::unique_ptr<SDL_Surface, FreeSurface>, 2> m_decoded;  ///< What `decodeTogether` made, until it is uploaded.
   bool m_broken = false;
 };
 

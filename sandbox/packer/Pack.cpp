@@ -18,6 +18,7 @@ Package::Summary pack(Job& job) {
   Pictures pictures(job);
   pictures.pack(families);
   packArmatures(job, families, pictures);
+  pictures.packAtlases();
   packSounds(job, families);
 
   // The steps from here on check their references against what the package already holds.

@@ -5,6 +5,7 @@
 
 #include "sandbox/packer/Pack.h"
 #include "sandbox/packer/core/Files.h"
+#include "sandbox/packer/pictures/Bitmap.h"
 #include "tests/harness/TemporaryFolder.h"
 
 /// The fixture for the packer: a content folder to fill and a package to look into.
@@ -27,4 +28,19 @@ protected:
 private:
   TemporaryFolder m_content;
   TemporaryFolder m_package;
+};
+
+/// A packed PNG file, read back.
+class Png {
+public:
+  explicit Png(const std::string& path) : m_surface(cairo_image_surface_create_from_png(path.c_str())) {}
+
+  int width() const { return cairo_image_surface_get_width(m_surface.get()); }
+  /// 0xAARRGGBB, with the colours multiplied by alpha.
+  uint32_t at(int x, int y) const {
+    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(m_surface.get()))[y * width() + x];
+  }
+
+private:
+  packer::Owned<cairo_surface_t, cairo_surface_destroy> m_surface;
 };

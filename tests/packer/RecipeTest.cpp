@@ -1,4 +1,3 @@
-#include "sandbox/packer/pictures/Bitmap.h"
 #include "tests/packer/Packing.h"
 
 using testing::IsEmpty;
@@ -6,21 +5,6 @@ using testing::IsEmpty;
 namespace {
 
 constexpr uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff, kClear = 0;
-
-/// A packed PNG file, read back.
-class Png {
-public:
-  explicit Png(const std::string& path) : m_surface(cairo_image_surface_create_from_png(path.c_str())) {}
-
-  int width() const { return cairo_image_surface_get_width(m_surface.get()); }
-  /// 0xAARRGGBB, with the colours multiplied by alpha.
-  uint32_t at(int x, int y) const {
-    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(m_surface.get()))[y * width() + x];
-  }
-
-private:
-  packer::Owned<cairo_surface_t, cairo_surface_destroy> m_surface;
-};
 
 TEST_F(Packing, StylesInheritAndFamiliesFillInTheirParameters) {
   source("skin/pictures.json", R"({"styles": {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kDeepestCombination = 8;
 constexpr double kMostCopies = 200;
-constexpr const char* kPartsFolder = "animation/parts";
 
 /// Multiples of these two, taken modulo 1, cover a square evenly without forming rows.
 constexpr double kSpreadAcross = 0.7548776662;
@@ -20,7 +19,8 @@ double coordinate(const Json& pair, size_t axis) { return pair.items()[axis].num
 
 }  // namespace
 
-Json Rig::assemble(const std::string& name, const Json& recipe) {
+Json Rig::assemble(const std::string& name, const Json& recipe, std::string partsFolder) {
+  m_partsFolder = std::move(partsFolder);
   include(recipe, "", 0);
   if (m_movements.items().empty()) m_problems.report(recipe.place(), "an armature needs a movement");
   Json armature = Json::object();
@@ -52,7 +52,7 @@ Rig::Part Rig::addPart(const std::string& name, const Json& recipe, const std::s
     if (!hasPart(prefix + parent->text())) m_problems.report(parent->place(), "no earlier part is called " + parent->dump());
     part.set("parent", prefix + parent->text());
   }
-  if (const Json* picture = fields.find("picture")) part.set("picture", m_pictures.pathOf(kPartsFolder, *picture));
+  if (const Json* picture = fields.find("picture")) part.set("picture", m_pictures.pathOf(m_partsFolder, *picture));
   part.set("at", pair(fields.find("at"), 0));
   part.set("anchor", pair(fields.find("anchor"), 0.5));
   part.set("scale", pair(fields.find("scale"), 1));

@@ -11,8 +11,8 @@ class Rig {
 public:
   Rig(const Styles& rigs, Pictures& pictures, Problems& problems) : m_rigs(rigs), m_pictures(pictures), m_problems(problems) {}
 
-  /// `recipe` has had its own rig applied.
-  Json assemble(const std::string& name, const Json& recipe);
+  /// `recipe` has had its own rig applied. Pictures that are drawn for it go into `partsFolder`.
+  Json assemble(const std::string& name, const Json& recipe, std::string partsFolder);
 
 private:
   /// One of the parts that a part of the recipe stands for, with how far it runs ahead in each movement.
@@ -38,6 +38,7 @@ private:
   const Styles& m_rigs;
   Pictures& m_pictures;
   Problems& m_problems;
+  std::string m_partsFolder;
   Json m_parts = Json::array();
   Json m_movements = Json::array();
 };

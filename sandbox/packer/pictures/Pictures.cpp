@@ -1,5 +1,7 @@
 #include "sandbox/packer/pictures/Pictures.h"
 
+#include <cmath>
+
 #include "sandbox/packer/pictures/Encoding.h"
 #include "sandbox/packer/pictures/LayerReader.h"
 #include "sandbox/packer/pictures/Painter.h"
@@ -48,14 +50,20 @@ std::optional<Vector> Pictures::sizeOf(const std::string& path) const {
   return found == m_sizes.end() ? std::nullopt : std::optional(found->second);
 }
 
+void Pictures::packAtlases() { packer::packAtlases(m_job, m_painted, TESSAN_PICTURES_DIGEST); }
+
 void Pictures::schedule(const std::string& path, Layer picture, const std::string& fingerprint) {
   m_sizes[path] = picture.size;
   const Place origin = picture.place;
+  const auto side = [](double length) { return static_cast<int>(std::ceil(length)); };
+  auto painting = std::make_shared<Painting>(std::move(picture));
+  m_painted.push_back({path, side(m_sizes[path].x), side(m_sizes[path].y), fingerprint, origin, painting});
   const auto encode = path.ends_with(".jpg") ? encodeJpeg : encodePng;
   m_job.package.make(path, TESSAN_PICTURES_DIGEST + fingerprint, origin,
-                     [picture = std::move(picture), encode, &problems = m_job.problems] {
-                       const std::optional<Bitmap> bitmap = paintPicture(picture, problems);
-                       return bitmap ? std::optional(encode(*bitmap)) : std::nullopt;
+                     [painting = std::move(painting), encode, &problems = m_job.problems]() -> std::optional<std::string> {
+                       std::string bytes;
+                       if (!painting->use(problems, [&](const Bitmap& bitmap) { bytes = encode(bitmap); })) return std::nullopt;
+                       return bytes;
                      });
 }
 

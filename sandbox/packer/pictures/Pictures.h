@@ -3,6 +3,7 @@
 #include "sandbox/packer/core/Families.h"
 #include "sandbox/packer/core/Job.h"
 #include "sandbox/packer/core/Styles.h"
+#include "sandbox/packer/pictures/Atlases.h"
 #include "sandbox/packer/pictures/Layer.h"
 #include "sandbox/packer/pictures/Palette.h"
 
@@ -20,6 +21,9 @@ public:
   /// `folder`, where equal ones share a file.
   std::string pathOf(const std::string& folder, const Json& recipe);
 
+  /// Lays what has been added onto atlases, once every picture is in.
+  void packAtlases();
+
   const Palette& palette() const { return m_palette; }
   /// Nothing when no such picture has been added.
   std::optional<Vector> sizeOf(const std::string& path) const;
@@ -33,6 +37,7 @@ private:
   Styles m_styles;
   std::vector<Json> m_files;
   std::map<std::string, Vector> m_sizes;
+  std::vector<AtlasMember> m_painted;
 };
 
 }  // namespace packer
