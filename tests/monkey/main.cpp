@@ -5,6 +5,7 @@
 
 #include "data/Config.h"
 #include "shell/Channels.h"
+#include "tests/monkey/Families.h"
 #include "tests/monkey/Monkey.h"
 #include "tests/monkey/Trail.h"
 
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
   if (testing::Test::HasFailure()) trail::print();
   std::printf("Windows seen: %s\n", describe(tally.windowsSeen).c_str());
+  const Reach reach = reachOf(tally.windowsSeen);
+  std::printf("Families reached: %s\nFamilies never reached: %s\nScreens never seen: %s\n", describe(reach.reached).c_str(),
+              describe(reach.missed).c_str(), describe(reach.unseen).c_str());
   std::printf("%d steps, %.0f a second; %d replies lost on the way; %d searches for the town\n", tally.steps,
               tally.steps / spent.count(), tally.repliesLost, tally.searches);
   return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
