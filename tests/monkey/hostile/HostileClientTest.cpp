@@ -20,6 +20,9 @@ namespace {
 constexpr int kMixedRounds = 8;
 constexpr int kFoundedGuild = 1001;
 constexpr int kFreeLand = 46;
+constexpr int kDaysInAWeek = 7;
+constexpr int kRoundsADay = 2;
+constexpr std::int64_t kSecondsInADay = 24 * 60 * 60;
 /// What an answer without a verdict of its own counts as.
 constexpr int kNoVerdict = -1;
 
@@ -88,7 +91,7 @@ TEST_F(HostileClient, APlayerRunsUpNoDebtAndCanStillLogIn) {
 
 /// A veteran who leads a guild and holds a land, so that the handlers of guilds and lands have something to act on. The lies
 /// are told twice: once as they come, so that what one sets up serves the next, and once with what each did undone, so that
-/// leaving the guild early shuts out none of the rest.
+/// leaving the guild early shuts out none of the rest. Then again while each activity of the calendar runs.
 TEST_F(HostileClient, EveryHandlerHearsAPlayerWithAGuildAndALand) {
   sandbox::Player chair = ann;
   chair.mutable_info()->set_guild_id(kFoundedGuild);
@@ -107,6 +110,11 @@ TEST_F(HostileClient, EveryHandlerHearsAPlayerWithAGuildAndALand) {
     for (const Malice malice : kEveryMalice) sendEverything(caller, malice, before);
     for (int round = 0; round < kMixedRounds; ++round) sendEverything(caller, Malice::Mixed, before);
     restore();
+  }
+  // Each activity of the weekly calendar runs for a day at least.
+  for (int day = 1; day < kDaysInAWeek; ++day) {
+    server.setTime(Stage::kStartTime + day * kSecondsInADay);
+    for (int round = 0; round < kRoundsADay; ++round) sendEverything(caller, Malice::Mixed, restore);
   }
 
   // Without the server's option for them, the cheats refuse everything, as they should.
