@@ -1,18 +1,23 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <thread>
 
 #include "Chat/QandALayer.h"
+#include "activity/ActivityLayer.h"
 #include "activity/ActivityManager.h"
 #include "data/Config.h"
+#include "data/Language.h"
 #include "engine/core/Files.h"
 #include "engine/core/Http.h"
 #include "shell/Channels.h"
 #include "tests/harness/TlsSite.h"
 #include "tests/harness/game/GameTest.h"
+#include "tests/monkey/HostileBodies.h"
+#include "tests/monkey/Monkey.h"
 #include "ui/UIDialogLayer.h"
 
 using namespace std::chrono_literals;
@@ -39,6 +44,7 @@ struct Lie {
   bool isCut = false;
   bool isSlow = false;
   bool isBelieved = false;
+  bool isHuge = false;
   std::function<std::string(const std::string& sound)> body = [](const std::string& sound) { return sound; };
 };
 
@@ -48,7 +54,9 @@ const std::vector<Lie>& lies() {
       {.name = "a sound body under a status of no content", .status = 204},
       {.name = "a redirect to itself, for ever", .status = 302},
       {.name = "a transfer cut off halfway", .isCut = true},
-      {.name = "a body larger than any reply", .body = [](const std::string&) { return std::string(kHugeBody, ' '); }},
+      {.name = "a body larger than any reply",
+       .isHuge = true,
+       .body = [](const std::string&) { return std::string(kHugeBody, ' '); }},
       {.name = "nesting deeper than any stack", .body = [](const std::string&) { return std::string(kDeepestNesting, '['); }},
       {.name = "a sound body that comes slowly", .isSlow = true, .isBelieved = true},
       {.name = "bytes that are no text", .body = [](const std::string&) { return std::string("\xff\xfe\0\x1b", 4); }},
@@ -63,6 +71,7 @@ class LyingSite {
 public:
   /// Where the game is to ask, after it has logged in.
   void takeOverTheContent() const { Config::getInstence()->setContentServer(m_site.url("/")); }
+  /// `sound` is what a truthful site would answer, except for a script, which is always `kScript`.
   void tell(const Lie& lie, std::string sound) {
     const std::lock_guard lock(m_mutex);
     m_lie = lie;
@@ -76,7 +85,7 @@ private:
     {
       const std::lock_guard lock(m_mutex);
       lie = m_lie;
-      sound = m_sound;
+      sound = request.path.ends_with(".lua") ? kScript : m_sound;
     }
     if (lie.isSlow) std::this_thread::sleep_for(kSlowness);
     response.status = lie.status;
@@ -158,19 +167,41 @@ TEST_P(HostileReplies, AnActivityKeepsOnlySoundDownloads) {
   EXPECT_EQ(stored("Activitys/ClientActivity5.json"), GetParam().isBelieved);
   for (UIDialogLayer* dialog : all<UIDialogLayer>()) dialog->removeFromParent();
 
-  site.tell(GetParam(), kScript);
   ActivityManager::purge();
   ActivityManager::getInstence()->loadActivityLuaFiles({{30, true}});
   ASSERT_TRUE(awaitTransfers()) << "the spinner stays";
   EXPECT_EQ(stored("lua/Activity30.lua"), GetParam().isBelieved);
 }
 
-INSTANTIATE_TEST_SUITE_P(, HostileReplies, testing::ValuesIn(lies()), [](const auto& lie) {
+/// The hall asks for all its files at once, and a huge answer to each would only measure the machine's memory.
+class HostileHallReplies : public HostileReplies {};
+
+/// A failed file leaves the hall open without activities, until it is opened again.
+TEST_P(HostileHallReplies, TheActivityHallCanBeLeftWhateverItsFilesAre) {
+  site.tell(GetParam(), kDefinition);
+  tap("Button_huodong");
+  ASSERT_TRUE(awaitTransfers()) << "the spinner stays";
+  EXPECT_TRUE(isOpen<ActivityLayer>());
+  EXPECT_EQ(dialogText() == lang("Activity_json_load_failed"), !GetParam().isBelieved);
+  for (UIDialogLayer* dialog : all<UIDialogLayer>()) dialog->removeFromParent();
+  Monkey(*this, hostileSeed()).findTheWayOut();
+}
+
+std::vector<Lie> hallLies() {
+  std::vector<Lie> some;
+  std::ranges::copy_if(lies(), std::back_inserter(some), [](const Lie& lie) { return !lie.isHuge; });
+  return some;
+}
+
+std::string testNameOf(const testing::TestParamInfo<Lie>& lie) {
   std::string name;
   for (const char* letter = lie.param.name; *letter; ++letter) {
     if (std::isalnum(static_cast<unsigned char>(*letter))) name += *letter;
   }
   return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileReplies, testing::ValuesIn(lies()), testNameOf);
+INSTANTIATE_TEST_SUITE_P(, HostileHallReplies, testing::ValuesIn(hallLies()), testNameOf);
 
 }  // namespace
