@@ -13,6 +13,7 @@
 #include "data/Language.h"
 #include "engine/core/Files.h"
 #include "engine/core/Http.h"
+#include "hub/MainUIScene.h"
 #include "shell/Channels.h"
 #include "tests/harness/TlsSite.h"
 #include "tests/harness/game/GameTest.h"
@@ -66,29 +67,51 @@ const std::vector<Lie>& lies() {
 
 void PrintTo(const Lie& lie, std::ostream* out) { *out << lie.name; }
 
-/// An https site that tells the lie that it is given about whatever is asked of it, on the server's own thread.
+/// An https site that tells the lie that it is given, on the server's own thread: about whatever is asked of it, or, when it
+/// stands in front of another site, about one path, and it passes on the rest.
 class LyingSite {
 public:
+  std::string url() const { return m_site.url("/"); }
   /// Where the game is to ask, after it has logged in.
-  void takeOverTheContent() const { Config::getInstence()->setContentServer(m_site.url("/")); }
+  void takeOverTheContent() const { Config::getInstence()->setContentServer(url()); }
   /// `sound` is what a truthful site would answer, except for a script, which is always `kScript`.
   void tell(const Lie& lie, std::string sound) {
     const std::lock_guard lock(m_mutex);
     m_lie = lie;
     m_sound = std::move(sound);
   }
+  /// Lies only about `path`, over what `origin` answers for it.
+  void standInFront(const std::string& origin, std::string path, const Lie& lie) {
+    const std::lock_guard lock(m_mutex);
+    m_origin = origin.ends_with('/') ? origin.substr(0, origin.size() - 1) : origin;
+    m_path = std::move(path);
+    m_lie = lie;
+  }
+  void beTruthful() {
+    const std::lock_guard lock(m_mutex);
+    m_lie = Lie{.name = "none"};
+  }
 
 private:
   void answer(const httplib::Request& request, httplib::Response& response) {
     Lie lie;
     std::string sound;
+    std::string origin;
     {
       const std::lock_guard lock(m_mutex);
       lie = m_lie;
       sound = request.path.ends_with(".lua") ? kScript : m_sound;
+      origin = m_origin;
+      if (!m_path.empty() && request.path != m_path) lie = Lie{.name = "none"};
+    }
+    if (!origin.empty()) {
+      const httplib::Result passed = httplib::Client(origin).Get(request.path);
+      if (!passed) return void(response.status = 502);
+      sound = passed->body;
+      if (lie.status == 200) response.status = passed->status;
     }
     if (lie.isSlow) std::this_thread::sleep_for(kSlowness);
-    response.status = lie.status;
+    if (lie.status != 200) response.status = lie.status;
     if (lie.status == 302) return response.set_redirect(request.path);
     std::string body = lie.body(sound);
     if (!lie.isCut) return response.set_content(body, "application/json");
@@ -104,6 +127,8 @@ private:
   std::mutex m_mutex;
   Lie m_lie{.name = "none"};
   std::string m_sound;
+  std::string m_origin;
+  std::string m_path;
   const certificates::Credentials m_authority = certificates::make({.isAuthority = true});
   const TrustedAuthority m_trust{m_authority};
   TlsSite m_site{certificates::forThisMachine(m_authority), [this](httplib::Server& server) {
@@ -187,21 +212,79 @@ TEST_P(HostileHallReplies, TheActivityHallCanBeLeftWhateverItsFilesAre) {
   Monkey(*this, hostileSeed()).findTheWayOut();
 }
 
+/// The files that the title fetches before the login, each lied about while the rest come as they should.
+class HostileTitleReplies : public GameTest, public testing::WithParamInterface<std::tuple<const char*, Lie>> {
+protected:
+  /// Closes the dialogs as they come, each by its first button, which asks again where it can.
+  void closeDialogs() {
+    for (int dialogs = 0; dialogs < kMostDialogs && awaitTransfers() && isOpen<UIDialogLayer>(); ++dialogs) confirm();
+  }
+  bool awaitTransfers() {
+    const auto until = std::chrono::steady_clock::now() + kLongestWait;
+    while ((engine::http::isBusy() || isWaiting()) && std::chrono::steady_clock::now() < until) {
+      frame();
+      std::this_thread::sleep_for(5ms);
+    }
+    advance(kSettleSeconds);
+    return !engine::http::isBusy() && !isWaiting();
+  }
+
+  void pressStartUntilInTown() {
+    for (int presses = 0; presses < kMostPresses && !MainUIScene::running(); ++presses) {
+      closeDialogs();
+      if (!canTap("Button_kaishi")) continue;
+      tap("Button_kaishi");
+      ASSERT_TRUE(awaitTransfers()) << "the spinner stays";
+    }
+  }
+
+  static constexpr int kMostDialogs = 6;
+  static constexpr int kMostPresses = 4;
+  LyingSite site;
+};
+
+/// Whatever the title was told, once the site tells the truth the start button brings the player to the town, without a
+/// restart; a press may first fetch again what failed.
+TEST_P(HostileTitleReplies, TheTitleOutlivesLiesAboutItsFiles) {
+  const auto& [path, lie] = GetParam();
+  allowMissing("");
+  createRole(veteran());
+  site.standInFront(server().contentUrl(), path, lie);
+  setContentServer(site.url());
+  launch();
+  ASSERT_TRUE(awaitTransfers()) << "the spinner stays";
+  pressStartUntilInTown();
+  if (MainUIScene::running()) return;
+
+  site.beTruthful();
+  pressStartUntilInTown();
+  EXPECT_TRUE(MainUIScene::running()) << "the title is a dead end; its dialog says " << dialogText();
+}
+
+constexpr const char* kTitleFiles[] = {"/login_info.json", "/server_list.json", "/version.xml", "/cdn_path"};
+
 std::vector<Lie> hallLies() {
   std::vector<Lie> some;
   std::ranges::copy_if(lies(), std::back_inserter(some), [](const Lie& lie) { return !lie.isHuge; });
   return some;
 }
 
-std::string testNameOf(const testing::TestParamInfo<Lie>& lie) {
+/// The letters and digits of a text, for a test's name.
+std::string lettersOf(std::string_view text) {
   std::string name;
-  for (const char* letter = lie.param.name; *letter; ++letter) {
-    if (std::isalnum(static_cast<unsigned char>(*letter))) name += *letter;
-  }
+  std::ranges::copy_if(text, std::back_inserter(name),
+                       [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); });
   return name;
+}
+
+std::string testNameOf(const testing::TestParamInfo<Lie>& lie) { return lettersOf(lie.param.name); }
+std::string titleTestNameOf(const testing::TestParamInfo<std::tuple<const char*, Lie>>& info) {
+  return lettersOf(std::get<0>(info.param)) + "_" + lettersOf(std::get<1>(info.param).name);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileReplies, testing::ValuesIn(lies()), testNameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileHallReplies, testing::ValuesIn(hallLies()), testNameOf);
+INSTANTIATE_TEST_SUITE_P(, HostileTitleReplies, testing::Combine(testing::ValuesIn(kTitleFiles), testing::ValuesIn(lies())),
+                         titleTestNameOf);
 
 }  // namespace
