@@ -158,7 +158,8 @@ void QandALayer::onHttpRequestCompleted(const http::Response& response) {
     return WaitingLayer::hide();
   }
   rapidjson::Document reply;
-  reply.Parse(response.body.data(), response.body.size());
+  // A reply nested deeper than the stack would take the game down with a recursive parse.
+  reply.Parse<rapidjson::kParseIterativeFlag>(response.body.data(), response.body.size());
   if (reply.HasParseError()) {
     log("err <<%s", rapidjson::GetParseError_En(reply.GetParseError()));
   } else if (response.tag == kCheckStateTag) {

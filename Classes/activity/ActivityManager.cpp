@@ -38,7 +38,8 @@ bool makeOwnFolder(const std::string& folder) {
 
 bool isDefinition(std::string_view bytes) {
   rapidjson::Document document;
-  document.Parse(bytes.data(), bytes.size());
+  // A file nested deeper than the stack would take the game down with a recursive parse.
+  document.Parse<rapidjson::kParseIterativeFlag>(bytes.data(), bytes.size());
   return !document.HasParseError() && document.IsObject();
 }
 

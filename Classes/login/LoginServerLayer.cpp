@@ -90,6 +90,13 @@ login::CLogin loginRequest() {
   return request;
 }
 
+/// The account server's address comes in the login-server record; a title whose download of it failed would otherwise wait
+/// for a restart.
+bool hasLoginRecord() {
+  rapidjson::Document record;
+  return GetNormalJson(files::writablePath() + kLoginInfoFile, record) && record.IsObject();
+}
+
 }  // namespace
 
 LoginServerLayer* LoginServerLayer::current() {
@@ -179,6 +186,8 @@ void LoginServerLayer::setCurrentData(const serverData& server) {
 }
 
 void LoginServerLayer::gameStarTouch() {
+  if (GlobalSDK::GetInstance()->nLoginState != kSdkVerified && !hasLoginRecord())
+    return QorAssetManager::getInstence()->loadLoginInfo();
   if (GlobalSDK::GetInstance()->nLoginState != kSdkVerified) return OnOpenLogin();
   if (m_servers.empty()) return QorAssetManager::getInstence()->loadServerList();
   if (m_current.state == kServerStopped) return retryStoppedServer();

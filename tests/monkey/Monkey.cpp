@@ -15,6 +15,7 @@
 #include "net/MsgPool.h"
 #include "stages/CCFBSweepLayer.h"
 #include "tests/monkey/Trail.h"
+#include "ui/AnimateButton.h"
 #include "ui/UIDialogLayer.h"
 
 using namespace engine;
@@ -132,13 +133,18 @@ void Monkey::dragAnywhere() {
   m_game.dragFrom(start, anyOffset());
 }
 
-/// Chance alone would seldom turn the town to the buildings behind which most of the game lies.
+/// Chance alone would seldom turn the town to the buildings behind which most of the game lies. They are found as they stand,
+/// so a new one needs no word here.
 void Monkey::visitBuilding() {
-  static constexpr const char* kBuildings[] = {"Panel_mx", "Panel_hhyl", "Panel_zbqh", "Panel_gh"};
   if (!isInTown()) return tapWidget();
-  const char* building = m_dice.pick(kBuildings);
+  std::vector<std::string> buildings;
+  for (const AnimateButton* building : m_game.all<AnimateButton>(mainLayer())) {
+    if (building->getParent() && building->isTouchEnabled()) buildings.push_back(building->getParent()->getName());
+  }
+  if (buildings.empty()) return tapWidget();
+  const std::string building = m_dice.pick(buildings);
   note(fmt::format("visit {}", building));
-  m_game.turnTownTo(building);
+  m_game.turnTownTo(building.c_str());
   if (const Widget* panel = m_game.widget(building)) m_game.tapAt(Stage::centerOf(panel));
 }
 

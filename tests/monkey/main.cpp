@@ -4,7 +4,10 @@
 #include <chrono>
 
 #include "data/Config.h"
+#include "data/GlobalUserInfo.h"
+#include "engine/core/Clock.h"
 #include "shell/Channels.h"
+#include "tests/monkey/Families.h"
 #include "tests/monkey/Monkey.h"
 #include "tests/monkey/Trail.h"
 
@@ -12,6 +15,9 @@ namespace {
 
 /// Each starts afresh after this many steps, so that the first hour of the game is played often.
 constexpr int kStepsInOneLife = 2000;
+/// Each life starts a day later than the last, so that every activity of the weekly calendar comes in turn.
+constexpr int kDaysInAWeek = 7;
+constexpr std::int64_t kSecondsInADay = 24 * 60 * 60;
 
 const std::map<std::string, PlayerSetup> kPlayers = {{"new", emptyRole()}, {"newcomer", newcomer()}, {"veteran", veteran()}};
 
@@ -23,8 +29,9 @@ struct Tally {
 };
 
 /// The channel is chosen once the player is in the town; the sandbox takes every channel's login alike.
-void liveOneLife(const std::string& player, int channel, unsigned seed, int steps, Tally& tally) {
+void liveOneLife(const std::string& player, int channel, int day, unsigned seed, int steps, Tally& tally) {
   Game game;
+  engine::clock::setWallTime(Stage::kStartTime + day * kSecondsInADay);
   Config::getInstence()->setSDK_platform(kChannelOwnPayPage);
   game.start(kPlayers.at(player));
   Config::getInstence()->setSDK_platform(channel);
@@ -33,18 +40,21 @@ void liveOneLife(const std::string& player, int channel, unsigned seed, int step
   tally.repliesLost += monkey.repliesLost();
   tally.searches += monkey.searches();
   tally.windowsSeen.insert(monkey.windowsSeen().begin(), monkey.windowsSeen().end());
+  std::printf("  the tutorial stands at step %d\n", profile().Enum_NewbieGuideIndex);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   unsigned seed = 1;
+  int day = 0;
   int steps = kStepsInOneLife;
   std::vector<std::string> players = {"veteran", "new", "newcomer"};
   // The package's channel, and one whose quick menu has the question box.
   std::vector<int> channels = {kChannelOwnPayPage, kChannelPlain};
   CLI::App app("Plays Tessan at random, off screen and against the sandbox server, until something breaks.");
   app.add_option("--seed", seed, "The same seed takes the same steps");
+  app.add_option("--day", day, "The day of the activities' week on which the first life starts")->check(CLI::Range(0, 6));
   app.add_option("--steps", steps, "How many taps, drags and mishaps")->check(CLI::PositiveNumber);
   app.add_option("--player", players, "Who plays; by default each in turn")->check(CLI::IsMember(kPlayers));
   app.add_option("--channel", channels, "The distribution channels, each in turn");
@@ -58,14 +68,19 @@ int main(int argc, char** argv) {
     const std::string& player = players[life % players.size()];
     const int channel = channels[life % channels.size()];
     const int lifeSteps = std::min(stepsEach, steps - tally.steps);
-    std::printf("--player %s --channel %d --seed %u --steps %d\n", player.c_str(), channel, seed + life, lifeSteps);
+    const int lifeDay = static_cast<int>((day + life) % kDaysInAWeek);
+    std::printf("--player %s --channel %d --day %d --seed %u --steps %d\n", player.c_str(), channel, lifeDay, seed + life,
+                lifeSteps);
     std::fflush(stdout);
-    liveOneLife(player, channel, seed + life, lifeSteps, tally);
+    liveOneLife(player, channel, lifeDay, seed + life, lifeSteps, tally);
   }
 
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
   if (testing::Test::HasFailure()) trail::print();
   std::printf("Windows seen: %s\n", describe(tally.windowsSeen).c_str());
+  const Reach reach = reachOf(tally.windowsSeen);
+  std::printf("Families reached: %s\nFamilies never reached: %s\nScreens never seen: %s\n", describe(reach.reached).c_str(),
+              describe(reach.missed).c_str(), describe(reach.unseen).c_str());
   std::printf("%d steps, %.0f a second; %d replies lost on the way; %d searches for the town\n", tally.steps,
               tally.steps / spent.count(), tally.repliesLost, tally.searches);
   return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;

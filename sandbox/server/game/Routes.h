@@ -34,6 +34,13 @@ public:
     for (const auto& step : m_everyTurn) step(turn);
   }
 
+  /// The commands that have a handler, in order of their numbers.
+  std::vector<int> commands() const {
+    std::vector<int> all;
+    for (const auto& [command, handler] : m_handlers) all.push_back(command);
+    return all;
+  }
+
   const Handler* find(int command) const {
     const auto found = m_handlers.find(command);
     return found == m_handlers.end() ? nullptr : &found->second;

@@ -1,6 +1,15 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <google/protobuf/descriptor.h>
 #include <google/protobuf/stubs/logging.h>
 
+#include <functional>
+#include <map>
+#include <set>
+
+#include "net/msg/Schema.h"
 #include "net/msg/error_message.pb.h"
+#include "sandbox/server/handlers/Features.h"
 #include "tests/harness/Stage.h"
 #include "tests/harness/game/Caller.h"
 #include "tests/monkey/HostileBodies.h"
@@ -9,15 +18,42 @@
 namespace {
 
 constexpr int kMixedRounds = 8;
+constexpr int kFoundedGuild = 1001;
+constexpr int kFreeLand = 46;
+constexpr int kDaysInAWeek = 7;
+constexpr int kRoundsADay = 2;
+constexpr std::int64_t kSecondsInADay = 24 * 60 * 60;
+/// What an answer without a verdict of its own counts as.
+constexpr int kNoVerdict = -1;
+
+/// The `ret` or `result` of an answer, by reflection.
+int verdictOf(const sandbox::Frame& frame) {
+  const std::unique_ptr<google::protobuf::Message> answer = createMessage(frame.command());
+  if (!answer || !answer->ParsePartialFromString(frame.body())) return kNoVerdict;
+  for (const char* name : {"ret", "result"}) {
+    const google::protobuf::FieldDescriptor* field = answer->GetDescriptor()->FindFieldByName(name);
+    if (field && field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_INT32 && !field->is_repeated()) {
+      return answer->GetReflection()->GetInt32(*answer, field);
+    }
+  }
+  return kNoVerdict;
+}
+
+/// A handler has got past its first look when it has said two different things, or once yes.
+bool isPastTheDoor(const std::set<int>& verdicts) {
+  return verdicts.size() > 1 || verdicts.contains(err_msg::SUCCESS) || verdicts.contains(kNoVerdict);
+}
 
 /// The harness fails the test when the server dies, or ends with a sanitizer's report.
 class HostileClient : public testing::Test {
 protected:
-  void sendEverything(Caller& caller, Malice malice) {
+  /// `before`, where given, runs before each command.
+  void sendEverything(Caller& caller, Malice malice, const std::function<void()>& before = {}) {
     for (const int command : clientCommands()) {
+      if (before) before();
       trail::add(game_cmd::GameCmd_Name(command) + ", " + nameOf(malice));
       caller.sendBytes(sandbox::encodeFrame(command, hostileBody(command, malice, dice)));
-      caller.frames();
+      for (const sandbox::Frame& frame : caller.frames()) verdicts[command].insert(verdictOf(frame));
     }
   }
 
@@ -27,6 +63,8 @@ protected:
   Dice dice{hostileSeed()};
   SandboxServer server{Stage::kStartTime};
   const sandbox::Player ann = server.create("ann", sandbox::VETERAN);
+  /// For each command sent, the verdicts of all that came back before the next.
+  std::map<int, std::set<int>> verdicts;
 };
 
 TEST_F(HostileClient, AStrangerChangesNothing) {
@@ -49,6 +87,61 @@ TEST_F(HostileClient, APlayerRunsUpNoDebtAndCanStillLogIn) {
   for (const auto& [item, count] : after.items()) EXPECT_GE(count, 0) << "item " << item;
   Caller again(server, server.gamePort());
   EXPECT_EQ(logIn(again), err_msg::SUCCESS);
+}
+
+/// A veteran who leads a guild and holds a land, so that the handlers of guilds and lands have something to act on. The lies
+/// are told twice: once as they come, so that what one sets up serves the next, and once with what each did undone, so that
+/// leaving the guild early shuts out none of the rest. Then again while each activity of the calendar runs.
+TEST_F(HostileClient, EveryHandlerHearsAPlayerWithAGuildAndALand) {
+  sandbox::Player chair = ann;
+  chair.mutable_info()->set_guild_id(kFoundedGuild);
+  sandbox::GuildRecord& guild = *chair.mutable_chaired();
+  guild.set_guild_id(kFoundedGuild);
+  guild.set_name("Sunrise");
+  guild.set_level(1);
+  guild.set_camp(1);
+  chair.mutable_land()->set_domain_id(kFreeLand);
+  chair.mutable_land()->set_is_occupy(true);
+  const auto restore = [&] { server.store("ann", chair); };
+  restore();
+  Caller caller(server, server.gamePort());
+  ASSERT_EQ(logIn(caller), err_msg::SUCCESS);
+  for (const auto& before : {std::function<void()>(), std::function<void()>(restore)}) {
+    for (const Malice malice : kEveryMalice) sendEverything(caller, malice, before);
+    for (int round = 0; round < kMixedRounds; ++round) sendEverything(caller, Malice::Mixed, before);
+    restore();
+  }
+  // Each activity of the weekly calendar runs for a day at least.
+  for (int day = 1; day < kDaysInAWeek; ++day) {
+    server.setTime(Stage::kStartTime + day * kSecondsInADay);
+    for (int round = 0; round < kRoundsADay; ++round) sendEverything(caller, Malice::Mixed, restore);
+  }
+
+  // Without the server's option for them, the cheats refuse everything, as they should.
+  sandbox::Routes cheats;
+  sandbox::addCheatRoutes(cheats, false);
+  const std::vector<int> refusedByDesign = cheats.commands();
+  const std::vector<int> sent = clientCommands();
+  std::vector<std::string> unsent;
+  std::vector<std::string> atTheDoor;
+  int pastTheDoor = 0;
+  int silent = 0;
+  for (const int command : sandbox::allRoutes().commands()) {
+    if (std::ranges::count(refusedByDesign, command) > 0) continue;
+    const std::string name = game_cmd::GameCmd_Name(command);
+    if (std::ranges::count(sent, command) == 0) {
+      unsent.push_back(name.empty() ? std::to_string(command) : name);
+    } else if (!verdicts.contains(command)) {
+      ++silent;
+    } else if (isPastTheDoor(verdicts[command])) {
+      ++pastTheDoor;
+    } else {
+      atTheDoor.push_back(fmt::format("{} ({})", name, *verdicts[command].begin()));
+    }
+  }
+  std::printf("Handlers past their first look: %d; without an answer of their own: %d; only ever refused: %s\n", pastTheDoor,
+              silent, fmt::format("{}", fmt::join(atTheDoor, ", ")).c_str());
+  EXPECT_THAT(unsent, testing::IsEmpty()) << "handlers that are never sent a lie";
 }
 
 }  // namespace

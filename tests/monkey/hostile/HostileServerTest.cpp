@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+#include <google/protobuf/descriptor.h>
 #include <google/protobuf/stubs/logging.h>
 
 #include <algorithm>
@@ -9,10 +11,12 @@
 #include "battle_view/StoryOverlay.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/core/Settings.h"
+#include "net/msg/Schema.h"
 #include "stages/CCFBLayer.h"
 #include "tests/harness/game/Battles.h"
 #include "tests/harness/game/GameHand.h"
 #include "tests/harness/game/GameTest.h"
+#include "tests/monkey/Families.h"
 #include "tests/monkey/HostileBodies.h"
 #include "tests/monkey/Monkey.h"
 #include "tests/monkey/Trail.h"
@@ -165,5 +169,35 @@ TEST_P(HostileServer, CannotCrashTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileServer, testing::ValuesIn(places()), testing::PrintToStringParamName());
+
+bool isSentByTheServer(const google::protobuf::Descriptor& type) {
+  const std::string& name = type.name();
+  return name.size() > 1 && name[0] == 'S' && std::isupper(static_cast<unsigned char>(name[1]));
+}
+
+TEST(HostileServerLies, ComeInEveryMessageThatAServerSends) {
+  std::set<const google::protobuf::Descriptor*> told;
+  for (const int command : serverCommands()) told.insert(messageTypeOf(command));
+  std::vector<std::string> untold;
+  for (const google::protobuf::FileDescriptor* file : protocolFiles()) {
+    for (int i = 0; i < file->message_type_count(); ++i) {
+      const google::protobuf::Descriptor* type = file->message_type(i);
+      if (isSentByTheServer(*type) && !told.contains(type)) untold.push_back(type->full_name());
+    }
+  }
+  // The rest never come to the client as frames of their own: a record inside the chat pushes, the back office's answers on a
+  // connection that only the back office opens, and an answer that no command number carries.
+  EXPECT_THAT(untold, testing::UnorderedElementsAre("pro_chat.SChatMessage", "pro_back.SSendMail", "pro_back.SSendMailToPlayers",
+                                                    "login.SQueryPlayerId"));
+}
+
+TEST(HostileServerLies, ReachEveryFamilyOfScreens) {
+  std::set<std::string> windows;
+  for (const Place& place : places()) windows.insert(place.window);
+  for (const ScreenFamily& family : screenFamilies()) {
+    EXPECT_TRUE(std::ranges::any_of(family.screens, [&](const std::string& name) { return windows.contains(name); }))
+        << family.name;
+  }
+}
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include "data/Config.h"
+#include "data/GlobalUserInfo.h"
+#include "data/TutorialSteps.h"
+#include "shell/Channels.h"
+#include "tests/monkey/Families.h"
+#include "tests/monkey/Monkey.h"
+
+namespace {
+
+/// A player, a seed that is known to reach these families within these steps, and the families. The monkey takes the same
+/// steps for the same seed, so a change that makes a row fail has closed a way that the monkey used to find, or needs a new
+/// seed here.
+struct Walk {
+  const char* name;
+  PlayerSetup (*player)();
+  unsigned seed;
+  int steps;
+  /// Empty for all of them.
+  std::vector<std::string> families;
+  bool finishesTheTutorial = false;
+};
+
+void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
+
+const Walk kWalks[] = {
+    {"Veteran", veteran, 600, 3000, {}},
+    // Through the tutorial: its formation, lottery, task window, first stage and battle.
+    {"NewRole", emptyRole, 801, 2000, {"hub", "stages", "battle", "team", "shop", "welfare"}, true},
+    {"Newcomer", newcomer, 801, 2000, {"hub", "stages", "battle", "bag", "team", "shop", "collection", "mail", "chat"}},
+};
+
+class MonkeyReach : public testing::TestWithParam<Walk> {};
+
+TEST_P(MonkeyReach, APlayerWhoPlaysAtRandomComesToTheFamiliesOfScreens) {
+  const Walk& walk = GetParam();
+  Game game;
+  Config::getInstence()->setSDK_platform(kChannelOwnPayPage);
+  game.start(walk.player());
+  Monkey monkey(game, walk.seed);
+  monkey.play(walk.steps);
+  const Reach reach = reachOf(monkey.windowsSeen());
+  if (walk.families.empty()) {
+    EXPECT_THAT(reach.missed, testing::IsEmpty()) << "reached " << describe(reach.reached);
+  } else {
+    EXPECT_THAT(reach.reached, testing::IsSupersetOf(walk.families)) << "reached " << describe(reach.reached);
+  }
+  if (walk.finishesTheTutorial) {
+    EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MonkeyReach, testing::ValuesIn(kWalks), testing::PrintToStringParamName());
+
+}  // namespace
