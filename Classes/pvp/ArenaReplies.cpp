@@ -15,6 +15,7 @@
 #include "net/msg/player.pb.h"
 #include "net/msg/pvp.pb.h"
 #include "pvp/CCPvPLayer.h"
+#include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
 
@@ -162,6 +163,8 @@ void OnSBuyArenaPoint(const char* data, int len) {
     if (reply->has_arena_point()) player.nPvpTL = reply->arena_point();
   }
   if (CCPvPLayer* arenaScreen = CCPvPLayer::running()) arenaScreen->OnUpdateTL();
+  // The occupation screen sells arena points too, and shows them.
+  QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
 }
 
 }  // namespace

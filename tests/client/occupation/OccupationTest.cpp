@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Public/TimeText.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "data/GlodalOCC.h"
@@ -208,6 +210,16 @@ TEST_F(Occupation, FewArenaPointsRefuseOccupyingAndRobbing) {
     confirm();
     EXPECT_THAT(sent(), Not(Contains(game_cmd::COccupy))) << button;
   }
+}
+
+TEST_F(Occupation, ArenaPointsBoughtHereShowAtOnce) {
+  start(seasoned().with([](sandbox::Player& player) { player.mutable_info()->set_arena_point(4); }));
+  openLands();
+  tap("Button_+");
+  confirm();
+  ASSERT_GT(profile().nPvpTL, 4);
+  EXPECT_EQ(textOf("Label_zongcishu"), fmt::format("{}/{}", profile().nPvpTL, profile().nPvpMaxTL));
+  expectFreshLoginAgrees();
 }
 
 }  // namespace
