@@ -220,6 +220,20 @@ TEST_F(TeamBattle, AMoveIsRefusedDuringTheCooldownAndOutsideTheWindow) {
   expectFreshLoginAgrees();
 }
 
+TEST_F(TeamBattle, ACooldownThatRanOutWhileThePopUpWasClosedIsClearedOnOpening) {
+  start(veteran());
+  openMap();
+  for (const auto& [since, clock, offersReset] :
+       {std::tuple{100, "04:20", true}, {400, "00:00", false}, {teambattle::kMoveCooldown + 1, "00:00", false}}) {
+    map().m_moveTime = TimeSyn::getInstence()->getNowServerTime() - since;
+    tap(areaButton(1));
+    EXPECT_EQ(textOf("Label_yidongcd_0"), clock) << since;
+    EXPECT_EQ(map().m_moveTime != 0, offersReset) << since;
+    EXPECT_EQ(canTap("Button_qingchucd"), offersReset) << since;
+    tap("Button_close", map().areaLayer());
+  }
+}
+
 /// The client as the server's pushes and replies drive it, whatever they say.
 TEST_F(TeamBattle, SnapshotsAndPushesAreAppliedWithinTheSixAreas) {
   start(veteran());
