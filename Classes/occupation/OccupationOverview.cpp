@@ -20,6 +20,7 @@
 #include "occupation/CCOccupationLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/HelpBook.h"
+#include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Usable.h"
 #include "ui/Window.h"
@@ -87,6 +88,8 @@ bool CCOccupationLayer::init(OCCinfo areas) {
   overview->child("Button_xiulian")->addTouchEventListener(this, &CCOccupationLayer::OnButtonPractice);
   overview->child("Button_help")->addTouchEventListener(this, &CCOccupationLayer::OnButtonHelp);
   m_root->child("Button_back")->addTouchEventListener(this, &CCOccupationLayer::OnButtonClose);
+  // The land pop-ups sell arena points and show them.
+  QorEventCenter::getInstence()->registerQorEvent(EVENT_NEW_CONTENT, this, &CCOccupationLayer::OnUpdateTL);
   return true;
 }
 
