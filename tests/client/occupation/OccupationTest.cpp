@@ -222,4 +222,22 @@ TEST_F(Occupation, ArenaPointsBoughtHereShowAtOnce) {
   expectFreshLoginAgrees();
 }
 
+TEST_F(Occupation, ASecondListOfTheLandsBringsTheOpenScreenUpToDate) {
+  start(seasoned());
+  openLands();
+  ASSERT_TRUE(lands()->landAt(kBotSlot).is_taken);
+  pro_rascal::SGetRescal again;
+  pro_rascal::RescalData& land = *again.add_rescal_data();
+  land.set_domain_id(lands()->domainOfSlot(kFreeSlot));
+  land.set_name("Bramble");
+  land.set_player_id(profile().nUserId + 1);
+  land.set_occupy_time(TimeSyn::getInstence()->getNowServerTime());
+  server().push(game_cmd::SGetRescal, again);
+  frame(2);
+  EXPECT_THAT(all<CCOccupationLayer>(), SizeIs(1));
+  EXPECT_TRUE(lands()->landAt(kFreeSlot).is_taken);
+  EXPECT_EQ(lands()->landAt(kFreeSlot).name, "Bramble");
+  EXPECT_FALSE(lands()->landAt(kBotSlot).is_taken) << "the new list no longer has the bot";
+}
+
 }  // namespace
