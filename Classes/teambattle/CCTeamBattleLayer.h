@@ -35,7 +35,7 @@ struct TBAreaInfo {
 /// screen returns. It owns its pop-ups, one of each kind at a time, and closes itself.
 class CCTeamBattleLayer : public engine::TouchGroup, public BattleCaller {
 public:
-  static constexpr int kTag = TAG_TEAM_BATTLE_SCREEN;
+  static constexpr int kTag = TAG_TEAM_BATTLE;
   /// The report keeps this many lines.
   static constexpr int kReportLines = 10;
   /// A line of the report is cut to fit a buffer of this many bytes.
