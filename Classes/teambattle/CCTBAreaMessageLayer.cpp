@@ -214,7 +214,7 @@ void CCTBAreaMessageLayer::OnResetCD(int tag) {
     showMessage("no_RMBCoin");
     return;
   }
-  GAME_SEND(game_cmd::CResetCD, nullptr, true);
+  if (CCTeamBattleLayer* map = battleMap()) map->sendResetCD();
 }
 
 void CCTBAreaMessageLayer::OnResetTime(bool ok) {

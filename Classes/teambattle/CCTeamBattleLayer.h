@@ -57,6 +57,8 @@ public:
   bool isAllAreaNoBattle() const;
 
   void OnMoveSucc(int area);
+  /// Asks the server to end the move cooldown for diamonds. The map pays only for a reset that it asked for.
+  void sendResetCD();
   void OnResetTime(bool ok);
   void OnResetPet();
 
@@ -110,6 +112,7 @@ private:
   engine::Vec2 placePoint(int camp, int place) const;
   bool isAnyPopupOpen() const { return m_areaLayer || m_videoLayer || m_statisticsLayer; }
 
+  bool m_resetAsked = false;
   engine::Widget* m_body = nullptr;
   engine::Widget* m_backButton = nullptr;
   engine::Label* m_countdown = nullptr;

@@ -302,6 +302,13 @@ TEST_F(TeamBattle, SnapshotsAndPushesAreAppliedWithinTheSixAreas) {
   ASSERT_THAT(map().m_reportList, SizeIs(2)) << "a place off the map is ignored";
   EXPECT_EQ(map().m_reportList[0], lang("TB_battle_report_4", lang("TB_Camp_2"), "Wren"));
   EXPECT_EQ(map().m_reportList[1], lang("TB_battle_report_5", lang("TB_Camp_2"), "Wren"));
+
+  // The reset's reply carries no total: one that nobody asked for takes nothing.
+  const int diamonds = profile().nRMBCoin;
+  SResetCD reset;
+  reset.set_result(1);
+  push(game_cmd::SResetCD, reset);
+  EXPECT_EQ(profile().nRMBCoin, diamonds);
 }
 
 TEST_F(TeamBattle, TheReportKeepsTenLinesNewestOnTop) {
