@@ -343,6 +343,8 @@ void CCOccupationLayer::takeForPlayer(OCCLandInfo& land) {
 }
 
 void CCOccupationLayer::OnZhanlingSucc() {
+  // An answer when no occupation or rob was sent would hold a land that is none.
+  if (!occupation::isDomain(m_pendingDomain)) return;
   if (m_isOverview) {
     OccupationState& state = hold();
     state.occupy_time = now();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "data/DataTable.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalOCC.h"
@@ -188,10 +190,13 @@ void CCOccupationLayer::OnButtonCLoseMyLand(Widget*, TouchEvent event) {
 void CCOccupationLayer::OnHarvest() {
   pro_rascal::CPractice request;
   request.set_id(hold().do_main);
+  m_harvestAsked = true;
   GAME_SEND(game_cmd::CPractice, &request, true);
 }
 
 void CCOccupationLayer::OnHarvestSucc() {
+  // The reply carries no totals: one that nobody asked for must not count or charge a harvest.
+  if (!std::exchange(m_harvestAsked, false)) return;
   if (!m_myLandPopup || profile().Enum_NewbieGuideIndex != kGuideFinished) return;
   tagGlobalUserData& player = profile();
   player.nPractice_times += 1;

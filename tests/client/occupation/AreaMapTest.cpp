@@ -213,6 +213,19 @@ TEST_F(AreaMap, ArenaPointsBoughtFromALandPopUpShowInIt) {
   EXPECT_EQ(textOf("Label_tili_1", popup), fmt::format("{}/{}", profile().nPvpTL, profile().nPvpMaxTL));
 }
 
+TEST_F(AreaMap, AHarvestThatNobodyAskedForIsNeitherCountedNorCharged) {
+  start(veteran().withDiamonds(500));
+  openOwnLand();
+  const int diamonds = profile().nRMBCoin;
+  const int harvests = profile().nPractice_times;
+  pro_rascal::SPractice reply;
+  reply.set_result(1);
+  server().push(game_cmd::SPractice, reply);
+  frame(2);
+  EXPECT_EQ(profile().nRMBCoin, diamonds);
+  EXPECT_EQ(profile().nPractice_times, harvests);
+}
+
 TEST_F(AreaMap, AHarvestWithoutDiamondsIsRefused) {
   start(veteran().withDiamonds(0));
   openOwnLand();

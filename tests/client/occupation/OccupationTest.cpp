@@ -240,4 +240,16 @@ TEST_F(Occupation, ASecondListOfTheLandsBringsTheOpenScreenUpToDate) {
   EXPECT_FALSE(lands()->landAt(kBotSlot).is_taken) << "the new list no longer has the bot";
 }
 
+TEST_F(Occupation, AnOccupationThatNobodyAskedForHoldsNoLand) {
+  start(seasoned());
+  openLands();
+  ASSERT_FALSE(hold().has_rescal);
+  pro_rascal::SOccupy reply;
+  reply.set_result(occupation::kOccupied);
+  server().push(game_cmd::SOccupy, reply);
+  frame(2);
+  EXPECT_FALSE(hold().has_rescal);
+  EXPECT_FALSE(lands()->landAt(kFreeSlot).is_taken);
+}
+
 }  // namespace
