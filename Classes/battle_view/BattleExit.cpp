@@ -34,7 +34,7 @@ std::vector<int> callerTags(EnumPKStart kind) {
   switch (kind) {
     case PKSTART_DEFAULT: return {TAG_TOWER_SCREEN};
     case PKSTART_ARENA:
-    case PKSTART_REPLAY: return {PVP_LAYER_TAG, TAG_OCCUPATION_SCREEN, TAG_TEAM_BATTLE_SCREEN};
+    case PKSTART_REPLAY: return {PVP_LAYER_TAG, TAG_OCCUPATION_SCREEN, TAG_TEAM_BATTLE};
     case PKSTART_STAGE: return stageScreenTags();
     case PKSTART_TOWER:
     case PKSTART_TOWER_TRAINER: return {TAG_TOWER_SCREEN};

@@ -23,15 +23,15 @@ const std::vector<LegendGift>& gifts() {
   return table;
 }
 
-std::map<int, LegendTaskStep> loadSteps() {
-  std::map<int, LegendTaskStep> steps;
+std::map<int, tagZorvathTaskDoc> loadSteps() {
+  std::map<int, tagZorvathTaskDoc> steps;
   for (const JsonRow& row : DataTable("AllData/st_zorvath_task.json")) {
-    const LegendTaskStep step{.config_id = row.integer("config_id"),
-                              .task_type = row.integer("task_type"),
-                              .item_type = row.integer("item_type"),
-                              .item_id = row.integer("item_id"),
-                              .item_number = row.integer("item_number"),
-                              .condition_number = row.integer("condition_number")};
+    const tagZorvathTaskDoc step{.config_id = row.integer("config_id"),
+                                 .nTaskType = row.integer("task_type"),
+                                 .nItemType = row.integer("item_type"),
+                                 .nItemId = row.integer("item_id"),
+                                 .nItemNumber = row.integer("item_number"),
+                                 .nConditionNumber = row.integer("condition_number")};
     steps.emplace(step.config_id, step);
   }
   return steps;
@@ -44,12 +44,12 @@ const LegendGift* legendGift(int day) {
   return day >= 1 && day <= static_cast<int>(table.size()) ? &table[day - 1] : nullptr;
 }
 
-const std::map<int, LegendTaskStep>& legendTaskSteps() {
-  static const std::map<int, LegendTaskStep> table = loadSteps();
+const std::map<int, tagZorvathTaskDoc>& legendTaskSteps() {
+  static const std::map<int, tagZorvathTaskDoc> table = loadSteps();
   return table;
 }
 
-const LegendTaskStep* legendTaskStep(int taskId) {
+const tagZorvathTaskDoc* legendTaskStep(int taskId) {
   const auto found = legendTaskSteps().find(taskId);
   return found == legendTaskSteps().end() ? nullptr : &found->second;
 }
@@ -58,7 +58,7 @@ int legendStepsOfType(int taskType) {
   static const std::array<int, kLegendTaskTypes> counts = [] {
     std::array<int, kLegendTaskTypes> rows{};
     for (const auto& [id, step] : legendTaskSteps()) {
-      if (step.task_type >= 1 && step.task_type <= kLegendTaskTypes) ++rows[step.task_type - 1];
+      if (step.nTaskType >= 1 && step.nTaskType <= kLegendTaskTypes) ++rows[step.nTaskType - 1];
     }
     return rows;
   }();
@@ -67,7 +67,7 @@ int legendStepsOfType(int taskType) {
 
 int nextLegendStep(int taskId) {
   constexpr int kStepDigits = 100;
-  const LegendTaskStep* step = legendTaskStep(taskId);
-  if (!step || taskId % kStepDigits >= legendStepsOfType(step->task_type)) return 0;
+  const tagZorvathTaskDoc* step = legendTaskStep(taskId);
+  if (!step || taskId % kStepDigits >= legendStepsOfType(step->nTaskType)) return 0;
   return legendTaskStep(taskId + 1) ? taskId + 1 : 0;
 }

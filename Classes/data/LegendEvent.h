@@ -27,21 +27,21 @@ struct LegendGift {
 };
 
 /// One step of a task chain, a row of "st_zorvath_task".
-struct LegendTaskStep {
+struct tagZorvathTaskDoc {
   int config_id = 0;
-  int task_type = 0;  ///< 1 to 7.
-  int item_type = 0;  ///< A `RewardType`.
-  int item_id = 0;
-  int item_number = 0;
-  int condition_number = 0;  ///< The progress that this step needs.
+  int nTaskType = 0;  ///< 1 to 7.
+  int nItemType = 0;  ///< A `RewardType`.
+  int nItemId = 0;
+  int nItemNumber = 0;
+  int nConditionNumber = 0;  ///< The progress that this step needs.
 };
 
 /// The gifts in day order: row d - 1 is day d. Null for a day that the table lacks.
 const LegendGift* legendGift(int day);
 /// By config id.
-const std::map<int, LegendTaskStep>& legendTaskSteps();
+const std::map<int, tagZorvathTaskDoc>& legendTaskSteps();
 /// Null for an id that the table lacks.
-const LegendTaskStep* legendTaskStep(int taskId);
+const tagZorvathTaskDoc* legendTaskStep(int taskId);
 /// How many steps the chain of a task type has; 0 outside 1 to 7.
 int legendStepsOfType(int taskType);
 /// The step that follows a claimed one, or 0 when its chain is finished: the steps of a type are numbered 1, 2, ... by the last

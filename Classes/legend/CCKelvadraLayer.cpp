@@ -129,7 +129,7 @@ LegendGift CCKelvadraLayer::giftOf(int day) const {
   return gift ? *gift : LegendGift{};
 }
 
-const LegendTaskStep& CCKelvadraLayer::taskDoc(int taskId) { return m_mapTaskDoc[taskId]; }
+const tagZorvathTaskDoc& CCKelvadraLayer::taskDoc(int taskId) { return m_mapTaskDoc[taskId]; }
 
 void CCKelvadraLayer::sortTasks() {
   if (m_vecTask.size() >= 2) std::ranges::sort(m_vecTask, comTaskData);
@@ -268,18 +268,18 @@ void CCKelvadraLayer::OnUpdateTask() {
 
 Widget* CCKelvadraLayer::getTaskCell(int index) {
   const tagZorvathTaskData& task = m_vecTask[index];
-  const LegendTaskStep& doc = taskDoc(task.nTaskId);
+  const tagZorvathTaskDoc& doc = taskDoc(task.nTaskId);
   // Children stand from the cell's centre.
   ImageView* cell = ImageView::create("kelvadra/enci/ENCI-banzi01.png");
   const Vec2 centre{};
-  if (RewardCell* reward = RewardCell::create(doc.item_type, doc.item_id, doc.item_number, false)) {
+  if (RewardCell* reward = RewardCell::create(doc.nItemType, doc.nItemId, doc.nItemNumber, false)) {
     reward->setPosition(centre + Vec2{0, 11});
     cell->addChild(reward);
   }
-  cell->addChild(taskLabel(formatText("%d/%d", task.nFinish, doc.condition_number), centre + Vec2{0, -76}, kSmallText));
-  cell->addChild(taskLabel(lang(formatText("QXRN_Task_%d", doc.task_type)), centre + Vec2{0, 74}, 1));
+  cell->addChild(taskLabel(formatText("%d/%d", task.nFinish, doc.nConditionNumber), centre + Vec2{0, -76}, kSmallText));
+  cell->addChild(taskLabel(lang(formatText("QXRN_Task_%d", doc.nTaskType)), centre + Vec2{0, 74}, 1));
   cell->addChild(
-      taskLabel(lang(formatText("QXRN_Task_Over_%d", doc.task_type), doc.condition_number), centre + Vec2{-1, -45}, kSmallText));
+      taskLabel(lang(formatText("QXRN_Task_Over_%d", doc.nTaskType), doc.nConditionNumber), centre + Vec2{-1, -45}, kSmallText));
   if (task.nStatus == kReadyToClaim) {
     ImageView* stamp = ImageView::create("fanyi/kelvadra/enci/ENCI-imgKeling.png");
     stamp->setPosition(centre + Vec2{0, 8});
@@ -307,11 +307,11 @@ void CCKelvadraLayer::OnSGetZorvathTaskReward(const char* data, int len) {
   if (!reply || reply->ret() != 0 || taskId == 0) return;
   const auto task = std::ranges::find(m_vecTask, taskId, &tagZorvathTaskData::nTaskId);
   if (task == m_vecTask.end()) return;
-  const LegendTaskStep doc = taskDoc(taskId);
-  RewardAlert::initWithData({{doc.item_type, doc.item_id, doc.item_number}});
+  const tagZorvathTaskDoc doc = taskDoc(taskId);
+  RewardAlert::initWithData({{doc.nItemType, doc.nItemId, doc.nItemNumber}});
   if (const int next = nextLegendStep(taskId)) {
     task->nTaskId = next;
-    task->nStatus = task->nFinish < taskDoc(next).condition_number ? kUnderWay : kReadyToClaim;
+    task->nStatus = task->nFinish < taskDoc(next).nConditionNumber ? kUnderWay : kReadyToClaim;
   } else {
     m_vecTask.erase(task);
   }

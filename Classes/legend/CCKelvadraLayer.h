@@ -64,7 +64,7 @@ private:
 
   /// The day's gift; all zero for a day that the table lacks.
   LegendGift giftOf(int day) const;
-  const LegendTaskStep& taskDoc(int taskId);
+  const tagZorvathTaskDoc& taskDoc(int taskId);
   void sendGet();
   void sendBuy();
   void applyGift(bool bought);
@@ -72,7 +72,7 @@ private:
 
   std::map<int, tagZorvathGifeData> m_mapGife;
   std::vector<tagZorvathTaskData> m_vecTask;
-  std::map<int, LegendTaskStep> m_mapTaskDoc;
+  std::map<int, tagZorvathTaskDoc> m_mapTaskDoc;
   int m_nToday = 0;
   int m_nSeleDay = 0;
   int m_nGetOrBuy = 1;  ///< 1 claim, 2 buy.

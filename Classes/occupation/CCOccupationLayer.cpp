@@ -28,6 +28,7 @@
 #include "net/msg/player.pb.h"
 #include "net/msg/rascal.pb.h"
 #include "ui/CCNewbieGuideLayer.h"
+#include "ui/QorEventCenter.h"
 #include "ui/RewardAlert.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/VIPAndDiamondAlert.h"
@@ -120,6 +121,8 @@ bool CCOccupationLayer::init(OCCAreaLayerInfo lands) {
 
   updateTL();
   OnSeleLand();
+  // Arena points bought here are answered to the arena's reply, which tells the open screens that the totals changed.
+  QorEventCenter::getInstence()->registerQorEvent(EVENT_NEW_CONTENT, this, &CCOccupationLayer::OnUpdateTL);
   schedule(&CCOccupationLayer::updateRun, 1.0f);
   return true;
 }
@@ -340,6 +343,8 @@ void CCOccupationLayer::takeForPlayer(OCCLandInfo& land) {
 }
 
 void CCOccupationLayer::OnZhanlingSucc() {
+  // An answer when no occupation or rob was sent would hold a land that is none.
+  if (!occupation::isDomain(m_pendingDomain)) return;
   if (m_isOverview) {
     OccupationState& state = hold();
     state.occupy_time = now();

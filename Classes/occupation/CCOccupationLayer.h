@@ -159,6 +159,7 @@ private:
   OCCinfo m_overview;
   int m_openArea = 0;
   int m_queriedDomain = 0;
+  bool m_harvestAsked = false;
   engine::WeakPtr<CCOccAreaLayer> m_areaMap;
   engine::WeakPtr<CCOccMinLayer> m_emptyLandPopup;
   engine::WeakPtr<CCOccMyLandMinLayer> m_myLandPopup;

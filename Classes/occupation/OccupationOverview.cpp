@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "data/DataTable.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalOCC.h"
@@ -20,6 +22,7 @@
 #include "occupation/CCOccupationLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/HelpBook.h"
+#include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Usable.h"
 #include "ui/Window.h"
@@ -87,6 +90,8 @@ bool CCOccupationLayer::init(OCCinfo areas) {
   overview->child("Button_xiulian")->addTouchEventListener(this, &CCOccupationLayer::OnButtonPractice);
   overview->child("Button_help")->addTouchEventListener(this, &CCOccupationLayer::OnButtonHelp);
   m_root->child("Button_back")->addTouchEventListener(this, &CCOccupationLayer::OnButtonClose);
+  // The land pop-ups sell arena points and show them.
+  QorEventCenter::getInstence()->registerQorEvent(EVENT_NEW_CONTENT, this, &CCOccupationLayer::OnUpdateTL);
   return true;
 }
 
@@ -185,10 +190,13 @@ void CCOccupationLayer::OnButtonCLoseMyLand(Widget*, TouchEvent event) {
 void CCOccupationLayer::OnHarvest() {
   pro_rascal::CPractice request;
   request.set_id(hold().do_main);
+  m_harvestAsked = true;
   GAME_SEND(game_cmd::CPractice, &request, true);
 }
 
 void CCOccupationLayer::OnHarvestSucc() {
+  // The reply carries no totals: one that nobody asked for must not count or charge a harvest.
+  if (!std::exchange(m_harvestAsked, false)) return;
   if (!m_myLandPopup || profile().Enum_NewbieGuideIndex != kGuideFinished) return;
   tagGlobalUserData& player = profile();
   player.nPractice_times += 1;

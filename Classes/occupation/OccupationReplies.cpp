@@ -44,7 +44,13 @@ void OnSGetRescal(const char* data, int len) {
     }
   }
   // The area overview asked for the lands of one area: they open on its map.
-  if (CCOccupationLayer* overview = screen(); overview && overview->awaitsArea()) return overview->openArea(std::move(area));
+  CCOccupationLayer* open = screen();
+  if (open && open->awaitsArea()) return open->openArea(std::move(area));
+  // A second answer brings the open land list up to date rather than laying another under the same tag.
+  if (open && !open->isOverview()) {
+    for (int slot = 0; slot < occupation::kLandsPerArea; ++slot) open->OnupdataArea(std::move(area.lands[slot]), slot);
+    return;
+  }
   if (CCOccupationLayer* lands = CCOccupationLayer::create(std::move(area)))
     runningScene()->addChild(lands, 0, CCOccupationLayer::kTag);
 }

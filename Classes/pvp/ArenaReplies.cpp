@@ -15,6 +15,7 @@
 #include "net/msg/player.pb.h"
 #include "net/msg/pvp.pb.h"
 #include "pvp/CCPvPLayer.h"
+#include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
 
@@ -30,7 +31,7 @@ tagPVPUserInfo ownEntry(const CCPvPLayer& arenaScreen) {
       .icon = player.nIconID,
       .rank = arenaScreen.GetRank(),
       .best_rank = arenaScreen.GetHistoryRank(),
-      .awarding = arena::rewardOfRank(arenaScreen.GetRank()),
+      .awarding = CCPvPLayer::GetAwarding(arenaScreen.GetRank()),
       .fight_power = TeamManager::getInstence()->getTeamPower(),
       .name = player.szNickName,
       .pets = {},
@@ -45,8 +46,8 @@ tagPVPUserInfo rankedEntry(const Wire& wire, const CCPvPLayer& arenaScreen) {
       .level = wire.level(),
       .icon = wire.icon(),
       .rank = wire.rank(),
-      .diamond = arena::diamondsForClimb(arenaScreen.GetHistoryRank(), wire.rank()),
-      .awarding = arena::rewardOfRank(wire.rank()),
+      .diamond = CCPvPLayer::GetDiamond(arenaScreen.GetHistoryRank(), wire.rank()),
+      .awarding = CCPvPLayer::GetAwarding(wire.rank()),
       .fight_power = fightPowerOf(team),
       .name = wire.name(),
       .pets = std::move(team),
@@ -162,6 +163,8 @@ void OnSBuyArenaPoint(const char* data, int len) {
     if (reply->has_arena_point()) player.nPvpTL = reply->arena_point();
   }
   if (CCPvPLayer* arenaScreen = CCPvPLayer::running()) arenaScreen->OnUpdateTL();
+  // The occupation screen sells arena points too, and shows them.
+  QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
 }
 
 }  // namespace

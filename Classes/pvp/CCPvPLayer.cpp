@@ -211,6 +211,9 @@ void CCPvPLayer::OnBuyTL(int button) {
   GAME_SEND(game_cmd::CBuyArenaPoint, &request, true);
 }
 
+int CCPvPLayer::GetDiamond(int bestRank, int rank) { return arena::diamondsForClimb(bestRank, rank); }
+int CCPvPLayer::GetAwarding(int rank) { return arena::rewardOfRank(rank); }
+
 void CCPvPLayer::OnReturnFromBattle(EnumPKStart kind) {
   if (kind != PKSTART_ARENA) return;
   OnUpdateTL();

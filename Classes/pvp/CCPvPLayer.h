@@ -45,6 +45,10 @@ public:
 
   void OnReturnFromBattle(EnumPKStart kind) override;
 
+  /// The diamonds, paid once, for climbing from the best rank to `rank`, and the reward of holding `rank`.
+  static int GetDiamond(int bestRank, int rank);
+  static int GetAwarding(int rank);
+
   /// The entries of the tab that is showing, in display order.
   std::vector<tagPVPUserInfo> m_userList;
   /// Of the next fight or replay, drawn by a challenge or taken from a history row.

@@ -71,10 +71,6 @@ bool CCTBAreaMessageLayer::init() {
   m_cooldownText = m_body->find<Label>("Label_yidongcd");
   m_cooldownClock = m_body->find<Label>("Label_yidongcd_0");
   m_resetButton = m_body->find<Button>("Button_qingchucd");
-  // Offered while a cooldown runs.
-  m_resetButton->setVisible(m_moveTime != 0);
-  m_resetButton->setTouchEnabled(m_moveTime != 0);
-
   if (m_moveTime != 0) {
     const int remaining = cooldownLeft(m_moveTime);
     if (remaining < 0) {
@@ -83,6 +79,9 @@ bool CCTBAreaMessageLayer::init() {
     }
     showCooldown(std::max(remaining, 0));
   }
+  // Offered while a cooldown runs, and not for one that ran out while the pop-up was closed.
+  m_resetButton->setVisible(m_moveTime != 0);
+  m_resetButton->setTouchEnabled(m_moveTime != 0);
   OnupdataState();
 
   m_moveButton->onTap(this, &CCTBAreaMessageLayer::OnButtonGoTo);
@@ -215,7 +214,7 @@ void CCTBAreaMessageLayer::OnResetCD(int tag) {
     showMessage("no_RMBCoin");
     return;
   }
-  GAME_SEND(game_cmd::CResetCD, nullptr, true);
+  if (CCTeamBattleLayer* map = battleMap()) map->sendResetCD();
 }
 
 void CCTBAreaMessageLayer::OnResetTime(bool ok) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "Public/PicturePaths.h"
 #include "Public/TimeText.h"
@@ -172,9 +173,15 @@ void CCTeamBattleLayer::OnMoveSucc(int area) {
   if (CCTBAreaMessageLayer* popup = m_areaLayer) popup->OnMoveSucc();
 }
 
+void CCTeamBattleLayer::sendResetCD() {
+  m_resetAsked = true;
+  GAME_SEND(game_cmd::CResetCD, nullptr, true);
+}
+
 void CCTeamBattleLayer::OnResetTime(bool ok) {
-  // The paid reset belongs to the map: a push may have closed the pop-up while the reply was on its way.
-  if (!ok) return;
+  // The paid reset belongs to the map: a push may have closed the pop-up while the reply was on its way. The reply carries
+  // no total, so one that nobody asked for must not take the price again.
+  if (!std::exchange(m_resetAsked, false) || !ok) return;
   m_moveTime = 0;
   profile().nRMBCoin -= Config::getInstence()->getConstDataInt("team_cd_diamond");
   OnUpdataTBMain();

@@ -35,7 +35,7 @@ struct TBAreaInfo {
 /// screen returns. It owns its pop-ups, one of each kind at a time, and closes itself.
 class CCTeamBattleLayer : public engine::TouchGroup, public BattleCaller {
 public:
-  static constexpr int kTag = TAG_TEAM_BATTLE_SCREEN;
+  static constexpr int kTag = TAG_TEAM_BATTLE;
   /// The report keeps this many lines.
   static constexpr int kReportLines = 10;
   /// A line of the report is cut to fit a buffer of this many bytes.
@@ -57,6 +57,8 @@ public:
   bool isAllAreaNoBattle() const;
 
   void OnMoveSucc(int area);
+  /// Asks the server to end the move cooldown for diamonds. The map pays only for a reset that it asked for.
+  void sendResetCD();
   void OnResetTime(bool ok);
   void OnResetPet();
 
@@ -110,6 +112,7 @@ private:
   engine::Vec2 placePoint(int camp, int place) const;
   bool isAnyPopupOpen() const { return m_areaLayer || m_videoLayer || m_statisticsLayer; }
 
+  bool m_resetAsked = false;
   engine::Widget* m_body = nullptr;
   engine::Widget* m_backButton = nullptr;
   engine::Label* m_countdown = nullptr;

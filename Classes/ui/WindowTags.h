@@ -28,7 +28,7 @@ inline constexpr int TAG_LEGEND_EVENT_SCREEN = 289999;
 inline constexpr int TAG_CATCH_CONTEST = 319999;
 inline constexpr int PVP_LAYER_TAG = 599999;
 inline constexpr int TAG_OCCUPATION_SCREEN = 989999;
-inline constexpr int TAG_TEAM_BATTLE_SCREEN = 999989;
+inline constexpr int TAG_TEAM_BATTLE = 999989;
 
 // Touch priorities. The lowest is served first, whatever the z-order; most windows keep the engine's 0.
 inline constexpr int kLevelUpPriority = -12800;

@@ -57,7 +57,7 @@ std::vector<int> currentSteps(const Player& player) {
       continue;
     }
     for (const auto& [id, step] : legendTaskSteps()) {
-      if (step.task_type == type) {
+      if (step.nTaskType == type) {
         steps.push_back(id);
         break;
       }
@@ -66,8 +66,8 @@ std::vector<int> currentSteps(const Player& player) {
   return steps;
 }
 
-bool isReady(const Player& player, const LegendTaskStep& step) {
-  return progressOf(player, step.task_type) >= step.condition_number;
+bool isReady(const Player& player, const tagZorvathTaskDoc& step) {
+  return progressOf(player, step.nTaskType) >= step.nConditionNumber;
 }
 
 SGetZorvathGifeData eventData(Turn& turn) {
@@ -80,10 +80,10 @@ SGetZorvathGifeData eventData(Turn& turn) {
     gift.set_buy_state(holds(turn.player.legend_bought(), day) ? 1 : 0);
   }
   for (const int id : currentSteps(turn.player)) {
-    const LegendTaskStep& step = *legendTaskStep(id);
+    const tagZorvathTaskDoc& step = *legendTaskStep(id);
     ZorvathTaskData& task = *reply.add_task_infos();
     task.set_task_id(id);
-    task.set_finish(progressOf(turn.player, step.task_type));
+    task.set_finish(progressOf(turn.player, step.nTaskType));
     task.set_status(isReady(turn.player, step) ? 2 : 1);
   }
   return reply;
@@ -134,11 +134,11 @@ SZorvathGifeBuyReward buyGift(Turn& turn, const CZorvathGifeBuyReward& request) 
 SGetZorvathTaskReward claimTask(Turn& turn, const CGetZorvathTaskReward& request) {
   SGetZorvathTaskReward reply;
   reply.set_ret(kRefused);
-  const LegendTaskStep* step = legendTaskStep(request.task_id());
+  const tagZorvathTaskDoc* step = legendTaskStep(request.task_id());
   const std::vector<int> steps = currentSteps(turn.player);
   if (!step || std::ranges::count(steps, request.task_id()) == 0 || !isReady(turn.player, *step)) return reply;
-  (*turn.player.mutable_legend_steps())[step->task_type] = nextLegendStep(step->config_id);
-  give(turn, step->item_type, step->item_id, step->item_number);
+  (*turn.player.mutable_legend_steps())[step->nTaskType] = nextLegendStep(step->config_id);
+  give(turn, step->nItemType, step->nItemId, step->nItemNumber);
   reply.set_ret(kSuccess);
   return reply;
 }

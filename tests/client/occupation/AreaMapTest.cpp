@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Public/TimeText.h"
 #include "activity/LuaLayer.h"
 #include "data/Config.h"
@@ -197,6 +199,31 @@ TEST_F(AreaMap, AFreeLandIsOccupiedFromItsPopupAndHarvestedFromTheOwnLands) {
   expectFreshLoginAgrees();
   EXPECT_EQ(hold().do_main, kFreeLand);
   EXPECT_EQ(profile().nPractice_times, 1);
+}
+
+TEST_F(AreaMap, ArenaPointsBoughtFromALandPopUpShowInIt) {
+  start(veteran().with([](sandbox::Player& player) { player.mutable_info()->set_arena_point(4); }));
+  openMap();
+  tap(numbered("Image_guang", kFreeLand));
+  CCOccMinLayer* popup = overview()->emptyLandPopup();
+  ASSERT_TRUE(popup);
+  tap("Button_plus_1", popup);
+  confirm();
+  ASSERT_GT(profile().nPvpTL, 4);
+  EXPECT_EQ(textOf("Label_tili_1", popup), fmt::format("{}/{}", profile().nPvpTL, profile().nPvpMaxTL));
+}
+
+TEST_F(AreaMap, AHarvestThatNobodyAskedForIsNeitherCountedNorCharged) {
+  start(veteran().withDiamonds(500));
+  openOwnLand();
+  const int diamonds = profile().nRMBCoin;
+  const int harvests = profile().nPractice_times;
+  pro_rascal::SPractice reply;
+  reply.set_result(1);
+  server().push(game_cmd::SPractice, reply);
+  frame(2);
+  EXPECT_EQ(profile().nRMBCoin, diamonds);
+  EXPECT_EQ(profile().nPractice_times, harvests);
 }
 
 TEST_F(AreaMap, AHarvestWithoutDiamondsIsRefused) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Public/TimeText.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "data/GlodalOCC.h"
@@ -208,6 +210,46 @@ TEST_F(Occupation, FewArenaPointsRefuseOccupyingAndRobbing) {
     confirm();
     EXPECT_THAT(sent(), Not(Contains(game_cmd::COccupy))) << button;
   }
+}
+
+TEST_F(Occupation, ArenaPointsBoughtHereShowAtOnce) {
+  start(seasoned().with([](sandbox::Player& player) { player.mutable_info()->set_arena_point(4); }));
+  openLands();
+  tap("Button_+");
+  confirm();
+  ASSERT_GT(profile().nPvpTL, 4);
+  EXPECT_EQ(textOf("Label_zongcishu"), fmt::format("{}/{}", profile().nPvpTL, profile().nPvpMaxTL));
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Occupation, ASecondListOfTheLandsBringsTheOpenScreenUpToDate) {
+  start(seasoned());
+  openLands();
+  ASSERT_TRUE(lands()->landAt(kBotSlot).is_taken);
+  pro_rascal::SGetRescal again;
+  pro_rascal::RescalData& land = *again.add_rescal_data();
+  land.set_domain_id(lands()->domainOfSlot(kFreeSlot));
+  land.set_name("Bramble");
+  land.set_player_id(profile().nUserId + 1);
+  land.set_occupy_time(TimeSyn::getInstence()->getNowServerTime());
+  server().push(game_cmd::SGetRescal, again);
+  frame(2);
+  EXPECT_THAT(all<CCOccupationLayer>(), SizeIs(1));
+  EXPECT_TRUE(lands()->landAt(kFreeSlot).is_taken);
+  EXPECT_EQ(lands()->landAt(kFreeSlot).name, "Bramble");
+  EXPECT_FALSE(lands()->landAt(kBotSlot).is_taken) << "the new list no longer has the bot";
+}
+
+TEST_F(Occupation, AnOccupationThatNobodyAskedForHoldsNoLand) {
+  start(seasoned());
+  openLands();
+  ASSERT_FALSE(hold().has_rescal);
+  pro_rascal::SOccupy reply;
+  reply.set_result(occupation::kOccupied);
+  server().push(game_cmd::SOccupy, reply);
+  frame(2);
+  EXPECT_FALSE(hold().has_rescal);
+  EXPECT_FALSE(lands()->landAt(kFreeSlot).is_taken);
 }
 
 }  // namespace

@@ -220,6 +220,20 @@ TEST_F(TeamBattle, AMoveIsRefusedDuringTheCooldownAndOutsideTheWindow) {
   expectFreshLoginAgrees();
 }
 
+TEST_F(TeamBattle, ACooldownThatRanOutWhileThePopUpWasClosedIsClearedOnOpening) {
+  start(veteran());
+  openMap();
+  for (const auto& [since, clock, offersReset] :
+       {std::tuple{100, "04:20", true}, {400, "00:00", false}, {teambattle::kMoveCooldown + 1, "00:00", false}}) {
+    map().m_moveTime = TimeSyn::getInstence()->getNowServerTime() - since;
+    tap(areaButton(1));
+    EXPECT_EQ(textOf("Label_yidongcd_0"), clock) << since;
+    EXPECT_EQ(map().m_moveTime != 0, offersReset) << since;
+    EXPECT_EQ(canTap("Button_qingchucd"), offersReset) << since;
+    tap("Button_close", map().areaLayer());
+  }
+}
+
 /// The client as the server's pushes and replies drive it, whatever they say.
 TEST_F(TeamBattle, SnapshotsAndPushesAreAppliedWithinTheSixAreas) {
   start(veteran());
@@ -288,6 +302,13 @@ TEST_F(TeamBattle, SnapshotsAndPushesAreAppliedWithinTheSixAreas) {
   ASSERT_THAT(map().m_reportList, SizeIs(2)) << "a place off the map is ignored";
   EXPECT_EQ(map().m_reportList[0], lang("TB_battle_report_4", lang("TB_Camp_2"), "Wren"));
   EXPECT_EQ(map().m_reportList[1], lang("TB_battle_report_5", lang("TB_Camp_2"), "Wren"));
+
+  // The reset's reply carries no total: one that nobody asked for takes nothing.
+  const int diamonds = profile().nRMBCoin;
+  SResetCD reset;
+  reset.set_result(1);
+  push(game_cmd::SResetCD, reset);
+  EXPECT_EQ(profile().nRMBCoin, diamonds);
 }
 
 TEST_F(TeamBattle, TheReportKeepsTenLinesNewestOnTop) {
