@@ -179,10 +179,13 @@ Button* PetStrengPeiyang::tryButtonFor(int tries) const {
 }
 
 void PetStrengPeiyang::pyTouch(Widget* sender) {
+  bool sent = false;
   for (int n = 0; n < 3; ++n) {
-    if (sender == m_tryButtons[n]) sendPyMsg(kTryCounts[n]);
+    if (sender == m_tryButtons[n]) sent = sendPyMsg(kTryCounts[n]);
   }
-  if (profile().Enum_NewbieGuideIndex == kGuideTryCultivation) guideTo(kGuideConfirmCultivation, kGuidePoint);
+  // The guide goes on to the keep button only after a try that can bring one: a try that the player cannot pay for would
+  // leave the finger on a button that never shows, and the overlay would take every other touch.
+  if (sent && profile().Enum_NewbieGuideIndex == kGuideTryCultivation) guideTo(kGuideConfirmCultivation, kGuidePoint);
 }
 
 void PetStrengPeiyang::pyUpTouch(Widget* sender) {
@@ -194,14 +197,18 @@ void PetStrengPeiyang::pyUpTouch(Widget* sender) {
   }
 }
 
-void PetStrengPeiyang::sendPyMsg(int tries) {
+bool PetStrengPeiyang::sendPyMsg(int tries) {
   const PetItem* pet = chosenPet();
   const auto cost = growth::cultivationCost(tries, m_payment);
-  if (!pet || !cost) return;
+  if (!pet || !cost) return false;
   const bool inGold = m_payment == growth::kPaidInGold;
-  if (CGlobalPropInfo::GetInstance()->propNum(growth::kGrowthTonic) < cost->tonics) return (void)showMessage("Prop_insufficient");
-  if (inGold && profile().nGameCoin < cost->gold) return (void)showMessage("not_enough_gold");
-  if (!inGold && profile().nRMBCoin < cost->diamonds) return (void)showMessage("no_RMBCoin");
+  const auto refuse = [](const char* text) {
+    showMessage(text);
+    return false;
+  };
+  if (CGlobalPropInfo::GetInstance()->propNum(growth::kGrowthTonic) < cost->tonics) return refuse("Prop_insufficient");
+  if (inGold && profile().nGameCoin < cost->gold) return refuse("not_enough_gold");
+  if (!inGold && profile().nRMBCoin < cost->diamonds) return refuse("no_RMBCoin");
 
   m_tryingPet = pet->pet_id;
   pro_pet::CPetBringUp request;
@@ -209,6 +216,7 @@ void PetStrengPeiyang::sendPyMsg(int tries) {
   request.set_times(tries);
   request.set_consume_type(m_payment);
   GAME_SEND(game_cmd::CPetBringUp, &request, true);
+  return true;
 }
 
 void PetStrengPeiyang::arrayTouch(Widget*) {

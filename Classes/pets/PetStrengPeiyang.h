@@ -43,7 +43,8 @@ private:
   void radioTouch(engine::Widget* sender);
   void sureTouch();
   /// Checks what the player holds and asks for `tries` rolls.
-  void sendPyMsg(int tries);
+  /// Whether the try was sent: the price checks may refuse it with a dialog.
+  bool sendPyMsg(int tries);
 
   void onSPetBringUp(const char* data, int len);
   void onSPetConfirmBringUp(const char* data, int len);

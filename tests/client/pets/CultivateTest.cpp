@@ -203,4 +203,20 @@ TEST_F(Cultivating, TheFirstVisitsGiftLeadsTheGuideToATry) {
   expectFreshLoginAgrees();
 }
 
+TEST_F(Cultivating, AGuidedTryThatCannotBePaidForLeavesNoFingerBehind) {
+  start(veteran());
+  open(true);
+  ASSERT_TRUE(isOpen<CCNewbieGuideLayer>());
+  profile().nGameCoin = 0;
+  forgetSent();
+  tap("Button_peiyang1");
+  EXPECT_EQ(dialogText(), lang("not_enough_gold"));
+  confirm();
+  EXPECT_THAT(sent(), Not(Contains(game_cmd::CPetBringUp)));
+  EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideTryCultivation);
+  EXPECT_FALSE(isOpen<CCNewbieGuideLayer>()) << "the finger waits for a keep button that no roll will bring";
+  tap("Button_close", window<PetStrenthPulic>());
+  EXPECT_FALSE(isOpen<PetStrenthPulic>());
+}
+
 }  // namespace
