@@ -24,9 +24,10 @@ void addRefineScreens(ScreenRegistry& registry) {
                   hand.tap("Image_kuang4");
                   hand.settle();
                 }});
-  // The veteran is below the refine tab's level, and a fifth step would eat his spares: the forge shows his first refinable
-  // piece as if it had just reached the first stage.
-  registry.add({.name = "EquipPurifyScucessLayer", .open = [](ScreenHand& hand) {
+  registry.add({.name = "EquipPurifyScucessLayer",
+                .noTapsBecause = "a fifth refine step opens it, which needs a piece four steps up and a spare to eat: the "
+                                 "forge shows the veteran's first refinable piece as if it had just reached the first stage",
+                .open = [](ScreenHand& hand) {
                   hand.tapBuilding("Panel_zbqh");
                   hand.frame(static_cast<int>(CGlobalEquipInfo::GetInstance()->tagEquip.size()) + 2);
                   auto* forge = findWindow<EquipStrengthLayer>(EquipStrengthLayer::kTag);

@@ -80,8 +80,10 @@ void addCollectionScreens(ScreenRegistry& registry) {
                 }});
   registry.add({.name = "CCPetMapLayer", .tag = CCPetMapLayer::kTag, .open = openHandbook});
   registry.add({.name = "CCActivationPetLayer", .open = openActivation});
-  // Only a pet whose whole family has left the player can be recalled; the pop-up is shown for the first pet of the book.
-  registry.add({.name = "CCPetReCallLayer", .open = [](ScreenHand& hand) {
+  registry.add({.name = "CCPetReCallLayer",
+                .noTapsBecause = "only a pet whose whole family has left the player can be recalled, and the veteran keeps "
+                                 "every family: the pop-up is shown for the first pet of the book",
+                .open = [](ScreenHand& hand) {
                   awaitHandbook(hand);
                   openFeature(Feature::PetRecall);
                   hand.settle();
@@ -98,12 +100,17 @@ void addCollectionScreens(ScreenRegistry& registry) {
                   (void)hand.advanceUntil(isShowing<CCPetMega>);
                   hand.settle();
                 }});
-  // No screen leads to the feeding screen; scripts open it.
-  registry.add({.name = "CCFeedLayer", .tag = CCFeedLayer::kTag, .open = [](ScreenHand& hand) {
+  registry.add({.name = "CCFeedLayer",
+                .tag = CCFeedLayer::kTag,
+                .noTapsBecause = "no screen leads to the feeding screen: the growth hub's feed and play tabs do its work",
+                .open = [](ScreenHand& hand) {
                   CCFeedLayer::show();
                   hand.settle();
                 }});
-  registry.add({.name = "CCCatchPetFree", .open = [](ScreenHand& hand) {
+  registry.add({.name = "CCCatchPetFree",
+                .noTapsBecause = "only a catch fills the contest's grid, and a catch is a whole battle of throws: the "
+                                 "contest is shown as it would be after one",
+                .open = [](ScreenHand& hand) {
                   openContestWithACatch(hand);
                   hand.tap("Image_13");
                 }});
