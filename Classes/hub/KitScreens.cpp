@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kShortStage = 10001;
 constexpr int kLongStage = 10048;
+/// The level-up pop-up's burst of light, before its numbers show.
+constexpr double kLevelUpRevealSeconds = 1.5;
 /// The team screen's first combination label, which the veteran's team fills.
 constexpr int kFirstCombination = 386;
 
@@ -63,6 +65,7 @@ void addKitScreens(ScreenRegistry& registry) {
     tapToStage(hand, kShortStage);
     hand.tap("Button_shaodang");
     (void)hand.advanceUntil(isShowing<CCUpgradeLayer>, 10);
+    (void)hand.advanceUntil([] { return false; }, kLevelUpRevealSeconds);
   });
   // The forge's level-up tab names the material that a piece needs, and its picture tells where it drops.
   add("DiaoLuoLayer", TAG_DROP_SOURCE, [](ScreenHand& hand) {

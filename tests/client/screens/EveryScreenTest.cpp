@@ -13,11 +13,10 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "data/BagRules.h"
-#include "data/LegendEvent.h"
 #include "engine/scene/Director.h"
 #include "tests/harness/game/GameHand.h"
 #include "tests/harness/game/GameTest.h"
+#include "tests/harness/game/ScreenPlayers.h"
 
 using namespace engine;
 
@@ -163,45 +162,6 @@ private:
 
 class EveryScreen : public GameTest, public testing::WithParamInterface<ScreenRow> {
 protected:
-  /// The player whose play leads there: a veteran, unless the way needs another.
-  static PlayerSetup playerOf(const std::string& row) {
-    constexpr int kFirstStage = 10001;
-    constexpr int kLastOfFirstChapter = 10016;
-    const PlayerSetup founder = veteran().withDiamonds(1500).withVip(1);
-    const auto onEventDay = [](int day) {
-      return veteran().with([day](sandbox::Player& player) { player.set_legend_day(day); });
-    };
-    const std::map<std::string, PlayerSetup> players{
-        {"CCStoryLayer", veteran().withStagesPassed(kFirstStage, kFirstStage - 1)},
-        {"CCPromptLayer", veteran().withStagesPassed(kFirstStage, kLastOfFirstChapter - 1)},
-        {"CCNewbieGuideLayer", newcomer().withLevel(19)},
-        {"CCUseTLLayer", veteran().withEnergy(0).withItem(kStaminaPotion, 1)},
-        {"CCUpgradeLayer", veteran().withLevel(2, 90)},
-        {"PetBagFullAlert", hoarder()},
-        {"VIPAndDiamondAlert", veteran().withDiamonds(0)},
-        {"PetStrengthTuPo", veteran().withLevel(80)},
-        {"GuildLayer", founder},
-        {"CCGuildBossLayer", founder},
-        {"CCGuildIntegralRankLayer", founder},
-        {"CCGuildPKRankLayer", founder},
-        {"CCGuildPKRewardLayer", founder},
-        {"CCGuildSeleBossLvLayer", founder},
-        {"GuildCampLayer", veteran().with([](sandbox::Player& player) {
-           player.mutable_items()->clear();
-           (*player.mutable_items())[kCampChangeItem] = 1;
-         })},
-        {"CCKelvadraLayer", onEventDay(kLegendFirstGiftDay + 2)},
-        {"CCKelvadraPKLayer", onEventDay(kLegendChallengeDay)},
-        {"CCTowerUserLayer", veteran().with([](sandbox::Player& player) {
-           player.mutable_tower()->set_floor(4);
-           player.mutable_tower()->set_best_floor(10);
-         })},
-        {"RoleXxDetailLayer", veteran().with([](sandbox::Player& player) { player.mutable_info()->set_potential(100); })},
-    };
-    const auto found = players.find(row);
-    return found == players.end() ? veteran() : found->second;
-  }
-
   /// What the world must offer for the row's way to lead there.
   void prepareWorld() {
     // The answer is held back, so that the spinner stays.
@@ -240,7 +200,7 @@ std::string nameOf(const testing::TestParamInfo<ScreenRow>& row) { return row.pa
 
 TEST_P(EveryScreen, OpensAndCloses) {
   const ScreenRow& row = GetParam();
-  createRole(playerOf(row.name));
+  createRole(screenPlayer(row.name));
   prepareWorld();
   launch();
   GameHand finger(*this);
