@@ -1,3 +1,4 @@
+#include "battle_view/CCGamePKLayer.h"
 #include "collection/CCActivationPetLayer.h"
 #include "collection/CCCatchPet.h"
 #include "collection/CCCatchPetFree.h"
@@ -26,10 +27,20 @@ void openContest(ScreenHand& hand) {
   (void)hand.advanceUntil(isShowing<CCCatchPet>);
 }
 
-/// Only catches fill the grid, and a catch is a whole battle; the contest is shown as it would be after one.
-void openContestWithACatch(ScreenHand& hand) {
-  constexpr PetGird kCaught{.pos = 0, .pet_id = 6007, .strive = 40};
-  openCatchContest({.score = 30, .rank = 4, .aua_pet_id = 6010, .hold_num = 4, .pet_gird = {kCaught}});
+/// A catch fills the grid's first place: the contest's go button, and the special ball, which always catches, once it is
+/// ready; the contest shows again when the battle has ended.
+void catchWithTheSpecialBall(ScreenHand& hand) {
+  constexpr double kLongestCatchSeconds = 120;
+  openContest(hand);
+  hand.settle();
+  hand.tap("Button_jinruzhandou");
+  const auto isReady = [&hand] {
+    const engine::Widget* ball = hand.widget("Button_orbalto");
+    return ball && ball->isTouchEnabled();
+  };
+  (void)hand.advanceUntil(isReady);
+  hand.tap("Button_orbalto");
+  (void)hand.advanceUntil([] { return runningBattle() == nullptr; }, kLongestCatchSeconds);
   hand.settle();
 }
 
@@ -107,11 +118,8 @@ void addCollectionScreens(ScreenRegistry& registry) {
                   CCFeedLayer::show();
                   hand.settle();
                 }});
-  registry.add({.name = "CCCatchPetFree",
-                .noTapsBecause = "only a catch fills the contest's grid, and a catch is a whole battle of throws: the "
-                                 "contest is shown as it would be after one",
-                .open = [](ScreenHand& hand) {
-                  openContestWithACatch(hand);
+  registry.add({.name = "CCCatchPetFree", .open = [](ScreenHand& hand) {
+                  catchWithTheSpecialBall(hand);
                   hand.tap("Image_13");
                 }});
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/BagRules.h"
+#include "data/EquipRules.h"
 #include "data/ItemIds.h"
 #include "data/LegendEvent.h"
 #include "tests/harness/game/PlayerSetup.h"
@@ -40,6 +41,19 @@ inline PlayerSetup screenPlayer(const std::string& row) {
       {"CCTowerUserLayer", veteran().with([](sandbox::Player& player) {
          player.mutable_tower()->set_floor(4);
          player.mutable_tower()->set_best_floor(10);
+       })},
+      {"EquipPurifyScucessLayer",
+       veteran().withLevel(80).withGold(60'000'000).withItem(kPurifyMaterialId, 1000).with([](sandbox::Player& player) {
+         constexpr int kRefinable = 20511;
+         player.clear_equips();
+         for (const int level : {4, 0}) {
+           player.set_last_id(player.last_id() + 1);
+           pro_equip::EquipInfo& piece = *player.add_equips();
+           piece.set_equip_id(player.last_id());
+           piece.set_config_id(kRefinable);
+           piece.set_refine_level(level);
+           piece.set_grid(-1);
+         }
        })},
       {"CCChampionRoadLayer", practised},
       {"RoleXxDetailLayer", practised},
