@@ -7,6 +7,7 @@
 
 #include "data/GlobalSDK.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Keyboard.h"
 #include "engine/scene/TouchDispatcher.h"
 #include "engine/scene/Window.h"
 #include "engine/ui/Widget.h"
@@ -84,6 +85,15 @@ void DesktopHand::tapAt(Vec2 point) {
 
 void DesktopHand::tap(const NodeKey& key, Node* within) {
   if (Widget* target = widget(key, within)) tapAt(centerOf(target));
+}
+
+void DesktopHand::hold(const NodeKey& key, Node* within) {
+  if (Widget* target = widget(key, within)) press(centerOf(target));
+}
+
+void DesktopHand::type(std::string_view text) {
+  keyboard::type(text);
+  frame();
 }
 
 void DesktopHand::tapBuilding(const char* building) {

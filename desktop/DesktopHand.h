@@ -14,6 +14,8 @@ public:
   void logIn() override;
   void tap(const engine::NodeKey& key, engine::Node* within = nullptr) override;
   void tapAt(engine::Vec2 point) override;
+  void hold(const engine::NodeKey& key, engine::Node* within = nullptr) override;
+  void type(std::string_view text) override;
   void tapBuilding(const char* building) override;
   engine::Widget* widget(const engine::NodeKey& key, engine::Node* within = nullptr) override;
   void frame(int count = 1) override;

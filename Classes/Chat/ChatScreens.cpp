@@ -16,11 +16,14 @@ constexpr int kReplaysPerPlayer = 1000;
 
 void addChatScreens(ScreenRegistry& registry) {
   registry.add({.name = "ChatLayer", .open = [](ScreenHand& hand) { hand.tap("Button_liaotian"); }});
-  // The arena's history shares fights; until then the card is opened as a tapped link opens it.
-  registry.add({.name = "RePlayerChat", .tag = PVP_LAYER_TAG, .open = byHelper([] {
-                                                                GlobalChat::GetInsatnce()->ShowChatReplayer(
-                                                                    profile().nUserId * kReplaysPerPlayer + 1);
-                                                              })});
-  // The package's channel offers a contact in its place; the channels that have the box open it as its door does.
-  registry.add({.name = "QandALayer", .open = byHelper([] { openFeature(Feature::QuestionBox); })});
+  registry.add(
+      {.name = "RePlayerChat",
+       .tag = PVP_LAYER_TAG,
+       .noTapsBecause = "a fight shared from the arena's history reaches the chat as a link, which the card "
+                        "opens from: the card is opened as a tapped link opens it",
+       .open = byHelper([] { GlobalChat::GetInsatnce()->ShowChatReplayer(profile().nUserId * kReplaysPerPlayer + 1); })});
+  registry.add({.name = "QandALayer",
+                .noTapsBecause = "the quick menu's question button offers the package's channel a contact in its place; "
+                                 "the channels with the box open it as its door does",
+                .open = byHelper([] { openFeature(Feature::QuestionBox); })});
 }

@@ -18,8 +18,17 @@ constexpr int kAuctionType = 11;
 constexpr int kGiveAwayType = 15;
 constexpr int kLuckyWheelType = 41;
 constexpr int kEnchantPaybackType = 42;
-/// And of its special dungeon.
-constexpr int kSpecialDungeonType = 17;
+
+/// The sample calendar's other panels, each under the type that it runs as.
+struct PanelOfType {
+  const char* name;
+  int type;
+};
+constexpr PanelOfType kOtherPanels[] = {
+    {"ActivityNotice", 1},    {"ActivityBless", 12},    {"ActivityFbGodPet", 13},     {"ActivityChristmas", 14},
+    {"ActivityOffGoods", 16}, {"ActivitySPFB", 17},     {"ActivityPay", 51},          {"ActivityConsum", 52},
+    {"ActivityTaskComp", 53}, {"ActivityPurchase", 54}, {"ActivityThanksGiving", 55},
+};
 
 /// Opens the hall and selects its first activity of this type, when it lists one.
 void openHallAt(ScreenHand& hand, int type) {
@@ -73,5 +82,7 @@ void addActivityScreens(ScreenRegistry& registry) {
                 }});
   registry.add({.name = "ActivityLuckyWheel", .open = [](ScreenHand& hand) { openHallAt(hand, kLuckyWheelType); }});
   registry.add({.name = "ActivityFumo", .open = [](ScreenHand& hand) { openHallAt(hand, kEnchantPaybackType); }});
-  registry.add({.name = "ActivitySPFB", .open = [](ScreenHand& hand) { openHallAt(hand, kSpecialDungeonType); }});
+  for (const auto& [name, type] : kOtherPanels) {
+    registry.add({.name = name, .open = [type](ScreenHand& hand) { openHallAt(hand, type); }});
+  }
 }

@@ -2,16 +2,13 @@
 #include "bag/EquipPurifyScucessLayer.h"
 #include "bag/EquipStrengthLayer.h"
 #include "data/GlobalEquipInfo.h"
-#include "data/GlobalUserInfo.h"
-#include "data/RewardItem.h"
 #include "shell/ScreenRegistry.h"
 #include "ui/Window.h"
 
 namespace {
 
-constexpr int kPopUpZOrder = 1000;
-constexpr int kAwakenedLevel = 5;
-constexpr int kStageGold = 2'000'000;
+/// The forge's list fills a cell a frame.
+int framesToFillTheList() { return static_cast<int>(CGlobalEquipInfo::GetInstance()->tagEquip.size()) + 2; }
 
 }  // namespace
 
@@ -24,19 +21,13 @@ void addRefineScreens(ScreenRegistry& registry) {
                   hand.tap("Image_kuang4");
                   hand.settle();
                 }});
-  // The veteran is below the refine tab's level, and a fifth step would eat his spares: the forge shows his first refinable
-  // piece as if it had just reached the first stage.
+  // A fifth refine step awakens the piece: the row's player keeps one piece four steps up, and a spare for the step to eat.
   registry.add({.name = "EquipPurifyScucessLayer", .open = [](ScreenHand& hand) {
                   hand.tapBuilding("Panel_zbqh");
-                  hand.frame(static_cast<int>(CGlobalEquipInfo::GetInstance()->tagEquip.size()) + 2);
-                  auto* forge = findWindow<EquipStrengthLayer>(EquipStrengthLayer::kTag);
-                  const std::vector<int>& refinable = forge->listOf(EquipStrengthLayer::kPurify);
-                  if (refinable.empty()) return;
-                  Equip shown = *CGlobalEquipInfo::GetInstance()->findEquip(refinable.front());
-                  shown.nRefineLevel = kAwakenedLevel;
-                  auto* result = EquipPurifyScucessLayer::create();
-                  forge->addChild(result, kPopUpZOrder);
-                  result->setData(shown, EquipPurifyScucessLayer::readAwakenings(), {{reward_type_prop, MONEY_GOLD, kStageGold}});
+                  hand.tap("CheckBox_jinglian");
+                  hand.frame(framesToFillTheList());
+                  hand.tap("Button_shengji", findWindow<EquipStrengthLayer>(EquipStrengthLayer::kTag));
+                  (void)hand.advanceUntil(isShowing<EquipPurifyScucessLayer>, 2);
                   hand.settle();
                 }});
 }

@@ -6,27 +6,24 @@
 #include "battle_view/StoryOverlay.h"
 #include "battle_view/WaitingCatchPetLayer.h"
 #include "engine/core/Clock.h"
-#include "shell/Feature.h"
 #include "shell/ScreenRegistry.h"
+#include "stages/StageChecks.h"
+#include "ui/CCPromptLayer.h"
 #include "ui/Window.h"
 #include "ui/WindowTags.h"
 
 namespace {
 
 constexpr int kShortStage = 10001;
+constexpr int kLastOfFirstChapter = 10016;
 /// Long enough to be still fighting after any number of looks at it.
 constexpr int kLongStage = 10048;
-constexpr CatchTarget kWildFox{.petId = 6004, .strive = 0, .roll = 50, .rate = 60};
-constexpr int kLongestSearch = 8;
 constexpr double kLongestBattleSeconds = 600;
 constexpr int kFramesBetweenLooks = 4;
-/// Over the battle's own pop-ups, as the battle places its stories.
-constexpr int kStoryZOrder = 999999;
 
-/// From the stage's detail through its fight button, as the player enters any stage.
+/// From the stage's tile on the map through its detail's fight button, as the player enters any stage.
 void enterStage(ScreenHand& hand, int stage) {
-  openFeature(Feature::Stages, stage);
-  hand.settle();
+  tapToStage(hand, stage);
   hand.tap("Button_jingruzhandou");
   (void)hand.advanceUntil([] { return runningBattle() != nullptr; });
 }
@@ -47,11 +44,6 @@ void watchToTheEnd(ScreenHand& hand) {
   }
 }
 
-void openBattle(ScreenHand& hand, CCGamePKLayer* battle) {
-  enterBattle(battle);
-  hand.frame();
-}
-
 }  // namespace
 
 void addBattleScreens(ScreenRegistry& registry) {
@@ -66,26 +58,38 @@ void addBattleScreens(ScreenRegistry& registry) {
                   enterStage(hand, kShortStage);
                   watchToTheEnd(hand);
                 }});
-  // A stage tells its story only until it is first won. For a player who has won them all, the first stage's story is
-  // brought up over its battle.
+  // Back on the map from the win of a chapter's last stage, the chapter's hint greets the next one.
+  registry.add({.name = "CCPromptLayer", .tag = TAG_NEWBIE_GUIDE, .open = [](ScreenHand& hand) {
+                  enterStage(hand, kLastOfFirstChapter);
+                  watchToTheEnd(hand);
+                  hand.tap("Button_TuiChu");
+                  (void)hand.advanceUntil(isShowing<CCPromptLayer>, 3);
+                }});
+  // A stage tells its story only until it is first won: the player of this row has won none.
   registry.add({.name = "CCStoryLayer", .open = [](ScreenHand& hand) {
                   enterStage(hand, kShortStage);
-                  if (!runningBattle()) return;
-                  CCStoryLayer* story = CCStoryLayer::create();
-                  story->setPosition(kCanvasOnField);
-                  runningBattle()->addChild(story, kStoryZOrder);
-                  story->ShowTime(true);
-                  hand.frame();
+                  (void)hand.advanceUntil(isShowing<CCStoryLayer>);
                 }});
-  // The introduction, which a newcomer and a first visit to the tower play.
+  // The introduction, which a first visit to the tower plays: the voyage menu's tower card.
   registry.add({.name = "CCStoryLayerEx", .open = [](ScreenHand& hand) {
-                  openBattle(hand, CCGamePKLayer::create());
+                  hand.tapBuilding("Panel_hhyl");
+                  hand.tap("Button_50", hand.widget("Image_belqunta"));
                   (void)hand.advanceUntil(isShowing<StoryOverlay>);
                 }});
-  // Nothing in the town leads to catching yet, so its own helpers open the battle and the search before it.
-  registry.add({.name = "CCCatchPetPKLayer", .open = [](ScreenHand& hand) {
-                  openBattle(hand, CCGamePKLayer::create(kWildFox.petId, kWildFox.strive, kWildFox.roll, kWildFox.rate));
+  // The catching contest's go button searches the grass, and the catch begins.
+  const auto searchTheGrass = [](ScreenHand& hand) {
+    hand.tapBuilding("Panel_hhyl");
+    hand.tap("Button_50", hand.widget("Image_zhuochong"));
+    (void)hand.advanceUntil([&hand] { return hand.widget("Button_jinruzhandou") != nullptr; });
+    hand.settle();
+    hand.tap("Button_jinruzhandou");
+  };
+  registry.add({.name = "CCCatchPetPKLayer", .open = [searchTheGrass](ScreenHand& hand) {
+                  searchTheGrass(hand);
                   (void)hand.advanceUntil(isShowing<CCCatchPetPKLayer>);
                 }});
-  registry.add({.name = "WaitingCatchPetLayer", .open = byHelper([] { WaitingCatchPetLayer::show(kLongestSearch); })});
+  registry.add({.name = "WaitingCatchPetLayer", .open = [searchTheGrass](ScreenHand& hand) {
+                  searchTheGrass(hand);
+                  (void)hand.advanceUntil(isShowing<WaitingCatchPetLayer>);
+                }});
 }

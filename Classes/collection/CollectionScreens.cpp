@@ -1,3 +1,4 @@
+#include "battle_view/CCGamePKLayer.h"
 #include "collection/CCActivationPetLayer.h"
 #include "collection/CCCatchPet.h"
 #include "collection/CCCatchPetFree.h"
@@ -26,10 +27,20 @@ void openContest(ScreenHand& hand) {
   (void)hand.advanceUntil(isShowing<CCCatchPet>);
 }
 
-/// Only catches fill the grid, and a catch is a whole battle; the contest is shown as it would be after one.
-void openContestWithACatch(ScreenHand& hand) {
-  constexpr PetGird kCaught{.pos = 0, .pet_id = 6007, .strive = 40};
-  openCatchContest({.score = 30, .rank = 4, .aua_pet_id = 6010, .hold_num = 4, .pet_gird = {kCaught}});
+/// A catch fills the grid's first place: the contest's go button, and the special ball, which always catches, once it is
+/// ready; the contest shows again when the battle has ended.
+void catchWithTheSpecialBall(ScreenHand& hand) {
+  constexpr double kLongestCatchSeconds = 120;
+  openContest(hand);
+  hand.settle();
+  hand.tap("Button_jinruzhandou");
+  const auto isReady = [&hand] {
+    const engine::Widget* ball = hand.widget("Button_orbalto");
+    return ball && ball->isTouchEnabled();
+  };
+  (void)hand.advanceUntil(isReady);
+  hand.tap("Button_orbalto");
+  (void)hand.advanceUntil([] { return runningBattle() == nullptr; }, kLongestCatchSeconds);
   hand.settle();
 }
 
@@ -80,8 +91,10 @@ void addCollectionScreens(ScreenRegistry& registry) {
                 }});
   registry.add({.name = "CCPetMapLayer", .tag = CCPetMapLayer::kTag, .open = openHandbook});
   registry.add({.name = "CCActivationPetLayer", .open = openActivation});
-  // Only a pet whose whole family has left the player can be recalled; the pop-up is shown for the first pet of the book.
-  registry.add({.name = "CCPetReCallLayer", .open = [](ScreenHand& hand) {
+  registry.add({.name = "CCPetReCallLayer",
+                .noTapsBecause = "only a pet whose whole family has left the player can be recalled, and the veteran keeps "
+                                 "every family: the pop-up is shown for the first pet of the book",
+                .open = [](ScreenHand& hand) {
                   awaitHandbook(hand);
                   openFeature(Feature::PetRecall);
                   hand.settle();
@@ -98,13 +111,15 @@ void addCollectionScreens(ScreenRegistry& registry) {
                   (void)hand.advanceUntil(isShowing<CCPetMega>);
                   hand.settle();
                 }});
-  // No screen leads to the feeding screen; scripts open it.
-  registry.add({.name = "CCFeedLayer", .tag = CCFeedLayer::kTag, .open = [](ScreenHand& hand) {
+  registry.add({.name = "CCFeedLayer",
+                .tag = CCFeedLayer::kTag,
+                .noTapsBecause = "no screen leads to the feeding screen: the growth hub's feed and play tabs do its work",
+                .open = [](ScreenHand& hand) {
                   CCFeedLayer::show();
                   hand.settle();
                 }});
   registry.add({.name = "CCCatchPetFree", .open = [](ScreenHand& hand) {
-                  openContestWithACatch(hand);
+                  catchWithTheSpecialBall(hand);
                   hand.tap("Image_13");
                 }});
 }

@@ -1,57 +1,70 @@
-#include "data/GlobalUserInfo.h"
-#include "data/GuildManger.h"
+#include "data/BagRules.h"
 #include "guild/GuildCampLayer.h"
 #include "guild/GuildJoinCreateLayer.h"
 #include "guild/GuildLayer.h"
 #include "guild/GuildRankLayer.h"
 #include "shell/ScreenRegistry.h"
 
+namespace {
+
+/// A little longer than the quick menu takes to rise.
+constexpr double kMenuSeconds = 1;
+
+/// A player without a guild meets the join window at the town's guild hall.
+void openGuildHall(ScreenHand& hand) { hand.tapBuilding("Panel_gh"); }
+
+/// Founds a guild on the join window's second tab, whose window then opens.
+void foundAGuild(ScreenHand& hand) {
+  openGuildHall(hand);
+  hand.tap("CheckBox_3");
+  hand.tap("TextField_mingcheng");
+  hand.type("Sunrise");
+  hand.tap("Button_chuangjian");
+  (void)hand.advanceUntil(isShowing<GuildLayer>, 2);
+  hand.settle();
+}
+
+/// The boss window, from the guild window's boss button.
+void openBossWindow(ScreenHand& hand) {
+  foundAGuild(hand);
+  hand.tap("Button_3");
+  hand.settle();
+}
+
+std::function<void(ScreenHand&)> fromBoss(const char* button) {
+  return [button](ScreenHand& hand) {
+    openBossWindow(hand);
+    hand.tap(button);
+    hand.settle();
+  };
+}
+
+/// The bag's first item, which is the row's player's letter of passage, and its use button.
+void useTheLetterOfPassage(ScreenHand& hand) {
+  hand.tap("Button_FastOpen");
+  (void)hand.advanceUntil([] { return false; }, kMenuSeconds);
+  hand.tap("Button_Item");
+  (void)hand.advanceUntil([&] { return hand.widget(0, hand.widget("ScrollView_bag")) != nullptr; }, kMenuSeconds);
+  hand.tap(0, hand.widget("ScrollView_bag"));
+  hand.tap("Button_shiyong");
+  (void)hand.advanceUntil(isShowing<GuildCampLayer>, 2);
+}
+
+}  // namespace
+
 void addGuildScreens(ScreenRegistry& registry) {
-  // A player without a guild meets the join window at the town's guild hall.
-  const auto guildHall = [](ScreenHand& hand) { hand.tapBuilding("Panel_gh"); };
-  registry.add({.name = "GuildJoinCreateLayer", .tag = GuildJoinCreateLayer::kTag, .open = guildHall});
-  registry.add({.name = "GuildRankLayer", .open = [guildHall](ScreenHand& hand) {
-                  guildHall(hand);
+  registry.add({.name = "GuildJoinCreateLayer", .tag = GuildJoinCreateLayer::kTag, .open = openGuildHall});
+  registry.add({.name = "GuildRankLayer", .open = [](ScreenHand& hand) {
+                  openGuildHall(hand);
                   hand.tap("Button_paihang");
                 }});
-  // The town's player has no guild; the window shows him as the chairman of a small one of his own.
-  const auto guildWindow = byHelper([] {
-    const tagGlobalUserData& player = profile();
-    GuildManger& guild = *GuildManger::getInstence();
-    guild.hasGuild = true;
-    guild.ginfo = {.id = 1001,
-                   .name = "Sunrise",
-                   .lv = 1,
-                   .notice = "Welcome!",
-                   .num = 2,
-                   .master_name = player.szNickName,
-                   .master_id = player.nUserId,
-                   .camp = player.nCamp,
-                   .boss_id = 100013,
-                   .boss_level = 1,
-                   .next_boss_level = 1};
-    guild.myInfo = {.nMyScore = 120, .nFight_boss_times = 3, .nGet_reward = 0};
-    guild.gMaster = {.icon_id = player.nIconID, .id = player.nUserId, .lv = player.nLevel, .name = player.szNickName};
-    guild.gmems = {{.icon_id = 2, .id = 9'000'101, .lv = 12, .gx = 40, .name = "Wren"}};
-    GuildLayer::createAndAddToCurrentScene();
-  });
-  registry.add({.name = "GuildLayer", .tag = GuildLayer::kTag, .open = guildWindow});
-  // The boss window and its pop-ups, from the guild window's boss button.
-  const auto bossWindow = [guildWindow](ScreenHand& hand) {
-    guildWindow(hand);
-    hand.tap("Button_3");
-  };
-  registry.add({.name = "CCGuildBossLayer", .open = bossWindow});
-  const auto fromBoss = [bossWindow](const char* button) {
-    return [bossWindow, button](ScreenHand& hand) {
-      bossWindow(hand);
-      hand.tap(button);
-    };
-  };
+  // The row's player has the diamonds to found a guild of his own, and then chairs it.
+  registry.add({.name = "GuildLayer", .tag = GuildLayer::kTag, .open = foundAGuild});
+  registry.add({.name = "CCGuildBossLayer", .open = openBossWindow});
   registry.add({.name = "CCGuildIntegralRankLayer", .open = fromBoss("Button_geren")});
   registry.add({.name = "CCGuildPKRankLayer", .open = fromBoss("Button_gonghui")});
   registry.add({.name = "CCGuildPKRewardLayer", .open = fromBoss("Button_jiangli")});
   registry.add({.name = "CCGuildSeleBossLvLayer", .open = fromBoss("Button_dengji")});
-  // Only the camp-change item leads there, and using it changes the player.
-  registry.add({.name = "GuildCampLayer", .open = byHelper([] { addWindow(GuildCampLayer::create(1), 10); })});
+  // The letter of passage, used from the bag, lets the player choose a camp again.
+  registry.add({.name = "GuildCampLayer", .open = useTheLetterOfPassage});
 }

@@ -104,10 +104,13 @@ void openPetGrowthTab(int tab) {
   if (hub && tab >= 0 && tab < kSubViewCount) hub->gotoSubView(static_cast<SubViewType>(tab));
 }
 
-/// Over the hub, below its pop-ups' dialogs: the choice stays until a camp is granted.
+/// Over the hub, below its pop-ups' dialogs: the choice stays until a camp is granted. One stands at a time, or a second
+/// would take the first one's reply.
 void openCampChoice(int mode) {
   constexpr int kCampChoiceZ = 10;
-  if (MainUIScene* hub = MainUIScene::running()) hub->addChild(GuildCampLayer::create(mode), kCampChoiceZ);
+  MainUIScene* hub = MainUIScene::running();
+  const auto isCampChoice = [](const auto& child) { return dynamic_cast<const GuildCampLayer*>(child.get()) != nullptr; };
+  if (hub && std::ranges::none_of(hub->getChildren(), isCampChoice)) hub->addChild(GuildCampLayer::create(mode), kCampChoiceZ);
 }
 
 /// The trainer's shop hands back to a new training screen; the feed tab's, which is also the door's own, lists the food again.

@@ -1,4 +1,3 @@
-#include "hub/CCChampionRoadLayer.h"
 #include "hub/CCCollectionLayer.h"
 #include "hub/CCCollectionPvpLayer.h"
 #include "hub/MidasLayer.h"
@@ -12,6 +11,5 @@ void addHubScreens(ScreenRegistry& registry) {
   registry.add({.name = "MidasLayer", .tag = MidasLayer::kTag, .open = [](ScreenHand& hand) { hand.tap("Button_MoneyAdd"); }});
   registry.add({.name = "CCCollectionLayer", .open = [](ScreenHand& hand) { hand.tapBuilding("Panel_hhyl"); }});
   registry.add({.name = "CCCollectionPvpLayer", .open = [](ScreenHand& hand) { hand.tapBuilding("Panel_jjc"); }});
-  // Only a level-up that opens it leads there.
-  registry.add({.name = "CCChampionRoadLayer", .open = byHelper(CCChampionRoadLayer::show)});
+  registry.add({.name = "CCChampionRoadLayer", .open = [](ScreenHand& hand) { hand.tapBuilding("Panel_bqt"); }});
 }

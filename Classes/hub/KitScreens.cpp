@@ -1,10 +1,8 @@
-// The kit's windows, opened over the town with plausible data. The kit itself knows no registry.
+// The kit's windows, each reached as a player meets it. The kit itself knows no registry.
 
-#include "data/GlobalUserInfo.h"
-#include "data/RewardItem.h"
 #include "shell/ScreenRegistry.h"
+#include "stages/StageChecks.h"
 #include "ui/CCNewbieGuideLayer.h"
-#include "ui/CCPromptLayer.h"
 #include "ui/CCUpgradeLayer.h"
 #include "ui/CCUseTLLayer.h"
 #include "ui/DiaoLuoLayer.h"
@@ -14,6 +12,7 @@
 #include "ui/RewardAlert.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/VIPAndDiamondAlert.h"
+#include "ui/Window.h"
 #include "ui/WindowTags.h"
 #include "ui/tips/GroupTip.h"
 #include "ui/tips/QorTip.h"
@@ -21,35 +20,94 @@
 
 namespace {
 
-constexpr int kFox = 6004;
-constexpr int kMoonseed = 30020;
-constexpr int kFoxTurtleAndBird = 7;
-constexpr engine::Vec2 kTipPoint{300, 200};
+constexpr int kShortStage = 10001;
+constexpr int kLongStage = 10048;
+/// The level-up pop-up's burst of light, before its numbers show.
+constexpr double kLevelUpRevealSeconds = 1.5;
+/// The team screen's first combination label, which the veteran's team fills.
+constexpr int kFirstCombination = 386;
+
+/// The voyage menu's card of the catching contest, once the contest has come.
+void openContest(ScreenHand& hand) {
+  hand.tapBuilding("Panel_hhyl");
+  hand.tap("Button_50", hand.widget("Image_zhuochong"));
+  (void)hand.advanceUntil([&hand] { return hand.widget("Button_jinruzhandou") != nullptr; });
+  hand.settle();
+}
+
+/// Taps the widget, and waits for the window that it opens.
+template <class T>
+std::function<void(ScreenHand&)> then(std::function<void(ScreenHand&)> before, const char* widget) {
+  return [before = std::move(before), widget](ScreenHand& hand) {
+    before(hand);
+    hand.tap(widget);
+    (void)hand.advanceUntil(isShowing<T>, 2);
+  };
+}
 
 }  // namespace
 
 void addKitScreens(ScreenRegistry& registry) {
-  const auto add = [&](const char* name, int tag, std::function<void()> show) {
-    registry.add({.name = name, .tag = tag, .open = byHelper(std::move(show))});
+  const auto add = [&](const char* name, int tag, std::function<void(ScreenHand&)> open) {
+    registry.add({.name = name, .tag = tag, .open = std::move(open)});
   };
-  add("UIDialogLayer", TAG_MESSAGE_DIALOG,
-      [] { UIDialogLayer::initDialog(runningScene(), {}, "", "Spend 50 diamonds on 100 energy?", MB_TWO_BUTTONS); });
-  add("CCPromptLayer", TAG_NEWBIE_GUIDE, [] { CCPromptLayer::show("Beyond the garden gate the meadow begins."); });
-  add("CCNewbieGuideLayer", TAG_NEWBIE_GUIDE,
-      [] { CCNewbieGuideLayer::show(visibleSize().width / 2, visibleSize().height / 2); });
-  add("CCUseTLLayer", TAG_NEWBIE_GUIDE, CCUseTLLayer::show);
-  add("CCUpgradeLayer", TAG_LEVEL_UP, [] { CCUpgradeLayer::show(9, 10); });
-  add("DiaoLuoLayer", TAG_DROP_SOURCE, [] { DiaoLuoLayer::show(reward_type_prop, kMoonseed, 2); });
-  add("HelpBook", TAG_HELP_BOOK, [] { HelpBook::createAndAddToCurrentScene(HELP_TOWER); });
-  add("PetBagFullAlert", TAG_PET_BAG_FULL, PetBagFullAlert::show);
-  add("VIPAndDiamondAlert", TAG_VIP_DIAMOND_ALERT, [] { VIPAndDiamondAlert::show(false); });
-  add("RewardAlert", TAG_REWARD_POPUP, [] {
-    RewardAlert::initWithData(
-        {{reward_type_prop, MONEY_GOLD, 2500}, {reward_type_pet, kFox, 1}, {reward_type_prop, kMoonseed, 3}});
+  // The top bar's energy button offers energy for diamonds.
+  add("UIDialogLayer", TAG_MESSAGE_DIALOG, [](ScreenHand& hand) { hand.tap("Button_EnergyAdd"); });
+  // The tutorial's finger, which points a player who has just reached practice's level at the champion road.
+  add("CCNewbieGuideLayer", TAG_NEWBIE_GUIDE, [](ScreenHand& hand) { hand.tapBuilding("Panel_bqt"); });
+  // A stage without the energy to enter it, for a player who keeps a potion.
+  add("CCUseTLLayer", TAG_NEWBIE_GUIDE, [](ScreenHand& hand) {
+    tapToStage(hand, kLongStage);
+    hand.tap("Button_jingruzhandou");
   });
-  add("QorTip", TAG_ITEM_TIP, [] { QorTip::show(reward_type_prop, kMoonseed, 1, kTipPoint); });
-  add("TxtTip", TAG_TEXT_TIP, [] { TxtTip::show("Energy returns with time, and is spent on entering stages.", kTipPoint); });
-  add("GroupTip", TAG_GROUP_TIP, [] { GroupTip::show(kFoxTurtleAndBird, kTipPoint); });
-  // No screen opens it at present.
-  registry.add({.name = "PopScrollWindow", .open = byHelper([] { addWindow(PopScrollWindow::create(), 0)->show(); })});
+  // A sweep whose experience reaches the next level.
+  add("CCUpgradeLayer", TAG_LEVEL_UP, [](ScreenHand& hand) {
+    tapToStage(hand, kShortStage);
+    hand.tap("Button_shaodang");
+    (void)hand.advanceUntil(isShowing<CCUpgradeLayer>, 10);
+    (void)hand.advanceUntil([] { return false; }, kLevelUpRevealSeconds);
+  });
+  // The forge's level-up tab names the material that a piece needs, and its picture tells where it drops.
+  add("DiaoLuoLayer", TAG_DROP_SOURCE, [](ScreenHand& hand) {
+    hand.tapBuilding("Panel_zbqh");
+    hand.tap("CheckBox_shengji");
+    hand.frame();
+    hand.tap("Image_kuang2_1");
+  });
+  add("HelpBook", TAG_HELP_BOOK, then<HelpBook>(openContest, "Button_help"));
+  // A draw with a full pet bag.
+  add("PetBagFullAlert", TAG_PET_BAG_FULL, [](ScreenHand& hand) {
+    hand.tapBuilding("Panel_ndj");
+    hand.settle();
+    hand.tap("Button_goldone");
+  });
+  // A purchase of catching tries, agreed to without the diamonds for it.
+  add("VIPAndDiamondAlert", TAG_VIP_DIAMOND_ALERT,
+      then<VIPAndDiamondAlert>(then<UIDialogLayer>(openContest, "Button_buy"), "Button_sure"));
+  // The stage map's first star box, which the veteran has earned and not yet opened.
+  add("RewardAlert", TAG_REWARD_POPUP, [](ScreenHand& hand) {
+    hand.tapBuilding("Panel_mx");
+    hand.tap("Image_bg_0");
+    hand.tap("Button_lingqu");
+    (void)hand.advanceUntil(isShowing<RewardAlert>, 2);
+  });
+  // Tips show while a finger stays on what they describe: a stage's drop, the devour tab's strive, a team's combination.
+  add("QorTip", TAG_ITEM_TIP, [](ScreenHand& hand) {
+    tapToStage(hand, kLongStage);
+    hand.hold("ImageView_wuping1");
+  });
+  add("TxtTip", TAG_TEXT_TIP, [](ScreenHand& hand) {
+    hand.tapBuilding("Panel_cwqh");
+    hand.hold("Panel_nulizhi");
+  });
+  add("GroupTip", TAG_GROUP_TIP, [](ScreenHand& hand) {
+    constexpr double kMenuRiseSeconds = 1;
+    hand.tap("Button_FastOpen");
+    (void)hand.advanceUntil([] { return false; }, kMenuRiseSeconds);
+    hand.tap("Button_team");
+    hand.hold(kFirstCombination);
+  });
+  registry.add({.name = "PopScrollWindow",
+                .noTapsBecause = "no screen of the game opens the scrolling pop-up",
+                .open = byHelper([] { addWindow(PopScrollWindow::create(), 0)->show(); })});
 }

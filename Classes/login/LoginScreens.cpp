@@ -49,14 +49,22 @@ void addLoginScreens(ScreenRegistry& registry) {
                   awaitLoginScene(hand);
                   hand.tap("Button_fuwuqi");
                 }});
-  registry.add({.name = "CCSplashScreenLayer", .start = ScreenStart::Launch, .open = [](ScreenHand& hand) {
+  registry.add({.name = "CCSplashScreenLayer",
+                .start = ScreenStart::Launch,
+                .noTapsBecause = "the package's channel goes straight to its login; the channels with an intro show these "
+                                 "pictures as the login scene enters",
+                .open = [](ScreenHand& hand) {
                   awaitLoginScene(hand);
                   byHelper(CCSplashScreenLayer::show)(hand);
                 }});
-  registry.add({.name = "LoginLayer", .start = ScreenStart::Launch, .open = [](ScreenHand& hand) {
-                  (void)addToLoginScene<LoginLayer>(hand);
-                }});
-  registry.add({.name = "ServerListLayer", .start = ScreenStart::Launch, .open = [](ScreenHand& hand) {
+  registry.add({.name = "LoginLayer",
+                .start = ScreenStart::Launch,
+                .noTapsBecause = "no screen opens the own-account login: the channels log in",
+                .open = [](ScreenHand& hand) { (void)addToLoginScene<LoginLayer>(hand); }});
+  registry.add({.name = "ServerListLayer",
+                .start = ScreenStart::Launch,
+                .noTapsBecause = "no screen opens the paged server list: the login scene chooses servers on its own panel",
+                .open = [](ScreenHand& hand) {
                   ServerListLayer* list = addToLoginScene<ServerListLayer>(hand);
                   LoginServerLayer* panel = loginScene() ? loginScene()->serverPanel() : nullptr;
                   if (!list || !panel) return;
@@ -64,7 +72,11 @@ void addLoginScreens(ScreenRegistry& registry) {
                   list->loadCells(*panel->GetServerListData());
                   hand.frame();
                 }});
-  registry.add({.name = "UpdateLayer", .tag = UpdateLayer::kTag, .start = ScreenStart::Launch, .open = [](ScreenHand& hand) {
+  registry.add({.name = "UpdateLayer",
+                .tag = UpdateLayer::kTag,
+                .start = ScreenStart::Launch,
+                .noTapsBecause = "the expansion file's download is the first scene's, and nothing starts it on this platform",
+                .open = [](ScreenHand& hand) {
                   (void)hand.advanceUntil([] { return dynamic_cast<AppInitScene*>(runningScene()) != nullptr; });
                   if (auto* title = dynamic_cast<AppInitScene*>(runningScene())) title->downOBB(0);
                   hand.frame();

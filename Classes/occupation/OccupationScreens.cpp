@@ -19,7 +19,10 @@ engine::Vec2 centreOf(engine::Widget* widget) {
   return widget->convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
-/// No building leads to the area overview: the scripts open it.
+/// No building leads to the area overview: the scripts open it. Its map and the map's land pop-ups follow by taps.
+constexpr const char* kOverviewOnlyByScripts =
+    "only scripts open the area overview, from which the area's map and its land pop-ups open";
+
 void openAreaMap(ScreenHand& hand) {
   CCOccupationLayer::showOverview();
   hand.settle();
@@ -36,22 +39,26 @@ void addOccupationScreens(ScreenRegistry& registry) {
                   hand.tap("Button_01", hand.widget("Image_xiuxing"));
                   hand.tap("Button_1", hand.widget("Image_zhongji"));
                 }});
-  registry.add({.name = "CCOccAreaLayer", .open = openAreaMap});
-  // No building leads to the potential shop either.
-  registry.add({.name = "CCRobScene", .open = byHelper(CCRobScene::show)});
-  registry.add({.name = "CCPotentialShopLayer", .tag = CCPotentialShopLayer::kTag, .open = byHelper(CCPotentialShopLayer::show)});
-  registry.add({.name = "CCOccMinLayer", .open = [](ScreenHand& hand) {
+  registry.add({.name = "CCOccAreaLayer", .noTapsBecause = kOverviewOnlyByScripts, .open = openAreaMap});
+  registry.add({.name = "CCRobScene",
+                .noTapsBecause = "no screen opens the chip robbery, and the server only acknowledges its question",
+                .open = byHelper(CCRobScene::show)});
+  registry.add({.name = "CCPotentialShopLayer",
+                .tag = CCPotentialShopLayer::kTag,
+                .noTapsBecause = "no screen opens the potential shop: the practice's shop card sells the trainer's food",
+                .open = byHelper(CCPotentialShopLayer::show)});
+  registry.add({.name = "CCOccMinLayer", .noTapsBecause = kOverviewOnlyByScripts, .open = [](ScreenHand& hand) {
                   openAreaMap(hand);
                   hand.tap(kFreeGlow);
                   hand.settle();
                 }});
   // A held land's glow is hidden, and still takes the touch.
-  registry.add({.name = "CCOccOtherLandMinLayer", .open = [](ScreenHand& hand) {
+  registry.add({.name = "CCOccOtherLandMinLayer", .noTapsBecause = kOverviewOnlyByScripts, .open = [](ScreenHand& hand) {
                   openAreaMap(hand);
                   hand.tapAt(centreOf(hand.widget(kBotsLand)));
                   hand.settle();
                 }});
-  registry.add({.name = "CCOccMyLandMinLayer", .open = [](ScreenHand& hand) {
+  registry.add({.name = "CCOccMyLandMinLayer", .noTapsBecause = kOverviewOnlyByScripts, .open = [](ScreenHand& hand) {
                   openAreaMap(hand);
                   hand.tap(kFreeGlow);
                   hand.settle();

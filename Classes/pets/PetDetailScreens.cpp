@@ -1,41 +1,41 @@
-#include <vector>
-
-#include "data/PetManager.h"
-#include "hub/Doors.h"
 #include "pets/PetChooseLayer.h"
 #include "pets/PetDetailLayer.h"
+#include "pets/PetStrengthTunshi.h"
 #include "pets/PetTempLayer.h"
 #include "shell/ScreenRegistry.h"
-#include "ui/Window.h"
 
 namespace {
 
-/// The pickers belong to the windows that open them; until one of those stands here, the rows host them on the scene.
-constexpr int kPickerHostTag = 302;
-constexpr int kDevourChoices = 5;
+constexpr double kMenuRiseSeconds = 1;
 
-std::vector<PetItem*> ownedPets() {
-  std::vector<PetItem*> pets;
-  for (auto& [id, pet] : PetManager::getInstence()->my_pets) pets.push_back(&pet);
-  return pets;
+/// The quick menu's bag, on its pets' tab, and its first cell.
+void openFirstPetOfBag(ScreenHand& hand) {
+  hand.tap("Button_FastOpen");
+  (void)hand.advanceUntil([] { return false; }, kMenuRiseSeconds);
+  hand.tap("Button_Pet");
+  (void)hand.advanceUntil([&] { return hand.widget(0, hand.widget("ScrollView_bag")) != nullptr; }, kMenuRiseSeconds);
+  hand.tap(0, hand.widget("ScrollView_bag"));
+}
+
+/// The team's second seat, and its change button.
+void openTeamPicker(ScreenHand& hand) {
+  hand.tap("Button_FastOpen");
+  (void)hand.advanceUntil([] { return false; }, kMenuRiseSeconds);
+  hand.tap("Button_team");
+  hand.tap("Panel_pet2");
+  hand.tap("Button_change");
+}
+
+/// The devour tab, which the strengthen building opens, and its first food slot.
+void openDevourPicker(ScreenHand& hand) {
+  hand.tapBuilding("Panel_cwqh");
+  hand.tap(PetStrengthTunshi::kFirstFoodSlotTag);
 }
 
 }  // namespace
 
 void addPetDetailScreens(ScreenRegistry& registry) {
-  registry.add(
-      {.name = "PetDetailLayer", .tag = PetDetailLayer::kTag, .open = byHelper([] { openFeature(Feature::PetDetails); })});
-  registry.add({.name = "PetChooseLayer", .tag = kPickerHostTag, .open = byHelper([] {
-                                                                   PetChooseLayer* picker = addWindow(
-                                                                       PetChooseLayer::create(PetChooseLayer::kTeamMode),
-                                                                       kPickerHostTag);
-                                                                   picker->show(ownedPets(), true);
-                                                                 })});
-  registry.add({.name = "PetTempLayer", .tag = kPickerHostTag, .open = byHelper([] {
-                                                                 PetTempLayer* picker =
-                                                                     addWindow(PetTempLayer::create(), kPickerHostTag);
-                                                                 picker->setPets(ownedPets(), {});
-                                                                 picker->setMaxSelectCount(kDevourChoices);
-                                                                 picker->show();
-                                                               })});
+  registry.add({.name = "PetDetailLayer", .tag = PetDetailLayer::kTag, .open = openFirstPetOfBag});
+  registry.add({.name = "PetChooseLayer", .open = openTeamPicker});
+  registry.add({.name = "PetTempLayer", .open = openDevourPicker});
 }

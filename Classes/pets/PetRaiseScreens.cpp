@@ -24,14 +24,13 @@ void addPetRaiseScreens(ScreenRegistry& registry) {
   // The hub opens on it.
   registry.add({.name = "PetStrengthTunshi", .open = [](ScreenHand& hand) { hand.tapBuilding(kStrengthenBuilding); }});
   registry.add({.name = "PetStrengthXunlian", .open = byTab("Image_xunlian")});
-  // It opens above the veteran's level: the hub's own helper goes there, as a caller that has checked the level does.
-  registry.add({.name = "PetStrengthTuPo", .open = [](ScreenHand& hand) {
-                  hand.tapBuilding(kStrengthenBuilding);
-                  findWindow<PetStrenthPulic>(PetStrenthPulic::kTag)->gotoSubView(SUBVIEW_TUPO);
-                  hand.settle();
-                }});
-  // A feed that gains a star opens it over the feeding screen; here it shows the first pet as it is.
-  registry.add({.name = "PetStrengthSuccess", .open = [](ScreenHand& hand) {
+  // Its tab opens at a level above the veteran's: the row's player has reached it.
+  registry.add({.name = "PetStrengthTuPo", .open = byTab("Image_tupo")});
+  registry.add({.name = "PetStrengthSuccess",
+                .noTapsBecause =
+                    "a feed that gains a star opens it over the feeding screen, which only scripts open; it shows the "
+                    "first pet as it is",
+                .open = [](ScreenHand& hand) {
                   const PetItem& pet = PetManager::getInstence()->my_pets.begin()->second;
                   PetStrengthSuccess* result = PetStrengthSuccess::getInstence();
                   runningScene()->addChild(result, 100);

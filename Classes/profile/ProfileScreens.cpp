@@ -17,9 +17,10 @@ void addProfileScreens(ScreenRegistry& registry) {
     hand.tap("Button_01", hand.widget("Image_xiuxing"));
   };
   registry.add({.name = "RoleXxLayer", .open = practice});
-  // A player new to practice meets the tutorial's finger there, which keeps the details closed; the helper opens it bare.
-  registry.add({.name = "RoleXxDetailLayer", .open = [](ScreenHand& hand) {
-                  byHelper(RoleXxLayer::show)(hand);
+  // A player new to practice meets the tutorial's finger there, which keeps the details closed: the row's player has
+  // gathered potential before.
+  registry.add({.name = "RoleXxDetailLayer", .open = [practice](ScreenHand& hand) {
+                  practice(hand);
                   hand.tap("Button_xiangxi");
                 }});
 
@@ -37,6 +38,7 @@ void addProfileScreens(ScreenRegistry& registry) {
   registry.add({.name = "GiftPackageLayer", .open = fromProfile("Button_libao")});
   registry.add({.name = "AskKeyLayer", .open = fromProfile("Button_yaoqing")});
 
-  // For test servers only: no screen leads there.
-  registry.add({.name = "GMScene", .open = byHelper([] { engine::director().replaceScene(engine::create<GMScene>()); })});
+  registry.add({.name = "GMScene",
+                .noTapsBecause = "the game master's scene is for test servers only: no screen leads there",
+                .open = byHelper([] { engine::director().replaceScene(engine::create<GMScene>()); })});
 }

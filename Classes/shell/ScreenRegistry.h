@@ -23,6 +23,10 @@ public:
   /// Taps the topmost widget of this name or tag that a finger can reach, and lets windows finish popping in or out.
   virtual void tap(const engine::NodeKey& key, engine::Node* within = nullptr) = 0;
   virtual void tapAt(engine::Vec2 point) = 0;
+  /// Presses that widget and keeps the finger on it, as a player does to read its tip.
+  virtual void hold(const engine::NodeKey& key, engine::Node* within = nullptr) = 0;
+  /// Types into the field that has the keyboard, which a tap on the field gives it.
+  virtual void type(std::string_view text) = 0;
   /// Drags the town until the building, named by its panel, stands in the middle, and taps it.
   virtual void tapBuilding(const char* building) = 0;
   /// The topmost widget of this name or tag that is shown, or null.
@@ -51,7 +55,10 @@ struct ScreenRow {
   /// The tag it is opened under, where it has one.
   std::optional<int> tag = {};
   ScreenStart start = ScreenStart::Town;
-  /// Brings the client from `start` to the screen, by taps where a player can, else through the screen's own helper.
+  /// Why no taps lead here, for a row whose `open` has to put the screen up itself: a class that only scripts or the server
+  /// open, or one that the game never shows. Empty where `open` is a player's taps and nothing else.
+  std::string noTapsBecause = {};
+  /// Brings the client from `start` to the screen: by taps, or through the screen's own helper where `noTapsBecause` says.
   std::function<void(ScreenHand&)> open = {};
 };
 
@@ -77,7 +84,7 @@ bool isShowing() {
   return isShowing([](const engine::Node& node) { return dynamic_cast<const T*>(&node) != nullptr; });
 }
 
-/// An opener that calls the screen's own helper, and lets the window pop in.
+/// An opener that calls the screen's own helper, and lets the window pop in: for a row that says why no taps lead there.
 std::function<void(ScreenHand&)> byHelper(std::function<void()> show);
 
 /// Goes from the first frame to the row's start, and opens it.

@@ -22,6 +22,12 @@ void addShellScreens(ScreenRegistry& registry) {
                 }});
   // Every scene that takes the back key carries one, the town too.
   registry.add({.name = "BackKeyLayer", .open = [](ScreenHand&) {}});
-  registry.add({.name = "WaitingLayer", .open = byHelper(WaitingLayer::show)});
-  registry.add({.name = "LogLayer", .open = byHelper(OpenLogAndShow)});
+  // A request on its way raises it: here the battle menu's arena card, until the answer comes.
+  registry.add({.name = "WaitingLayer", .open = [](ScreenHand& hand) {
+                  hand.tapBuilding("Panel_jjc");
+                  hand.tap("Button_50", hand.widget("Image_jingjichang"));
+                }});
+  registry.add({.name = "LogLayer",
+                .noTapsBecause = "nothing in the game opens the log window: it is for a developer's own build",
+                .open = byHelper(OpenLogAndShow)});
 }

@@ -24,8 +24,10 @@ void addShopScreens(ScreenRegistry& registry) {
                   hand.tap(1000, hand.widget("ScrollView_36"));
                 }});
   registry.add({.name = "CCVIPLayer", .tag = CCVIPLayer::kTag, .open = [](ScreenHand& hand) { hand.tap("Button_DiamondAdd"); }});
-  // Only channels with a second list of packs lead there from the VIP screen.
-  registry.add({.name = "CCVIPLayerEx", .open = byHelper([] { addWindow(CCVIPLayerEx::create(1), CCVIPLayer::kTag); })});
+  registry.add({.name = "CCVIPLayerEx",
+                .noTapsBecause = "only channels with a second list of packs lead there from the VIP screen, and the "
+                                 "package's channel has none",
+                .open = byHelper([] { addWindow(CCVIPLayerEx::create(1), CCVIPLayer::kTag); })});
   registry.add({.name = "BlessLayer", .tag = BlessLayer::kTag, .open = [](ScreenHand& hand) {
                   hand.tapBuilding("Panel_qf");
                   hand.settle();

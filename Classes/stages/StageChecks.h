@@ -8,6 +8,7 @@
 namespace engine {
 class Ref;
 }
+class ScreenHand;
 
 /// From 0 to `kEliteAttemptsADay`.
 int eliteAttemptsLeft(int stage);
@@ -32,6 +33,10 @@ void openEliteChapters();
 void sendBeginStage(int stage);
 void sendBuyTickets(int count);
 void sendSweep(int stage, int count);
+
+/// A player's way to an ordinary stage's detail: the town's stage building, the map's arrows to the stage's chapter, and its
+/// tile.
+void tapToStage(ScreenHand& hand, int stage);
 
 /// The favourites list, for the win board. Adding tells the player when the list is full.
 bool isFavouriteStage(int stage);

@@ -1,7 +1,12 @@
+#include <string>
+
+#include "data/StageNumbers.h"
+#include "engine/ui/AtlasLabel.h"
 #include "shell/ScreenRegistry.h"
 #include "stages/CCCollectLayer.h"
 #include "stages/CCFBLayer.h"
 #include "stages/DifficultyPopUp.h"
+#include "stages/StageChecks.h"
 #include "ui/WindowTags.h"
 
 namespace {
@@ -18,13 +23,27 @@ void openDungeonCard(ScreenHand& hand, const char* card) {
   hand.tap("Button_50", hand.widget(card));
 }
 
-/// A stage's detail, at the moment its pop-up has settled.
-void openStage(ScreenHand& hand, int stage) {
-  OpenFB(stage, 0);
-  hand.settle();
+/// The tile of the first place on a chapter's page; the others follow.
+constexpr int kFirstPlaceTag = 101;
+
+/// The chapter that the map's page shows, or 0 while no map is open.
+int shownChapter(ScreenHand& hand) {
+  const auto* label = dynamic_cast<const engine::AtlasLabel*>(hand.widget("LabelAtlas_dangqianGK"));
+  return label ? std::atoi(label->getStringValue().c_str()) : 0;
 }
 
 }  // namespace
+
+void tapToStage(ScreenHand& hand, int stage) {
+  openStageHub(hand);
+  const int chapter = chapterOf(stage);
+  for (int turns = 0; turns < chapterCount() && shownChapter(hand) != 0 && shownChapter(hand) != chapter; ++turns) {
+    hand.tap(shownChapter(hand) < chapter ? "ImageView_you" : "ImageView_zuo");
+    hand.settle();
+  }
+  hand.tap(kFirstPlaceTag + placeOfStage(false, stage), hand.widget("ImageView_ditu_2"));
+  hand.settle();
+}
 
 void addStagesScreens(ScreenRegistry& registry) {
   registry.add({.name = "CCFBLayer", .tag = TAG_STAGE_HUB, .open = openStageHub});
@@ -37,10 +56,10 @@ void addStagesScreens(ScreenRegistry& registry) {
                   openStageHub(hand);
                   hand.tap("Image_bg_0");
                 }});
-  // A stage that is passed opens from its tile on the chapter map, or from any drop source; this is the shortest way.
-  registry.add({.name = "CCFBMessageLayer", .open = [](ScreenHand& hand) { openStage(hand, kLongStage); }});
+  // A passed stage opens from its tile on the chapter map.
+  registry.add({.name = "CCFBMessageLayer", .open = [](ScreenHand& hand) { tapToStage(hand, kLongStage); }});
   registry.add({.name = "CCFBSweepLayer", .tag = TAG_SWEEP_RESULT, .open = [](ScreenHand& hand) {
-                  openStage(hand, kShortStage);
+                  tapToStage(hand, kShortStage);
                   hand.tap("Button_shaodang");
                 }});
   registry.add({.name = "CCCollectLayer", .tag = TAG_STAGE_FAVOURITES, .open = [](ScreenHand& hand) {
@@ -65,5 +84,5 @@ void addStagesScreens(ScreenRegistry& registry) {
                   hand.tap("Button_tiaozhan");
                 }});
   // The stage detail and the gym carry the currency bar.
-  registry.add({.name = "MainBgLayer", .open = [](ScreenHand& hand) { openStage(hand, kLongStage); }});
+  registry.add({.name = "MainBgLayer", .open = [](ScreenHand& hand) { tapToStage(hand, kLongStage); }});
 }

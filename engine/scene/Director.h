@@ -26,6 +26,8 @@ public:
   Scene* getRunningScene() const { return m_scene; }
   /// The scene takes over at the start of the next frame.
   void replaceScene(Scene* scene) { m_nextScene = scene; }
+  /// The scene that takes over at the next frame, or null.
+  Scene* getNextScene() const { return m_nextScene.get(); }
   void runWithScene(Scene* scene) { replaceScene(scene); }
 
   double getAnimationInterval() const { return m_interval; }

@@ -1,15 +1,13 @@
 #include <string>
 
-#include "data/FighterRecords.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/core/Settings.h"
 #include "shell/ScreenRegistry.h"
 #include "stages/tower/CCTowerLayer.h"
+#include "stages/tower/CCTowerUserLayer.h"
 #include "ui/WindowTags.h"
 
 namespace {
-
-constexpr int kFox = 6004;
 
 /// Through the voyage menu, as a climber who has seen the tower's introduction.
 void enterTheTower(ScreenHand& hand) {
@@ -19,24 +17,19 @@ void enterTheTower(ScreenHand& hand) {
   (void)hand.advanceUntil([] { return CCTowerLayer::running() != nullptr; });
 }
 
-/// A trainer who waits on a floor, as the server describes one.
-tagPVPUserInfo trainer() {
-  PetData fox;
-  fox.uu_id = kFox;
-  fox.level = 20;
-  fox.star = 2;
-  return {.level = 24, .icon = 1, .fight_power = 5400, .name = "Marlow", .pets = {fox, fox}};
-}
+/// The climb's up arrow, on a screen of 960 by 640.
+constexpr engine::Vec2 kClimbArrow{210, 120};
 
 }  // namespace
 
 void addTowerScreens(ScreenRegistry& registry) {
   registry.add({.name = "CCTowerLayer", .tag = TAG_TOWER_SCREEN, .open = enterTheTower});
   registry.add({.name = "CCTowerLayerEx", .open = enterTheTower});
-  // Only a floor that the server has given a trainer leads to him.
+  // A floor cleared before is mopped up on the climb, and every fifth such floor puts a trainer in the way: the row's
+  // climber stands below one.
   registry.add({.name = "CCTowerUserLayer", .open = [](ScreenHand& hand) {
                   enterTheTower(hand);
-                  if (CCTowerLayer* tower = CCTowerLayer::running()) tower->OpenUserInfo(trainer(), true);
-                  hand.frame();
+                  hand.tapAt(kClimbArrow);
+                  (void)hand.advanceUntil(isShowing<CCTowerUserLayer>, 10);
                 }});
 }

@@ -10,9 +10,13 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <typeindex>
+#include <unordered_map>
 
+#include "engine/scene/Director.h"
 #include "tests/harness/game/GameHand.h"
 #include "tests/harness/game/GameTest.h"
+#include "tests/harness/game/ScreenPlayers.h"
 
 using namespace engine;
 
@@ -69,10 +73,99 @@ TEST(ScreenRegistry, HasARowForEveryWindowClass) {
   EXPECT_TRUE(rows.contains("CCFBMessageLayer") && !rows.contains("ChapterMap")) << "the walk of the classes went wrong";
 }
 
+/// A finger that notices an opener putting something up by itself, between its taps and frames: the row's class appearing,
+/// or the scene or its windows changing, while the finger was idle. Only taps may do that in a row without a reason.
+class WatchedHand : public ScreenHand {
+public:
+  WatchedHand(ScreenHand& hand, std::function<bool()> isPresent) : m_hand(hand), m_isPresent(std::move(isPresent)) {
+    m_last = look();
+  }
+
+  void logIn() override {
+    act([&] { m_hand.logIn(); });
+  }
+  void tap(const engine::NodeKey& key, engine::Node* within) override {
+    act([&] { m_hand.tap(key, within); });
+  }
+  void tapAt(engine::Vec2 point) override {
+    act([&] { m_hand.tapAt(point); });
+  }
+  void hold(const engine::NodeKey& key, engine::Node* within) override {
+    act([&] { m_hand.hold(key, within); });
+  }
+  void type(std::string_view text) override {
+    act([&] { m_hand.type(text); });
+  }
+  void tapBuilding(const char* building) override {
+    act([&] { m_hand.tapBuilding(building); });
+  }
+  void frame(int count) override {
+    act([&] { m_hand.frame(count); });
+  }
+  bool advanceUntil(const std::function<bool()>& condition, double limitSeconds) override {
+    bool held = false;
+    act([&] { held = m_hand.advanceUntil(condition, limitSeconds); });
+    return held;
+  }
+  engine::Widget* widget(const engine::NodeKey& key, engine::Node* within) override {
+    notice();
+    return m_hand.widget(key, within);
+  }
+
+  /// Whether the opener changed the screen between the finger's moves, up to now.
+  bool putUpByItself() {
+    notice();
+    return m_byItself;
+  }
+
+private:
+  /// What the screen shows, as far as an opener could change it without the finger.
+  struct Look {
+    const Node* scene = nullptr;
+    const Node* nextScene = nullptr;
+    std::vector<const Node*> windows;
+    bool hasClass = false;
+    bool operator==(const Look&) const = default;
+  };
+
+  Look look() const {
+    Look now{.scene = engine::director().getRunningScene(),
+             .nextScene = engine::director().getNextScene(),
+             .windows = {},
+             .hasClass = m_isPresent()};
+    if (now.scene) {
+      for (const auto& child : now.scene->getChildren()) now.windows.push_back(child.get());
+    }
+    return now;
+  }
+
+  /// A look from inside a move (an `advanceUntil` condition that asks for a widget) sees the move's own work.
+  void notice() {
+    if (!m_moving && look() != m_last) m_byItself = true;
+  }
+
+  void act(const std::function<void()>& move) {
+    notice();
+    const bool outermost = !std::exchange(m_moving, true);
+    move();
+    if (!outermost) return;
+    m_moving = false;
+    m_last = look();
+  }
+
+  ScreenHand& m_hand;
+  std::function<bool()> m_isPresent;
+  Look m_last;
+  bool m_moving = false;
+  bool m_byItself = false;
+};
+
 class EveryScreen : public GameTest, public testing::WithParamInterface<ScreenRow> {
 protected:
   /// What the world must offer for the row's way to lead there.
   void prepareWorld() {
+    // The answer is held back, so that the spinner stays.
+    if (GetParam().name == "WaitingLayer") server().ignore(game_cmd::CPVPInfo);
     if (GetParam().name == "CCUpdateLayer") {
       const auto entry = [](const std::string& key, const std::string& value) {
         return "<key>" + key + "</key><string>" + value + "</string>";
@@ -82,27 +175,45 @@ protected:
     }
   }
 
+  /// Whether the running scene holds a node of the row's class, shown or not.
+  bool holdsRowClass() {
+    for (Node* node : all<Node>()) {
+      const auto [known, added] = m_isRowClass.try_emplace(typeid(*node), false);
+      if (added) known->second = classOf(*node) == GetParam().name;
+      if (known->second) return true;
+    }
+    return false;
+  }
+
   /// The topmost shown node of the row's class.
   Node* shownWindow() {
     Node* topmost = nullptr;
     for (Node* node : all<Node>()) topmost = isShown(node) && classOf(*node) == GetParam().name ? node : topmost;
     return topmost;
   }
+
+private:
+  std::unordered_map<std::type_index, bool> m_isRowClass;
 };
 
 std::string nameOf(const testing::TestParamInfo<ScreenRow>& row) { return row.param.name; }
 
 TEST_P(EveryScreen, OpensAndCloses) {
   const ScreenRow& row = GetParam();
-  createRole(veteran());
+  createRole(screenPlayer(row.name));
   prepareWorld();
   launch();
-  GameHand hand(*this);
+  GameHand finger(*this);
+  WatchedHand hand(finger, [this] { return holdsRowClass(); });
   ASSERT_NO_FATAL_FAILURE(openScreen(row, hand));
 
   Node* window = shownWindow();
   ASSERT_TRUE(window) << row.name << " is not shown; "
                       << "the dialog says: " << dialogText();
+  if (row.noTapsBecause.empty()) {
+    EXPECT_FALSE(hand.putUpByItself()) << row.name << "'s row puts the screen up itself: open it by the taps that reach it in "
+                                       << "play, or say why none lead there";
+  }
   if (row.tag) {
     EXPECT_EQ(window->getTag(), *row.tag);
   }

@@ -16,6 +16,7 @@
 #include "tests/harness/game/Battles.h"
 #include "tests/harness/game/GameHand.h"
 #include "tests/harness/game/GameTest.h"
+#include "tests/harness/game/ScreenPlayers.h"
 #include "tests/monkey/Families.h"
 #include "tests/monkey/HostileBodies.h"
 #include "tests/monkey/Monkey.h"
@@ -33,7 +34,7 @@ struct Place {
   std::string name;
   std::string window;
   std::function<void(Game&)> reach;
-  PlayerSetup (*player)() = veteran;
+  std::function<PlayerSetup()> player = veteran;
 };
 
 PlayerSetup weakVeteran() { return veteran().withPetLevel(1); }
@@ -54,9 +55,11 @@ PlayerSetup belowTrainer() {
 }
 
 /// The rows that are no place to stay: the spinner and the message dialog come and go over any screen, and the title, the
-/// downloads and the scene between two logins move on by themselves.
+/// downloads and the scene between two logins move on by themselves. The opening story is a place of its own below, and the
+/// story of a first stage is not reached from a restarted game here.
 bool isPlace(const ScreenRow& row) {
-  return !std::set<std::string>{"WaitingLayer", "UIDialogLayer", "AppInitScene", "UpdateLayer", "CCUpdateLayer", "TempScene"}
+  return !std::set<std::string>{"WaitingLayer",  "UIDialogLayer", "AppInitScene",   "UpdateLayer",
+                                "CCUpdateLayer", "TempScene",     "CCStoryLayerEx", "CCStoryLayer"}
               .contains(row.name);
 }
 
@@ -106,10 +109,12 @@ std::vector<Place> places() {
   };
   for (const ScreenRow& row : screenRegistry().rows()) {
     if (!isPlace(row)) continue;
-    all.push_back({row.name, row.name, [&row](Game& game) {
+    all.push_back({row.name, row.name,
+                   [&row](Game& game) {
                      GameHand hand(game);
                      openScreen(row, hand);
-                   }});
+                   },
+                   [&row] { return screenPlayer(row.name); }});
   }
   return all;
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "data/BagRules.h"
+#include "data/EquipRules.h"
+#include "data/ItemIds.h"
+#include "data/LegendEvent.h"
+#include "tests/harness/game/PlayerSetup.h"
+
+/// The player whose play leads to a screen of the registry: a veteran, unless the row's way needs another.
+inline PlayerSetup screenPlayer(const std::string& row) {
+  constexpr int kFirstStage = 10001;
+  constexpr int kLastOfFirstChapter = 10016;
+  const PlayerSetup founder = veteran().withDiamonds(1500).withVip(1);
+  // Whoever has gathered potential has met practice before, and the tutorial's finger leaves him alone there.
+  const PlayerSetup practised = veteran().with([](sandbox::Player& player) { player.mutable_info()->set_potential(100); });
+  const auto onEventDay = [](int day) { return veteran().with([day](sandbox::Player& player) { player.set_legend_day(day); }); };
+  const std::map<std::string, PlayerSetup> players{
+      {"CCStoryLayer", veteran().withStagesPassed(kFirstStage, kFirstStage - 1)},
+      {"CCPromptLayer", veteran().withStagesPassed(kFirstStage, kLastOfFirstChapter - 1)},
+      {"CCNewbieGuideLayer", newcomer().withLevel(19)},
+      {"CCUseTLLayer", veteran().withEnergy(0).withItem(kStaminaPotion, 1)},
+      {"CCUpgradeLayer", veteran().withLevel(2, 90)},
+      {"PetBagFullAlert", hoarder()},
+      {"VIPAndDiamondAlert", veteran().withDiamonds(0)},
+      {"PetStrengthTuPo", veteran().withLevel(80)},
+      {"GuildLayer", founder},
+      {"CCGuildBossLayer", founder},
+      {"CCGuildIntegralRankLayer", founder},
+      {"CCGuildPKRankLayer", founder},
+      {"CCGuildPKRewardLayer", founder},
+      {"CCGuildSeleBossLvLayer", founder},
+      {"GuildCampLayer", veteran().with([](sandbox::Player& player) {
+         player.mutable_items()->clear();
+         (*player.mutable_items())[kCampChangeItem] = 1;
+       })},
+      {"CCKelvadraLayer", onEventDay(kLegendFirstGiftDay + 2)},
+      {"CCKelvadraPKLayer", onEventDay(kLegendChallengeDay)},
+      {"CCTowerUserLayer", veteran().with([](sandbox::Player& player) {
+         player.mutable_tower()->set_floor(4);
+         player.mutable_tower()->set_best_floor(10);
+       })},
+      {"EquipPurifyScucessLayer",
+       veteran().withLevel(80).withGold(60'000'000).withItem(kPurifyMaterialId, 1000).with([](sandbox::Player& player) {
+         constexpr int kRefinable = 20511;
+         player.clear_equips();
+         for (const int level : {4, 0}) {
+           player.set_last_id(player.last_id() + 1);
+           pro_equip::EquipInfo& piece = *player.add_equips();
+           piece.set_equip_id(player.last_id());
+           piece.set_config_id(kRefinable);
+           piece.set_refine_level(level);
+           piece.set_grid(-1);
+         }
+       })},
+      {"CCChampionRoadLayer", practised},
+      {"RoleXxDetailLayer", practised},
+  };
+  const auto found = players.find(row);
+  return found == players.end() ? veteran() : found->second;
+}
