@@ -16,6 +16,8 @@
 #include "stages/CCFBSweepLayer.h"
 #include "tests/monkey/Trail.h"
 #include "ui/AnimateButton.h"
+#include "ui/CCNewbieGuideLayer.h"
+#include "ui/CCUpgradeLayer.h"
 #include "ui/UIDialogLayer.h"
 
 using namespace engine;
@@ -206,6 +208,13 @@ void Monkey::cutConnectionMidReply() {
 }
 
 Vec2 Monkey::chooseTarget(const char* verb) {
+  // The tutorial's overlay takes every touch but the one where its finger points, as a player soon learns; now and then the
+  // monkey tries elsewhere all the same.
+  const std::vector<CCNewbieGuideLayer*> guides = m_game.all<CCNewbieGuideLayer>();
+  if (!guides.empty() && (m_isInEarnest || !m_dice.oneIn(4))) {
+    note(fmt::format("{} where the finger points", verb));
+    return guides.back()->getHole().center();
+  }
   std::vector<Widget*> targets = m_game.all<Widget>();
   std::erase_if(targets, [this](const Widget* widget) { return !widget->isTouchEnabled() || !m_game.canTap(widget); });
   if (targets.empty()) {
@@ -263,6 +272,8 @@ void Monkey::expectReconnects() {
   }
   note("reconnect");
   m_game.advance(Stage::kSettleSeconds);
+  // A level reached just before the cut celebrates above every dialog; it is closed first.
+  for (CCUpgradeLayer* levelUp : m_game.all<CCUpgradeLayer>()) m_game.tap("Button_guanbi", levelUp);
   m_game.confirm();
   EXPECT_TRUE(m_game.advanceUntil([this] { return isConnected() && !m_game.isWaiting(); }, kLongestSpinnerSeconds))
       << "the client does not take up its session again on " << describe(m_screen) << "; its dialog says " << m_game.dialogText();
