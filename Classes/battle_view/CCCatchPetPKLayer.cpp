@@ -38,6 +38,7 @@ bool CCCatchPetPKLayer::init() {
   PetIconPK* icon = PetIconPK::create();
   icon->setData(pets.getPetConfig(m_target.petId)->icon_id, 0, pets.getStar(m_target.strive), true, PetIconPK::kOmitted);
   find("Image_14")->addChild(icon);
+  find<AtlasLabel>("AtlasLabel_chengonglv")->setText("0");
 
   m_specialBall = find("Button_orbalto");
   m_specialBall->setBright(profile().nVIP >= kSpecialBallVip && profile().nRMBCoin >= specialBallPrice());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/TouchGroup.h"
+#include "ui/Window.h"
 
 /// Pays for activating a handbook entry, with the entry's own item or with diamonds. It keeps every touch while it is shown,
 /// and any tap closes it once its buttons have heard it. The running scene owns it.
@@ -21,4 +22,5 @@ private:
   void OnDiamond();
 
   int m_petId;
+  LifetimeLog m_log{"CCActivationPetLayer"};
 };

@@ -5,26 +5,36 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr CCCatchPetRank::Form kContestRanking{
+    "zhuochongdasai_paihangbang.json", "Image_1", "Label_rank", "Label_id", "Label_score", "AtlasLabel_rank"};
+constexpr CCCatchPetRank::Form kKillRanking{
+    "tuanzhanUi_paihang.json", "Image_bg", "Label_", "Label_id", "Label_jisha", "AtlasLabel_63"};
+
+}  // namespace
+
 bool CCCatchPetRank::init() {
   const CCCatchPet* contest = findWindow<CCCatchPet>(CCCatchPet::kTag);
   if (contest) m_rows = contest->ranking();
-  build(contest ? contest->getMyRank() : 0);
+  build(kContestRanking, contest ? contest->getMyRank() : 0);
   return true;
 }
 
-CCCatchPetRank* CCCatchPetRank::create(std::vector<CatchPetRank> rows, int selfRank) {
+CCCatchPetRank* CCCatchPetRank::create(std::vector<CatchPetRank> rows, int self) {
   RefPtr<CCCatchPetRank> ranking{new CCCatchPetRank()};
   ranking->m_rows = std::move(rows);
-  ranking->build(selfRank);
+  ranking->build(kKillRanking, self);
   ranking->autorelease();
   return ranking.get();
 }
 
-void CCCatchPetRank::build(int selfRank) {
-  Widget* root = addLayout(this, "zhuochongdasai_paihangbang.json");
+void CCCatchPetRank::build(const Form& form, int self) {
+  m_form = &form;
+  Widget* root = addLayout(this, form.layout);
   root->find("Button_close")->onTap(this, &CCCatchPetRank::OnButtonExit);
-  m_table = root->find("Image_1");
-  root->find<AtlasLabel>("AtlasLabel_rank")->setText(std::to_string(selfRank));
+  m_table = root->find(form.table);
+  root->find<AtlasLabel>(form.self)->setText(std::to_string(self));
   UpdataRank();
 }
 
@@ -32,9 +42,9 @@ void CCCatchPetRank::UpdataRank() {
   for (int i = 0; i < kRows; ++i) {
     const bool filled = i < std::ssize(m_rows);
     const std::string n = std::to_string(i);
-    auto* rank = m_table->find<Label>("Label_rank" + n);
-    auto* name = m_table->find<Label>("Label_id" + n);
-    auto* score = m_table->find<Label>("Label_score" + n);
+    auto* rank = m_table->find<Label>(m_form->rank + n);
+    auto* name = m_table->find<Label>(m_form->name + n);
+    auto* score = m_table->find<Label>(m_form->score + n);
     for (Widget* label : {rank, name, score}) label->setVisible(filled);
     if (!filled) continue;
     rank->setText(std::to_string(m_rows[i].rank));

@@ -3,23 +3,34 @@
 #include "collection/CatchPetInfo.h"
 #include "engine/ui/TouchGroup.h"
 
-/// A ranking: the first ten players and the player's own rank, as the last ranking reply gave them. The contest screen, or the
+/// A ranking: the first ten players and the player's own place, as the last ranking reply gave them. The contest screen, or the
 /// team battle's map with its kill ranking, owns it; it closes itself.
 class CCCatchPetRank : public engine::TouchGroup {
 public:
   static constexpr int kRows = 10;
+  /// Where one form of the ranking keeps its widgets.
+  struct Form {
+    const char* layout;
+    const char* table;
+    const char* rank;
+    const char* name;
+    const char* score;
+    const char* self;
+  };
+
   /// The contest's ranking, which it reads from the open contest.
   static CCCatchPetRank* create() { return engine::create<CCCatchPetRank>(); }
-  /// Any other ranking, with its rows and the player's own place.
-  static CCCatchPetRank* create(std::vector<CatchPetRank> rows, int selfRank);
+  /// The camp battle's kill ranking, with its rows and the player's own place; its scores are kills.
+  static CCCatchPetRank* create(std::vector<CatchPetRank> rows, int self);
   bool init() override;
 
   void UpdataRank();
 
 private:
   void OnButtonExit() { removeFromParent(); }
-  void build(int selfRank);
+  void build(const Form& form, int self);
 
   std::vector<CatchPetRank> m_rows;
+  const Form* m_form = nullptr;
   engine::Widget* m_table = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "Public/RewardIcons.h"
 #include "collection/CatchPetInfo.h"
 #include "data/CatchingRules.h"
+#include "data/DataTable.h"
 #include "engine/ui/Widgets.h"
 #include "ui/Window.h"
 #include "ui/tips/QorTip.h"
@@ -20,19 +21,20 @@ bool CCCatchPetRankReward::init() {
   Widget* root = addLayout(this, "zhuochongdasai_paihangjiangli.json");
   root->find("Button_23")->onTap(this, &CCCatchPetRankReward::OnButtonExit);
   const Widget* panel = root->find("Image_6");
-  // The tiers' rows follow one another in the table; a row out of that order ends the list.
-  for (int tier = 0; tier < kRankRewardTiers && std::ssize(m_rewards) == tier * kRewardsPerTier; ++tier) {
-    for (const RewardItem& reward : catchRewards(kFirstRankReward + tier)) {
-      const int m = static_cast<int>(m_rewards.size());
-      if (m == (tier + 1) * kRewardsPerTier) break;
-      const Widget* row = panel->find("Image" + std::to_string(tier + 1));
-      auto* picture = row->find<ImageView>("Image_jiangli" + std::to_string(m % kRewardsPerTier + 1));
-      picture->loadTexture(GetIconAddress(reward.reward_type, reward.config_id));
-      picture->setTag(kFirstRewardTag + m);
-      showTipWhilePressed(picture, reward);
-      row->find<Label>("Label_num" + std::to_string(m % kRewardsPerTier + 1))->setText(std::to_string(reward.num));
-      m_rewards.push_back(reward);
-    }
+  // One walk of the table: each tier takes the next rows of its id, and a row of a later tier before its turn is passed by.
+  constexpr int kMostRewards = kRankRewardTiers * kRewardsPerTier;
+  for (const JsonRow& row : DataTable("AllData/st_reward.json")) {
+    const int m = static_cast<int>(m_rewards.size());
+    if (m == kMostRewards) break;
+    if (row.integer("reward_id") != kFirstRankReward + m / kRewardsPerTier) continue;
+    const RewardItem reward{row.integer("reward_type"), row.integer("item_id"), row.integer("number")};
+    const Widget* tier = panel->find("Image" + std::to_string(m / kRewardsPerTier + 1));
+    auto* picture = tier->find<ImageView>("Image_jiangli" + std::to_string(m % kRewardsPerTier + 1));
+    picture->loadTexture(GetIconAddress(reward.reward_type, reward.config_id));
+    picture->setTag(kFirstRewardTag + m);
+    showTipWhilePressed(picture, reward);
+    tier->find<Label>("Label_num" + std::to_string(m % kRewardsPerTier + 1))->setText(std::to_string(reward.num));
+    m_rewards.push_back(reward);
   }
   return true;
 }

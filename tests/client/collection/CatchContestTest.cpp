@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "battle_view/CCCatchPetPKLayer.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/WaitingCatchPetLayer.h"
@@ -8,7 +11,9 @@
 #include "collection/CCCatchPetRewardLayer.h"
 #include "data/CatchingRules.h"
 #include "data/Config.h"
+#include "data/JsonFile.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/ui/Widgets.h"
 #include "hub/CCCollectionLayer.h"
 #include "hub/Doors.h"
@@ -272,6 +277,30 @@ TEST_F(CatchContest, TheRankPrizesShowThreeTiersOfThree) {
   EXPECT_FALSE(isOpen<CCCatchPetRankReward>());
   tap("Button_close");
   EXPECT_TRUE(isOpen<CCCollectionLayer>());
+}
+
+TEST_F(CatchContest, ARankPrizeRowBeforeItsTiersTurnIsPassedBy) {
+  start(veteran());
+  // The writable folder is searched first, so this stands in for the packaged table.
+  std::string table = R"([{"reward_id": 70002, "reward_type": 5, "item_id": 1, "number": 999})";
+  for (const int tier : {70001, 70002, 70003}) {
+    for (int n = 1; n <= 3; ++n) {
+      table += R"(, {"reward_id": )" + std::to_string(tier) + R"(, "reward_type": 5, "item_id": 1, "number": )" +
+               std::to_string(tier % 10 * 10 + n) + "}";
+    }
+  }
+  table += "]";
+  for (char& byte : table) byte = static_cast<char>(byte + kTableScramble);
+  std::filesystem::create_directories(engine::files::writablePath() + "AllData");
+  std::ofstream(engine::files::writablePath() + "AllData/st_reward.nosj", std::ios::binary) << table;
+
+  openContest();
+  tap("Button_paihangjiangli");
+  ASSERT_TRUE(isOpen<CCCatchPetRankReward>());
+  EXPECT_EQ(window<CCCatchPetRankReward>()->rewards().size(), 9U);
+  EXPECT_EQ(textOf("Label_num1", widget("Image1")), "11");
+  EXPECT_EQ(textOf("Label_num1", widget("Image2")), "21") << "the early row of the second tier is not one of its prizes";
+  EXPECT_EQ(textOf("Label_num3", widget("Image3")), "33");
 }
 
 }  // namespace
