@@ -203,6 +203,7 @@ void ChatLayer::placeLine(int index) {
 void ChatLayer::Close() {
   m_pending.clear();
   removeFromParent();
+  if (_chat_layer == this) _chat_layer = nullptr;
   GlobalChat::GetInsatnce()->updateChatNum();
 }
 
