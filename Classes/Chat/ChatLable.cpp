@@ -8,7 +8,6 @@
 #include "engine/scene/Director.h"
 #include "hub/MainLayer.h"
 #include "hub/MainUIScene.h"
-#include "net/msg/chat.pb.h"
 
 using namespace engine;
 
@@ -84,23 +83,23 @@ void MoveToChangeColor::update(Node& target, float progress) {
   target.setVisible(GlobalChat::GetInsatnce()->GetDamakuSwitch() == kBarrageOn);
 }
 
-void showBarrageLine(const pro_chat::SChatMessage& message) {
+void showBarrageLine(const BarrageLine& message) {
   Node* town = mainLayerNode();
   if (!dynamic_cast<MainUIScene*>(director().getRunningScene()) || !town) return;
   GlobalChat* chat = GlobalChat::GetInsatnce();
   const int most = Config::getInstence()->getConstDataInt("max_barrage");
   if (most != 0 && chat->GetCurDanmaku() >= most) return;
 
-  ChatLable* line = ChatLable::create(message.player_name() + ":" + message.talk(), kFontSize);
+  ChatLable* line = ChatLable::create(message.player_name + ":" + message.talk, kFontSize);
   if (!line) return;
   line->setAnchorPoint({0, 0});
   const Size window = director().getWinSize();
   const Size size = line->getSize();
-  const Vec2 start{window.width, static_cast<float>(static_cast<int>(window.height - size.height)) * message.height()};
-  line->setColor({lowByte(message.r()), lowByte(message.g()), lowByte(message.b())});
+  const Vec2 start{window.width, static_cast<float>(static_cast<int>(window.height - size.height)) * message.height};
+  line->setColor({lowByte(message.r), lowByte(message.g), lowByte(message.b)});
   line->setPosition(start);
   town->addChild(line, kZOrder);
   line->countOn();
-  line->runAction(act::sequence({MoveToChangeColor::create(kCrossingSeconds, {-size.width, start.y}, message.change_color()),
+  line->runAction(act::sequence({MoveToChangeColor::create(kCrossingSeconds, {-size.width, start.y}, message.change_color),
                                  act::call(line, &ChatLable::ReleaseChatLable)}));
 }

@@ -3,9 +3,7 @@
 #include "engine/scene/Actions.h"
 #include "engine/ui/Label.h"
 
-namespace pro_chat {
-class SChatMessage;
-}
+struct BarrageLine;
 
 /// One chat line crossing the town from right to left (the barrage). It counts itself on the chat store's lines on screen while
 /// it lives, so that a line removed with the town is counted off too. The town owns it; its motion removes it at the end.
@@ -44,4 +42,4 @@ private:
 };
 
 /// Sends the text of a chat line across the town, when the town is shown and the barrage has room.
-void showBarrageLine(const pro_chat::SChatMessage& message);
+void showBarrageLine(const BarrageLine& message);

@@ -113,9 +113,7 @@ void ChatLayer::bindWidgets(Widget* root) {
   m_textField->onTap(this, &ChatLayer::InputBegin);
   m_textField->setTouchEnabled(false);
   m_textField->setVisible(false);
-  m_barrage->addEventListener([](CheckBox*, CheckBoxEvent event) {
-    GlobalChat::GetInsatnce()->DamakuSwitch(event == CheckBoxEvent::Selected ? kBarrageOn : kBarrageOff);
-  });
+  m_barrage->addEventListener(this, &ChatLayer::DanmakuSwitch);
 }
 
 void ChatLayer::ReLoad(int channel) {
@@ -203,6 +201,7 @@ void ChatLayer::placeLine(int index) {
 void ChatLayer::Close() {
   m_pending.clear();
   removeFromParent();
+  if (_chat_layer == this) _chat_layer = nullptr;
   GlobalChat::GetInsatnce()->updateChatNum();
 }
 
@@ -220,6 +219,11 @@ void ChatLayer::Send() {
     sendLine<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, line);
   }
   m_input->setText("");
+}
+
+void ChatLayer::DanmakuSwitch(CheckBox*, CheckBoxEvent event) {
+  if (event == CheckBoxEvent::Selected) GlobalChat::GetInsatnce()->DamakuSwitch(kBarrageOn);
+  if (event == CheckBoxEvent::Unselected) GlobalChat::GetInsatnce()->DamakuSwitch(kBarrageOff);
 }
 
 void ChatLayer::InputEnd() {

@@ -13,6 +13,7 @@ class CheckBox;
 class ImageView;
 class ScrollView;
 class TextField;
+enum class CheckBoxEvent;
 }  // namespace engine
 
 class InputBox;
@@ -51,6 +52,7 @@ private:
   void GuildTouch();
   void InputBegin() { m_isFieldTouched = true; }
   void InputEnd();
+  void DanmakuSwitch(engine::CheckBox* box, engine::CheckBoxEvent event);
   void showSendButton(int tab);
 
   engine::ImageView* m_worldTab = nullptr;

@@ -1,5 +1,9 @@
 #include "data/Attribute.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace {
 
 constexpr int kWholePercent = 100;
@@ -32,5 +36,7 @@ void PetAttribute::add(const PetAttribute& other) {
 int PetAttribute::getAttr(int type) const {
   if (!isAttrType(type)) return 0;
   const Attribute& slot = m_slots[type - 1];
-  return slot.value * (slot.rate + kWholePercent) / kWholePercent;
+  // In 64 bits, so that a large sum under a rate stops at the limit of an int rather than wrap round.
+  const std::int64_t amount = std::int64_t{slot.value} * (std::int64_t{slot.rate} + kWholePercent) / kWholePercent;
+  return static_cast<int>(std::clamp<std::int64_t>(amount, INT_MIN, INT_MAX));
 }

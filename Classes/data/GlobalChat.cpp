@@ -76,7 +76,10 @@ void GlobalChat::addChat(ChatChannel channel, const pro_chat::SChatMessage* mess
     m_channels[channel].hasNew = true;
     upcalls().dispatchEvent(EVENT_NEW_CONTENT);
   }
-  if (message->type() != kChatReplay && m_barrageSwitch == kBarrageOn) upcalls().showBarrage(*message);
+  if (message->type() != kChatReplay && m_barrageSwitch == kBarrageOn) {
+    ShowChat(message->talk(), message->player_name(), message->width(), message->height(), message->r(), message->g(),
+             message->b(), message->change_color());
+  }
 }
 
 const std::list<ChatMessage>& GlobalChat::read(ChatChannel channel) {
@@ -125,6 +128,12 @@ ReplayerPack* GlobalChat::AddReplayerInfo(const pro_chat::ReplayerPack* pack) {
 }
 
 ReplayerPack* GlobalChat::GetReplayerPack(int replayId) { return findRecord(m_replays, replayId); }
+
+void GlobalChat::ShowChat(const std::string& talk, const std::string& name, float, float height, int r, int g, int b,
+                          bool changeColor) {
+  upcalls().showBarrage(
+      {.talk = talk, .player_name = name, .height = height, .r = r, .g = g, .b = b, .change_color = changeColor});
+}
 
 void GlobalChat::LoginSucess() {
   m_barrageSwitch = engine::settings().getInt(barrageKey());

@@ -33,6 +33,15 @@ struct ChatMessage {
   int replayer_id = 0;  ///< 0 for a text.
 };
 
+/// A chat line on its way across the hub, in the colour and at the height that its sender drew.
+struct BarrageLine {
+  std::string talk;
+  std::string player_name;
+  float height = 0;  ///< Of the room below the top, from 0 up to 1.
+  int r = 0, g = 0, b = 0;
+  bool change_color = false;
+};
+
 /// An arena fight that someone shared, with all that it takes to fight it again.
 struct ReplayerPack : tagHistoryInfo {
   std::vector<PetData> tagPetDataA;  ///< The attacker's team.
@@ -82,6 +91,9 @@ public:
   int GetCurDanmaku() const { return m_barrageLines; }
   void AddCurDanmaku() { ++m_barrageLines; }
   void SubCurDanmaku() { --m_barrageLines; }
+  /// Sends one line across the hub, when the hub is shown and the barrage has room. The width is not used.
+  void ShowChat(const std::string& talk, const std::string& name, float width, float height, int r, int g, int b,
+                bool changeColor);
 
 private:
   static constexpr int kDailyShares = 20;

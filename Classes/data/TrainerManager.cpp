@@ -1,5 +1,10 @@
 #include "data/TrainerManager.h"
 
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+
 #include "data/DataTable.h"
 
 TrainerManager::TrainerManager() {
@@ -21,9 +26,25 @@ void TrainerManager::setCurTrainLv(int level) {
   reComputeAtt();
 }
 
+// Every level beyond the table adds its last row once more. Those are counted rather than walked, so that a level of billions
+// from a lying server neither stalls the game nor overflows: each sum stops at the limits of an int.
 void TrainerManager::reComputeAtt() {
+  std::array<std::int64_t, kAttrTypeCount + 1> sums{};
+  const auto addRow = [&](int level, std::int64_t times) {
+    const st_trainer_enhance& row = *getTrainerEnhanceConfig(level);
+    for (const auto& [type, value] : {std::pair{row.attr_type1, row.attr_value1}, {row.attr_type2, row.attr_value2}}) {
+      if (type >= ATTR_HP && type <= kAttrTypeCount) sums[type] += std::clamp<std::int64_t>(value * times, INT_MIN, INT_MAX);
+    }
+  };
+  const int inTable = std::min(m_level, static_cast<int>(m_rows.size()));
+  for (int reached = 1; reached <= inTable; ++reached) addRow(reached, 1);
+  const int rowCount = static_cast<int>(m_rows.size());
+  if (m_level > rowCount) addRow(rowCount, m_level - rowCount);
+
   m_bonuses.reset();
-  for (int reached = 0; reached < m_level; ++reached) addBonuses(reached + 1);
+  for (int type = ATTR_HP; type <= kAttrTypeCount; ++type) {
+    m_bonuses.addAttr(Attribute{type, static_cast<int>(std::clamp<std::int64_t>(sums[type], INT_MIN, INT_MAX))});
+  }
 }
 
 st_trainer_enhance* TrainerManager::getTrainerEnhanceConfig(int level) {

@@ -12,9 +12,7 @@ enum GameCmd : int;
 namespace google::protobuf {
 class Message;
 }
-namespace pro_chat {
-class SChatMessage;
-}
+struct BarrageLine;
 struct ReplayerPack;
 
 /// Everything that a store may ask of the screens and the connection, which it cannot include.
@@ -36,7 +34,7 @@ struct Upcalls {
   /// Tells the chat window of a new line in a channel. False when the window is closed.
   std::function<bool(int channel)> reloadChat = [](auto&&...) { return false; };
   /// Sends a chat line across the hub.
-  std::function<void(const pro_chat::SChatMessage&)> showBarrage = [](auto&&...) {};
+  std::function<void(const BarrageLine&)> showBarrage = [](auto&&...) {};
   std::function<void(const ReplayerPack&)> showReplayCard = [](auto&&...) {};
   /// In design points.
   std::function<float()> windowHeight = [] { return 640.0f; };

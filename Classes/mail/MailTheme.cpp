@@ -108,13 +108,15 @@ void MailTheme::showGoods() {
     const RewardInfo& reward = m_rewards[slot];
     if (reward.reward_type < reward_type_pet || reward.reward_type > reward_type_propchip) continue;
     if (reward.reward_type == reward_type_prop && reward.item_id == 0) continue;
-    RewardCell* icon = RewardCell::create(reward.reward_type, reward.item_id, 0, true);
-    const bool isPropChip = reward.reward_type == reward_type_propchip;
-    icon->setScale(isPropChip ? kPropChipScale : kIconScale);
+    // A pet's number is its strive, which gives its stars. Other counts stand in the slot's own label, not twice.
+    const int shownNumber = reward.reward_type == reward_type_pet ? reward.number : 0;
+    RewardCell* icon = RewardCell::create(reward.reward_type, reward.item_id, shownNumber, true);
+    // Every icon of the kit has one size, so an item chip takes the others' scale and place rather than fill the dialog.
+    icon->setScale(kIconScale);
     // The places are measured from the slot's corner; children stand on its anchor.
     const Size slotSize = m_slots[slot]->getSize();
     const Vec2 anchor = m_slots[slot]->getAnchorPoint();
-    icon->setPosition((isPropChip ? kPropChipPlace : kIconPlace) - Vec2{anchor.x * slotSize.width, anchor.y * slotSize.height});
+    icon->setPosition(kIconPlace - Vec2{anchor.x * slotSize.width, anchor.y * slotSize.height});
     m_slots[slot]->addChild(icon);
     if (!showsCount(reward.reward_type)) continue;
     m_counts[slot]->setFontSize(kCountSize);

@@ -46,5 +46,4 @@ private:
   engine::Label* m_title = nullptr;
   engine::Widget* m_slots[kSlots] = {};
   engine::Label* m_counts[kSlots] = {};
-  LifetimeLog m_lifetime{"MailTheme"};
 };

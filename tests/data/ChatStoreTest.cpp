@@ -30,7 +30,7 @@ protected:
       m_sent.emplace_back(command, wait);
       m_lastBody = request->SerializePartialAsString();
     };
-    upcalls().showBarrage = [this](const pro_chat::SChatMessage& message) { m_barrage.push_back(message.talk()); };
+    upcalls().showBarrage = [this](const BarrageLine& line) { m_barrage.push_back(line.talk); };
     upcalls().showReplayCard = [this](const ReplayerPack& replay) { m_cards.push_back(replay.seed); };
   }
 

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "data/TrainerManager.h"
 #include "tests/data/PetWorldTest.h"
 
@@ -27,6 +29,14 @@ TEST_F(Trainer, SumsTheLevelsReachedAndRepeatsTheLastRowBeyondTheTable) {
   EXPECT_EQ(attackBonus(), 111);
   EXPECT_EQ(trainer().getTrainerEnhanceConfig(-1)->gold_coin, 500);
   EXPECT_EQ(trainer().getTrainerEnhanceConfig(4)->potential, 30);
+}
+
+TEST_F(Trainer, ALevelFarBeyondTheTableIsCountedAtOnceAndStopsAtTheLimitOfAnInt) {
+  for (const auto& [level, attack] : {std::pair{1'000'000, 100 * (1'000'000 - 3) + 111}, {INT_MAX, INT_MAX}}) {
+    trainer().setCurTrainLv(level);
+    EXPECT_EQ(attackBonus(), attack) << level;
+  }
+  EXPECT_EQ(trainer().getCurAtt()->getAttr(ATTR_HP), INT_MAX);
 }
 
 TEST_F(Trainer, StrengthensSeatedPetsOnly) {

@@ -2,6 +2,8 @@
 
 #include "data/GlobalUserInfo.h"
 #include "data/GolbalMailList.h"
+#include "data/PetManager.h"
+#include "data/RewardItem.h"
 #include "engine/ui/Widgets.h"
 #include "mail/Mail.h"
 #include "mail/MailLayer.h"
@@ -10,6 +12,7 @@
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/mail.pb.h"
 #include "tests/harness/game/GameTest.h"
+#include "ui/icons/Stars.h"
 
 using namespace engine;
 using namespace testing;
@@ -19,6 +22,8 @@ namespace {
 /// A veteran's mailbox holds a reward of 100 diamonds, 5,000 gold and two potions, and an older notice without goods.
 constexpr const char* kReward = "Thanks for playing";
 constexpr const char* kNotice = "Guild notice";
+/// A pet of the strive that gives it more than one star, and seven scraps of a map.
+constexpr int kFox = 6004, kStrive = 30, kScrap = 2, kScraps = 7;
 
 class Mailbox : public GameTest {
 protected:
@@ -98,6 +103,34 @@ TEST_F(Mailbox, AMailWithoutGoodsOffersNothingToClaimAndStays) {
   EXPECT_EQ(GolbalMailList::GetInstance()->GetMailMap().back().title, kNotice);
   expectFreshLoginAgrees();
   EXPECT_EQ(GolbalMailList::GetInstance()->getMailInfo(mailIdOf(kNotice))->status, kMailRead);
+}
+
+TEST_F(Mailbox, AnAttachedPetShowsTheStarsOfItsStrive) {
+  start(veteran().with([](sandbox::Player& player) {
+    sandbox::StoredMail& mail = *player.add_mails();
+    mail.set_mail_id(player.last_mail_id() + 1);
+    player.set_last_mail_id(mail.mail_id());
+    mail.set_title("A new friend");
+    mail.set_sender("Keeper");
+    mail.set_time(1'800'000'000);
+    mail.set_status(kMailNew);
+    for (const auto& [type, id, number] : {std::tuple{reward_type_pet, kFox, kStrive}, {reward_type_propchip, kScrap, kScraps}}) {
+      pro_common::RewardInfo& reward = *mail.add_rewards();
+      reward.set_reward_type(type);
+      reward.set_item_id(id);
+      reward.set_number(number);
+    }
+  }));
+  ASSERT_GT(PetManager::getInstence()->getStar(kStrive), 1);
+  openMailbox();
+  openMail("A new friend");
+  shot("mail-pet");
+
+  const std::vector<Stars*> stars = all<Stars>(widget("reward1"));
+  ASSERT_EQ(stars.size(), 1u);
+  EXPECT_EQ(all<ImageView>(stars.front()).size(), static_cast<size_t>(PetManager::getInstence()->getStar(kStrive)));
+  EXPECT_EQ(textOf("reward_num1"), "");
+  EXPECT_EQ(textOf("reward_num2"), std::to_string(kScraps));
 }
 
 TEST_F(Mailbox, AnEmptyMailboxShowsItsBackdropAndNoRows) {
