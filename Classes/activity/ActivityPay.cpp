@@ -167,7 +167,8 @@ ActivityTaskComp::~ActivityTaskComp() {
 
 bool ActivityTaskComp::init() {
   if (!ActivityPay::init()) return false;
-  m_go->setEnabled(false);
+  // Shown with its dim face, so that the player sees that this one leads nowhere.
+  m_go->setBright(false);
   m_go->setTouchEnabled(false);
   setTaskCompNum(0);
   return true;

@@ -5,6 +5,7 @@
 #include "data/PayRules.h"
 #include "engine/ui/TouchGroup.h"
 #include "ui/Window.h"
+#include "ui/WindowTags.h"
 
 namespace engine {
 class PageView;
@@ -19,7 +20,7 @@ class CCVIPLayerEx;
 /// closes itself.
 class CCVIPLayer : public engine::TouchGroup {
 public:
-  static constexpr int kTag = 199999;
+  static constexpr int kTag = TAG_VIP_SCREEN;
   static constexpr int kZOrder = 9999;
 
   static CCVIPLayer* create(bool topUpPage);

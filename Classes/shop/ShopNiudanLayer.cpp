@@ -383,7 +383,6 @@ void ShopNiudanLayer::petMsgCallback(const char* data, int len) {
   m_pets.clear();
   for (const pro_pet::PetInfo& info : reply->add_pets())
     if (const PetItem* pet = PetManager::getInstence()->addPet(info)) m_pets.push_back(pet->pet_id);
-  m_shownLottery = lottery;
   updateUI();
   TaskManager::getInstence()->taskProcessChange(Enum_Task_PetDraw, reply->add_pets_size(), 0);
   playNiudanDraw();
@@ -442,7 +441,8 @@ void ShopNiudanLayer::showReward() {
   Label* petCoins = m_reward->find<Label>("Label_13_0");
   if (single) {
     setOneReward(m_single->child<ImageView>("Image_jiangli"), m_pets.front());
-    const bool ticket = gold && m_shownLottery == kTicketLotteryId;
+    // The price is that of one more draw: a ticket while one is left, whatever paid for this one.
+    const bool ticket = gold && tickets() > 0;
     m_single->find("Image_gold")->setVisible(gold && !ticket);
     m_single->find("Image_ticket")->setVisible(ticket);
     m_single->find("Image_diamond")->setVisible(!gold);

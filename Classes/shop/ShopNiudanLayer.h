@@ -68,7 +68,6 @@ private:
 
   Side m_side = kGoldSide;
   int m_pendingLottery = 0;  // Of the draw on its way, or 0.
-  int m_shownLottery = 0;    // Of the draw that the reward view shows.
   std::vector<int> m_pets;
   std::vector<engine::WeakPtr<engine::Node>> m_effects;
 

@@ -29,6 +29,8 @@ inline constexpr int TAG_CATCH_CONTEST = 319999;
 inline constexpr int PVP_LAYER_TAG = 599999;
 inline constexpr int TAG_OCCUPATION_SCREEN = 989999;
 inline constexpr int TAG_TEAM_BATTLE = 999989;
+inline constexpr int TAG_WELFARE = 48;
+inline constexpr int TAG_VIP_SCREEN = 199999;
 
 // Touch priorities. The lowest is served first, whatever the z-order; most windows keep the engine's 0.
 inline constexpr int kLevelUpPriority = -12800;

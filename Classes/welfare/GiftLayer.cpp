@@ -9,6 +9,7 @@
 #include "data/ItemIds.h"
 #include "data/SignInManager.h"
 #include "data/TaskManager.h"
+#include "data/TeamManager.h"
 #include "data/TutorialSteps.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CheckBox.h"
@@ -316,6 +317,8 @@ void GiftLayer::closeTouch() {
     // The team points at the seat whose pet wears the reward.
     profile().Enum_NewbieGuideIndex = kGuidePickWearer;
     openFeature(Feature::Team);
+    // The team is open now, so its red dot has been seen.
+    TeamManager::getInstence()->hasNew = false;
     QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
   } else if (isGuideAt({kGuideCloseSecondTasks})) {
     guideToGrowthBuilding(kGuideToGrowth);

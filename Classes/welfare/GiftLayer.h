@@ -5,6 +5,7 @@
 #include "engine/ui/Widget.h"
 #include "shell/QorLayer.h"
 #include "ui/Window.h"
+#include "ui/WindowTags.h"
 
 namespace engine {
 class CheckBox;
@@ -20,7 +21,7 @@ enum GiftTabIndex : int { GiftTab_SignIn, GiftTab_DayActivity, GiftTab_Task };
 /// it; it closes itself.
 class GiftLayer : public QorLayer {
 public:
-  static constexpr int kTag = 48;  // TAG_WELFARE
+  static constexpr int kTag = TAG_WELFARE;
 
   static GiftLayer* create(GiftTabIndex tab);
   /// Opens the window at the tab, over whatever the running scene shows.

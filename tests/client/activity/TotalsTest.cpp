@@ -74,6 +74,8 @@ TEST_F(Totals, EachTotalPanelListsItsTiersAndShowsTheServersFigure) {
   ASSERT_TRUE(tasks);
   EXPECT_THAT(texts(tasks), Contains(lang("activity_total_task_str", tasksTaken())));
   EXPECT_FALSE(canTap("Button_go", tasks));
+  const engine::Widget* dimGo = tasks->find("Button_go");
+  EXPECT_TRUE(dimGo->isDrawn() && !dimGo->isBright()) << "the task panel's button shows its dim face";
   shot("activity-hall-tasks");
 
   // The top-up panel's button closes the hall for the top-up screen.

@@ -96,16 +96,23 @@ TEST_F(Lottery, EachSideDrawsOneOrTenForItsPrice) {
 }
 
 TEST_F(Lottery, ATicketPaysForTheGoldSidesSingleDraw) {
-  start(drawer().withItem(kLuckyTicket, 1));
+  start(drawer().withItem(kLuckyTicket, 2));
   openMachine();
   EXPECT_EQ(textOf("Label_cost1"), "1");
   EXPECT_TRUE(shows("Label_own_0"));
   const int gold = profile().nGameCoin;
-  tap("Button_goldone");
-  EXPECT_EQ(lastLottery(), kTicketLotteryId);
-  awaitReward();
-  EXPECT_EQ(profile().nGameCoin, gold);
-  EXPECT_EQ(CGlobalPropInfo::GetInstance()->propNum(kLuckyTicket), 0);
+  const std::string goldPrice = to_string(lotteryDraw(idOf("friendly_single_id")).prop_number);
+  // The reward view prices one more draw: a ticket while one is left, gold once the last has gone.
+  for (const int left : {1, 0}) {
+    SCOPED_TRACE(left);
+    tap(left == 1 ? "Button_goldone" : "Button_1more");
+    EXPECT_EQ(lastLottery(), kTicketLotteryId);
+    awaitReward();
+    EXPECT_EQ(profile().nGameCoin, gold);
+    EXPECT_EQ(CGlobalPropInfo::GetInstance()->propNum(kLuckyTicket), left);
+    EXPECT_EQ(textOf("AtlasLabel_price"), left > 0 ? "1" : goldPrice);
+    EXPECT_EQ(shows("Image_ticket"), left > 0);
+  }
   tap("Button_1more");
   EXPECT_EQ(lastLottery(), idOf("friendly_single_id"));
   awaitReward();

@@ -4,6 +4,7 @@
 #include "data/SignInManager.h"
 #include "data/Task.h"
 #include "data/TaskManager.h"
+#include "data/TeamManager.h"
 #include "data/TutorialSteps.h"
 #include "engine/ui/Widgets.h"
 #include "hub/MainLayer.h"
@@ -191,9 +192,11 @@ TEST_F(Welfare, TheTutorialClaimsTheFirstTaskAndLeadsIntoTheTeam) {
   EXPECT_EQ(step(), kGuideToEquipment);
   EXPECT_EQ(std::ranges::count(sent(), game_cmd::CGetMissionReward), 1) << "claimed once, on touch-down";
   closeReward();
+  TeamManager::getInstence()->hasNew = true;
   tap("Button_close_0");
   EXPECT_TRUE(isOpen<TeamLayer>());
   EXPECT_EQ(step(), kGuidePickWearer);
+  EXPECT_FALSE(TeamManager::getInstence()->hasNew) << "the team's red dot goes out as the tutorial opens it";
   frame(2);
   tapGuide();  // The pet that is to wear the reward.
   EXPECT_EQ(step(), kGuideToEquipSlot);
