@@ -1,6 +1,9 @@
 #include "data/EquipCFGManager.h"
 
+#include <algorithm>
 #include <array>
+
+#include "data/EquipRules.h"
 
 namespace {
 
@@ -45,7 +48,9 @@ void EquipCFGManager::rebuildAttrs(Equip& equip, bool withEnchantBonuses) const 
   for (const EnchantStar& star : enchantStars(row)) {
     if (withEnchantBonuses && star.stones != 0 && equip.nSophi >= star.stones) equip.attrs.push_back(star.bonus);
   }
-  for (int step = 0; step <= equip.nRefineLevel; ++step) {
+  // A piece never refines past the top level; a server that says otherwise is not followed into billions of steps.
+  const int refineLevel = std::min(equip.nRefineLevel, kPurifyMaxLevel);
+  for (int step = 0; step <= refineLevel; ++step) {
     equip.attrs.push_back(addOneAttr(ATTR_HP, row.refine_hp, row.refine_hp_grow, step));
     equip.attrs.push_back(addOneAttr(ATTR_ATTACK, row.refine_attack, row.refine_attack_grow, step));
     equip.attrs.push_back(addOneAttr(ATTR_DEFENSE, row.refine_defense, row.refine_defense_grow, step));

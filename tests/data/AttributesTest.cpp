@@ -1,5 +1,8 @@
+#include <limits>
+
 #include "battle/PetData.h"
 #include "data/EquipCFGManager.h"
+#include "data/EquipRules.h"
 #include "data/MonsterItem.h"
 #include "tests/data/PetWorldTest.h"
 
@@ -166,6 +169,19 @@ TEST_F(Attributes, EnchantBonusesNeedTheStonesAndAWearerOfTheSameElement) {
   tables.getAttr(&boots, kPetFire);
   EXPECT_THAT(amounts(boots), IsEmpty());
   EXPECT_EQ(tables.getSophiStar(boots), 1);
+}
+
+TEST_F(Attributes, ARefineLevelPastTheTopCountsAsTheTop) {
+  const EquipCFGManager& tables = *EquipCFGManager::getInstence();
+  Equip& claw = *bag().addEquip(forgedClaw());
+  claw.nRefineLevel = kPurifyMaxLevel;
+  tables.getAttr(&claw);
+  const Amounts atTheTop = amounts(claw);
+  const std::size_t rows = claw.attrs.size();
+  claw.nRefineLevel = std::numeric_limits<int>::max();
+  tables.getAttr(&claw);
+  EXPECT_EQ(amounts(claw), atTheTop);
+  EXPECT_EQ(claw.attrs.size(), rows);
 }
 
 TEST_F(Attributes, OfThePlayersTeam) {
