@@ -139,6 +139,7 @@ void GuildJoinCreateLayer::close() { removeFromParent(); }
 void GuildJoinCreateLayer::clearList(float innerHeight) {
   m_list->removeAllChildren();
   m_list->setInnerContainerSize({kListWidth, innerHeight});
+  scrollVeiewRoll();  // the arrows follow the rows that are left, not those of the last list
 }
 
 void GuildJoinCreateLayer::setGuildList(const std::vector<GuildInfo>& guilds) {
@@ -252,7 +253,7 @@ void GuildJoinCreateLayer::doApplyCallback(const char* data, int len) {
   const auto reply = parseReply<pro_guild::SRequestJoinGuild>(data, len);
   if (!reply) return;
   switch (reply->ret()) {
-    case err_msg::SUCCESS: m_list->removeAllChildren(); return ask(game_cmd::CWaitAcceptList);
+    case err_msg::SUCCESS: clearList(kListHeight); return ask(game_cmd::CWaitAcceptList);
     case err_msg::GUILD_JOIN_REQ_MAX: return (void)showMessage("guild_apply_max");
     case err_msg::CANT_JOIN_GUILD_TODAY: return (void)showMessage("guild_cannot_apply_today");
     default: return logRefusal(reply->ret());

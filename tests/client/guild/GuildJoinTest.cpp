@@ -60,6 +60,7 @@ TEST_F(GuildJoin, AGuildFoundBySearchIsAppliedToAndItsBotChairmanTakesThePlayerI
   EXPECT_TRUE(widget("Panel_1"));
   EXPECT_EQ(window<GuildJoinCreateLayer>()->waitGuildId(), kBotGuild);
   EXPECT_EQ(textOf("Label_5"), "Moonlit Meadow");
+  EXPECT_FALSE(isShown(widget("Image_165_0"))) << "an emptied list promises no rows below";
   shot("guild-join-pending");
 
   tap("Button_2");

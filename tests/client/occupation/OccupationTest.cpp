@@ -151,6 +151,7 @@ TEST_F(Occupation, TheTutorialOccupiesItsOwnLandAndLeadsBackToPractice) {
   ASSERT_TRUE(isOpen<CCOccupationLayer>());
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideToFreePlot);
   EXPECT_TRUE(widget("CheckBox_xuanzhong", widget("Image_tubiao9"))->hitTest(hole()));
+  advance(0.5);  // the professor's words slide in
   shot("occupation-guide");
 
   tapAt(hole());
