@@ -40,6 +40,8 @@ void heapOverHoursOfPlayAtRandom(benchmark::State& state) {
   (void)initialised;
 
   Game game;
+  // As the tests do, unless the argument says: a new window for each launch of the game, whose driver keeps a little of each.
+  if (state.range(0) == 1) game.keepWindowAcrossLaunches();
   game.start(veteran(), kScreen);
   Monkey monkey(game, kSeed);
   double highest = 0;
@@ -70,6 +72,6 @@ void heapOverHoursOfPlayAtRandom(benchmark::State& state) {
   }
 }
 
-BENCHMARK(heapOverHoursOfPlayAtRandom)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(heapOverHoursOfPlayAtRandom)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

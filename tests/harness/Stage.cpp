@@ -68,11 +68,12 @@ Stage::~Stage() {
 
 void Stage::shutDownEngine() {
   director().shutDown();
-  m_display.reset();
+  if (!m_keepsWindow) m_display.reset();
 }
 
 void Stage::useScreen(Size pixels) {
   shutDownEngine();
+  if (m_display && m_display->pixelSize() != pixels) m_display.reset();
   director().setFrameSize(pixels);
   const bool isWide = pixels.width / kDesignSize.width >= pixels.height / kDesignSize.height;
   director().setDesignResolutionSize(kDesignSize, isWide ? ResolutionPolicy::FixedHeight : ResolutionPolicy::ShowAll);

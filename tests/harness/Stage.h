@@ -90,6 +90,9 @@ public:
   void shot(std::string_view name);
   engine::Color colorAt(engine::Vec2 point);
   engine::Window& display();
+  /// Keeps the off-screen window across launches of the same size, as the desktop program keeps its one window. Each window
+  /// that is opened and closed leaves some 10 KB behind in the graphics driver, which a long run would count as the game's.
+  void keepWindowAcrossLaunches() { m_keepsWindow = true; }
 
   /// Every line that was logged since the stage was made. The end of it is printed when a test fails.
   std::string logText() const;
@@ -118,6 +121,7 @@ private:
   TemporaryFolder m_home;
   std::unique_ptr<Log> m_log;
   std::unique_ptr<engine::Window> m_display;
+  bool m_keepsWindow = false;
   engine::Vec2 m_finger;
   std::vector<std::string> m_allowedMissing;
   std::vector<std::string> m_missing;

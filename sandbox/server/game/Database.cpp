@@ -1,5 +1,7 @@
 #include "sandbox/server/game/Database.h"
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -100,10 +102,22 @@ bool Database::upgrade() {
 
 Database::~Database() { sqlite3_close(m_handle); }
 
-std::optional<Player> Database::load(const std::string& account) const {
+std::optional<Player> Database::load(const std::string& account, std::string* record) const {
   const Query query(m_handle, "SELECT record FROM players WHERE account = ?", {account});
   Player player;
-  return query.hasRow() && query.parseInto(player) ? std::optional(std::move(player)) : std::nullopt;
+  if (!query.hasRow() || !query.parseInto(player)) return std::nullopt;
+  if (record) *record = query.bytes();
+  return player;
+}
+
+std::string Database::recordOf(const Player& player) {
+  std::string bytes;
+  google::protobuf::io::StringOutputStream stream(&bytes);
+  google::protobuf::io::CodedOutputStream coded(&stream);
+  coded.SetSerializationDeterministic(true);
+  player.SerializePartialToCodedStream(&coded);
+  coded.Trim();
+  return bytes;
 }
 
 std::string Database::accountOf(int playerId) const {
@@ -119,7 +133,7 @@ void Database::forEach(const std::function<void(const std::string& account, cons
 
 bool Database::write(const std::string& account, const Player& player) {
   return Query(m_handle, "REPLACE INTO players VALUES (?, ?, ?, ?)",
-               {account, player.info().name(), player.SerializePartialAsString(), std::int64_t{player.info().player_id()}})
+               {account, player.info().name(), recordOf(player), std::int64_t{player.info().player_id()}})
       .isDone();
 }
 

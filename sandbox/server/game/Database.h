@@ -42,7 +42,11 @@ public:
   static std::unique_ptr<Database> open(const std::string& folder, std::string& error);
   ~Database();
 
-  std::optional<Player> load(const std::string& account) const;
+  /// With its record as stored, when `record` is given.
+  std::optional<Player> load(const std::string& account, std::string* record = nullptr) const;
+  /// The bytes under which a player is stored, maps in the order of their keys, so that two equal players give the same.
+  /// Comparing them costs a fraction of comparing the players field by field through reflection.
+  static std::string recordOf(const Player& player);
   /// Empty when no role has this id.
   std::string accountOf(int playerId) const;
   /// Every role, in the order of their accounts.

@@ -1,7 +1,5 @@
 #include "sandbox/server/game/Game.h"
 
-#include <google/protobuf/util/message_differencer.h>
-
 #include "data/PayRules.h"
 #include "data/StoreTables.h"
 #include "engine/core/Clock.h"
@@ -16,6 +14,7 @@ namespace {
 
 constexpr std::size_t kLongestId = 128;
 constexpr int kHighestPrice = 100'000;
+
 /// From the verification to the login, with the choice of a server in between.
 constexpr int kLoginPassLife = 10 * 60;
 
@@ -140,9 +139,10 @@ void Game::welcome(Client& client, Player player) {
 }
 
 void Game::play(Client& client, const std::function<void(Turn&)>& handler) {
-  const std::optional<Player> before = m_database->load(client.account);
-  if (!before) return;
-  Player player = *before;
+  std::string before;
+  std::optional<Player> loaded = m_database->load(client.account, &before);
+  if (!loaded) return;
+  Player& player = *loaded;
   World world(*m_database, client.account, player, onlineAccounts());
   Turn turn{player, world, now(), m_dice};
   growEnergy(turn);
@@ -150,7 +150,8 @@ void Game::play(Client& client, const std::function<void(Turn&)>& handler) {
   handler(turn);
 
   std::vector<Database::Change> changes = world.changes();
-  if (!google::protobuf::util::MessageDifferencer::Equals(player, *before)) changes.emplace_back(client.account, &player);
+  // The record is kept in its canonical form, so an unchanged player gives the same bytes.
+  if (Database::recordOf(player) != before) changes.emplace_back(client.account, &player);
   if (!changes.empty() && !m_database->save(changes)) {
     return engine::log("a request could not be committed, so it stays unanswered");
   }

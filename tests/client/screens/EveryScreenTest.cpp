@@ -162,19 +162,6 @@ private:
 
 class EveryScreen : public GameTest, public testing::WithParamInterface<ScreenRow> {
 protected:
-  /// What the world must offer for the row's way to lead there.
-  void prepareWorld() {
-    // The answer is held back, so that the spinner stays.
-    if (GetParam().name == "WaitingLayer") server().ignore(game_cmd::CPVPInfo);
-    if (GetParam().name == "CCUpdateLayer") {
-      const auto entry = [](const std::string& key, const std::string& value) {
-        return "<key>" + key + "</key><string>" + value + "</string>";
-      };
-      server().content().write("version.xml", "<plist><dict>" + entry("assets_url", server().contentUrl()) + entry("2", "v2") +
-                                                  entry("size_2", "1") + "</dict></plist>");
-    }
-  }
-
   /// Whether the running scene holds a node of the row's class, shown or not.
   bool holdsRowClass() {
     for (Node* node : all<Node>()) {
@@ -201,7 +188,7 @@ std::string nameOf(const testing::TestParamInfo<ScreenRow>& row) { return row.pa
 TEST_P(EveryScreen, OpensAndCloses) {
   const ScreenRow& row = GetParam();
   createRole(screenPlayer(row.name));
-  prepareWorld();
+  prepareScreenWorld(server(), row.name);
   launch();
   GameHand finger(*this);
   WatchedHand hand(finger, [this] { return holdsRowClass(); });

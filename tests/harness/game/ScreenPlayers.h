@@ -7,7 +7,9 @@
 #include "data/EquipRules.h"
 #include "data/ItemIds.h"
 #include "data/LegendEvent.h"
+#include "net/msg/game_cmd.pb.h"
 #include "tests/harness/game/PlayerSetup.h"
+#include "tests/harness/game/SandboxServer.h"
 
 /// The player whose play leads to a screen of the registry: a veteran, unless the row's way needs another.
 inline PlayerSetup screenPlayer(const std::string& row) {
@@ -60,4 +62,17 @@ inline PlayerSetup screenPlayer(const std::string& row) {
   };
   const auto found = players.find(row);
   return found == players.end() ? veteran() : found->second;
+}
+
+/// What the world must offer, besides the player, for the row's way to lead there.
+inline void prepareScreenWorld(SandboxServer& server, const std::string& row) {
+  // The answer is held back, so that the spinner stays.
+  if (row == "WaitingLayer") server.ignore(game_cmd::CPVPInfo);
+  if (row == "CCUpdateLayer") {
+    const auto entry = [](const std::string& key, const std::string& value) {
+      return "<key>" + key + "</key><string>" + value + "</string>";
+    };
+    server.content().write("version.xml", "<plist><dict>" + entry("assets_url", server.contentUrl()) + entry("2", "v2") +
+                                              entry("size_2", "1") + "</dict></plist>");
+  }
 }
