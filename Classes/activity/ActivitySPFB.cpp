@@ -1,5 +1,6 @@
 #include "activity/ActivitySPFB.h"
 
+#include <cstdint>
 #include <ranges>
 
 #include "data/DataTable.h"
@@ -85,7 +86,9 @@ void ActivitySPFB::registNetMsg() {
 }
 
 void ActivitySPFB::updateCount() {
-  m_countLabel->setText(lang("activity_spfb_count_str", m_allowedCount - m_usedCount, m_allowedCount));
+  // Worked out in 64 bits: a lying count must not overflow the difference.
+  const std::int64_t left = std::int64_t{m_allowedCount} - m_usedCount;
+  m_countLabel->setText(lang("activity_spfb_count_str", left, m_allowedCount));
 }
 
 void ActivitySPFB::getCurCountCallback(const char* data, int len) {

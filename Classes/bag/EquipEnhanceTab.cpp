@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "bag/EquipBlock.h"
 #include "bag/EquipStrengthLayer.h"
 #include "bag/ForgeTab.h"
@@ -99,10 +101,12 @@ void EnhanceTab::setData(Equip* equip) {
   for (Label* name : {m_now.name1, m_now.name2, m_next.name1, m_next.name2}) name->setVisible(true);
   QHsetOneAttr(*equip, m_now);
   Equip next = *equip;  // A preview: the store keeps its level.
-  next.nEnhanceLevel = level + 1;
+  // A level at the top of an int, which only a lying server sends, previews no further.
+  const int nextLevel = level == std::numeric_limits<int>::max() ? level : level + 1;
+  next.nEnhanceLevel = nextLevel;
   QHsetOneAttr(next, m_next);
 
-  const int cost = EquipCFGManager::getInstence()->getEnhanceCost(level + 1);
+  const int cost = EquipCFGManager::getInstence()->getEnhanceCost(nextLevel);
   m_cost->setText(std::to_string(cost));
   m_gold->setText(std::to_string(gold));
   m_gold->setColor(gold >= cost ? kWhite : kShortColor);
