@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Public/PicturePaths.h"
 #include "data/Config.h"
 #include "data/Equip.h"
+#include "data/EquipRules.h"
 #include "engine/ui/Widgets.h"
 #include "ui/cells/EquipCells.h"
 
@@ -52,7 +55,9 @@ int equipTotal(const Equip& equip, int type) {
   } else if (row.attr_type2 == type) {
     total += getValue(row.attr_value2, row.enhance_grow2, equip.nEnhanceLevel);
   }
-  for (int step = 0; step <= equip.nRefineLevel; ++step) total += getValue(refine.base, refine.grow, step);
+  // A piece never refines past the top level, whatever level a server names.
+  const int refineLevel = std::min(equip.nRefineLevel, kPurifyMaxLevel);
+  for (int step = 0; step <= refineLevel; ++step) total += getValue(refine.base, refine.grow, step);
   return total;
 }
 
