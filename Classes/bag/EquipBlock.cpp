@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "Public/PicturePaths.h"
 #include "data/Config.h"
@@ -49,7 +50,7 @@ Vec2 middleOf(const Node& node) {
 int equipTotal(const Equip& equip, int type) {
   const EquipConfig& row = *equip.getConfig();
   const RefineColumns refine = refineColumns(equip, row, type);
-  int total = refine.enchanted;
+  std::int64_t total = refine.enchanted;
   if (row.attr_type1 == type) {
     total += getValue(row.attr_value1, row.enhance_grow1, equip.nEnhanceLevel);
   } else if (row.attr_type2 == type) {
@@ -58,7 +59,7 @@ int equipTotal(const Equip& equip, int type) {
   // A piece never refines past the top level, whatever level a server names.
   const int refineLevel = std::min(equip.nRefineLevel, kPurifyMaxLevel);
   for (int step = 0; step <= refineLevel; ++step) total += getValue(refine.base, refine.grow, step);
-  return total;
+  return static_cast<int>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
 std::optional<Attribute> extraAttribute(const EquipConfig& row, int enhanceLevel) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/Attribute.h"
+#include "data/EquipRules.h"
 
 namespace engine {
 class ImageView;
@@ -20,7 +21,7 @@ class EquipBagCell;
 // and the four forge panels show it by the same rules, each on widgets of its own layout.
 
 /// A main attribute's value at an enhance or refine level.
-inline int getValue(int base, int grow, int level) { return base + grow * level; }
+inline int getValue(int base, int grow, int level) { return grownValue(base, grow, level); }
 
 /// The piece's total of hit points, attack or defence (types 1 to 3): what enchanting added, the main attribute of that type at
 /// the enhance level, and every refine step from 0 to the refine level. These are the sums of `EquipCFGManager::getAttr`.

@@ -2,6 +2,7 @@
 
 #include "data/ConfigTable.h"
 #include "data/Equip.h"
+#include "data/EquipRules.h"
 #include "data/Singleton.h"
 
 /// The equipment tables and the arithmetic of a piece's attributes. Loaded on entering the game, emptied on the return to the
@@ -22,12 +23,14 @@ public:
   void getAttr(Equip* equip) const { rebuildAttrs(*equip, false); }
   /// The same on a wearer, who gets the enchant bonuses of a piece of its own element.
   void getAttr(Equip* equip, PetShuXing element) const { rebuildAttrs(*equip, equip->getConfig()->element == element); }
-  static Attribute addOneAttr(int type, int base, int grow, int level) { return {type, base + grow * level}; }
+  static Attribute addOneAttr(int type, int base, int grow, int level) { return {type, grownValue(base, grow, level)}; }
 
   /// The enchant star, 0 to 3.
   int getSophiStar(const Equip& equip) const;
   /// The cap of an enchant value, from its base in the row.
-  static int getMaxSophiValue(int base, int enhanceLevel) { return base * 2 * (enhanceLevel + 5); }
+  static int getMaxSophiValue(int base, int enhanceLevel) {
+    return grownValue(std::int64_t{base} * 10, std::int64_t{base} * 2, enhanceLevel);
+  }
 
   /// Does nothing while the table is loaded.
   void loadEquipLevelUpData();

@@ -10,6 +10,12 @@
 
 // The rules of the forge that its screens and the server both keep.
 
+/// A value that grows by `grow` a level, worked out in 64 bits and kept within an int, since the level may come from a server
+/// that lies.
+constexpr int grownValue(std::int64_t base, std::int64_t grow, std::int64_t level) {
+  return static_cast<int>(std::clamp<std::int64_t>(base + grow * level, INT32_MIN, INT32_MAX));
+}
+
 /// A piece cannot be enhanced past its owner's level.
 constexpr bool isEnhanceCapped(int enhanceLevel, int playerLevel) { return enhanceLevel >= playerLevel; }
 
