@@ -87,6 +87,16 @@ void DesktopHand::tap(const NodeKey& key, Node* within) {
   if (Widget* target = widget(key, within)) tapAt(centerOf(target));
 }
 
+void DesktopHand::drag(const NodeKey& key, Vec2 offset, Node* within) {
+  constexpr int kSteps = 10;
+  Widget* target = widget(key, within);
+  if (!target) return;
+  const Vec2 start = centerOf(target);
+  press(start);
+  for (int step = 1; step <= kSteps; ++step) moveTo(start + offset * (static_cast<float>(step) / kSteps));
+  release();
+}
+
 void DesktopHand::hold(const NodeKey& key, Node* within) {
   if (Widget* target = widget(key, within)) press(centerOf(target));
 }

@@ -14,6 +14,7 @@ public:
   void logIn() override;
   void tap(const engine::NodeKey& key, engine::Node* within = nullptr) override;
   void tapAt(engine::Vec2 point) override;
+  void drag(const engine::NodeKey& key, engine::Vec2 offset, engine::Node* within = nullptr) override;
   void hold(const engine::NodeKey& key, engine::Node* within = nullptr) override;
   void type(std::string_view text) override;
   void tapBuilding(const char* building) override;

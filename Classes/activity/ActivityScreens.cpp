@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "activity/ActivityKaifu.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/WaitingLayer.h"
+#include "ui/RadioButton.h"
 #include "ui/Window.h"
 
 namespace {
@@ -30,6 +32,27 @@ constexpr PanelOfType kOtherPanels[] = {
     {"ActivityTaskComp", 53}, {"ActivityPurchase", 54}, {"ActivityThanksGiving", 55},
 };
 
+/// How far the button's middle stands from the middle of the row's view, to the left (negative) or the right.
+float offCentre(const engine::ScrollView& row, const engine::Node& button) {
+  const engine::Rect view = row.toWorld().apply(row.localBounds());
+  return button.convertToWorldSpace(button.localBounds().center()).x - view.center().x;
+}
+
+/// Drags the row as a finger does, a part of its width at a time, until the button stands in the middle half of the view or
+/// the row has reached its end.
+void dragIntoView(ScreenHand& hand, const engine::ScrollView& row, const engine::Node& button) {
+  constexpr int kMostDrags = 12;
+  const float stroke = row.getSize().width / 3;
+  for (int drags = 0; drags < kMostDrags; ++drags) {
+    const float off = offCentre(row, button);
+    if (std::abs(off) <= row.getSize().width / 4) return;
+    const engine::Vec2 before = row.getInnerPosition();
+    hand.drag("ScrollView_xiangmu", {std::clamp(-off, -stroke, stroke), 0});
+    hand.settle();
+    if (row.getInnerPosition() == before) return;
+  }
+}
+
 /// Opens the hall and selects its first activity of this type, when it lists one.
 void openHallAt(ScreenHand& hand, int type) {
   hand.tap("Button_huodong");
@@ -43,17 +66,13 @@ void openHallAt(ScreenHand& hand, int type) {
   const std::vector<ActivityInfo*> infos = hall->getActivityInfos();
   for (size_t i = 0; i < infos.size(); ++i) {
     if (infos[i]->getType() != type) continue;
-    // The row holds more activities than it shows: bring this one's button into view, as a drag would.
+    // The row holds more activities than it shows: drag it until this one's button is in view.
     if (auto* row = dynamic_cast<engine::ScrollView*>(hall->find("ScrollView_xiangmu"))) {
-      std::vector<engine::Node*> cells;
+      std::vector<const engine::Node*> buttons;
       for (const auto& child : row->getChildren()) {
-        if (dynamic_cast<ActivityItemCell*>(child.get())) cells.push_back(child.get());
+        if (const auto* cell = dynamic_cast<const ActivityItemCell*>(child.get())) buttons.push_back(cell->button());
       }
-      if (i < cells.size()) {
-        const float hidden = std::max(0.0f, row->getInnerContainerSize().width - row->getSize().width);
-        row->setInnerPosition({-std::clamp(cells[i]->getPositionX() - row->getSize().width / 2, 0.0f, hidden), 0});
-        hand.settle();
-      }
+      if (i < buttons.size()) dragIntoView(hand, *row, *buttons[i]);
     }
     hand.tap(static_cast<int>(i), hall);
     (void)hand.advanceUntil([] { return !WaitingLayer::isShown(); });

@@ -23,6 +23,8 @@ public:
   /// Taps the topmost widget of this name or tag that a finger can reach, and lets windows finish popping in or out.
   virtual void tap(const engine::NodeKey& key, engine::Node* within = nullptr) = 0;
   virtual void tapAt(engine::Vec2 point) = 0;
+  /// Drags from the middle of that widget by `offset`, in small steps, and lifts the finger.
+  virtual void drag(const engine::NodeKey& key, engine::Vec2 offset, engine::Node* within = nullptr) = 0;
   /// Presses that widget and keeps the finger on it, as a player does to read its tip.
   virtual void hold(const engine::NodeKey& key, engine::Node* within = nullptr) = 0;
   /// Types into the field that has the keyboard, which a tap on the field gives it.

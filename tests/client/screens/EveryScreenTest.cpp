@@ -90,6 +90,9 @@ public:
   void tapAt(engine::Vec2 point) override {
     act([&] { m_hand.tapAt(point); });
   }
+  void drag(const engine::NodeKey& key, engine::Vec2 offset, engine::Node* within) override {
+    act([&] { m_hand.drag(key, offset, within); });
+  }
   void hold(const engine::NodeKey& key, engine::Node* within) override {
     act([&] { m_hand.hold(key, within); });
   }

@@ -12,6 +12,9 @@ public:
   void logIn() override { m_game.logIn(); }
   void tap(const engine::NodeKey& key, engine::Node* within) override { m_game.tap(key, within); }
   void tapAt(engine::Vec2 point) override { m_game.tapAt(point); }
+  void drag(const engine::NodeKey& key, engine::Vec2 offset, engine::Node* within) override {
+    if (engine::Widget* target = m_game.widget(key, within)) m_game.dragFrom(Game::centerOf(target), offset);
+  }
   void hold(const engine::NodeKey& key, engine::Node* within) override {
     if (engine::Widget* target = m_game.widget(key, within)) m_game.press(Game::centerOf(target));
   }
