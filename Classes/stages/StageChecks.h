@@ -34,8 +34,8 @@ void sendBeginStage(int stage);
 void sendBuyTickets(int count);
 void sendSweep(int stage, int count);
 
-/// A player's way to an ordinary stage's detail: the town's stage building, the map's arrows to the stage's chapter, and its
-/// tile.
+/// A player's way to a stage's detail: the town's stage building, the elite tab for an elite stage, the map's arrows to the
+/// stage's chapter, and its tile.
 void tapToStage(ScreenHand& hand, int stage);
 
 /// The favourites list, for the win board. Adding tells the player when the list is full.

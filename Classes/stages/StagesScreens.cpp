@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <string>
 
 #include "data/StageNumbers.h"
@@ -32,17 +33,37 @@ int shownChapter(ScreenHand& hand) {
   return label ? std::atoi(label->getStringValue().c_str()) : 0;
 }
 
-}  // namespace
-
-void tapToStage(ScreenHand& hand, int stage) {
-  openStageHub(hand);
+/// From the open stage hub: the elite tab for an elite stage, the chapter's page, and the stage's tile.
+void tapToStageFromHub(ScreenHand& hand, int stage) {
+  const bool elite = isInEliteRange(stage);
+  if (elite) {
+    hand.tap("Button_jingying");
+    hand.settle();
+  }
   const int chapter = chapterOf(stage);
   for (int turns = 0; turns < chapterCount() && shownChapter(hand) != 0 && shownChapter(hand) != chapter; ++turns) {
     hand.tap(shownChapter(hand) < chapter ? "ImageView_you" : "ImageView_zuo");
     hand.settle();
   }
-  hand.tap(kFirstPlaceTag + placeOfStage(false, stage), hand.widget("ImageView_ditu_2"));
+  hand.tap(kFirstPlaceTag + placeOfStage(elite, stage), hand.widget("ImageView_ditu_2"));
   hand.settle();
+}
+
+/// A stage won with every star offers its favourite button on the detail, which is closed again.
+void addFavourites(ScreenHand& hand, std::initializer_list<int> stages) {
+  for (const int stage : stages) {
+    tapToStageFromHub(hand, stage);
+    hand.tap("Button_3");
+    hand.tap("Button_111");
+    hand.settle();
+  }
+}
+
+}  // namespace
+
+void tapToStage(ScreenHand& hand, int stage) {
+  openStageHub(hand);
+  tapToStageFromHub(hand, stage);
 }
 
 void addStagesScreens(ScreenRegistry& registry) {
@@ -63,11 +84,9 @@ void addStagesScreens(ScreenRegistry& registry) {
                   hand.tap("Button_shaodang");
                 }});
   registry.add({.name = "CCCollectLayer", .tag = TAG_STAGE_FAVOURITES, .open = [](ScreenHand& hand) {
-                  for (const int stage : {kShortStage, kLongStage, kEliteStage}) {
-                    if (!CCCollectLayer::isHaveCollect(stage)) CCCollectLayer::AddCollect(stage);
-                  }
                   openStageHub(hand);
-                  hand.tap("Button_shouchang_0");
+                  addFavourites(hand, {kShortStage, kLongStage, kEliteStage});
+                  hand.tap("Button_shouchang");  // the elite map's own favourites button
                 }});
   registry.add({.name = "CCDayFBLayer", .tag = TAG_DAILY_DUNGEON, .open = [](ScreenHand& hand) {
                   openDungeonCard(hand, "Image_youlun");
