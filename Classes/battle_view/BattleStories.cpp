@@ -39,6 +39,8 @@ bool CCGamePKLayer::storyHoldsTick() {
   return m_story->isShow();
 }
 
+bool CCGamePKLayer::isTellingStory() const { return m_story && m_story->isShow(); }
+
 void CCGamePKLayer::OnCloseStory() {
   if (StoryOverlay* story = std::exchange(m_story, nullptr)) story->removeFromParent();
 }

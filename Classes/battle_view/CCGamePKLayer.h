@@ -92,6 +92,8 @@ public:
   void OnPlayCatchPet(float x, float y);
   void OnPlayCatchPetOver(bool success);
   void OnCloseStory();
+  /// Whether a line of the battle's story holds it, until a tap on the screen reads on.
+  bool isTellingStory() const;
 
   EnumPKStart m_startType = PKSTART_DEFAULT;
   BattleLogic m_logic;

@@ -1,20 +1,29 @@
-#include <string>
-
-#include "data/GlobalUserInfo.h"
-#include "engine/core/Settings.h"
+#include "battle_view/CCGamePKLayer.h"
+#include "engine/core/Clock.h"
 #include "shell/ScreenRegistry.h"
 #include "stages/tower/CCTowerLayer.h"
 #include "stages/tower/CCTowerUserLayer.h"
+#include "ui/Window.h"
 #include "ui/WindowTags.h"
 
 namespace {
 
-/// Through the voyage menu, as a climber who has seen the tower's introduction.
+/// Through the voyage menu's tower card. A first visit plays the introduction, a battle with a story, before the climb shows:
+/// each line is read by a tap on the screen, and the battle ends by itself after the last.
 void enterTheTower(ScreenHand& hand) {
-  engine::settings().setInt("Tower_Fisrt_" + std::to_string(profile().nUserId), 1);
+  constexpr double kLongestIntroductionSeconds = 600;
+  constexpr int kFramesBetweenLooks = 4;
   hand.tapBuilding("Panel_hhyl");
   hand.tap("Button_50", hand.widget("Image_belqunta"));
-  (void)hand.advanceUntil([] { return CCTowerLayer::running() != nullptr; });
+  const double limit = engine::clock::now() + kLongestIntroductionSeconds;
+  while (!(CCTowerLayer::running() && !runningBattle()) && engine::clock::now() < limit) {
+    if (runningBattle() && runningBattle()->isTellingStory()) {
+      hand.tapAt(visibleSize().center());
+    } else {
+      hand.frame(kFramesBetweenLooks);
+    }
+  }
+  hand.settle();
 }
 
 /// The climb's up arrow, on a screen of 960 by 640.
