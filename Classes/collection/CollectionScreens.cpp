@@ -12,13 +12,14 @@
 #include "collection/CCPetReCallLayer.h"
 #include "data/GlobalPetMap.h"
 #include "engine/ui/Widget.h"
-#include "hub/Doors.h"
 #include "shell/ScreenRegistry.h"
 
 namespace {
 
 /// Every player's team begins with this pet, whose cell is its config id.
 constexpr int kFirstOwnedEntry = 6001;
+/// The entry of a family that the recall row's player no longer owns.
+constexpr int kLostEntry = 6016;
 
 /// The voyage menu's card of the contest, and its go button.
 void openContest(ScreenHand& hand) {
@@ -91,12 +92,13 @@ void addCollectionScreens(ScreenRegistry& registry) {
                 }});
   registry.add({.name = "CCPetMapLayer", .tag = CCPetMapLayer::kTag, .open = openHandbook});
   registry.add({.name = "CCActivationPetLayer", .open = openActivation});
-  registry.add({.name = "CCPetReCallLayer",
-                .noTapsBecause = "only a pet whose whole family has left the player can be recalled, and the veteran keeps "
-                                 "every family: the pop-up is shown for the first pet of the book",
-                .open = [](ScreenHand& hand) {
-                  awaitHandbook(hand);
-                  openFeature(Feature::PetRecall);
+  // The row's player once had a boar, and has let its whole family go since: its entry's details offer the recall.
+  registry.add({.name = "CCPetReCallLayer", .open = [](ScreenHand& hand) {
+                  openHandbook(hand);
+                  hand.tap(kLostEntry);
+                  hand.settle();
+                  hand.tap("Button_zhaohui");
+                  (void)hand.advanceUntil(isShowing<CCPetReCallLayer>);
                   hand.settle();
                 }});
   // The feed tab of the growth hub, which the town's strengthen building opens, has the pet-food shop's button.

@@ -8,6 +8,7 @@
 #include "data/ItemIds.h"
 #include "data/LegendEvent.h"
 #include "net/msg/game_cmd.pb.h"
+#include "net/msg/handbook.pb.h"
 #include "tests/harness/game/PlayerSetup.h"
 #include "tests/harness/game/SandboxServer.h"
 
@@ -56,6 +57,15 @@ inline PlayerSetup screenPlayer(const std::string& row) {
            piece.set_refine_level(level);
            piece.set_grid(-1);
          }
+       })},
+      // Whoever once had a boar and has let its whole family go since keeps its entry in the book.
+      {"CCPetReCallLayer", veteran().with([](sandbox::Player& player) {
+         constexpr int kLostBoar = 6016;
+         pro_handbook::HandBookData& entry = *player.mutable_handbook()->add_hand_book_data();
+         entry.set_pet_id(kLostBoar);
+         entry.set_can_use(1);
+         entry.set_activated(1);
+         entry.set_star(3);
        })},
       {"CCChampionRoadLayer", practised},
       {"RoleXxDetailLayer", practised},
