@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class ScreenHand;
+
 /// The kind of a battle (PK, "player kill"): where its fighters come from and how its end is reported.
 enum EnumPKStart : int {
   PKSTART_DEFAULT,  ///< A new player's opening battle, or the introduction to the tower.
@@ -54,3 +56,7 @@ enum class ThrowOutcome { Escaped = 1, Caught, CaughtBySpecialBall };
 /// The search through the grass before a catch battle, which keeps every touch: the rarer the pet, the more `loops`, eight at
 /// most. `searched` runs after the last, unless it was made of a callback whose target has gone meanwhile.
 void searchTheGrass(int loops, std::function<void()> searched);
+
+/// A player's way through the running battle without a super skill, for the screen registry's openers: every line of a story
+/// read, every level-up closed, the arrow followed after each wave, up to the result's exit button, which is left to tap.
+void watchToTheEnd(ScreenHand& hand);

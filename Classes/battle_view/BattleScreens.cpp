@@ -28,11 +28,15 @@ void enterStage(ScreenHand& hand, int stage) {
   (void)hand.advanceUntil([] { return runningBattle() != nullptr; });
 }
 
-/// Lets the fighters fight by themselves, reads every line of a story, and follows the arrow after each wave, up to the
-/// result screen's buttons.
+}  // namespace
+
 void watchToTheEnd(ScreenHand& hand) {
   const double limit = engine::clock::now() + kLongestBattleSeconds;
-  while (!hand.widget("Button_TuiChu") && engine::clock::now() < limit) {
+  const auto isOver = [&hand] {
+    const bool lost = runningBattle() && runningBattle()->m_finished && !runningBattle()->isWin();
+    return hand.widget("Button_TuiChu") || (lost && hand.widget("Button_2"));
+  };
+  while (!isOver() && engine::clock::now() < limit) {
     if (hand.widget("Button_guanbi")) {
       hand.tap("Button_guanbi");
     } else if (isShowing<StoryOverlay>()) {
@@ -43,8 +47,6 @@ void watchToTheEnd(ScreenHand& hand) {
     hand.frame(kFramesBetweenLooks);
   }
 }
-
-}  // namespace
 
 void addBattleScreens(ScreenRegistry& registry) {
   const auto enterLongStage = [](ScreenHand& hand) { enterStage(hand, kLongStage); };
