@@ -88,8 +88,10 @@ void addLoginScreens(ScreenRegistry& registry) {
                   if (hand.widget("Button_sure")) hand.tap("Button_sure");
                   (void)hand.advanceUntil(isShowing<CCUpdateLayer>, 1);
                 }});
-  // Logging out passes through it on the way back to the login scene.
-  registry.add({.name = "TempScene", .open = [](ScreenHand& hand) {
+  registry.add({.name = "TempScene",
+                .noTapsBecause = "the profile's log-out button leads through it, but it gives way to the login scene before "
+                                 "a tap has settled: the row asks for the new login as that button's channel does",
+                .open = [](ScreenHand& hand) {
                   QorScene::reLogin();
                   (void)hand.advanceUntil([] { return dynamic_cast<TempScene*>(runningScene()) != nullptr; });
                 }});
