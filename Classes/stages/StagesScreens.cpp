@@ -3,6 +3,7 @@
 
 #include "data/StageNumbers.h"
 #include "engine/ui/AtlasLabel.h"
+#include "engine/ui/Widget.h"
 #include "shell/ScreenRegistry.h"
 #include "stages/CCCollectLayer.h"
 #include "stages/CCFBLayer.h"
@@ -49,11 +50,13 @@ void tapToStageFromHub(ScreenHand& hand, int stage) {
   hand.settle();
 }
 
-/// A stage won with every star offers its favourite button on the detail, which is closed again.
+/// A stage won with every star offers its favourite button on the detail, until it is a favourite; the detail is closed again.
 void addFavourites(ScreenHand& hand, std::initializer_list<int> stages) {
   for (const int stage : stages) {
     tapToStageFromHub(hand, stage);
-    hand.tap("Button_3");
+    if (const engine::Widget* favourite = hand.widget("Button_3"); favourite && favourite->isTouchEnabled()) {
+      hand.tap("Button_3");
+    }
     hand.tap("Button_111");
     hand.settle();
   }
