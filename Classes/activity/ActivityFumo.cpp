@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "activity/ActivityRewards.h"
-#include "bag/EquipStrengthLayer.h"
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
 #include "data/ItemIds.h"
@@ -14,6 +13,7 @@
 #include "net/msg/Reply.h"
 #include "net/msg/active.pb.h"
 #include "net/msg/game_cmd.pb.h"
+#include "shell/Feature.h"
 #include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
 
@@ -99,6 +99,6 @@ void ActivityFumo::gotoFumoTouch() {
                               MB_ONE_BUTTON);
     return;
   }
-  EquipStrengthLayer::createAndAddToCurrentScene()->gotoFumo();
+  openFeature(Feature::Enchanting);
   QorEventCenter::getInstence()->dispatchEvent(EVENT_ACTIVITY_CLOSE);
 }

@@ -9,7 +9,7 @@
 #include "net/msg/Reply.h"
 #include "net/msg/active.pb.h"
 #include "net/msg/game_cmd.pb.h"
-#include "shop/CCVIPLayer.h"
+#include "shell/Feature.h"
 #include "ui/QorEventCenter.h"
 
 using namespace engine;
@@ -123,7 +123,7 @@ void ActivityPay::payBtnTouch(Widget*, TouchEvent event) {
   // The hall goes first: the top-up screen opens on the scene that it leaves.
   const RefPtr<Ref> keep(this);
   QorEventCenter::getInstence()->dispatchEvent(EVENT_ACTIVITY_CLOSE);
-  openVipScreen();
+  openFeature(Feature::TopUp);
 }
 
 ActivityConsum::ActivityConsum() { engine::log("--------DEBUG_LOG: %s start------------", "ActivityConsum"); }

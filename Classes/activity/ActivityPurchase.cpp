@@ -11,7 +11,7 @@
 #include "net/msg/Reply.h"
 #include "net/msg/active.pb.h"
 #include "net/msg/game_cmd.pb.h"
-#include "shop/CCVIPLayer.h"
+#include "shell/Feature.h"
 #include "ui/QorEventCenter.h"
 
 using namespace engine;
@@ -108,5 +108,5 @@ void ActivityPurchase::payBtnTouch(Widget*, TouchEvent event) {
   if (event != TouchEvent::Ended) return;
   const RefPtr<Ref> keep(this);
   QorEventCenter::getInstence()->dispatchEvent(EVENT_ACTIVITY_CLOSE);
-  openVipScreen();
+  openFeature(Feature::TopUp);
 }
