@@ -71,6 +71,8 @@ public:
   std::size_t queuedBondSteps() const { return m_bondBar.queue.size(); }
 
 private:
+  static constexpr int kFoodsInView = 6;
+
   /// The animation of one bar.
   struct BarClimb {
     std::deque<ExpArmature> queue;
