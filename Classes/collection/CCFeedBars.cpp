@@ -180,13 +180,8 @@ void CCFeedLayer::OnFeedSuccess(int exp, int strive, int level) {
     result->show(*before, *after, PetStrengthSuccess::kStarUpTitle);
   }
 
-  if (!changed) return;
-  m_expBar.queue.push_back({static_cast<float>(oldExp), static_cast<float>(m_feedGain)});
-  if (m_expBar.queue.size() != 1) return;
+  if (!changed || !m_expBar.push(static_cast<float>(oldExp), static_cast<float>(m_feedGain))) return;
   m_expBar.level = oldLevel;
-  m_expBar.tick = 0;
-  m_expBar.start = static_cast<float>(oldExp);
-  m_expBar.gain = static_cast<float>(m_feedGain);
   m_expBar.need = static_cast<float>(levelNeed(oldLevel));
   schedule(&CCFeedLayer::OnExpTime);
 }
@@ -204,16 +199,10 @@ void CCFeedLayer::OnPlaySuccess(int pet_close, int pet_close_level) {
     stored->pet_close = pet_close;
     stored->pet_close_level = pet_close_level;
   }
-  if (changed) {
-    m_bondBar.queue.push_back({static_cast<float>(oldBond), static_cast<float>(m_playGain)});
-    if (m_bondBar.queue.size() == 1) {
-      m_bondBar.level = oldLevel;
-      m_bondBar.tick = 0;
-      m_bondBar.start = static_cast<float>(oldBond);
-      m_bondBar.gain = static_cast<float>(m_playGain);
-      m_bondBar.need = static_cast<float>(bondNeed(oldLevel));
-      schedule(&CCFeedLayer::OnExpTimePlay);
-    }
+  if (changed && m_bondBar.push(static_cast<float>(oldBond), static_cast<float>(m_playGain))) {
+    m_bondBar.level = oldLevel;
+    m_bondBar.need = static_cast<float>(bondNeed(oldLevel));
+    schedule(&CCFeedLayer::OnExpTimePlay);
   }
   OnPlayArmature(m_isBonus, m_playGain);
 }

@@ -16,6 +16,13 @@ namespace {
 
 constexpr int kDamagePerBossPoint = 5000;
 
+int bossScoreMax(int bossId) {
+  static const DataTable bosses("AllData/st_guild_boss.json");
+  return bosses.rowWhere("config_id", bossId).integer("score_max");
+}
+
+}  // namespace
+
 pro_guild::SBeginFightBoss beginFightBoss(Turn& turn) {
   using Reply = pro_guild::SBeginFightBoss;
   if (!isInGuild(turn.world, turn.player)) return answer<Reply>(err_msg::NOT_IN_GUILD);
@@ -24,13 +31,6 @@ pro_guild::SBeginFightBoss beginFightBoss(Turn& turn) {
   auto reply = answer<Reply>(err_msg::SUCCESS);
   reply.set_boss_id(kGuildBoss);
   return reply;
-}
-
-int bossScoreMax(int bossId) {
-  static const DataTable bosses("AllData/st_guild_boss.json");
-  for (const JsonRow& row : bosses)
-    if (row.integer("config_id") == bossId) return row.integer("score_max");
-  return 0;
 }
 
 /// A fight left early counts, and scores nothing.
@@ -133,17 +133,6 @@ pro_guild::SMemberScoreRank memberScoreRank(Turn& turn) {
     row.set_score(members[i]->boss_score());
   }
   return reply;
-}
-
-}  // namespace
-
-void addGuildBossRoutes(Routes& routes) {
-  routes.on(game_cmd::CBeginFightBoss, beginFightBoss);
-  routes.on(game_cmd::CFinishFightBoss, finishFightBoss);
-  routes.on(game_cmd::CGuildScoreRank, guildScoreRank);
-  routes.on(game_cmd::CMemberScoreRank, memberScoreRank);
-  routes.on(game_cmd::CSetGuildBossLevel, setBossLevel);
-  routes.on(game_cmd::CFetchGuildReward, fetchBossReward);
 }
 
 }  // namespace sandbox::guilds

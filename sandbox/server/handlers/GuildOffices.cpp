@@ -36,6 +36,14 @@ void leaveGuild(Player& player) {
   player.mutable_guild()->set_contribution(0);
 }
 
+/// The guild's record passes from one player to the other.
+void handOver(Player& from, Player& to) {
+  *to.mutable_chaired() = from.chaired();
+  from.clear_chaired();
+}
+
+}  // namespace
+
 pro_guild::SRequestJoinList joinList(Turn& turn) {
   pro_guild::SRequestJoinList reply;
   const int guildId = chairedGuild(turn);
@@ -69,12 +77,6 @@ pro_guild::SDealJoinRequest dealJoin(Turn& turn, const pro_guild::CDealJoinReque
     applications.erase(std::ranges::find_if(applications, [&](const auto& one) { return one.guild_id() == guildId; }));
   }
   return answer<Reply>(err_msg::SUCCESS);
-}
-
-/// The guild's record passes from one player to the other.
-void handOver(Player& from, Player& to) {
-  *to.mutable_chaired() = from.chaired();
-  from.clear_chaired();
 }
 
 pro_guild::SShiftChairman shiftChairman(Turn& turn, const pro_guild::CShiftChairman& request) {
@@ -166,20 +168,6 @@ pro_guild::SGuildSignin guildSignin(Turn& turn) {
   reply.set_contribution(place.contribution());
   reply.set_guild_exp(guildExp);
   return reply;
-}
-
-}  // namespace
-
-void addGuildOfficeRoutes(Routes& routes) {
-  routes.on(game_cmd::CRequestJoinList, joinList);
-  routes.on(game_cmd::CDealJoinRequest, dealJoin);
-  routes.on(game_cmd::CShiftChairman, shiftChairman);
-  routes.on(game_cmd::CKickMember, kickMember);
-  routes.on(game_cmd::CQuitGuild, quitGuild);
-  routes.on(game_cmd::CDistroyGuild, disbandGuild);
-  routes.on(game_cmd::CChangeNotice, changeNotice);
-  routes.on(game_cmd::CReplaceChairman, takeOver);
-  routes.on(game_cmd::CGuildSignin, guildSignin);
 }
 
 }  // namespace sandbox::guilds

@@ -35,9 +35,7 @@ constexpr int kBossFightsADay = 3;
 
 int capacity(int level) {
   static const DataTable levels("AllData/st_guild.json");
-  for (const JsonRow& row : levels)
-    if (row.integer("guild_level") == level) return row.integer("max_member_number");
-  return 0;
+  return levels.rowWhere("guild_level", level).integer("max_member_number");
 }
 
 }  // namespace
@@ -342,8 +340,21 @@ void addGuildRoutes(Routes& routes) {
   routes.on(game_cmd::CCreateGuild, createGuild);
   routes.on(game_cmd::CGetGuildRank, guildRank);
   routes.on(game_cmd::CChooseCamp, chooseCamp);
-  addGuildOfficeRoutes(routes);
-  addGuildBossRoutes(routes);
+  routes.on(game_cmd::CRequestJoinList, joinList);
+  routes.on(game_cmd::CDealJoinRequest, dealJoin);
+  routes.on(game_cmd::CShiftChairman, shiftChairman);
+  routes.on(game_cmd::CKickMember, kickMember);
+  routes.on(game_cmd::CQuitGuild, quitGuild);
+  routes.on(game_cmd::CDistroyGuild, disbandGuild);
+  routes.on(game_cmd::CChangeNotice, changeNotice);
+  routes.on(game_cmd::CReplaceChairman, takeOver);
+  routes.on(game_cmd::CGuildSignin, guildSignin);
+  routes.on(game_cmd::CBeginFightBoss, beginFightBoss);
+  routes.on(game_cmd::CFinishFightBoss, finishFightBoss);
+  routes.on(game_cmd::CGuildScoreRank, guildScoreRank);
+  routes.on(game_cmd::CMemberScoreRank, memberScoreRank);
+  routes.on(game_cmd::CSetGuildBossLevel, setBossLevel);
+  routes.on(game_cmd::CFetchGuildReward, fetchBossReward);
 }
 
 }  // namespace sandbox

@@ -41,9 +41,23 @@ bool hasSignedInToday(const Turn& turn);
 /// The founded guild that the sender chairs, or 0.
 int chairedGuild(Turn& turn);
 
-/// Running a guild: its chairman's acts, leaving, and the daily sign-in.
-void addGuildOfficeRoutes(Routes& routes);
-/// The guild boss: its fights, rewards and rankings.
-void addGuildBossRoutes(Routes& routes);
+// Running a guild: the chairman's acts, leaving and taking over, and the daily sign-in.
+pro_guild::SRequestJoinList joinList(Turn& turn);
+pro_guild::SDealJoinRequest dealJoin(Turn& turn, const pro_guild::CDealJoinRequest& request);
+pro_guild::SShiftChairman shiftChairman(Turn& turn, const pro_guild::CShiftChairman& request);
+pro_guild::SKickMember kickMember(Turn& turn, const pro_guild::CKickMember& request);
+pro_guild::SQuitGuild quitGuild(Turn& turn);
+pro_guild::SDistroyGuild disbandGuild(Turn& turn);
+pro_guild::SChangeNotice changeNotice(Turn& turn, const pro_guild::CChangeNotice& request);
+pro_guild::SReplaceChairman takeOver(Turn& turn);
+pro_guild::SGuildSignin guildSignin(Turn& turn);
+
+// The guild boss: its fights, the rewards of a member's score, and the rankings of guilds and members.
+pro_guild::SBeginFightBoss beginFightBoss(Turn& turn);
+pro_guild::SFinishFightBoss finishFightBoss(Turn& turn, const pro_guild::CFinishFightBoss& request);
+pro_guild::SFetchGuildReward fetchBossReward(Turn& turn, const pro_guild::CFetchGuildReward& request);
+pro_guild::SSetGuildBossLevel setBossLevel(Turn& turn, const pro_guild::CSetGuildBossLevel& request);
+pro_guild::SGuildScoreRank guildScoreRank(Turn& turn);
+pro_guild::SMemberScoreRank memberScoreRank(Turn& turn);
 
 }  // namespace sandbox::guilds
