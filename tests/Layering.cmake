@@ -38,12 +38,12 @@ rule("Classes/ui/" "${kit}")
 
 # A feature reaches another only through the doors, the replies' table, the hub's calls for full-screen features, the checks,
 # the battle's kinds, effects and entrance, the pet picker and detail pop-up that screens share, the ranking pop-up, and the script host. The openers' table
-# is where the features meet.
+# is where the features meet; the list of script packages that the build writes is read by the script host alone.
 set(between_features "hub/(Doors|HubRoutes|MainLayer|MainUIScene)\\.h|stages/(StageChecks|StageGuide)\\.h|battle_view/(BattleKinds|Effects|CCGamePKLayer)\\.h|pets/(PetChooseLayer|PetDetailLayer|PetStrengthSuccess)\\.h|collection/(CCCatchPetRank|CatchPetInfo)\\.h|activity/(LuaLayer|ActivityManager)\\.h")
 file(GLOB features RELATIVE ${ROOT}/Classes LIST_DIRECTORIES true ${ROOT}/Classes/*)
-list(FILTER features EXCLUDE REGEX "^(net|battle|data|Public|ui|shell|MD5Check|activity|CMakeLists\\.txt)$")
+list(FILTER features EXCLUDE REGEX "^(net|battle|data|Public|ui|shell|MD5Check|CMakeLists\\.txt)$")
 foreach(feature IN LISTS features)
-  rule("Classes/${feature}/" "${kit}|battle/|MD5Check/|${feature}/|${between_features}" "Classes/hub/Doors\\.cpp")
+  rule("Classes/${feature}/" "${kit}|battle/|MD5Check/|${feature}/|${between_features}|ScriptPackages\\.inc" "Classes/hub/Doors\\.cpp")
 endforeach()
 
 rule("desktop/" "${client}/|engine/|desktop/")

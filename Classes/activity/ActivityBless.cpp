@@ -5,7 +5,7 @@
 #include "data/PetManager.h"
 #include "data/QorEvent.h"
 #include "data/SkillManager.h"
-#include "shop/BlessLayer.h"
+#include "shell/Feature.h"
 #include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/tips/QorTip.h"
@@ -115,7 +115,7 @@ void ActivityBless::OnSkillTouch(Widget* icon, TouchEvent event) {
 void ActivityBless::qifuBtnTouch() {
   if (!shouldShow()) return;
   QorEventCenter::getInstence()->dispatchEvent(EVENT_ACTIVITY_CLOSE);
-  BlessLayer::createAndAddToCurrentScene();
+  openFeature(Feature::PrayerDraw);
 }
 
 ActivityFbGodPet::~ActivityFbGodPet() = default;

@@ -8,8 +8,6 @@
 /// the activity as the server counts them, and a way to the forge's enchant tab. It claims nothing.
 class ActivityFumo : public ActivityBase {
 public:
-  static constexpr int kRowStep = 106;
-
   static ActivityFumo* create() { return engine::create<ActivityFumo>(); }
   ~ActivityFumo() override;
   bool init() override;

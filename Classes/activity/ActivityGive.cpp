@@ -12,20 +12,7 @@ namespace {
 constexpr const char* kClassName = "ActivityGive";
 // Dark on the hall's light sheet, where a pale gold cannot be read.
 constexpr Color kTitleColor{97, 50, 10};
-constexpr Size kListSize{455, 262};
-constexpr float kRowStep = 106;
 constexpr float kTitleRise = 24;
-
-std::vector<RewardItem> rewardsOf(const rapidjson::Value& day) {
-  std::vector<RewardItem> rewards;
-  if (!day.IsObject()) return rewards;
-  const auto list = day.FindMember("reward");
-  if (list == day.MemberEnd() || !list->value.IsArray()) return rewards;
-  for (const rapidjson::Value& reward : list->value.GetArray()) {
-    rewards.push_back({leadingNumber(reward, "rewardType"), leadingNumber(reward, "rewardID"), leadingNumber(reward, "number")});
-  }
-  return rewards;
-}
 
 }  // namespace
 
@@ -46,12 +33,7 @@ bool ActivityGive::init() {
   m_title->setPosition({0, 0});
   addChild(m_title);
 
-  m_days = ScrollView::create();
-  m_days->setAnchorPoint({0.5f, 1});
-  m_days->setSize(kListSize);
-  m_days->setInnerContainerSize(kListSize);
-  m_days->setPosition({-26, 2});
-  addChild(m_days);
+  m_days = addRewardList(this);
   return true;
 }
 
@@ -79,12 +61,9 @@ bool ActivityGive::shouldShow() {
 
 void ActivityGive::setGiveInfo(const std::vector<ActivityGiveInfo>& days) {
   m_days->removeAllChildren();
-  const float rows = kRowStep * static_cast<float>(days.size());
-  const float height = std::max(kListSize.height, rows);
-  for (size_t i = 0; i < days.size(); ++i) {
-    ActivityCellReward* row = ActivityCellReward::create(days[i].rewards, lang("the_x_day", days[i].day), kCellNoBadge, "");
-    row->setPosition({0, height - kRowStep * static_cast<float>(i)});
-    m_days->addChild(row);
+  std::vector<ActivityCellReward*> rows;
+  for (const ActivityGiveInfo& day : days) {
+    rows.push_back(ActivityCellReward::create(day.rewards, lang("the_x_day", day.day), kCellNoBadge, ""));
   }
-  m_days->setInnerContainerSize({kListSize.width, rows});
+  stackRewardRows(m_days, rows);
 }

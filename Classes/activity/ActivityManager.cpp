@@ -11,7 +11,7 @@
 #include "engine/core/Http.h"
 #include "engine/core/Log.h"
 #include "engine/script/Lua.h"
-#include "login/update/AddressPolicy.h"
+#include "net/AddressPolicy.h"
 #include "shell/WaitingLayer.h"
 #include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"

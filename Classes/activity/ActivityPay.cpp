@@ -2,36 +2,14 @@
 
 #include "activity/ActivityRewards.h"
 #include "data/Language.h"
-#include "data/QorEvent.h"
 #include "engine/core/Log.h"
 #include "net/GameSend.h"
 #include "net/MsgPool.h"
 #include "net/msg/Reply.h"
 #include "net/msg/active.pb.h"
 #include "net/msg/game_cmd.pb.h"
-#include "shop/CCVIPLayer.h"
-#include "ui/QorEventCenter.h"
 
 using namespace engine;
-
-namespace {
-
-constexpr Size kListSize{455, 262};
-constexpr float kRowPitch = 106;
-constexpr Color kTotalColor{97, 50, 10};
-
-}  // namespace
-
-std::vector<RewardItem> rewardsOf(const rapidjson::Value& tier) {
-  std::vector<RewardItem> rewards;
-  if (!tier.IsObject()) return rewards;
-  const auto found = tier.FindMember("reward");
-  if (found == tier.MemberEnd() || !found->value.IsArray()) return rewards;
-  for (const rapidjson::Value& reward : found->value.GetArray()) {
-    rewards.push_back({leadingNumber(reward, "rewardType"), leadingNumber(reward, "rewardID"), leadingNumber(reward, "number")});
-  }
-  return rewards;
-}
 
 ActivityPay::~ActivityPay() {
   unregistNetMsg();
@@ -43,30 +21,10 @@ bool ActivityPay::init() {
   hideBasicUI();
   engine::log("--------DEBUG_LOG: %s start------------", "ActivityPay");
 
-  m_list = ScrollView::create();
-  m_list->setSize(kListSize);
-  m_list->setInnerContainerSize(kListSize);
-  m_list->setAnchorPoint({0.5f, 1});
-  m_list->setPosition({-26, 2});
-  addChild(m_list);
-
-  ImageView* bar = ImageView::create("task/JC_imgZhedang.png");
-  bar->setPosition({-27, -290});
-  addChild(bar);
-
-  m_total = Label::create("", 22);
-  m_total->setName("Label_total");
-  m_total->setColor(kTotalColor);
-  m_total->setPosition({-98, 0});
-  m_total->setScale(0.9f);
-  bar->addChild(m_total);
-
-  m_go = Button::create("fanyi/JCHD_qianwang1.png", "fanyi/JCHD_qianwang2.png", "huodong/JCHD_qianwang3.png");
-  m_go->setName("Button_go");
-  m_go->setPosition({140, -290});
-  m_go->setTouchEnabled(true);
+  m_list = addRewardList(this);
+  m_total = addTotalLabel(addTotalBar(this), "Label_total");
+  m_go = addGoButton(this, "Button_go");
   m_go->addTouchEventListener(this, &ActivityPay::payBtnTouch);
-  addChild(m_go);
   return true;
 }
 
@@ -93,14 +51,11 @@ void ActivityPay::setRewards(const rapidjson::Value& array, std::vector<Activity
 }
 
 void ActivityPay::setPayInfo(const std::vector<ActivityPayInfo>& tiers, std::string_view textKey) {
-  const float rows = static_cast<float>(tiers.size()) * kRowPitch;
-  const float height = std::max(m_list->getSize().height, rows);
-  for (size_t i = 0; i < tiers.size(); ++i) {
-    ActivityCellReward* row = ActivityCellReward::create(tiers[i].rewards, lang(textKey, tiers[i].threshold), kCellNoBadge, "");
-    m_list->addChild(row);
-    row->setPositionY(height - static_cast<float>(i) * kRowPitch);
+  std::vector<ActivityCellReward*> rows;
+  for (const ActivityPayInfo& tier : tiers) {
+    rows.push_back(ActivityCellReward::create(tier.rewards, lang(textKey, tier.threshold), kCellNoBadge, ""));
   }
-  m_list->setInnerContainerSize({m_list->getSize().width, rows});
+  stackRewardRows(m_list, rows);
 }
 
 void ActivityPay::registNetMsg() {
@@ -119,11 +74,7 @@ void ActivityPay::setTotal(std::string_view textKey, int total) { m_total->setTe
 void ActivityPay::setPayNum(int total) { setTotal("activity_total_pay_str", total); }
 
 void ActivityPay::payBtnTouch(Widget*, TouchEvent event) {
-  if (event != TouchEvent::Ended) return;
-  // The hall goes first: the top-up screen opens on the scene that it leaves.
-  const RefPtr<Ref> keep(this);
-  QorEventCenter::getInstence()->dispatchEvent(EVENT_ACTIVITY_CLOSE);
-  openVipScreen();
+  if (event == TouchEvent::Ended) leaveHallForTopUp(this);
 }
 
 ActivityConsum::ActivityConsum() { engine::log("--------DEBUG_LOG: %s start------------", "ActivityConsum"); }

@@ -14,9 +14,6 @@ struct ActivityPayInfo {
   std::vector<RewardItem> rewards;
 };
 
-/// The rewards of a definition's "reward" array, in order.
-std::vector<RewardItem> rewardsOf(const rapidjson::Value& tier);
-
 /// The top-up total panel: the tiers of its definition, the amount topped up during the activity as the server reports it,
 /// and a button to the top-up screen. The tiers are information only: the panel claims nothing.
 class ActivityPay : public ActivityBase {

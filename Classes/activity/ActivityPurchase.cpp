@@ -1,9 +1,7 @@
 #include "activity/ActivityPurchase.h"
 
-#include "activity/ActivityPay.h"
 #include "activity/ActivityRewards.h"
 #include "data/Language.h"
-#include "data/QorEvent.h"
 #include "data/Upcalls.h"
 #include "engine/core/Log.h"
 #include "net/GameSend.h"
@@ -11,17 +9,8 @@
 #include "net/msg/Reply.h"
 #include "net/msg/active.pb.h"
 #include "net/msg/game_cmd.pb.h"
-#include "shop/CCVIPLayer.h"
-#include "ui/QorEventCenter.h"
 
 using namespace engine;
-
-namespace {
-
-constexpr Size kListSize{455, 262};
-constexpr float kRowPitch = 106;
-
-}  // namespace
 
 ActivityPurchase::~ActivityPurchase() {
   MsgPool::getInstence()->UnregisterMsg(game_cmd::SGetCostPay, this);
@@ -33,23 +22,10 @@ bool ActivityPurchase::init() {
   hideBasicUI();
   engine::log("--------DEBUG_LOG: %s start------------", "ActivityPurchase");
 
-  m_list = ScrollView::create();
-  m_list->setSize(kListSize);
-  m_list->setInnerContainerSize(kListSize);
-  m_list->setAnchorPoint({0.5f, 1});
-  m_list->setPosition({-26, 2});
-  addChild(m_list);
-
-  ImageView* bar = ImageView::create("task/JC_imgZhedang.png");
-  bar->setPosition({-27, -290});
-  addChild(bar);
-
-  m_go = Button::create("fanyi/JCHD_qianwang1.png", "fanyi/JCHD_qianwang2.png", "huodong/JCHD_qianwang3.png");
-  m_go->setName("Button_go");
-  m_go->setPosition({140, -290});
-  m_go->setTouchEnabled(true);
+  m_list = addRewardList(this);
+  addTotalBar(this);
+  m_go = addGoButton(this, "Button_go");
   m_go->addTouchEventListener(this, &ActivityPurchase::payBtnTouch);
-  addChild(m_go);
   return true;
 }
 
@@ -67,17 +43,13 @@ void ActivityPurchase::loadJson(const std::string& file, time_t begin, time_t en
     m_tiers.push_back({limited ? leadingNumber(tier, "times") : -1, leadingNumber(tier, "money"), rewardsOf(tier)});
   }
 
-  const float rows = static_cast<float>(m_tiers.size()) * kRowPitch;
-  const float height = std::max(m_list->getSize().height, rows);
-  for (size_t i = 0; i < m_tiers.size(); ++i) {
-    const ActivityPurchaseInfo& tier = m_tiers[i];
-    ActivityCellReward* row = ActivityCellReward::create(tier.rewards, lang("activity_purchase_x_yuan", tier.money), kCellNoBadge,
-                                                         lang("activity_purchase_x_time", tier.times));
-    m_list->addChild(row);
-    row->setPositionY(height - static_cast<float>(i) * kRowPitch);
-    m_timesLabels[tier.money] = row->getDesEx();
+  std::vector<ActivityCellReward*> rows;
+  for (const ActivityPurchaseInfo& tier : m_tiers) {
+    rows.push_back(ActivityCellReward::create(tier.rewards, lang("activity_purchase_x_yuan", tier.money), kCellNoBadge,
+                                              lang("activity_purchase_x_time", tier.times)));
+    m_timesLabels[tier.money] = rows.back()->getDesEx();
   }
-  m_list->setInnerContainerSize({m_list->getSize().width, rows});
+  stackRewardRows(m_list, rows);
 }
 
 void ActivityPurchase::registNetMsg() {
@@ -105,8 +77,5 @@ void ActivityPurchase::updateData(const std::map<int, int>& bought) {
 }
 
 void ActivityPurchase::payBtnTouch(Widget*, TouchEvent event) {
-  if (event != TouchEvent::Ended) return;
-  const RefPtr<Ref> keep(this);
-  QorEventCenter::getInstence()->dispatchEvent(EVENT_ACTIVITY_CLOSE);
-  openVipScreen();
+  if (event == TouchEvent::Ended) leaveHallForTopUp(this);
 }

@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include <rapidjson/document.h>
+
 #include "Public/RewardIcons.h"
+#include "activity/ActivityBase.h"
 #include "data/Language.h"
 #include "data/PetManager.h"
+#include "data/QorEvent.h"
 #include "engine/ui/AtlasLabel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "shell/Feature.h"
+#include "ui/QorEventCenter.h"
 #include "ui/cells/RewardCell.h"
 
 using namespace engine;
@@ -15,6 +23,9 @@ namespace {
 constexpr Color kTextColor{73, 28, 3};
 constexpr float kRewardHeight = 40;
 constexpr float kFrameStep = 58;
+constexpr Size kRewardListSize{455, 262};
+constexpr float kBarY = -290;
+constexpr Color kTotalColor{97, 50, 10};
 
 }  // namespace
 
@@ -93,4 +104,69 @@ bool ActivityCellReward::init() {
   m_description->setColor(kTextColor);
   addChild(m_description);
   return true;
+}
+
+std::vector<RewardItem> rewardsOf(const rapidjson::Value& tier) {
+  std::vector<RewardItem> rewards;
+  if (!tier.IsObject()) return rewards;
+  const auto found = tier.FindMember("reward");
+  if (found == tier.MemberEnd() || !found->value.IsArray()) return rewards;
+  for (const rapidjson::Value& reward : found->value.GetArray()) {
+    rewards.push_back({leadingNumber(reward, "rewardType"), leadingNumber(reward, "rewardID"), leadingNumber(reward, "number")});
+  }
+  return rewards;
+}
+
+ScrollView* addRewardList(Widget* panel, const std::string& name) {
+  ScrollView* list = ScrollView::create();
+  if (!name.empty()) list->setName(name);
+  list->setAnchorPoint({0.5f, 1});
+  list->setSize(kRewardListSize);
+  list->setInnerContainerSize(kRewardListSize);
+  list->setPosition({-26, 2});
+  panel->addChild(list);
+  return list;
+}
+
+void stackRewardRows(ScrollView* list, const std::vector<ActivityCellReward*>& rows) {
+  const float height = static_cast<float>(rows.size()) * kRewardRowPitch;
+  const float top = std::max(list->getSize().height, height);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    list->addChild(rows[i]);
+    rows[i]->setPositionY(top - static_cast<float>(i) * kRewardRowPitch);
+  }
+  list->setInnerContainerSize({list->getSize().width, height});
+}
+
+ImageView* addTotalBar(Widget* panel) {
+  ImageView* bar = ImageView::create("task/JC_imgZhedang.png");
+  bar->setPosition({-27, kBarY});
+  panel->addChild(bar);
+  return bar;
+}
+
+Label* addTotalLabel(ImageView* bar, const std::string& name) {
+  Label* total = Label::create("", 22);
+  total->setName(name);
+  total->setColor(kTotalColor);
+  total->setPosition({-98, 0});
+  total->setScale(0.9f);
+  bar->addChild(total);
+  return total;
+}
+
+Button* addGoButton(Widget* panel, const std::string& name) {
+  Button* go = Button::create("fanyi/JCHD_qianwang1.png", "fanyi/JCHD_qianwang2.png", "huodong/JCHD_qianwang3.png");
+  go->setName(name);
+  go->setPosition({140, kBarY});
+  go->setTouchEnabled(true);
+  panel->addChild(go);
+  return go;
+}
+
+void leaveHallForTopUp(Ref* panel) {
+  // The hall goes first: the top-up screen opens on the scene that it leaves.
+  const RefPtr<Ref> keep(panel);
+  QorEventCenter::getInstence()->dispatchEvent(EVENT_ACTIVITY_CLOSE);
+  openFeature(Feature::TopUp);
 }

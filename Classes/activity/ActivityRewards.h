@@ -3,9 +3,16 @@
 #include <string>
 #include <vector>
 
+#include <rapidjson/fwd.h>
+
 #include "data/RewardItem.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
+
+namespace engine {
+class Button;
+class ScrollView;
+}  // namespace engine
 
 /// A column of reward rows that a panel fills; it hangs from its top edge. The panel owns it.
 class ActivityReward : public engine::Widget {
@@ -41,3 +48,22 @@ private:
   std::string m_descriptionText;
   engine::Label* m_description = nullptr;
 };
+
+/// The rewards of a definition's "reward" array, in order.
+std::vector<RewardItem> rewardsOf(const rapidjson::Value& tier);
+
+/// How far apart the rows of a panel's reward list stand.
+inline constexpr float kRewardRowPitch = 106;
+
+/// The list of reward rows that a tier panel shows under its heading; it scrolls once the rows outgrow it.
+engine::ScrollView* addRewardList(engine::Widget* panel, const std::string& name = "");
+/// The rows from the top of the list down, one a pitch; the list becomes as tall as they are.
+void stackRewardRows(engine::ScrollView* list, const std::vector<ActivityCellReward*>& rows);
+/// The bar below the reward list, where a panel shows its total and its go button.
+engine::ImageView* addTotalBar(engine::Widget* panel);
+/// The label of the panel's total on that bar.
+engine::Label* addTotalLabel(engine::ImageView* bar, const std::string& name);
+/// The go button beside the bar, which leads out of the hall.
+engine::Button* addGoButton(engine::Widget* panel, const std::string& name);
+/// Closes the hall and opens the top-up screen on the scene that it leaves.
+void leaveHallForTopUp(engine::Ref* panel);

@@ -71,6 +71,8 @@ public:
   std::size_t queuedBondSteps() const { return m_bondBar.queue.size(); }
 
 private:
+  static constexpr int kFoodsInView = 6;
+
   /// The animation of one bar.
   struct BarClimb {
     std::deque<ExpArmature> queue;
@@ -79,6 +81,16 @@ private:
     float gain = 0;
     int level = 0;
     float need = 0;
+
+    /// Queues a climb; true when it is the only one, which starts the bar and which the caller schedules.
+    bool push(float from, float by) {
+      queue.push_back({from, by});
+      if (queue.size() != 1) return false;
+      tick = 0;
+      start = from;
+      gain = by;
+      return true;
+    }
   };
 
   void loadLists();

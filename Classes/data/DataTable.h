@@ -19,6 +19,12 @@ public:
   int size() const { return static_cast<int>(m_rows.size()); }
   /// The row at a position from 0; a blank row for any position that the table lacks.
   JsonRow operator[](int position) const { return position >= 0 && position < size() ? m_rows[position] : JsonRow(); }
+  /// The first row whose `column` holds `value`; a blank row when none does.
+  JsonRow rowWhere(std::string_view column, int value) const {
+    for (const JsonRow& row : m_rows)
+      if (row.integer(column) == value) return row;
+    return JsonRow();
+  }
   auto begin() const { return m_rows.begin(); }
   auto end() const { return m_rows.end(); }
 

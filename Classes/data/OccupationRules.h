@@ -39,10 +39,6 @@ constexpr int occupationState(bool isOccupy, long long elapsed) {
 constexpr bool isHeld(long long occupyTime, long long now) { return now - occupyTime < kHoldSeconds; }
 
 /// A land's row of st_rascal, found by its `domain_id`; blank (every yield 0) for a land that the table lacks.
-inline JsonRow landRow(const DataTable& table, int domain) {
-  for (const JsonRow& row : table)
-    if (row.integer("domain_id") == domain) return row;
-  return JsonRow();
-}
+inline JsonRow landRow(const DataTable& table, int domain) { return table.rowWhere("domain_id", domain); }
 
 }  // namespace occupation

@@ -12,6 +12,7 @@
 #include "net/msg/guild.pb.h"
 #include "net/msg/pet.pb.h"
 #include "net/msg/prop.pb.h"
+#include "tests/harness/SampleItems.h"
 #include "tests/harness/game/VeteranOnServer.h"
 
 using namespace testing;
@@ -19,9 +20,6 @@ using namespace err_msg;
 
 namespace {
 
-constexpr int kBundle = 30051;
-constexpr int kOldChest = 30052;
-constexpr int kBrassKey = 30053;
 constexpr int kLuckyTicket = 30041;
 
 /// The server's side of the bag: each request is checked against the tables and what the player holds, and a refusal

@@ -6,6 +6,7 @@
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/handbook.pb.h"
 #include "net/msg/hold_pet.pb.h"
+#include "tests/harness/SampleItems.h"
 #include "tests/harness/StageTest.h"
 #include "tests/harness/game/Caller.h"
 
@@ -136,8 +137,6 @@ TEST_F(Collection, TheFeaturedPrizeAndTriesFollowTheirLimits) {
 }  // namespace
 
 namespace {
-
-constexpr int kLostBoar = 6016;
 
 class CollectionBook : public Collection {
 protected:

@@ -3,6 +3,7 @@
 #include "net/msg/error_message.pb.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/pet_prop_shop.pb.h"
+#include "tests/harness/SampleItems.h"
 #include "tests/harness/game/VeteranOnServer.h"
 
 using namespace testing;
@@ -14,7 +15,6 @@ constexpr int kSecondsPerDay = 86'400;
 // The feed tab's first rows: ten apples for 10 diamonds, twice a day, and one tart for 5, five times a day.
 constexpr int kApples = 7;
 constexpr int kTart = 8;
-constexpr int kApple = 30081;
 constexpr int kTartItem = 30082;
 /// The feed tab's shop allows three purchases a day at VIP level 0, and one more for each level.
 constexpr int kVip0Limit = 3;

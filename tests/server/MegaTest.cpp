@@ -5,6 +5,7 @@
 #include "net/msg/mega_relic.pb.h"
 #include "net/msg/pet.pb.h"
 #include "net/msg/tollgate.pb.h"
+#include "tests/harness/SampleItems.h"
 #include "tests/harness/game/VeteranOnServer.h"
 
 using namespace testing;
@@ -12,11 +13,6 @@ using namespace pro_mega_relic;
 
 namespace {
 
-constexpr int kKilnstripe = 6003;
-constexpr int kPrimeKilnstripe = 6103;
-constexpr int kWickpaw = 6001;
-constexpr int kTindertail = 6004;
-constexpr int kMoonseed = 30020;
 constexpr int kGold = 850'000;
 // The Kilnstripe chain: win a key stage, win at a gym, hold three Moonseeds, win the chain's last stage.
 constexpr int kFirstMission = 101;

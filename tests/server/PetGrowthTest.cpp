@@ -5,6 +5,7 @@
 #include "net/msg/error_message.pb.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/pet.pb.h"
+#include "tests/harness/SampleItems.h"
 #include "tests/harness/game/VeteranOnServer.h"
 
 using namespace testing;
@@ -18,14 +19,9 @@ constexpr int kGold = 850'000;
 constexpr int kDiamonds = 9'000;
 constexpr int kPool = 120'000;
 constexpr int kTonics = 300;
-constexpr int kMoonseed = 30020;
 constexpr int kCrystal = 30025;
-constexpr int kRadiantCrystal = 30026;
-constexpr int kSunstone = 30030;
-constexpr int kApple = 30081;
 constexpr int kHoneyRoast = 30083;
 constexpr int kCake = 30087;
-constexpr int kYarn = 30091;
 /// A team pet at level 60 needs this much to reach 61.
 constexpr int kLevel60Exp = 8'440;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "login/update/AddressPolicy.h"
+#include "net/AddressPolicy.h"
 
 /// One blocking download that streams, for files too large for the engine's HTTP client. A value, for any one thread.
 struct Transfer {

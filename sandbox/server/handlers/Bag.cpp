@@ -95,9 +95,8 @@ struct Yield {
 
 Yield yieldOf(int quality) {
   static const DataTable table("AllData/st_equip_decompose.json");
-  for (const JsonRow& row : table)
-    if (row.integer("quality") == quality) return {row.integer("prop_id"), row.integer("prop_number")};
-  return {};
+  const JsonRow row = table.rowWhere("quality", quality);
+  return {row.integer("prop_id"), row.integer("prop_number")};
 }
 
 /// A piece that is worn or unknown is left out; the reply has no result code to refuse with.

@@ -56,10 +56,7 @@ std::tm localCalendar(std::int64_t now) {
 
 int featuredPet(std::int64_t now) {
   const int weekday = localCalendar(now).tm_wday;
-  for (const JsonRow& row : DataTable("AllData/st_catch_day.json")) {
-    if (row.integer("weekday") == weekday) return row.integer("pet_id");
-  }
-  return 0;
+  return DataTable("AllData/st_catch_day.json").rowWhere("weekday", weekday).integer("pet_id");
 }
 
 struct Standing {

@@ -42,10 +42,7 @@ constexpr int kRefused = 2;
 
 int activationItem(int petId) {
   static const DataTable table("AllData/st_pet_handbook.json");
-  for (const JsonRow& row : table) {
-    if (row.integer("pet_id") == petId) return row.integer("prop_id");
-  }
-  return 0;
+  return table.rowWhere("pet_id", petId).integer("prop_id");
 }
 
 pro_handbook::SActiveHandBookPet activate(Turn& turn, const pro_handbook::CActiveHandBookPet& request) {

@@ -105,29 +105,31 @@ void give(Turn& turn, int rewardType, int itemId, int number) {
   grant(turn, reward);
 }
 
+/// A day's gift, free or bought, once each: a late day costs a fee in diamonds on top of the price.
+bool takeGift(Turn& turn, int dayIndex, bool buying) {
+  int lateFee = 0;
+  const LegendGift* gift = giftOnOffer(turn, dayIndex, lateFee);
+  const auto& taken = buying ? turn.player.legend_bought() : turn.player.legend_claimed();
+  if (!gift || holds(taken, dayIndex)) return false;
+  if (!spend(turn.player, MONEY_DIAMOND, (buying ? gift->item_buy_price : 0) + lateFee)) return false;
+  if (buying) {
+    turn.player.add_legend_bought(dayIndex);
+  } else {
+    turn.player.add_legend_claimed(dayIndex);
+  }
+  give(turn, reward_type_prop, gift->item_id, buying ? gift->item_buy_number : gift->item_get_number);
+  return true;
+}
+
 SZorvathGifeGetReward claimGift(Turn& turn, const CZorvathGifeGetReward& request) {
   SZorvathGifeGetReward reply;
-  reply.set_result(kRefused);
-  int lateFee = 0;
-  const LegendGift* gift = giftOnOffer(turn, request.day_index(), lateFee);
-  if (!gift || holds(turn.player.legend_claimed(), request.day_index())) return reply;
-  if (!spend(turn.player, MONEY_DIAMOND, lateFee)) return reply;
-  turn.player.add_legend_claimed(request.day_index());
-  give(turn, reward_type_prop, gift->item_id, gift->item_get_number);
-  reply.set_result(kSuccess);
+  reply.set_result(takeGift(turn, request.day_index(), false) ? kSuccess : kRefused);
   return reply;
 }
 
 SZorvathGifeBuyReward buyGift(Turn& turn, const CZorvathGifeBuyReward& request) {
   SZorvathGifeBuyReward reply;
-  reply.set_result(kRefused);
-  int lateFee = 0;
-  const LegendGift* gift = giftOnOffer(turn, request.day_index(), lateFee);
-  if (!gift || holds(turn.player.legend_bought(), request.day_index())) return reply;
-  if (!spend(turn.player, MONEY_DIAMOND, gift->item_buy_price + lateFee)) return reply;
-  turn.player.add_legend_bought(request.day_index());
-  give(turn, reward_type_prop, gift->item_id, gift->item_buy_number);
-  reply.set_result(kSuccess);
+  reply.set_result(takeGift(turn, request.day_index(), true) ? kSuccess : kRefused);
   return reply;
 }
 

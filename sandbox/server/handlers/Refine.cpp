@@ -32,10 +32,8 @@ struct RefineYield {
 
 RefineYield refineYield(int reachedLevel) {
   static const DataTable yields("AllData/st_equip_refine.json");
-  for (const JsonRow& row : yields)
-    if (row.integer("refine_level") == reachedLevel)
-      return {row.integer("gold_coin"), row.integer("prop_id"), row.integer("prop_number")};
-  return {};
+  const JsonRow row = yields.rowWhere("refine_level", reachedLevel);
+  return {row.integer("gold_coin"), row.integer("prop_id"), row.integer("prop_number")};
 }
 
 /// The spare copies that a fifth step eats must be exactly as many as it needs, each a different one that may be eaten.

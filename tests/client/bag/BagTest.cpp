@@ -11,6 +11,7 @@
 #include "net/msg/equipchip.pb.h"
 #include "net/msg/prop.pb.h"
 #include "pets/PetStrenthPulic.h"
+#include "tests/harness/SampleItems.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/PetBagFullAlert.h"
 #include "ui/RewardAlert.h"
@@ -23,11 +24,7 @@ using namespace testing;
 
 namespace {
 
-constexpr int kBundle = 30051;
 constexpr int kGoldPurse = 30054;
-constexpr int kOldChest = 30052;
-constexpr int kBrassKey = 30053;
-constexpr int kKeepsake = 30057;
 constexpr int kRefiningDust = 30106;
 constexpr double kMenuSeconds = 1;
 

@@ -13,6 +13,7 @@
 #include "net/msg/equip.pb.h"
 #include "net/msg/pet.pb.h"
 #include "net/msg/prop.pb.h"
+#include "tests/harness/SampleItems.h"
 #include "tests/harness/game/GameTest.h"
 #include "tests/harness/game/Holdings.h"
 #include "ui/QorEventCenter.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr int kRefinable = 20511;
 constexpr int kFirstGradeSandals = 20113;
 constexpr int kSmithsHammer = 30105;
-constexpr int kKeepsake = 30057;
 // The level-up row of grade 1: a hundred times its price of 80 in gold, and two hammers.
 constexpr int kSandalsGold = 8'000;
 constexpr int kSandalsHammers = 2;

@@ -277,10 +277,7 @@ TEST_F(Chat, AFightSharedInChatOpensItsCardAndPlaysAgain) {
   ASSERT_TRUE(isOpen<CCGamePKLayer>());
   EXPECT_FALSE(isOpen<RePlayerChat>());
   watchBattle(*this);
-  const char* exit = window<CCGamePKLayer>()->isWin() ? "Button_TuiChu" : "Button_2";
-  ASSERT_TRUE(advanceUntil([&] { return canTap(exit); }));
-  advance(2);
-  tap(exit);
+  ASSERT_NO_FATAL_FAILURE(leaveBattleReport(*this));
   ASSERT_TRUE(advanceUntil([this] { return !isOpen<CCGamePKLayer>() && isOpen<RePlayerChat>(); }));
   tap("Button_51");
   EXPECT_EQ(RePlayerChat::openCard(), nullptr);

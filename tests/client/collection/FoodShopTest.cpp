@@ -8,6 +8,7 @@
 #include "net/msg/pet_prop_shop.pb.h"
 #include "pets/PetStrengthWeiYang.h"
 #include "profile/RoleXxLayer.h"
+#include "tests/harness/SampleItems.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/RewardAlert.h"
 
@@ -19,7 +20,6 @@ using testing::Not;
 // The feed tab's shop begins with ten apples for 10 diamonds, twice a day, then one tart for 5, five times a day.
 constexpr int kApples = 7;
 constexpr int kTart = 8;
-constexpr int kApple = 30081;
 constexpr int kFirstToys = 1;
 /// The feed tab's shop allows three purchases a day at VIP level 0.
 constexpr int kVip0Limit = 3;

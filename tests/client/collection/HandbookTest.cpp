@@ -11,6 +11,7 @@
 #include "engine/ui/Widgets.h"
 #include "net/msg/handbook.pb.h"
 #include "pets/PetDetailLayer.h"
+#include "tests/harness/SampleItems.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/RewardAlert.h"
 #include "ui/VIPAndDiamondAlert.h"
@@ -22,7 +23,6 @@ using testing::Not;
 
 constexpr int kFieldNotes = 30035;
 constexpr int kOwnedPet = 6001;
-constexpr int kLostBoar = 6016;
 
 class Handbook : public GameTest {
 protected:

@@ -15,6 +15,7 @@
 #include "net/msg/pet.pb.h"
 #include "pets/PetChooseLayer.h"
 #include "stages/StageChecks.h"
+#include "tests/harness/SampleItems.h"
 #include "tests/harness/game/Battles.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/CCUpgradeLayer.h"
@@ -26,15 +27,10 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-constexpr int kMoonseed = 30020;
-constexpr int kKilnstripe = 6003;
-constexpr int kPrimeKilnstripe = 6103;
 constexpr int kMegaKilnstripe = 6203;
 /// Its waves last long enough for a super skill fired as soon as it is ready to end before the wave does.
 constexpr int kToughStage = 10048;
 constexpr int kLochwarden = 6009;
-constexpr int kWickpaw = 6001;
-constexpr int kTindertail = 6004;
 constexpr int kFirstGym = 50001;
 
 class Mega : public GameTest {

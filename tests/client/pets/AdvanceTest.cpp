@@ -2,13 +2,12 @@
 #include "data/PetAdvanceManager.h"
 #include "pets/PetStrengthJinjie.h"
 #include "tests/client/pets/GrowthTabsTest.h"
+#include "tests/harness/SampleItems.h"
 
 using namespace testing;
 
 namespace {
 
-constexpr int kRadiantCrystal = 30026;
-constexpr int kGrowthCrystal = 30025;
 constexpr int kFirstElementStone = 30011;
 constexpr int kLastElementStone = 30017;
 /// Seated first in the veteran's team, at advance 5: its next step asks for two kinds of items.

@@ -2,6 +2,7 @@
 #include "data/GlobalUserInfo.h"
 #include "pets/PetStrengthTuPo.h"
 #include "tests/client/pets/GrowthTabsTest.h"
+#include "tests/harness/SampleItems.h"
 
 using namespace testing;
 
@@ -13,7 +14,6 @@ constexpr int kBreakLevel = 70;
 constexpr int kBreaker = 6012;
 /// Seated first, with four stars: far from the strive that the first break asks.
 constexpr int kTeamLeader = 6009;
-constexpr int kSunstone = 30030;
 
 PlayerSetup breaker() { return veteran().withLevel(kBreakLevel); }
 

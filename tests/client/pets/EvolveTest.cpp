@@ -2,12 +2,12 @@
 #include "engine/armature/Armature.h"
 #include "pets/PetStrengthJinhua.h"
 #include "tests/client/pets/GrowthTabsTest.h"
+#include "tests/harness/SampleItems.h"
 
 using namespace testing;
 
 namespace {
 
-constexpr int kMoonseed = 30020;
 /// A line of three forms: the first evolves at level 11 for 3 moonseeds and 3,000 gold, the second at 22 for 10 and 15,000.
 constexpr int kFirstForm = 6001;
 constexpr int kSecondForm = 6002;

@@ -11,6 +11,7 @@
 #include "net/msg/pet.pb.h"
 #include "pets/PetStrengthWeiYang.h"
 #include "tests/client/pets/PetCareTest.h"
+#include "tests/harness/SampleItems.h"
 #include "ui/cells/RewardCell.h"
 
 using namespace testing;
@@ -18,7 +19,6 @@ using growth::kBirthdayCake;
 
 namespace {
 
-constexpr int kApple = 30081;
 constexpr int kTart = 30082;
 constexpr int kRoast = 30083;
 constexpr int kFeedingsAtVip0 = 10;

@@ -10,6 +10,7 @@
 #include "pets/PetDetailLayer.h"
 #include "pets/PetDetailRows.h"
 #include "pets/PetStrenthPulic.h"
+#include "tests/harness/SampleItems.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/DiaoLuoLayer.h"
@@ -19,7 +20,6 @@ using namespace testing;
 
 namespace {
 
-constexpr int kWickpaw = 6001;  // the first form of a family of three
 constexpr Color kGreyName{122, 122, 122};
 constexpr Color kActiveTrait{255, 237, 116};
 constexpr Color kInactiveTrait{158, 158, 158};

@@ -3,13 +3,13 @@
 #include "net/msg/pet.pb.h"
 #include "pets/PetStrengthWanShua.h"
 #include "tests/client/pets/PetCareTest.h"
+#include "tests/harness/SampleItems.h"
 #include "ui/cells/RewardCell.h"
 
 using namespace testing;
 
 namespace {
 
-constexpr int kYarn = 30091;  // 10 bond, tripled up to bond level 20
 constexpr int kBear = 30093;  // 80 bond, tripled up to bond level 80
 
 /// Every pet's bond.

@@ -3,6 +3,7 @@
 #include "data/PetGrowthRules.h"
 #include "pets/PetStrengthHuanyuan.h"
 #include "tests/client/pets/GrowthTabsTest.h"
+#include "tests/harness/SampleItems.h"
 #include "ui/RewardAlert.h"
 #include "ui/WindowTags.h"
 
@@ -10,7 +11,6 @@ using namespace testing;
 
 namespace {
 
-constexpr int kGrowthCrystal = 30025;
 /// Seated first in the veteran's team, at level 60 and advance 5.
 constexpr int kTeamLeader = 6009;
 constexpr int kFreeKit = 6001;

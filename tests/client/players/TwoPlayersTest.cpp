@@ -63,10 +63,7 @@ protected:
   void watchToTheEnd() {
     ASSERT_TRUE(advanceUntil([] { return runningBattle() != nullptr; }));
     watchBattle(*this);
-    const char* exit = runningBattle()->isWin() ? "Button_TuiChu" : "Button_2";
-    ASSERT_TRUE(advanceUntil([&] { return canTap(exit); })) << dialogText();
-    advance(2);
-    tap(exit);
+    ASSERT_NO_FATAL_FAILURE(leaveBattleReport(*this));
   }
 
   /// Each row of the arena's record shares its own fight.

@@ -61,10 +61,7 @@ protected:
   void fightAndReturn() {
     ASSERT_TRUE(advanceUntil([] { return runningBattle() != nullptr; }));
     watchBattle(*this);
-    const char* exit = runningBattle()->isWin() ? "Button_TuiChu" : "Button_2";
-    ASSERT_TRUE(advanceUntil([&] { return canTap(exit); })) << dialogText();
-    advance(2);
-    tap(exit);
+    ASSERT_NO_FATAL_FAILURE(leaveBattleReport(*this));
     ASSERT_TRUE(advanceUntil([] { return CCPvPLayer::running() && CCPvPLayer::running()->isVisible(); }));
     advance(1);
   }

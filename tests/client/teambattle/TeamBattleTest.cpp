@@ -91,10 +91,7 @@ protected:
     ASSERT_TRUE(advanceUntil([] { return runningBattle() != nullptr; }));
     EXPECT_FALSE(map().isVisible());
     watchBattle(*this);
-    const char* exit = runningBattle()->isWin() ? "Button_TuiChu" : "Button_2";
-    ASSERT_TRUE(advanceUntil([&] { return canTap(exit); })) << dialogText();
-    advance(2);
-    tap(exit);
+    ASSERT_NO_FATAL_FAILURE(leaveBattleReport(*this));
     ASSERT_TRUE(advanceUntil([this] { return CCTeamBattleLayer::running() && map().isVisible(); }));
     advance(1);
   }

@@ -60,10 +60,7 @@ protected:
   /// Plays the battle that is running, and comes back to the tower.
   void fight() {
     playBattle(*this);
-    const char* exit = runningBattle()->isWin() ? "Button_TuiChu" : "Button_2";
-    ASSERT_TRUE(advanceUntil([&] { return canTap(exit); })) << dialogText();
-    advance(2);
-    tap(exit);
+    ASSERT_NO_FATAL_FAILURE(leaveBattleReport(*this));
     advance(1);
     ASSERT_TRUE(isOpen<CCTowerLayer>());
   }

@@ -3,6 +3,7 @@
 #include "engine/ui/ScrollView.h"
 #include "net/msg/common.pb.h"
 #include "tests/client/ui/KitTest.h"
+#include "tests/harness/SampleItems.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/DiaoLuoLayer.h"
 #include "ui/PopScrollWindow.h"
@@ -116,7 +117,6 @@ protected:
 };
 
 TEST_F(DropSources, OnlyTheFirstThreeKeyStagesAreListed) {
-  constexpr int kMoonseed = 30020, kApple = 30081, kGrowthCrystal = 30025;
   DiaoLuoLayer::show(reward_type_prop, kMoonseed, 2);
   EXPECT_THAT(listed(), ElementsAre(nameOf(10010), nameOf(10013), nameOf(10016)));
   for (const char* absent : {"Image_tishi", "Image_tishi2", "Image_tishi3", "Label_cishu"})

@@ -8,6 +8,7 @@
 #include "battle_view/StoryOverlay.h"
 #include "engine/core/Clock.h"
 #include "tests/harness/Stage.h"
+#include "tests/harness/game/Game.h"
 
 namespace {
 
@@ -51,4 +52,12 @@ void playBattle(Stage& stage, const std::function<void()>& meanwhile) {
       if (runningBattle()->m_ourPets[soleId]->m_superSkillReady) tapCard(stage, soleId);
     }
   });
+}
+
+void leaveBattleReport(Game& game) {
+  ASSERT_TRUE(runningBattle()) << "no battle is running";
+  const char* exit = runningBattle()->isWin() ? "Button_TuiChu" : "Button_2";
+  ASSERT_TRUE(game.advanceUntil([&] { return game.canTap(exit); })) << game.dialogText();
+  game.advance(2);
+  game.tap(exit);
 }

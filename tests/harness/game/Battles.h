@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class Game;
 class Stage;
 
 /// Taps the card of one of our fighters, without waiting afterwards.
@@ -16,3 +17,6 @@ void tapStory(Stage& stage);
 void playBattle(Stage& stage, const std::function<void()>& meanwhile = {});
 /// The same without a super skill.
 void watchBattle(Stage& stage, const std::function<void()>& meanwhile = {});
+/// Leaves the report of a battle that has been decided by its exit, the one after a win or the one after a loss, once the report
+/// offers it and two seconds have passed, as for a player who reads it.
+void leaveBattleReport(Game& game);

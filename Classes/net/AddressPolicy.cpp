@@ -1,4 +1,4 @@
-#include "login/update/AddressPolicy.h"
+#include "net/AddressPolicy.h"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
