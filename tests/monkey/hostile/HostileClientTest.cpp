@@ -44,15 +44,48 @@ bool isPastTheDoor(const std::set<int>& verdicts) {
   return verdicts.size() > 1 || verdicts.contains(err_msg::SUCCESS) || verdicts.contains(kNoVerdict);
 }
 
+template <typename Records, typename Id>
+std::vector<int> idsOf(const Records& records, Id id) {
+  std::vector<int> ids;
+  for (const auto& record : records) ids.push_back(id(record));
+  return ids;
+}
+
+/// What the liar owns and can see: his pets, pieces, items, mails, tasks, guild and land, and another player. The more
+/// particular words come first, since the first that a field's name contains is taken.
+Holdings holdingsOf(const sandbox::Player& liar, const sandbox::Player& other) {
+  Holdings owned;
+  std::vector<int> kinds = idsOf(liar.pets(), [](const pro_pet::PetInfo& pet) { return pet.config_id(); });
+  for (const auto& [item, count] : liar.items()) kinds.push_back(item);
+  owned.add("config", kinds);
+  owned.add("equip", idsOf(liar.equips(), [](const pro_equip::EquipInfo& piece) { return piece.equip_id(); }));
+  const std::vector<int> pets = idsOf(liar.pets(), [](const pro_pet::PetInfo& pet) { return pet.pet_id(); });
+  owned.add("pet", pets);
+  owned.add("follower", pets);
+  std::vector<int> items;
+  for (const auto& [item, count] : liar.items()) items.push_back(item);
+  owned.add("prop", items);
+  owned.add("item", items);
+  owned.add("mail", idsOf(liar.mails(), [](const sandbox::StoredMail& mail) { return mail.mail_id(); }));
+  owned.add("mission", idsOf(liar.tasks(), [](const pro_mission::MissionInfo& task) { return task.mission_id(); }));
+  owned.add("guild", {liar.info().guild_id()});
+  owned.add("domain", {liar.land().domain_id()});
+  owned.add("area", {liar.land().domain_id()});
+  for (const char* word : {"player", "account", "friend", "target", "role"})
+    owned.add(word, {other.info().player_id(), liar.info().player_id()});
+  return owned;
+}
+
 /// The harness fails the test when the server dies, or ends with a sanitizer's report.
 class HostileClient : public testing::Test {
 protected:
   /// `before`, where given, runs before each command.
   void sendEverything(Caller& caller, Malice malice, const std::function<void()>& before = {}) {
+    const Holdings owned = holdingsOf(server.player("ann"), bob);
     for (const int command : clientCommands()) {
       if (before) before();
       trail::add(game_cmd::GameCmd_Name(command) + ", " + nameOf(malice));
-      caller.sendBytes(sandbox::encodeFrame(command, hostileBody(command, malice, dice)));
+      caller.sendBytes(sandbox::encodeFrame(command, hostileBody(command, malice, dice, owned)));
       for (const sandbox::Frame& frame : caller.frames()) verdicts[command].insert(verdictOf(frame));
     }
   }
@@ -63,6 +96,7 @@ protected:
   Dice dice{hostileSeed()};
   SandboxServer server{Stage::kStartTime};
   const sandbox::Player ann = server.create("ann", sandbox::VETERAN);
+  const sandbox::Player bob = server.create("bob", sandbox::NEWCOMER);
   /// For each command sent, the verdicts of all that came back before the next.
   std::map<int, std::set<int>> verdicts;
 };
