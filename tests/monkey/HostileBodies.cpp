@@ -28,8 +28,13 @@ constexpr int kExtreme[] = {-1, INT_MIN, INT_MAX, kUnknownId};
 struct Liar {
   Malice malice;
   Dice& dice;
+  const Holdings& owned;
 
-  int number() const {
+  int number(const FieldDescriptor* field) const {
+    const std::vector<int>* ids = owned.idsFor(field->name());
+    const bool isPlausible =
+        malice != Malice::Negative && malice != Malice::Lowest && malice != Malice::Highest && malice != Malice::Unknown;
+    if (isPlausible && ids && !ids->empty() && !dice.oneIn(4)) return dice.pick(*ids);
     switch (malice) {
       case Malice::Negative: return -1;
       case Malice::Lowest: return INT_MIN;
@@ -66,7 +71,7 @@ struct Liar {
       (fields.*(field->is_repeated() ? add : set))(&message, field, value);
     };
     const bool isVerdict = depth == 0 && (field->name() == "ret" || field->name() == "result");
-    const int value = isVerdict ? 0 : number();
+    const int value = isVerdict ? 0 : number(field);
     const std::int64_t wide = value == INT_MAX ? INT64_MAX : value == INT_MIN ? INT64_MIN : value;
 
     switch (field->cpp_type()) {
@@ -108,6 +113,13 @@ std::string noise(Dice& dice) {
 
 }  // namespace
 
+const std::vector<int>* Holdings::idsFor(const std::string& fieldName) const {
+  for (const auto& [word, ids] : idsByWord) {
+    if (fieldName.find(word) != std::string::npos) return &ids;
+  }
+  return nullptr;
+}
+
 const char* nameOf(Malice malice) {
   constexpr const char* kNames[] = {"empty", "truncated", "random", "negative", "lowest", "highest", "unknown", "mixed"};
   return kNames[static_cast<int>(malice)];
@@ -116,12 +128,12 @@ const char* nameOf(Malice malice) {
 std::vector<int> serverCommands() { return commandsFrom('S'); }
 std::vector<int> clientCommands() { return commandsFrom('C'); }
 
-std::string hostileBody(int command, Malice malice, Dice& dice) {
+std::string hostileBody(int command, Malice malice, Dice& dice, const Holdings& owned) {
   if (malice == Malice::Empty) return {};
   const std::unique_ptr<Message> message = createMessage(command);
   if (malice == Malice::Random || !message) return noise(dice);
 
-  Liar{malice, dice}.fill(*message);
+  Liar{malice, dice, owned}.fill(*message);
   std::string body = message->SerializePartialAsString();
   if (malice == Malice::Truncated && !body.empty()) body.resize(dice.below(body.size()));
   return body;

@@ -7,6 +7,7 @@
 
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPkOverLayer.h"
+#include "data/Config.h"
 #include "data/Language.h"
 #include "engine/ui/Widget.h"
 #include "hub/MainLayer.h"
@@ -59,8 +60,7 @@ int Monkey::play(int steps) {
     if (hasFailed() || !isAtRest()) continue;
     if (std::exchange(m_isBehind, false)) {
       note("log in again, since a reply was lost");
-      m_game.launch();
-      m_game.logIn();
+      logInAgain();
       continue;
     }
     note("compare with a fresh login");
@@ -103,8 +103,19 @@ void Monkey::restart() {
   note("the game has ended; start it again");
   m_stepsAway = 0;
   m_isBehind = false;
+  logInAgain();
+}
+
+void Monkey::setChannel(int channel) {
+  m_channel = channel;
+  Config::getInstence()->setSDK_platform(channel);
+}
+
+/// A launch starts afresh on the package's own channel, and logs in on it, as the first login did.
+void Monkey::logInAgain() {
   m_game.launch();
   m_game.logIn();
+  if (m_channel) Config::getInstence()->setSDK_platform(*m_channel);
 }
 
 void Monkey::tapWidget() { m_game.tapAt(chooseTarget("tap")); }

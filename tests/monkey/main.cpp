@@ -34,8 +34,8 @@ void liveOneLife(const std::string& player, int channel, int day, unsigned seed,
   engine::clock::setWallTime(Stage::kStartTime + day * kSecondsInADay);
   Config::getInstence()->setSDK_platform(kChannelOwnPayPage);
   game.start(kPlayers.at(player));
-  Config::getInstence()->setSDK_platform(channel);
   Monkey monkey(game, seed);
+  monkey.setChannel(channel);
   tally.steps += monkey.play(steps);
   tally.repliesLost += monkey.repliesLost();
   tally.searches += monkey.searches();

@@ -54,7 +54,7 @@ void AssetsManager::update() {
   m_version = m_versionFileUrl;
   const bool isDownloaded = settings().getString(m_keys.downloaded) == m_version;
 
-  Transfer transfer{m_packageUrl, AddressPolicy::ofPackage()};
+  Transfer transfer{.url = m_packageUrl, .policy = AddressPolicy::ofPackage(), .stallSeconds = m_stallSeconds};
   m_worker = std::jthread([this, transfer, storagePath = m_storagePath, isDownloaded](std::stop_token stop) mutable {
     transfer.stop = std::move(stop);
     const std::optional<ErrorCode> error = work(transfer, storagePath, isDownloaded);

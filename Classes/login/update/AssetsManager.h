@@ -6,8 +6,7 @@
 #include "engine/core/Ref.h"
 #include "login/update/Mailbox.h"
 #include "login/update/StoredNames.h"
-
-struct Transfer;
+#include "login/update/Transfer.h"
 
 namespace Qor {
 
@@ -41,6 +40,8 @@ public:
   /// For `checkUpdate` alone; 0 is none.
   unsigned getConnectionTimeout() const { return m_connectionTimeout; }
   void setConnectionTimeout(unsigned seconds) { m_connectionTimeout = seconds; }
+  /// How long a package may bring no byte before its download fails as the network's fault; 0 waits for ever.
+  void setStallTimeout(unsigned seconds) { m_stallSeconds = seconds; }
 
 private:
   class Helper;
@@ -69,6 +70,7 @@ private:
   std::string m_versionFileUrl;
   VersionCodeKeys m_keys;
   unsigned m_connectionTimeout = 0;
+  unsigned m_stallSeconds = Transfer::kStallSeconds;
   AssetsManagerDelegateProtocol* m_delegate = nullptr;
   Mailbox<Message> m_mailbox;
   engine::RefPtr<engine::Ref> m_drain;

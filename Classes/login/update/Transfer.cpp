@@ -40,6 +40,8 @@ int onProgress(void* data, curl_off_t total, curl_off_t received, curl_off_t, cu
 void configure(Context& context) {
   engine::http::setSharedOptions(context.handle);
   curl_easy_setopt(context.handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(context.transfer.connectSeconds));
+  curl_easy_setopt(context.handle, CURLOPT_LOW_SPEED_LIMIT, context.transfer.stallSeconds > 0 ? 1L : 0L);
+  curl_easy_setopt(context.handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(context.transfer.stallSeconds));
   curl_easy_setopt(context.handle, CURLOPT_WRITEFUNCTION, onBytes);
   curl_easy_setopt(context.handle, CURLOPT_WRITEDATA, &context);
   curl_easy_setopt(context.handle, CURLOPT_NOPROGRESS, 0L);

@@ -9,6 +9,8 @@
 
 /// One blocking download that streams, for files too large for the engine's HTTP client. A value, for any one thread.
 struct Transfer {
+  static constexpr unsigned kStallSeconds = 30;
+
   struct Result {
     int code = 0;     ///< libcurl's. An error page that arrives whole counts as 0.
     long status = 0;  ///< HTTP's.
@@ -23,7 +25,10 @@ struct Transfer {
   std::string url;
   AddressPolicy policy;
   unsigned connectSeconds = 0;  ///< 0 is no limit of our own.
-  std::stop_token stop = {};    ///< Heard within a second.
+  /// A transfer that brings no byte for this long has stalled, and fails; a large package may take as long as it likes
+  /// otherwise. 0 waits for ever.
+  unsigned stallSeconds = kStallSeconds;
+  std::stop_token stop = {};  ///< Heard within a second.
   /// The percentage stays 0 while the length is unknown.
   std::function<void(int percent)> onProgress = nullptr;
 };

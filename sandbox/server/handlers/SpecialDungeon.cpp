@@ -1,5 +1,6 @@
-// The special dungeon: one stage that a player may enter a few times while its activity runs. Its entries are stage entries,
-// checked as those are; this file only counts them. The client never counts an attempt itself, so nothing here is mirrored.
+// The special dungeon: one stage that a player may fight a few times while its activity runs. Its entries and sweeps are the
+// stage's, checked as those are; this file only counts them. The client never counts an attempt itself, so nothing here is
+// mirrored.
 
 #include "sandbox/server/handlers/SpecialDungeon.h"
 
@@ -51,18 +52,19 @@ pro_active::SGetTollgateActiveNum attemptsOfRun(Turn& turn) {
 
 }  // namespace
 
-err_msg::Result mayAttemptSpecialDungeon(const Turn& turn, int stageId) {
+err_msg::Result mayAttemptSpecialDungeon(const Turn& turn, int stageId, int attempts) {
   const std::optional<Dungeon> dungeon = runningDungeon(turn.now);
   if (!dungeon || dungeon->stageId != stageId) return err_msg::SUCCESS;
-  return attemptsUsed(turn.player, *dungeon) < dungeon->times ? err_msg::SUCCESS : err_msg::NO_ELITE_TIMES;
+  const int left = dungeon->times - attemptsUsed(turn.player, *dungeon);
+  return attempts <= left ? err_msg::SUCCESS : err_msg::NO_ELITE_TIMES;
 }
 
-void countSpecialDungeonAttempt(Turn& turn, int stageId) {
+void countSpecialDungeonAttempts(Turn& turn, int stageId, int attempts) {
   const std::optional<Dungeon> dungeon = runningDungeon(turn.now);
   if (!dungeon || dungeon->stageId != stageId) return;
   const int used = attemptsUsed(turn.player, *dungeon);
   turn.player.set_dungeon_run(dungeon->run.begin);
-  turn.player.set_dungeon_attempts(used + 1);
+  turn.player.set_dungeon_attempts(used + attempts);
 }
 
 void addSpecialDungeonRoutes(Routes& routes) { routes.on(game_cmd::CGetTollgateActiveNum, attemptsOfRun); }

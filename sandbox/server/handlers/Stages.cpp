@@ -67,7 +67,7 @@ SBeginTollgate beginStage(Turn& turn, const CBeginTollgate& request) {
   if (const err_msg::Result refusal = mayEnter(turn, stage.tollgateId)) return answer<SBeginTollgate>(refusal);
   if (const err_msg::Result refusal = mayAttemptSpecialDungeon(turn, stage.tollgateId)) return answer<SBeginTollgate>(refusal);
   if (!spend(turn.player, MONEY_ENERGY, stage.useEnergy)) return answer<SBeginTollgate>(err_msg::LACK_OF_ENERGY);
-  countSpecialDungeonAttempt(turn, stage.tollgateId);
+  countSpecialDungeonAttempts(turn, stage.tollgateId);
   pushBalance(turn, MONEY_ENERGY);
 
   auto reply = answer<SBeginTollgate>(err_msg::SUCCESS);

@@ -9,6 +9,7 @@
 #include "sandbox/server/game/StageProgress.h"
 #include "sandbox/server/handlers/Features.h"
 #include "sandbox/server/handlers/Mega.h"
+#include "sandbox/server/handlers/SpecialDungeon.h"
 
 namespace sandbox {
 namespace {
@@ -17,7 +18,8 @@ using namespace pro_tollgate;
 
 int fieldOf(int stageId, EnumTollgate field) { return CGlodalTollgate::GetInstance()->GetDataEx(field, stageId); }
 
-err_msg::Result maySweep(const Player& player, int stageId, int rounds) {
+err_msg::Result maySweep(const Turn& turn, int stageId, int rounds) {
+  const Player& player = turn.player;
   if (rounds < 1 || rounds > kMostSweepRounds) return err_msg::FAILUE;
   const TollgateInfo& record = progressOn(player, stageId);
   if (record.max_star() < kMostStars) return err_msg::NOT_GET_3STAR;
@@ -25,6 +27,7 @@ err_msg::Result maySweep(const Player& player, int stageId, int rounds) {
   if (type != kFBNormal && type != kFBElite) return err_msg::ERROR_TOLLGATE_ID;
   if (rounds > 1 && player.info().vip_level() == 0) return err_msg::ERROR_VIP_LEVEL;
   if (type == kFBElite && record.play_times() + rounds > kEliteAttemptsADay) return err_msg::NO_ELITE_TIMES;
+  if (const err_msg::Result refusal = mayAttemptSpecialDungeon(turn, stageId, rounds)) return refusal;
   return player.progress().sweep_times() < rounds ? err_msg::LACK_OF_SWEEP_TIMES : err_msg::SUCCESS;
 }
 
@@ -56,13 +59,14 @@ void payForRound(Turn& turn, int stageId) {
 SSweepTollgate sweep(Turn& turn, const CSweepTollgate& request) {
   const int stageId = request.tollgate_id();
   const int rounds = request.sweep_times();
-  if (const err_msg::Result refusal = maySweep(turn.player, stageId, rounds)) return answer<SSweepTollgate>(refusal);
+  if (const err_msg::Result refusal = maySweep(turn, stageId, rounds)) return answer<SSweepTollgate>(refusal);
   if (!spend(turn.player, MONEY_ENERGY, rounds * fieldOf(stageId, Enum_use_energy)))
     return answer<SSweepTollgate>(err_msg::LACK_OF_ENERGY);
   pushBalance(turn, MONEY_ENERGY);
 
   STollgateList& progress = *turn.player.mutable_progress();
   progress.set_sweep_times(progress.sweep_times() - rounds);
+  countSpecialDungeonAttempts(turn, stageId, rounds);
   TollgateInfo& record = recordFor(turn.player, stageId);
   record.set_play_times(record.play_times() + rounds);
   const bool elite = CGlodalTollgate::GetInstance()->isElite(stageId);

@@ -7,6 +7,8 @@
 #include "data/GlodalTollgate.h"
 #include "data/Language.h"
 #include "net/msg/tollgate.pb.h"
+#include "stages/CCFBLayer.h"
+#include "stages/CCFBSweepLayer.h"
 #include "stages/StageChecks.h"
 #include "tests/client/activity/HallTaps.h"
 #include "tests/harness/game/Battles.h"
@@ -130,6 +132,52 @@ TEST_F(SpecialDungeon, TheServerRefusesTheStagePastItsAttemptsWhateverTheClientS
   sendBeginStage(kOtherStage);
   ASSERT_TRUE(advanceUntil([] { return runningBattle() != nullptr; })) << "another stage is not limited";
   EXPECT_EQ(onServer().dungeon_attempts(), kAttempts);
+}
+
+/// The server cannot tell the panel's entry from the stage map's, and a sweep is a way of fighting the stage too: during the
+/// activity every entry and every swept round is one of its attempts.
+TEST_F(SpecialDungeon, EachSweptRoundIsAnAttemptAndNoSweepGoesPastTheAllowance) {
+  start(veteran().withEnergy(60));
+  ActivitySPFB* panel = openPanel();
+  ASSERT_TRUE(panel);
+  spendAttempts(*panel, 1);
+  closeHall();
+  ASSERT_EQ(OpenFB(kStage, 0), 1);
+  advance(kSettleSeconds);
+
+  const auto sweepOnce = [this](bool isSwept) {
+    forgetSent();
+    tap("Button_shaodang");
+    ASSERT_TRUE(advanceUntil([this] { return !isWaiting(); }));
+    ASSERT_THAT(sent(), Contains(game_cmd::CSweepTollgate));
+    if (isSwept) {
+      ASSERT_TRUE(advanceUntil([this] { return canTap("Button_tuichu"); }));
+      tap("Button_tuichu");
+    }
+    advance(kSettleSeconds);
+    EXPECT_FALSE(isOpen<CCFBSweepLayer>());
+    for (UIDialogLayer* dialog : all<UIDialogLayer>()) dialog->removeFromParent();
+  };
+  sweepOnce(true);
+  EXPECT_EQ(onServer().dungeon_attempts(), 2);
+
+  // Ten rounds do not fit in the one attempt left, so none is swept and nothing is spent.
+  const sandbox::Player before = onServer();
+  sendSweep(kStage, 10);
+  ASSERT_TRUE(advanceUntil([this] { return !isWaiting(); }));
+  EXPECT_EQ(onServer().dungeon_attempts(), 2);
+  EXPECT_EQ(onServer().info().energy(), before.info().energy());
+  EXPECT_EQ(onServer().progress().sweep_times(), before.progress().sweep_times());
+
+  for (UIDialogLayer* dialog : all<UIDialogLayer>()) dialog->removeFromParent();
+  sweepOnce(true);
+  EXPECT_EQ(onServer().dungeon_attempts(), kAttempts);
+  const int energy = onServer().info().energy();
+  sweepOnce(false);
+  EXPECT_EQ(onServer().dungeon_attempts(), kAttempts) << "a sweep past the allowance is refused";
+  EXPECT_EQ(onServer().info().energy(), energy);
+  EXPECT_EQ(profile().nTL, energy);
+  expectFreshLoginAgrees();
 }
 
 TEST_F(SpecialDungeon, TheCountShowsTheWholeAllowanceUntilTheServerAnswers) {

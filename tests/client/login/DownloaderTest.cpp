@@ -134,6 +134,18 @@ TEST_F(Downloader, DestroyingItEndsAStalledDownload) {
   EXPECT_EQ(settings().getString(kMainCodeKeys.downloaded), "");
 }
 
+TEST_F(Downloader, AStalledDownloadFailsAsTheNetworksFault) {
+  const AwkwardServer site;
+  Listener listener;
+  AssetsManager downloader(site.url("/stalls.zip"), "v2", files::writablePath(), true);
+  downloader.setDelegate(&listener);
+  downloader.setStallTimeout(1);
+  downloader.update();
+  ASSERT_TRUE(awaitWorker([&] { return !listener.errors.empty(); }));
+  EXPECT_THAT(listener.errors, ElementsAre(AssetsManager::kNetwork));
+  EXPECT_EQ(settings().getString(kMainCodeKeys.downloaded), "");
+}
+
 TEST_F(Downloader, ComparesTheVersionFileWithTheAppliedCode) {
   server().content().write("version.txt", "7");
   Listener listener;

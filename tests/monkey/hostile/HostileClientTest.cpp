@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "data/PetItem.h"
 #include "net/msg/Schema.h"
 #include "net/msg/error_message.pb.h"
 #include "sandbox/server/handlers/Features.h"
@@ -44,15 +45,90 @@ bool isPastTheDoor(const std::set<int>& verdicts) {
   return verdicts.size() > 1 || verdicts.contains(err_msg::SUCCESS) || verdicts.contains(kNoVerdict);
 }
 
+template <typename Records, typename Id>
+std::vector<int> idsOf(const Records& records, Id id) {
+  std::vector<int> ids;
+  for (const auto& record : records) ids.push_back(id(record));
+  return ids;
+}
+
+/// What the liar owns and can see: his pets, pieces, items, mails, tasks, stages, guild and land, and another player. The more
+/// particular words come first, since the first that a field's name contains is taken.
+Holdings holdingsOf(const sandbox::Player& liar, const sandbox::Player& other) {
+  Holdings owned;
+  std::vector<int> chips;
+  for (const auto& [kind, count] : liar.equip_chips()) chips.push_back(kind);
+  owned.add("equip_config", chips);
+  std::vector<int> kinds = idsOf(liar.pets(), [](const pro_pet::PetInfo& pet) { return pet.config_id(); });
+  for (const auto& [item, count] : liar.items()) kinds.push_back(item);
+  owned.add("config", kinds);
+  owned.add("equip", idsOf(liar.equips(), [](const pro_equip::EquipInfo& piece) { return piece.equip_id(); }));
+  const std::vector<int> pets = idsOf(liar.pets(), [](const pro_pet::PetInfo& pet) { return pet.pet_id(); });
+  owned.add("pet", pets);
+  owned.add("follower", pets);
+  std::vector<int> items;
+  for (const auto& [item, count] : liar.items()) items.push_back(item);
+  owned.add("prop", items);
+  owned.add("item", items);
+  owned.add("mail", idsOf(liar.mails(), [](const sandbox::StoredMail& mail) { return mail.mail_id(); }));
+  owned.add("mission", idsOf(liar.tasks(), [](const pro_mission::MissionInfo& task) { return task.mission_id(); }));
+  owned.add("tollgate",
+            idsOf(liar.progress().tollgate_infos(), [](const pro_tollgate::TollgateInfo& stage) { return stage.tollgate_id(); }));
+  owned.add("chapter", {1, 2, 3});
+  owned.add("guild", {liar.info().guild_id()});
+  owned.add("domain", {liar.land().domain_id()});
+  owned.add("area", {liar.land().domain_id()});
+  for (const char* word : {"player", "account", "friend", "target", "role"})
+    owned.add(word, {other.info().player_id(), liar.info().player_id()});
+  return owned;
+}
+
+/// Whatever was asked of them, the handlers leave a player that the game can show: no debt of any kind, each pet and piece
+/// once, a team that still stands, and no piece worn outside the formation.
+void expectSoundRecord(const sandbox::Player& player) {
+  const login::PlayerInfo& info = player.info();
+  for (const auto& [name, value] : {std::pair{"gold", info.gold_coin()},
+                                    {"diamonds", info.diamond()},
+                                    {"pet coins", info.pet_coin()},
+                                    {"energy", info.energy()},
+                                    {"arena points", info.arena_point()},
+                                    {"experience pool", info.pet_exp_pool()},
+                                    {"friendship", info.friendship()},
+                                    {"feathers", info.feather()},
+                                    {"potential", info.potential()}})
+    EXPECT_GE(value, 0) << name;
+  for (const auto* counts : {&player.items(), &player.item_chips(), &player.pet_chips(), &player.equip_chips()}) {
+    for (const auto& [id, count] : *counts) EXPECT_GE(count, 0) << "id " << id;
+  }
+  std::set<int> pets;
+  std::set<int> seats;
+  for (const pro_pet::PetInfo& pet : player.pets()) {
+    EXPECT_TRUE(pets.insert(pet.pet_id()).second) << "pet " << pet.pet_id() << " twice";
+    EXPECT_GE(pet.level(), 1) << "pet " << pet.pet_id();
+    if (pet.status() == pet_fight) {
+      EXPECT_TRUE(seats.insert(pet.grid()).second) << "two pets in seat " << pet.grid();
+    }
+  }
+  EXPECT_FALSE(seats.empty()) << "the team has gone";
+  std::set<int> pieces;
+  for (const pro_equip::EquipInfo& piece : player.equips()) {
+    EXPECT_TRUE(pieces.insert(piece.equip_id()).second) << "piece " << piece.equip_id() << " twice";
+    if (piece.grid() >= 0) {
+      EXPECT_TRUE(seats.contains(piece.grid())) << "piece " << piece.equip_id() << " worn in an empty seat";
+    }
+  }
+}
+
 /// The harness fails the test when the server dies, or ends with a sanitizer's report.
 class HostileClient : public testing::Test {
 protected:
   /// `before`, where given, runs before each command.
   void sendEverything(Caller& caller, Malice malice, const std::function<void()>& before = {}) {
+    const Holdings owned = holdingsOf(server.player("ann"), bob);
     for (const int command : clientCommands()) {
       if (before) before();
       trail::add(game_cmd::GameCmd_Name(command) + ", " + nameOf(malice));
-      caller.sendBytes(sandbox::encodeFrame(command, hostileBody(command, malice, dice)));
+      caller.sendBytes(sandbox::encodeFrame(command, hostileBody(command, malice, dice, owned)));
       for (const sandbox::Frame& frame : caller.frames()) verdicts[command].insert(verdictOf(frame));
     }
   }
@@ -63,6 +139,7 @@ protected:
   Dice dice{hostileSeed()};
   SandboxServer server{Stage::kStartTime};
   const sandbox::Player ann = server.create("ann", sandbox::VETERAN);
+  const sandbox::Player bob = server.create("bob", sandbox::NEWCOMER);
   /// For each command sent, the verdicts of all that came back before the next.
   std::map<int, std::set<int>> verdicts;
 };
@@ -81,10 +158,7 @@ TEST_F(HostileClient, APlayerRunsUpNoDebtAndCanStillLogIn) {
   for (const Malice malice : kEveryMalice) sendEverything(caller, malice);
   for (int round = 0; round < kMixedRounds; ++round) sendEverything(caller, Malice::Mixed);
 
-  const sandbox::Player after = server.player("ann");
-  EXPECT_GE(after.info().diamond(), 0);
-  EXPECT_GE(after.info().energy(), 0);
-  for (const auto& [item, count] : after.items()) EXPECT_GE(count, 0) << "item " << item;
+  expectSoundRecord(server.player("ann"));
   Caller again(server, server.gamePort());
   EXPECT_EQ(logIn(again), err_msg::SUCCESS);
 }
@@ -109,6 +183,7 @@ TEST_F(HostileClient, EveryHandlerHearsAPlayerWithAGuildAndALand) {
   for (const auto& before : {std::function<void()>(), std::function<void()>(restore)}) {
     for (const Malice malice : kEveryMalice) sendEverything(caller, malice, before);
     for (int round = 0; round < kMixedRounds; ++round) sendEverything(caller, Malice::Mixed, before);
+    expectSoundRecord(server.player("ann"));
     restore();
   }
   // Each activity of the weekly calendar runs for a day at least.

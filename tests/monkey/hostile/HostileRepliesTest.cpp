@@ -13,8 +13,13 @@
 #include "data/Language.h"
 #include "engine/core/Files.h"
 #include "engine/core/Http.h"
+#include "engine/core/Settings.h"
+#include "engine/scene/Director.h"
 #include "hub/MainUIScene.h"
+#include "login/update/CCUpdateLayer.h"
+#include "login/update/StoredNames.h"
 #include "shell/Channels.h"
+#include "tests/client/login/Archives.h"
 #include "tests/harness/TlsSite.h"
 #include "tests/harness/game/GameTest.h"
 #include "tests/monkey/HostileBodies.h"
@@ -261,6 +266,84 @@ TEST_P(HostileTitleReplies, TheTitleOutlivesLiesAboutItsFiles) {
   EXPECT_TRUE(MainUIScene::running()) << "the title is a dead end; its dialog says " << dialogText();
 }
 
+/// The update's own files, each lied about while the rest come as they should: the package folder's version key, which names
+/// the package in the settings and is never fetched, and the package itself.
+class HostileUpdateReplies : public HostileTitleReplies {
+protected:
+  static constexpr const char* kUpdatedFile = "hostile-update.txt";
+  static constexpr int kUpdatedVersion = 2;
+
+  /// The content server offers one package, from the lying site.
+  void offerThePackage() {
+    server().content().write("v2/vtest.zip", zipOf({{"fresh/", ""}, {"fresh/one.txt", "1"}, {kUpdatedFile, "applied"}}));
+    server().content().write("version.xml", "<plist><dict><key>assets_url</key><string>" + site.url() +
+                                                "</string><key>2</key><string>v2</string><key>size_2</key><string>1</"
+                                                "string></dict></plist>");
+  }
+  /// The update runs on a thread of its own, which neither the stepped clock nor the HTTP client knows of.
+  bool awaitTheUpdate() {
+    const auto until = std::chrono::steady_clock::now() + kLongestWait;
+    const auto isBusy = [this] { return engine::http::isBusy() || isWaiting() || isOpen<CCUpdateLayer>(); };
+    while (isBusy() && std::chrono::steady_clock::now() < until) {
+      frame();
+      std::this_thread::sleep_for(5ms);
+    }
+    advance(kSettleSeconds);
+    return !isBusy();
+  }
+  /// Presses start and takes each dialog by its first button, which starts the update, asks again, or ends the game.
+  void playUntilTownOrEnd() {
+    for (int presses = 0; presses < kMostPresses && !MainUIScene::running() && !engine::director().hasEnded(); ++presses) {
+      for (int dialogs = 0; dialogs < kMostDialogs && isOpen<UIDialogLayer>() && !engine::director().hasEnded(); ++dialogs) {
+        lastDialog = dialogText();
+        confirm();
+        ASSERT_TRUE(awaitTheUpdate()) << "the update never ends";
+      }
+      if (!canTap("Button_kaishi")) continue;
+      tap("Button_kaishi");
+      ASSERT_TRUE(awaitTheUpdate()) << "the update never ends";
+    }
+  }
+  /// All of the package is in place and counted, or none of it is and nothing is counted.
+  static bool isApplied() {
+    const bool hasFiles = std::filesystem::exists(engine::files::writablePath() + kUpdatedFile) &&
+                          std::filesystem::exists(engine::files::writablePath() + "fresh/one.txt");
+    const bool isCounted = engine::settings().getInt(kGameVersionKey) == kUpdatedVersion;
+    EXPECT_EQ(hasFiles, isCounted) << "a package half applied";
+    return hasFiles && isCounted;
+  }
+
+  std::string lastDialog;
+};
+
+/// A lie ends the update at the downloader's dialog, whose button ends the game; the next start fetches the package again and
+/// applies all of it. The package never counts unless all of it is in place.
+TEST_P(HostileUpdateReplies, TheUpdateOutlivesLiesAboutItsFiles) {
+  const auto& [path, lie] = GetParam();
+  allowMissing("");
+  createRole(veteran());
+  offerThePackage();
+  site.standInFront(server().contentUrl(), path, lie);
+  setContentServer(site.url());
+  launch();
+  ASSERT_TRUE(awaitTheUpdate()) << "the spinner stays";
+  playUntilTownOrEnd();
+  if (MainUIScene::running()) {
+    EXPECT_TRUE(isApplied()) << "the town came before the package";
+    return;
+  }
+  EXPECT_FALSE(isApplied());
+  ASSERT_TRUE(engine::director().hasEnded()) << "the title is a dead end; its dialog says " << dialogText();
+  EXPECT_THAT(lastDialog, testing::AnyOf(lang("download_err_network"), testing::StartsWith(lang("download_err_uncompress"))));
+
+  site.beTruthful();
+  launch();
+  ASSERT_TRUE(awaitTheUpdate()) << "the spinner stays";
+  playUntilTownOrEnd();
+  EXPECT_TRUE(MainUIScene::running()) << "the next start is a dead end; its dialog says " << dialogText();
+  EXPECT_TRUE(isApplied());
+}
+
 constexpr const char* kTitleFiles[] = {"/login_info.json", "/server_list.json", "/version.xml", "/cdn_path"};
 
 std::vector<Lie> hallLies() {
@@ -285,6 +368,9 @@ std::string titleTestNameOf(const testing::TestParamInfo<std::tuple<const char*,
 INSTANTIATE_TEST_SUITE_P(, HostileReplies, testing::ValuesIn(lies()), testNameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileHallReplies, testing::ValuesIn(hallLies()), testNameOf);
 INSTANTIATE_TEST_SUITE_P(, HostileTitleReplies, testing::Combine(testing::ValuesIn(kTitleFiles), testing::ValuesIn(lies())),
+                         titleTestNameOf);
+INSTANTIATE_TEST_SUITE_P(, HostileUpdateReplies,
+                         testing::Combine(testing::Values("/v2/version.txt", "/v2/vtest.zip"), testing::ValuesIn(lies())),
                          titleTestNameOf);
 
 }  // namespace
