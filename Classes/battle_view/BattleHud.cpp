@@ -165,6 +165,7 @@ void BattleHud::dealCard(int soleId, CCPetLayer& view, float rowStart) {
   const PetConfig& kind = *PetManager::getInstence()->getPetConfig(view.m_petId);
   view.m_icon = addAt(card, PetIconPK::create(), kIconOnCard);
   view.m_icon->setData(kind.icon_id, view.m_advance, view.m_star, kind.form != 0, PetIconPK::kOmitted);
+  view.m_icon->prepareGray();
   m_battle.show().addReadyEffect(soleId, card->getPosition() + kReadyEffectFromCard);
 
   view.m_iconHpBar = card->child<LoadingBar>(kFirstHpBarTag + soleId);

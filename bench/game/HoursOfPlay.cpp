@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -45,16 +46,22 @@ void heapOverHoursOfPlayAtRandom(benchmark::State& state) {
   game.start(veteran(), kScreen);
   Monkey monkey(game, kSeed);
   double highest = 0;
+  double lowest = 0;
   double bookkeeping = 0;
   int steps = 0;
+  // The reading at the end of an hour depends on the screen that happens to be open; the lowest reading of the hour is what
+  // the game keeps whatever is open, and so what shows a leak.
   const auto playAnHour = [&] {
     const double end = engine::clock::now() + kHour;
+    lowest = std::numeric_limits<double>::max();
     while (engine::clock::now() < end && !testing::Test::HasFailure()) {
       steps += monkey.play(kStepsBetweenLooks);
       game.colorAt({1, 1});
       game.forgetLog();
       game.forgetSent();
-      highest = std::max(highest, heapMegabytes() - bookkeepingMegabytes(monkey));
+      const double reading = heapMegabytes() - bookkeepingMegabytes(monkey);
+      highest = std::max(highest, reading);
+      lowest = std::min(lowest, reading);
     }
     bookkeeping = bookkeepingMegabytes(monkey);
     return heapMegabytes() - bookkeeping;
@@ -62,6 +69,7 @@ void heapOverHoursOfPlayAtRandom(benchmark::State& state) {
   for (auto _ : state) {
     for (int hour = 1; hour <= kHours; ++hour) {
       state.counters["after_" + std::to_string(hour) + "h_MB"] = playAnHour();
+      state.counters["lowest_in_" + std::to_string(hour) + "h_MB"] = lowest;
       state.counters["monkey_after_" + std::to_string(hour) + "h_MB"] = bookkeeping;
     }
     state.counters["highest_MB"] = highest;

@@ -5,10 +5,11 @@
 #include <functional>
 
 #include "bag/EquipChooseLayer.h"
+#include "bench/game/HoardPackage.h"
 #include "bench/game/TimedGame.h"
-#include "data/DataTable.h"
 #include "data/GlobalPropInfo.h"
 #include "data/PetManager.h"
+#include "engine/core/Files.h"
 #include "pets/PetChooseLayer.h"
 #include "pets/PetStrengthTunshi.h"
 
@@ -22,6 +23,13 @@ constexpr int kItemStacks = 200;
 constexpr int kFillFrames = kPets + 40;
 constexpr int kFirstEquipSlot = 533;
 
+/// The sample package has fewer kinds of item than the collector has stacks, and a kind is one stack, so the collector plays by
+/// a package with more kinds.
+const HoardPackage& hoardPackage() {
+  static const HoardPackage package(TESSAN_RESOURCES, kItemStacks);
+  return package;
+}
+
 /// A veteran with 500 pets, 300 pieces of equipment and 200 stacks of items, the first of each the veteran's own.
 PlayerSetup collector() {
   return hoarder().with([](sandbox::Player& player) {
@@ -29,16 +37,18 @@ PlayerSetup collector() {
     player.mutable_equips()->DeleteSubrange(kPieces, player.equips_size() - kPieces);
     player.set_item_capacity(kItemStacks);
     auto& items = *player.mutable_items();
-    static const DataTable props("AllData/st_prop.json");
-    for (const JsonRow& row : props) {
-      if (items.size() >= kItemStacks) break;
-      items[static_cast<int>(row.integer("config_id"))] += 5;
-    }
+    for (const int id : hoardPackage().itemIds()) items[id] += 5;
   });
 }
 
+/// The game of a collector, client and server playing by the longer item table.
+class CollectorsGame : public TimedGame {
+public:
+  CollectorsGame() : TimedGame(hoardPackage().serverOptions()) { engine::files::setPackagePath(hoardPackage().path()); }
+};
+
 void openingTheListsOfACollector(benchmark::State& state) {
-  TimedGame game;
+  CollectorsGame game;
   game.start(collector(), kScreen);
   const auto fill = [&](const char* name, const std::function<void()>& gesture) {
     state.counters[name] = game.timeFrames([&] {
@@ -48,8 +58,11 @@ void openingTheListsOfACollector(benchmark::State& state) {
                                .percentile(1);
   };
   const auto quickMenu = [&](const char* button) {
-    game.tap("Button_FastOpen");
-    game.advance(1);  // Until the last of the quick menu has risen.
+    // It stays open behind a window that it opened.
+    if (game.canTap("Button_FastOpen")) {
+      game.tap("Button_FastOpen");
+      game.advance(1);  // Until the last of the quick menu has risen.
+    }
     game.tap(button);
   };
 
@@ -82,7 +95,7 @@ void openingTheListsOfACollector(benchmark::State& state) {
 }
 
 void openingTheHandbook(benchmark::State& state) {
-  TimedGame game;
+  CollectorsGame game;
   game.start(collector(), kScreen);
   game.advance(2);  // The book arrives a moment after the town.
   for (auto _ : state) {

@@ -18,6 +18,8 @@ struct FrameTimes {
 /// decoding and uploading that this causes. The rasteriser and the server work outside the timing.
 class TimedGame : public Game {
 public:
+  using Game::Game;
+
   FrameTimes timeFrames(const std::function<void()>& play);
 
 private:

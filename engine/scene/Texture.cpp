@@ -85,10 +85,10 @@ Surface decode(const std::string& bytes, bool grey) {
 
 }  // namespace
 
-/// The colour form of a prepared texture. Exactly one of the decoder and the frame claims it; the frame takes the pixels if
-/// the decoder has finished them.
+/// One form of a prepared texture, in colour or in greys. Exactly one of the decoder and the frame claims it; the frame takes
+/// the pixels if the decoder has finished them.
 struct PendingPixels {
-  explicit PendingPixels(std::shared_ptr<const std::string> bytes) : bytes(std::move(bytes)) {}
+  PendingPixels(std::shared_ptr<const std::string> bytes, bool grey) : bytes(std::move(bytes)), grey(grey) {}
 
   /// False if the other side had claimed it first.
   bool claim() {
@@ -109,6 +109,7 @@ struct PendingPixels {
   }
 
   const std::shared_ptr<const std::string> bytes;
+  const bool grey;
   std::mutex mutex;
   bool claimed = false;
   bool decoded = false;
@@ -158,7 +159,7 @@ private:
       m_busy = true;
       lock.unlock();
       if (next->claim()) {
-        Surface pixels = decode(*next->bytes, false);
+        Surface pixels = decode(*next->bytes, next->grey);
         const std::lock_guard finished(next->mutex);
         next->pixels = std::move(pixels);
         next->decoded = true;
@@ -203,14 +204,15 @@ SDL_Texture* Texture::handle(SDL_Renderer* renderer, bool grey) {
   return slot;
 }
 
-void Texture::prepare() {
-  if (!m_encoded || m_prepared || m_handles[0] || m_broken) return;
-  m_prepared = std::make_shared<PendingPixels>(m_encoded);
-  Decoder::instance().add(m_prepared);
+void Texture::prepare(bool grey) {
+  std::shared_ptr<PendingPixels>& pending = m_prepared[grey];
+  if (!m_encoded || pending || m_handles[grey] || m_broken) return;
+  pending = std::make_shared<PendingPixels>(m_encoded, grey);
+  Decoder::instance().add(pending);
 }
 
 bool Texture::isDecoded() const {
-  return !m_encoded || m_handles[0] || m_decoded[0] || m_broken || (m_prepared && m_prepared->isDecoded());
+  return !m_encoded || m_handles[0] || m_decoded[0] || m_broken || (m_prepared[0] && m_prepared[0]->isDecoded());
 }
 
 void Texture::awaitPrepared() { Decoder::instance().awaitEmpty(); }
@@ -223,7 +225,7 @@ void Texture::decodeTogether(std::span<const std::pair<Texture*, bool>> wanted) 
   std::vector<std::pair<Texture*, bool>> work;
   for (auto [texture, grey] : wanted) {
     grey &= texture->m_encoded != nullptr;
-    const bool isPrepared = !grey && texture->m_prepared && texture->m_prepared->isDecoded();
+    const bool isPrepared = texture->m_prepared[grey] && texture->m_prepared[grey]->isDecoded();
     if (texture->m_encoded && !texture->m_handles[grey] && !texture->m_decoded[grey] && !texture->m_broken && !isPrepared &&
         std::ranges::find(work, std::pair{texture, grey}) == work.end()) {
       work.emplace_back(texture, grey);
@@ -250,8 +252,8 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, bool grey) {
   Surface pixels(nullptr, SDL_FreeSurface);
   if (!m_encoded) pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
   if (m_decoded[grey]) pixels.reset(m_decoded[grey].release());
-  if (!grey && m_prepared) {
-    Surface decoded = std::exchange(m_prepared, nullptr)->take();
+  if (m_prepared[grey]) {
+    Surface decoded = std::exchange(m_prepared[grey], nullptr)->take();
     if (!pixels) pixels = std::move(decoded);
   }
   if (!pixels && m_encoded) pixels = decode(*m_encoded, grey);

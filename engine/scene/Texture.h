@@ -39,11 +39,12 @@ public:
   /// The uploaded form, in colour or in greys, with premultiplied alpha. Null when it cannot be made.
   SDL_Texture* handle(SDL_Renderer* renderer, bool grey);
   void write(SDL_Renderer* renderer, SDL_Surface* pixels, int x, int y);
-  /// Has a background thread decode the colour form, so that drawing it for the first time only uploads it. Frames never
-  /// wait for that thread: a picture that is drawn before it is done is decoded where it is drawn, as if never prepared.
-  void prepare();
-  /// True when drawing it for the first time decodes nothing: it is uploaded, or written into, or cannot be drawn, or the
-  /// background thread has done with what was prepared.
+  /// Has a background thread decode the colour form, or the grey one, so that drawing it so for the first time only uploads
+  /// it. Frames never wait for that thread: a picture that is drawn before it is done is decoded where it is drawn, as if
+  /// never prepared.
+  void prepare(bool grey = false);
+  /// True when drawing it in colour for the first time decodes nothing: it is uploaded, or written into, or cannot be drawn, or
+  /// the background thread has done with what was prepared.
   bool isDecoded() const;
   /// Waits until the background thread has decoded all that was prepared so far.
   static void awaitPrepared();
@@ -65,7 +66,7 @@ private:
   Size m_size;
   std::string m_name;
   std::shared_ptr<const std::string> m_encoded;  ///< Null for a texture that is written into.
-  std::shared_ptr<PendingPixels> m_prepared;
+  std::array<std::shared_ptr<PendingPixels>, 2> m_prepared;
   std::array<SDL_Texture*, 2> m_handles{};
   std::array<std::unique_ptr<SDL_Surface, FreeSurface>, 2> m_decoded;  ///< What `decodeTogether` made, until it is uploaded.
   bool m_broken = false;

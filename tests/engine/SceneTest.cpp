@@ -145,7 +145,7 @@ TEST_F(Scenes, PicturesDecodedAheadLookAsTheOthers) {
 
     for (const bool grey : {false, true}) {
       display().renderer().reloadTextures();
-      Picture::load(path).texture->prepare();
+      Picture::load(path).texture->prepare(grey);
       Texture::awaitPrepared();
       sprite->setShaderProgram(grey ? kGreyProgram : kColorProgram);
       EXPECT_EQ(look(), grey ? greyWhenDrawn : decodedWhenDrawn);

@@ -1,5 +1,8 @@
 #include "ui/icons/PetIconPK.h"
 
+#include "engine/scene/Picture.h"
+#include "engine/scene/Texture.h"
+
 namespace {
 
 /// In the frame's bottom-right corner, clear of the face and just above the star row, which stands at y -40.
@@ -27,4 +30,8 @@ void PetIconPK::setData(int photoId, int advance, int stars, bool showStars, int
 
 void PetIconPK::setLv(int level) {
   if (m_level) m_level->setLevel(level);
+}
+
+void PetIconPK::prepareGray() {
+  if (const engine::Picture photo = engine::Picture::load(m_photo->getTexturePath()); photo.texture) photo.texture->prepare(true);
 }

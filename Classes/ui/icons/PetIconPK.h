@@ -19,6 +19,9 @@ public:
   /// Does nothing unless `setData` has given a level.
   void setLv(int level);
   void setGray() { m_photo->setShaderProgram(engine::kGreyProgram); }
+  /// Has the photo's grey form decoded away from the frames, for a card that greys in the middle of a fight: the photo lies
+  /// on a sheet, whose grey form is otherwise decoded whole in the frame that first draws it.
+  void prepareGray();
 
   bool hitTest(engine::Vec2 point) const override { return m_photo->hitTest(point); }
 
