@@ -13,7 +13,8 @@ using namespace engine;
 namespace {
 
 constexpr float kNameSize = 22;
-constexpr float kNameWidth = 116;
+// The first column stands five points inside the page, so a name may spread only a little beyond its cell.
+constexpr float kNameWidth = 92;
 constexpr Vec2 kNamePlace{0, -56};
 constexpr Vec2 kStarsPlace{0, -30};
 constexpr float kStarsScale = 0.8f;

@@ -13,7 +13,7 @@ constexpr Vec2 kPortraitPlace{0, 11};
 constexpr Vec2 kNamePlace{0, -47};
 constexpr float kNameSize = 22;
 constexpr float kNameScale = 0.8f;
-constexpr float kNameWidth = 128;  // Before the scale: a long name shrinks to the cell.
+constexpr float kNameWidth = 112;  // Before the scale: a long name shrinks to the inside of the cell.
 
 }  // namespace
 

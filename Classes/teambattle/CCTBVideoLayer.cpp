@@ -90,8 +90,9 @@ CCTBVideoImage::CCTBVideoImage(std::vector<TowerPetC> left, std::vector<TowerPet
                                const std::string& rightName, int mark, bool swapped)
     : m_leftPets(std::move(left)), m_rightPets(std::move(right)), m_seed(seed), m_swapped(swapped) {
   loadTexture("tuanzhan/zdjlui_di.png");
+  // The right name stands nearer the row's end than the left one, so its box is narrower.
   keepInside(addName(this, leftName, {-154, 35}), {200, 26});
-  keepInside(addName(this, rightName, {207, 35}), {200, 26});
+  keepInside(addName(this, rightName, {207, 35}), {150, 26});
   addTeam(this, m_leftPets, -230);
   addTeam(this, m_rightPets, 48);
 
