@@ -13,6 +13,8 @@
 #include "shell/BackKeyLayer.h"
 #include "ui/AnimateButton.h"
 #include "ui/QorEventCenter.h"
+#include "ui/Window.h"
+#include "ui/WindowTags.h"
 
 using namespace engine;
 
@@ -142,7 +144,7 @@ Armature* RollBackgroundLayer::addBuilding(const char* name, const char* panelNa
   Armature* armature = getArmature(name);
   Panel* plot = m_earth->find<Panel>(panelName);
   AnimateButton* button = AnimateButton::create(armature, plot);
-  button->onTap(this, entrance);
+  listen(button, entrance);
   standOn(plot, button);
   for (const RefPtr<Node>& child : plot->getChildren()) {
     if (auto* plate = dynamic_cast<ImageView*>(child.get()); plate && plate->getTexturePath() == kNamePlate)
@@ -156,9 +158,17 @@ Armature* RollBackgroundLayer::addBuilding(const char* name, const char* panelNa
   return armature;
 }
 
+void RollBackgroundLayer::listen(Widget* button, Entrance entrance) {
+  // The stage hub covers the town, which takes no tap then. A touch can still reach it when the tutorial's finger, on a stage
+  // of the map, has the stage's detail opened as the touch begins: the touch goes on to whatever town control lies below.
+  button->onTap(this, [this, entrance] {
+    if (!findWindow<Node>(TAG_STAGE_HUB)) (this->*entrance)();
+  });
+}
+
 Widget* RollBackgroundLayer::bindButton(const char* name, Entrance entrance) {
   Widget* button = m_topPanel->find(name);
-  button->onTap(this, entrance);
+  listen(button, entrance);
   return button;
 }
 
@@ -208,7 +218,7 @@ void RollBackgroundLayer::addChannelButtons() {
   const auto add = [this](Button* button, const char* name, Vec2 position, Entrance entrance) {
     button->setName(name);
     button->setPosition(position);
-    button->onTap(this, entrance);
+    listen(button, entrance);
     m_topPanel->addChild(button);
   };
 

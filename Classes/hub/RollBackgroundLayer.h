@@ -77,6 +77,8 @@ private:
   void buildSideButtons();
   void addChannelButtons();
   engine::Widget* bindButton(const char* name, Entrance entrance);
+  /// Every control of the town goes through this.
+  void listen(engine::Widget* button, Entrance entrance);
   /// Returns the button's highlight.
   engine::Armature* pinToRightEdge(engine::Widget* button);
   void startSnow();

@@ -17,6 +17,9 @@
 #include "tests/harness/game/GameTest.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/QorEventCenter.h"
+#include "ui/Window.h"
+#include "ui/WindowTags.h"
+#include "welfare/GiftLayer.h"
 
 using namespace engine;
 using namespace testing;
@@ -273,6 +276,23 @@ TEST_F(Entrances, TheQuickMenuTakesNoTouchWhileTheFingerPointsAtTheTown) {
   tap("Button_tujian");
   frame();
   EXPECT_TRUE(isOpen<CCPetMapLayer>());
+}
+
+TEST_F(Entrances, TheTownTakesNoTapThatReachesItUnderTheStageHub) {
+  // The finger's step opens the stage hub as the touch begins; the touch then goes on to the town control below the hole.
+  start(veteran());
+  const Vec2 signIn = centerOf(widget("Button_qiandao"));
+  CCNewbieGuideLayer::show(signIn.x, signIn.y, {}, window<RollBackgroundLayer>(), [] { openFeature(Feature::Stages); });
+  frame();
+  tapAt(signIn);
+  frame(2);
+  EXPECT_TRUE(findWindow<Node>(TAG_STAGE_HUB));
+  EXPECT_FALSE(isOpen<GiftLayer>());
+
+  backToTown();
+  tap("Button_qiandao");
+  frame();
+  EXPECT_TRUE(isOpen<GiftLayer>());
 }
 
 }  // namespace
