@@ -26,6 +26,11 @@ protected:
   Reply ask(game_cmd::GameCmd command, const google::protobuf::Message& request = pro_hold_pet::CGetPetGird()) {
     return m_caller.ask<Reply>(command, request);
   }
+  /// Every frame that a request brings, its reply last.
+  std::vector<sandbox::Frame> sentFor(game_cmd::GameCmd command, const google::protobuf::Message& request = CGetPetGird()) {
+    m_caller.sendBytes(sandbox::encodeFrame(command, request.SerializePartialAsString()));
+    return m_caller.frames();
+  }
   void edit(const std::function<void(sandbox::CatchContest&)>& change) {
     sandbox::Player player = server.player("vera");
     sandbox::CatchContest& contest = *player.mutable_contest();
@@ -182,6 +187,36 @@ TEST_F(CollectionBook, AnOwnedEntryIsActivatedOnceAndPaidFor) {
   EXPECT_NE(ask<pro_handbook::SActiveHandBookPet>(game_cmd::CActiveHandBookPet, request).result(), kAccepted) << "twice";
   request.set_pet_id(6016 + 1);
   EXPECT_NE(ask<pro_handbook::SActiveHandBookPet>(game_cmd::CActiveHandBookPet, request).result(), kAccepted) << "never owned";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CollectionBook, APetOfANewKindJoinsTheBookAndTheClientHearsOfItAheadOfTheReply) {
+  (void)ask<pro_handbook::SGetHandBook>(game_cmd::CGetHandBook, pro_handbook::CGetHandBook());
+  sandbox::Player player = server.player("vera");
+  const auto& entries = player.handbook().hand_book_data();
+  ASSERT_FALSE(std::ranges::any_of(entries, [](const auto& entry) { return entry.pet_id() == kLostBoar + 1; }));
+  pro_pet::PetInfo& pet = *player.add_pets();
+  pet.set_pet_id(999'999);
+  pet.set_config_id(kLostBoar + 1);
+  server.store("vera", player);
+
+  const std::vector<sandbox::Frame> frames = sentFor(game_cmd::CGetPetGird);
+  ASSERT_GE(frames.size(), 2);
+  EXPECT_EQ(frames.back().command(), game_cmd::SGetPetGird);
+  pro_handbook::SAddPetToHandBook added;
+  ASSERT_EQ(frames[frames.size() - 2].command(), game_cmd::SAddPetToHandBook);
+  ASSERT_TRUE(added.ParseFromString(frames[frames.size() - 2].body()));
+  ASSERT_EQ(added.hand_book_data_size(), 1);
+  EXPECT_EQ(added.hand_book_data(0).pet_id(), kLostBoar + 1);
+  const sandbox::Player stored = server.player("vera");
+  EXPECT_TRUE(
+      std::ranges::any_of(stored.handbook().hand_book_data(), [](const auto& entry) { return entry.pet_id() == kLostBoar + 1; }));
+
+  for (const sandbox::Frame& frame : sentFor(game_cmd::CGetPetGird))
+    EXPECT_NE(frame.command(), game_cmd::SAddPetToHandBook) << "only once";
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ TEST_F(Team, ASeatIsRefusedToAnotherSeatsFamilyAStrangerAndNoSeat) {
   PetInfo& oddOne = *withOddOne.add_pets() = pet(kFreeApe);
   oddOne.set_pet_id(9'000);
   oddOne.set_config_id(kNeverInTeam);
-  server.store("vera", withOddOne);
+  store(withOddOne);
+  withOddOne = server.player("vera");
   EXPECT_NE(ask<SUsePet>(game_cmd::CUsePet, seating(9'000, kSeatOfApes)).ret(), err_msg::SUCCESS);
   EXPECT_TRUE(isUnchanged(withOddOne));
 }

@@ -8,8 +8,10 @@
 #include "data/GlobalPetMap.h"
 #include "data/GrowthRules.h"
 #include "data/PetItem.h"
+#include "data/PetManager.h"
 #include "data/RewardItem.h"
 #include "net/msg/equipchip.pb.h"
+#include "net/msg/handbook.pb.h"
 #include "net/msg/petchip.pb.h"
 #include "net/msg/player.pb.h"
 #include "net/msg/prop.pb.h"
@@ -255,5 +257,25 @@ void beginTowerDay(Player& player, std::int64_t now) {
 }
 
 int nextExchangeGold(const PlayerInfo& info) { return 2000 + 100 * info.level() + 200 * info.exchange_times(); }
+
+void noteOwnedPets(Player& player) {
+  pro_handbook::SGetHandBook& book = *player.mutable_handbook();
+  if (!book.has_has_active()) book.set_has_active(kFullRecallPrice);
+  const PetManager& pets = *PetManager::getInstence();
+  for (const pro_pet::PetInfo& pet : player.pets()) {
+    auto& entries = *book.mutable_hand_book_data();
+    const auto found = std::ranges::find(entries, pet.config_id(), &pro_handbook::HandBookData::pet_id);
+    const bool isNew = found == entries.end();
+    pro_handbook::HandBookData* entry = isNew ? book.add_hand_book_data() : &*found;
+    if (isNew) {
+      entry->set_pet_id(pet.config_id());
+      entry->set_can_use(1);
+      entry->set_activated(0);
+      entry->set_star(0);
+    }
+    entry->set_star(std::max(entry->star(), pets.getStar(pet.strive())));
+  }
+  advanceTasks(player, Enum_Task_Handbook, 0, 0);
+}
 
 }  // namespace sandbox

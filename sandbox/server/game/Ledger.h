@@ -37,6 +37,9 @@ std::int64_t localDay(std::time_t time);
 void gainExp(Turn& turn, int exp);
 /// Mirrors the client's `taskProcessChange`.
 void advanceTasks(Player& player, TaskChangeType kind, int amount, int target = 0);
+/// Gives every kind of pet that the player holds its handbook entry, and raises an entry's stars to the best pet's. Entries
+/// are never taken away: a pet once owned stays in the book.
+void noteOwnedPets(Player& player);
 
 /// Pushes the energy that has grown since the last look.
 void growEnergy(Turn& turn);

@@ -275,6 +275,7 @@ Player makePlayer(Preset preset, int playerId, const std::string& name, std::int
   if (preset == VETERAN) keepFight(player, now);
   if (preset == HOARDER) makeHoarder(player);
   listTasks(player);
+  noteOwnedPets(player);
   beginDay(player, now);
   beginStagesDay(player, now);
   beginTowerDay(player, now);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -18,14 +19,14 @@ public:
   /// A request that is not valid wire data gets no answer.
   template <class Reply, class Request>
   void on(game_cmd::GameCmd command, Reply (*handler)(Turn&, const Request&)) {
-    m_handlers[command] = [handler](Turn& turn, const std::string& body) {
-      if (Request request; request.ParsePartialFromString(body)) run(handler, turn, request);
+    m_handlers[command] = [handler, after = m_afterEveryRequest](Turn& turn, const std::string& body) {
+      if (Request request; request.ParsePartialFromString(body)) run(handler, *after, turn, request);
     };
   }
   /// For a request without a body.
   template <class Reply>
   void on(game_cmd::GameCmd command, Reply (*handler)(Turn&)) {
-    m_handlers[command] = [handler](Turn& turn, const std::string&) { run(handler, turn); };
+    m_handlers[command] = [handler, after = m_afterEveryRequest](Turn& turn, const std::string&) { run(handler, *after, turn); };
   }
 
   /// For what the passing of time brings a player: it runs at the start of every turn, the server's ticks included.
@@ -33,6 +34,9 @@ public:
   void passTime(Turn& turn) const {
     for (const auto& step : m_everyTurn) step(turn);
   }
+  /// For what follows from a request's changes, whichever handler made them: it runs after the handler, and what it pushes
+  /// goes ahead of the reply.
+  void afterEveryRequest(std::function<void(Turn&)> step) { m_afterEveryRequest->push_back(std::move(step)); }
 
   /// The commands that have a handler, in order of their numbers.
   std::vector<int> commands() const {
@@ -47,17 +51,23 @@ public:
   }
 
 private:
+  using Steps = std::vector<std::function<void(Turn&)>>;
+
   template <class Reply, class... Parameters, class... Requests>
-  static void run(Reply (*handler)(Turn&, Parameters...), Turn& turn, const Requests&... request) {
+  static void run(Reply (*handler)(Turn&, Parameters...), const Steps& after, Turn& turn, const Requests&... request) {
     if constexpr (std::is_void_v<Reply>) {
       handler(turn, request...);
+      for (const auto& step : after) step(turn);
     } else {
-      turn.push(handler(turn, request...));
+      const Reply reply = handler(turn, request...);
+      for (const auto& step : after) step(turn);
+      turn.push(reply);
     }
   }
 
   std::map<int, Handler> m_handlers;
   std::vector<std::function<void(Turn&)>> m_everyTurn;
+  std::shared_ptr<Steps> m_afterEveryRequest = std::make_shared<Steps>();
 };
 
 }  // namespace sandbox

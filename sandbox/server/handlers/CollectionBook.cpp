@@ -10,30 +10,9 @@
 #include "data/PetManager.h"
 #include "net/msg/handbook.pb.h"
 #include "sandbox/server/game/Ledger.h"
-#include "sandbox/server/handlers/Collection.h"
 #include "sandbox/server/handlers/Features.h"
 
 namespace sandbox {
-
-void noteOwnedPets(Player& player) {
-  pro_handbook::SGetHandBook& book = *player.mutable_handbook();
-  if (!book.has_has_active()) book.set_has_active(kFullRecallPrice);
-  const PetManager& pets = *PetManager::getInstence();
-  for (const pro_pet::PetInfo& pet : player.pets()) {
-    auto& entries = *book.mutable_hand_book_data();
-    const auto found = std::ranges::find(entries, pet.config_id(), &pro_handbook::HandBookData::pet_id);
-    const bool isNew = found == entries.end();
-    pro_handbook::HandBookData* entry = isNew ? book.add_hand_book_data() : &*found;
-    if (isNew) {
-      entry->set_pet_id(pet.config_id());
-      entry->set_can_use(1);
-      entry->set_activated(0);
-      entry->set_star(0);
-    }
-    entry->set_star(std::max(entry->star(), pets.getStar(pet.strive())));
-  }
-  advanceTasks(player, Enum_Task_Handbook, 0, 0);
-}
 
 namespace {
 
@@ -43,6 +22,36 @@ constexpr int kRefused = 2;
 int activationItem(int petId) {
   static const DataTable table("AllData/st_pet_handbook.json");
   return table.rowWhere("pet_id", petId).integer("prop_id");
+}
+
+/// Whether the player holds a pet of a kind that the book lacks, or with more stars than its entry has.
+bool isBookBehind(const Player& player) {
+  const PetManager& pets = *PetManager::getInstence();
+  const auto& entries = player.handbook().hand_book_data();
+  return std::ranges::any_of(player.pets(), [&](const pro_pet::PetInfo& pet) {
+    const auto entry = std::ranges::find(entries, pet.config_id(), &pro_handbook::HandBookData::pet_id);
+    return entry == entries.end() || entry->star() < pets.getStar(pet.strive());
+  });
+}
+
+/// Whatever brought a pet of a new kind, or raised a pet's stars, the book follows at once, and the client hears of its new
+/// and raised entries, which its handbook tasks count.
+void tellOfNewEntries(Turn& turn) {
+  if (!isBookBehind(turn.player)) return;
+  const auto before = turn.player.handbook().hand_book_data();
+  noteOwnedPets(turn.player);
+  pro_handbook::SAddPetToHandBook added;
+  pro_handbook::SUpdateHandBook raised;
+  for (const pro_handbook::HandBookData& entry : turn.player.handbook().hand_book_data()) {
+    const auto old = std::ranges::find(before, entry.pet_id(), &pro_handbook::HandBookData::pet_id);
+    if (old == before.end()) {
+      *added.add_hand_book_data() = entry;
+    } else if (old->star() != entry.star()) {
+      *raised.add_hand_book_data() = entry;
+    }
+  }
+  if (added.hand_book_data_size() > 0) turn.push(added);
+  if (raised.hand_book_data_size() > 0) turn.push(raised);
 }
 
 pro_handbook::SActiveHandBookPet activate(Turn& turn, const pro_handbook::CActiveHandBookPet& request) {
@@ -107,6 +116,7 @@ pro_handbook::SPetReCall recall(Turn& turn, const pro_handbook::CPetReCall& requ
 void addCollectionBookRoutes(Routes& routes) {
   routes.on(game_cmd::CActiveHandBookPet, activate);
   routes.on(game_cmd::CPetReCall, recall);
+  routes.afterEveryRequest(tellOfNewEntries);
 }
 
 }  // namespace sandbox

@@ -15,7 +15,6 @@
 #include "net/msg/signin.pb.h"
 #include "net/msg/trainer.pb.h"
 #include "sandbox/server/game/Ledger.h"
-#include "sandbox/server/handlers/Collection.h"
 #include "sandbox/server/handlers/Features.h"
 #include "sandbox/server/net/Framing.h"
 

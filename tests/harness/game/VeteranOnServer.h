@@ -11,6 +11,7 @@
 
 #include "net/msg/equip.pb.h"
 #include "net/msg/game_cmd.pb.h"
+#include "net/msg/handbook.pb.h"
 #include "sandbox/server/game/Ledger.h"
 #include "tests/harness/StageTest.h"
 #include "tests/harness/game/Caller.h"
@@ -38,7 +39,13 @@ protected:
   void edit(const Edit& change) {
     sandbox::Player changed = player();
     change(changed);
+    store(changed);
+  }
+  /// The server's handbook follows a change of the pets at the next request: here that request is a look at the book, so that
+  /// what a test asks next finds the book as the server keeps it.
+  void store(const sandbox::Player& changed) {
     server.store(kAccount, changed);
+    (void)ask<pro_handbook::SGetHandBook>(game_cmd::CGetHandBook, pro_handbook::CGetHandBook());
   }
   /// Whether the stored player is still this one, to the last field.
   bool isUnchanged(const sandbox::Player& before) { return google::protobuf::util::MessageDifferencer::Equals(player(), before); }
