@@ -26,16 +26,22 @@
 
 namespace {
 
+/// A currency that a push changes shows at once in the town's bar and in the bar of any full-screen window that is open.
+void showNewCurrencies() {
+  upcalls().updateTop();
+  QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
+}
+
 void store(const pro_player::SEnergyChange& push) {
   profile().nTL = push.energy();
-  upcalls().updateTop();
+  showNewCurrencies();
 }
 
 void store(const pro_player::SArenaPointChange& push) { profile().nPvpTL = push.arena_point(); }
 
 void store(const pro_player::SDiamondChange& push) {
   profile().nRMBCoin = push.diamond();
-  upcalls().updateTop();
+  showNewCurrencies();
 }
 
 void store(const pro_player::SVipLevelChange& push) {
@@ -68,6 +74,7 @@ void store(const pro_petchip::SAddPetChip& push) {
 
 void store(const pro_prop::SAddProp& push) {
   CGlobalPropInfo::GetInstance()->propChange(push.prop_info().prop_id(), push.prop_info().prop_number());
+  if (push.prop_info().prop_id() <= kLastMoneyId) showNewCurrencies();
 }
 
 void store(const pro_propchip::SAddPropChip& push) {

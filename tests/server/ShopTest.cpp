@@ -1,9 +1,13 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "data/ItemIds.h"
 #include "data/LotteryRules.h"
+#include "data/PetManager.h"
 #include "data/ShopRules.h"
 #include "data/StoreTables.h"
+#include "data/TeamRules.h"
 #include "net/msg/error_message.pb.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/login.pb.h"
@@ -134,6 +138,24 @@ TEST_F(ShopServer, TheMachineTakesItsPriceAndKeepsTheGauge) {
   EXPECT_EQ(free.ret(), SUCCESS);
   EXPECT_EQ(free.anger(), 0);
   EXPECT_EQ(player().info().diamond(), drawn.prop_change().prop_number());
+}
+
+TEST_F(ShopServer, ANewPlayersDrawsBringFamiliesThatCanFillTheTeam) {
+  const auto familyOf = [](const pro_pet::PetInfo& pet) {
+    return PetManager::getInstence()->getPetConfig(pet.config_id())->evolve_group_id;
+  };
+  // Many lives, so that chance alone would have brought a family twice in one of them.
+  for (int life = 0; life < 20; ++life) {
+    edit([](sandbox::Player& p) {
+      p.mutable_pets()->DeleteSubrange(1, p.pets_size() - 1);
+      p.mutable_info()->set_diamond(1'000'000);
+    });
+    std::set<int> families{familyOf(player().pets(0))};
+    const auto drawn = draw(lotteryIdOf("diamond_multi_id"));
+    ASSERT_EQ(drawn.ret(), SUCCESS);
+    for (int n = 0; n < kTeamSize - 1; ++n)
+      EXPECT_TRUE(families.insert(familyOf(drawn.add_pets(n))).second) << "life " << life << ", pet " << n;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The capsule machine and the prayer draw. A machine's draw is paid from what its row names, fills the anger gauge, and brings
 // pets of the first form with a few pet coins; the client adds the pets from the reply itself, so they are not pushed, and the
-// coins are. A prayer brings the featured pet or an item, pushed; the client deducts a paid prayer's price by itself.
+// coins are. A player who cannot yet seat a team of different families draws among the families they lack, so that the first
+// draws (the tutorial's among them) always bring a pet that can join the team. A prayer brings the featured pet or an item,
+// pushed; the client deducts a paid prayer's price by itself.
 
 #include <algorithm>
+#include <set>
 
 #include "data/Config.h"
 #include "data/DataTable.h"
@@ -10,6 +13,7 @@
 #include "data/LotteryRules.h"
 #include "data/PetManager.h"
 #include "data/RewardItem.h"
+#include "data/TeamRules.h"
 #include "net/msg/active.pb.h"
 #include "net/msg/pet.pb.h"
 #include "sandbox/server/game/Ledger.h"
@@ -29,6 +33,20 @@ const std::vector<int>& machinePets() {
     return ids;
   }();
   return pets;
+}
+
+int familyOf(int configId) { return PetManager::getInstence()->getPetConfig(configId)->evolve_group_id; }
+
+/// What the next pet is drawn among: the whole machine, or while the player's families cannot fill a team, the pets of the
+/// families that they lack.
+std::vector<int> petsToDraw(const Player& player) {
+  std::set<int> owned;
+  for (const PetInfo& pet : player.pets())
+    if (pet.config_id() != kNeverInTeam) owned.insert(familyOf(pet.config_id()));
+  if (owned.size() >= static_cast<std::size_t>(kTeamSize)) return machinePets();
+  std::vector<int> lacking;
+  std::ranges::copy_if(machinePets(), std::back_inserter(lacking), [&](int pet) { return !owned.contains(familyOf(pet)); });
+  return lacking.empty() ? machinePets() : lacking;
 }
 
 bool isLottery(int lotteryId) {
@@ -54,7 +72,8 @@ SPetLottery drawPets(Turn& turn, const CPetLottery& request) {
   auto reply = answer<SPetLottery>(err_msg::SUCCESS);
   // Consumes randomness: one roll for each pet.
   for (int n = 0; n < draw.pet_count; ++n) {
-    const int configId = machinePets()[turn.roll(static_cast<int>(machinePets().size()))];
+    const std::vector<int> pets = petsToDraw(turn.player);
+    const int configId = pets[static_cast<std::size_t>(turn.roll(static_cast<int>(pets.size())))];
     PetInfo& pet = addPet(turn.player, configId);
     pet.set_strive(PetManager::getInstence()->getStrive(turn.roll(3)));
     *reply.add_add_pets() = pet;

@@ -1,9 +1,12 @@
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "Public/PicturePaths.h"
 #include "activity/ActivityBless.h"
 #include "activity/ActivityLayer.h"
 #include "activity/ActivityManager.h"
+#include "data/DataTable.h"
 #include "data/PetManager.h"
 #include "data/SkillManager.h"
 #include "data/TimeSyn.h"
@@ -24,9 +27,20 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
-/// The sample calendar's prayer week features this pet, whose three skills are these.
-constexpr int kPrayerPet = 6002;
-constexpr int kPrayerSkills[] = {1015, 1012, 1013};
+/// What the prayer draw features: the prayer week's panel must offer the same pet on the same terms.
+struct Featured {
+  int pet = 0;
+  int vip = 0;
+  int price = 0;
+};
+Featured prayerDrawsPet() {
+  const JsonRow row = DataTable("AllData/st_qifu.json")[0];
+  return {row.integer("pet_id"), row.integer("need_vip"), row.integer("cost")};
+}
+std::vector<int> skillsOf(int petId) {
+  const PetConfig& pet = *PetManager::getInstence()->getPetConfig(petId);
+  return {pet.final_skill, pet.skill1, pet.skill2};
+}
 
 std::string skillPicture(int skillId) {
   return getSkillSmallPath(SkillManager::getInstence()->getSkillConfig(skillId)->skill_icon);
@@ -52,13 +66,17 @@ TEST_F(PrayerPanels, ThePrayerWeekShowsItsPetAndPriceAndItsButtonLeadsToThePraye
   openHall();
   ActivityBless* panel = show<ActivityBless>("Prayer Week");
   ASSERT_TRUE(panel);
-  EXPECT_EQ(panel->petPicture()->getTexturePath(), getPetBodyPath(kPrayerPet));
+  const Featured featured = prayerDrawsPet();
+  EXPECT_EQ(panel->petPicture()->getTexturePath(), getPetBodyPath(featured.pet));
+  const std::vector<int> skills = skillsOf(featured.pet);
   for (int slot = 0; slot < ActivityBless::kSkillIcons; ++slot) {
-    EXPECT_EQ(panel->skillIcon(slot)->getTag(), kPrayerSkills[slot]) << slot;
-    EXPECT_EQ(panel->skillIcon(slot)->getTexturePath(), skillPicture(kPrayerSkills[slot])) << slot;
+    EXPECT_EQ(panel->skillIcon(slot)->getTag(), skills[static_cast<std::size_t>(slot)]) << slot;
+    EXPECT_EQ(panel->skillIcon(slot)->getTexturePath(), skillPicture(skills[static_cast<std::size_t>(slot)])) << slot;
   }
   const std::vector<std::string> shown = texts(panel);
-  for (const char* text : {"VIP needed:", "VIP3", "Price:", "280", "Skills"}) EXPECT_THAT(shown, Contains(text));
+  for (const std::string& text : {std::string("VIP needed:"), fmt::format("VIP{}", featured.vip), std::string("Price:"),
+                                  std::to_string(featured.price), std::string("Skills")})
+    EXPECT_THAT(shown, Contains(text));
   shot("activity-prayer-week");
 
   // A skill's tip stays while the finger does.
@@ -134,7 +152,7 @@ TEST_F(PrayerPanel, ADefinitionWithoutAPetSaysSoAndOneWithoutAPriceShowsNone) {
   release();
 
   panel = load(R"({"activeName": "Prayer", "petID": "6002x"})", kMarchFirst);
-  EXPECT_EQ(panel->petPicture()->getTexturePath(), getPetBodyPath(kPrayerPet));
+  EXPECT_EQ(panel->petPicture()->getTexturePath(), getPetBodyPath(6002));
   const std::vector<std::string> shown = texts(panel);
   EXPECT_THAT(shown, Not(Contains(testing::MatchesRegex("VIP[0-9]+"))));
   EXPECT_THAT(shown, Not(Contains(testing::MatchesRegex("[0-9]+"))));

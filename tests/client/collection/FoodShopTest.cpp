@@ -20,7 +20,7 @@ using testing::Not;
 // The feed tab's shop begins with ten apples for 10 diamonds, twice a day, then one tart for 5, five times a day.
 constexpr int kApples = 7;
 constexpr int kTart = 8;
-constexpr int kFirstToys = 1;
+constexpr int kFirstPotentialPack = 1;
 /// The feed tab's shop allows three purchases a day at VIP level 0.
 constexpr int kVip0Limit = 3;
 
@@ -140,7 +140,7 @@ TEST_F(FoodShop, TheTrainersShopHandsBackToTraining) {
   tap("Button_1", widget("Image_kuaisugoumai"));
   ASSERT_TRUE(isOpen<CCFeedShopLayer>());
   EXPECT_FALSE(isOpen<RoleXxLayer>());
-  EXPECT_TRUE(cell(kFirstToys));
+  EXPECT_TRUE(cell(kFirstPotentialPack));
   EXPECT_FALSE(cell(kApples));
   EXPECT_EQ(textOf("Label_66"), std::to_string(foodShopLimit(kTrainerFoodShop, 0)));
   shot("food-shop-trainer");

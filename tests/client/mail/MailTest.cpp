@@ -77,6 +77,9 @@ TEST_F(Mailbox, AMailIsReadAndItsGoodsAreClaimedOnceAcrossAFreshLogin) {
   EXPECT_EQ(profile().nRMBCoin, diamonds + 100);
   EXPECT_EQ(profile().nGameCoin, gold + 5'000);
   EXPECT_THAT(rowTitles(), ElementsAre(kNotice));
+  // The mailbox's own bar shows the new totals too.
+  EXPECT_EQ(textOf("Label_diamond", window<MailLayer>()), std::to_string(diamonds + 100));
+  EXPECT_EQ(textOf("Label_gold", window<MailLayer>()), std::to_string(gold + 5'000));
   expectFreshLoginAgrees();
 
   // The server has no such mail any longer, and gives nothing twice.

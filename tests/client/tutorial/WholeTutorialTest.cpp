@@ -11,6 +11,7 @@
 #include "battle_view/StoryOverlay.h"
 #include "collection/CCFeedShopLayer.h"
 #include "data/PetManager.h"
+#include "data/TrainerManager.h"
 #include "data/TutorialSteps.h"
 #include "engine/core/Clock.h"
 #include "hub/CCChampionRoadLayer.h"
@@ -27,6 +28,7 @@
 #include "tests/harness/game/Battles.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/RewardAlert.h"
+#include "ui/UIDialogLayer.h"
 #include "welfare/GiftLayer.h"
 
 using namespace engine;
@@ -226,6 +228,11 @@ TEST_F(WholeTutorial, ThePracticeTutorialLeadsByTapsThroughTheTrainerAndTheLands
   EXPECT_THAT(unguided, IsEmpty());
   EXPECT_THAT(seen, UnorderedElementsAre("champion road", "practice", "lands", "food shop", "rewards"));
   EXPECT_TRUE(isOpen<RoleXxLayer>());
+
+  // The shop's pack has paid for the training that the last finger led to.
+  ASSERT_TRUE(advanceUntil([this] { return !isWaiting(); }));
+  EXPECT_FALSE(isOpen<UIDialogLayer>()) << "the training was refused";
+  EXPECT_EQ(TrainerManager::GetInstence()->getCurTrainLv(), 1);
   expectFreshLoginAgrees();
 }
 
