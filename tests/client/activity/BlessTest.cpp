@@ -34,7 +34,8 @@ struct Featured {
   int price = 0;
 };
 Featured prayerDrawsPet() {
-  const JsonRow row = DataTable("AllData/st_qifu.json")[0];
+  const DataTable table("AllData/st_qifu.json");
+  const JsonRow row = table[0];
   return {row.integer("pet_id"), row.integer("need_vip"), row.integer("cost")};
 }
 std::vector<int> skillsOf(int petId) {
