@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
+#include "activity/LuaLayer.h"
 #include "data/Config.h"
 #include "data/QorEvent.h"
 #include "engine/core/Files.h"
 #include "engine/core/Http.h"
 #include "engine/core/Log.h"
-#include "engine/script/Lua.h"
 #include "net/AddressPolicy.h"
 #include "shell/WaitingLayer.h"
 #include "ui/QorEventCenter.h"
@@ -43,14 +43,19 @@ bool isDefinition(std::string_view bytes) {
   return !document.HasParseError() && document.IsObject();
 }
 
-/// Compiled on a state of its own, which runs nothing: only source text passes, never bytecode.
+/// A script is run as the hall's `require` would run it, within the scripts' time and memory. One that is empty, is not source
+/// text, or is stopped by either bound is refused; one that merely fails is kept, and its activity gets the common panel.
 bool isScript(std::string_view bytes, const std::string& name) {
-  lua_State* state = luaL_newstate();
-  if (!state) return false;
-  const bool compiles = luaL_loadbufferx(state, bytes.data(), bytes.size(), ("@" + name).c_str(), "t") == 0;
-  if (!compiles) engine::log("%s", lua_tostring(state, -1));
-  lua_close(state);
-  return compiles;
+  const std::string module = name.ends_with(".lua") ? name.substr(0, name.size() - 4) : name;
+  switch (LuaLayer::getInstence()->scripts().loadModule(bytes, module)) {
+    case engine::ScriptEnd::Returned:
+    case engine::ScriptEnd::Failed: return true;
+    case engine::ScriptEnd::Empty:
+    case engine::ScriptEnd::NotText:
+    case engine::ScriptEnd::RanTooLong:
+    case engine::ScriptEnd::RanOutOfMemory: return false;
+  }
+  return false;
 }
 
 /// A tag is a bare file name that we made ourselves; a reply cannot steer where it lands.

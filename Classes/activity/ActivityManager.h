@@ -29,8 +29,9 @@ bool isActivityLuaFileExt(const std::string& name);
 /// activity hall creates it when its list arrives and purges it when it closes.
 ///
 /// Downloads come over https from a verified peer (plain http from this machine alone), with no redirect to anywhere else, and
-/// only a reply of status 200 counts. A definition must parse and a script must compile as source text before it takes its
-/// name; anything else is a failed transfer and nothing of it is kept. The folders are the owner's alone.
+/// only a reply of status 200 counts. A definition must parse, and a script must be source text that runs within the scripts'
+/// time and memory, before it takes its name; anything else, an empty body too, is a failed transfer and nothing of it is
+/// kept. A script that passes has been loaded as its module. The folders are the owner's alone.
 class ActivityManager : public engine::Ref {
 public:
   static ActivityManager* getInstence();

@@ -52,6 +52,7 @@ end
 )lua";
 
 lua_State* currentState = nullptr;
+ScriptBudget* currentBudget = nullptr;
 /// Tells the states that have lived at one address apart.
 unsigned currentGeneration = 0;
 
@@ -67,6 +68,11 @@ int readScript(lua_State* state) {
 int writeLog(lua_State* state) {
   log("[lua] %s", luaL_checkstring(state, 1));
   return 0;
+}
+
+const char* errorText(lua_State* state) {
+  const char* text = lua_tostring(state, -1);
+  return text ? text : "an error without a message";
 }
 
 int addTraceback(lua_State* state) {
@@ -93,7 +99,8 @@ public:
     lua_pushcfunction(m_state, addTraceback);
     lua_rawgeti(m_state, LUA_REGISTRYINDEX, m_function);
     script::pushObject(m_state, sender, "Widget");
-    if (lua_pcall(m_state, 1, 0, top + 1) != 0) log("[lua error] %s", lua_tostring(m_state, -1));
+    const ScriptBudget::Call call(*currentBudget);
+    if (lua_pcall(m_state, 1, 0, top + 1) != 0) log("[lua error] %s", errorText(m_state));
     lua_settop(m_state, top);
   }
 
@@ -122,7 +129,8 @@ int bindTap(lua_State* state) {
 
 }  // namespace
 
-ScriptEngine::ScriptEngine() : m_state(luaL_newstate()) {
+ScriptEngine::ScriptEngine(ScriptLimits limits) : m_budget(limits), m_state(luaL_newstate()) {
+  m_budget.watch(m_state);
   for (lua_CFunction open :
        {luaopen_base, luaopen_package, luaopen_table, luaopen_string, luaopen_math, luaopen_bit, luaopen_os, luaopen_debug}) {
     lua_pushcfunction(m_state, open);
@@ -137,6 +145,7 @@ ScriptEngine::ScriptEngine() : m_state(luaL_newstate()) {
   lua_call(m_state, 2, 0);
 
   currentState = m_state;
+  currentBudget = &m_budget;
   ++currentGeneration;
   Ref::setDestructionHook([](Ref* object) { script::forget(currentState, object, "Ref"); });
 }
@@ -144,6 +153,7 @@ ScriptEngine::ScriptEngine() : m_state(luaL_newstate()) {
 ScriptEngine::~ScriptEngine() {
   Ref::setDestructionHook(nullptr);
   currentState = nullptr;
+  currentBudget = nullptr;
   lua_close(m_state);
 }
 
@@ -154,31 +164,77 @@ bool ScriptEngine::executeScriptFile(std::string_view name) {
 }
 
 bool ScriptEngine::executeString(std::string_view source, const char* chunkName) {
-  return luaL_loadbufferx(m_state, source.data(), source.size(), chunkName, "t") == 0 ? callTop() : logError();
+  if (luaL_loadbufferx(m_state, source.data(), source.size(), chunkName, "t") != 0) return logError();
+  return callTop(0, 0, chunkName) == ScriptEnd::Returned;
 }
 
 bool ScriptEngine::executeGlobalFunction(const char* name) {
   // A raw look-up, since a script may have given the globals a metatable that raises errors.
   lua_pushstring(m_state, name);
   lua_rawget(m_state, LUA_GLOBALSINDEX);
-  if (lua_isfunction(m_state, -1)) return callTop();
+  if (lua_isfunction(m_state, -1)) return callTop(0, 0, name) == ScriptEnd::Returned;
   lua_pop(m_state, 1);
   lua_pushfstring(m_state, "%s is not a function", name);
   return logError();
 }
 
-bool ScriptEngine::callTop() {
-  const AutoreleasePool pool;
-  const int handler = lua_gettop(m_state);
-  lua_pushcfunction(m_state, addTraceback);
-  lua_insert(m_state, handler);
-  const bool succeeded = lua_pcall(m_state, 0, 0, handler) == 0 || logError();
+ScriptEnd ScriptEngine::loadModule(std::string_view source, const std::string& name) {
+  if (source.find_first_not_of(" \t\r\n\f\v") == source.npos) {
+    lua_pushfstring(m_state, "%s.lua: an empty script", name.c_str());
+    logError();
+    return ScriptEnd::Empty;
+  }
+  const std::string chunkName = "@" + name + ".lua";
+  if (luaL_loadbufferx(m_state, source.data(), source.size(), chunkName.c_str(), "t") != 0) {
+    logError();
+    return ScriptEnd::NotText;
+  }
+  lua_pushlstring(m_state, name.data(), name.size());
+  const ScriptEnd end = callTop(1, 1, chunkName.c_str());
+  if (end != ScriptEnd::Returned) return end;
+
+  // As `require` keeps it: what the module returned, or else what it stored itself, or else true.
+  lua_getfield(m_state, LUA_REGISTRYINDEX, "_LOADED");
+  if (lua_isnil(m_state, -2)) {
+    lua_getfield(m_state, -1, name.c_str());
+    const bool storedItself = !lua_isnil(m_state, -1);
+    lua_pop(m_state, 1);
+    if (storedItself) {
+      lua_pop(m_state, 2);
+      return end;
+    }
+    lua_pushboolean(m_state, 1);
+    lua_replace(m_state, -3);
+  }
+  lua_insert(m_state, -2);
+  lua_setfield(m_state, -2, name.c_str());
   lua_pop(m_state, 1);
-  return succeeded;
+  return end;
 }
 
-bool ScriptEngine::logError() {
-  log("[lua error] %s", lua_tostring(m_state, -1));
+ScriptEnd ScriptEngine::callTop(int arguments, int results, const char* what) {
+  const AutoreleasePool pool;
+  const int handler = lua_gettop(m_state) - arguments;
+  lua_pushcfunction(m_state, addTraceback);
+  lua_insert(m_state, handler);
+  ScriptEnd end = ScriptEnd::Returned;
+  {
+    const ScriptBudget::Call call(m_budget);
+    end = call.end(lua_pcall(m_state, arguments, results, handler));
+  }
+  if (end != ScriptEnd::Returned) logError(end == ScriptEnd::RanOutOfMemory ? what : nullptr);
+  lua_remove(m_state, handler);
+  return end;
+}
+
+bool ScriptEngine::logError(const char* outOfMemory) {
+  m_lastError = errorText(m_state);
+  // Running out of memory comes without a place, so it is told whose call it was.
+  if (outOfMemory) {
+    m_lastError = std::string(outOfMemory + (*outOfMemory == '@' || *outOfMemory == '=')) + ": " + m_lastError +
+                  " (the scripts may hold " + std::to_string(m_budget.limits().memory >> 20) + " MiB)";
+  }
+  log("[lua error] %s", m_lastError.c_str());
   lua_pop(m_state, 1);
   return false;
 }

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/script/ScriptBudget.h"
 
 struct lua_State;
 
 namespace engine {
 
 /// One Lua state, with the engine's own classes bound. Scripts come from the search paths, as source text only, and have no
-/// library for files, commands or native code. A script's error is logged and goes no further. There is one at a time.
+/// library for files, commands or native code. Each call from the game is held to the time and memory of `ScriptLimits`.
+/// A script's error is logged and goes no further. There is one at a time.
 class ScriptEngine {
 public:
-  ScriptEngine();
+  explicit ScriptEngine(ScriptLimits limits = {});
   ScriptEngine(const ScriptEngine&) = delete;
   ScriptEngine& operator=(const ScriptEngine&) = delete;
   ~ScriptEngine();
@@ -22,12 +26,21 @@ public:
   bool executeString(std::string_view source, const char* chunkName = "=text");
   /// Without arguments or results.
   bool executeGlobalFunction(const char* name);
+  /// Runs a module's source text as `require` would, and keeps what it returns as the module `name`, so that `require` finds it
+  /// there. A source of nothing but white space is not run.
+  ScriptEnd loadModule(std::string_view source, const std::string& name);
+  /// What the last call that failed logged.
+  const std::string& lastError() const { return m_lastError; }
+
+  ScriptBudget& budget() { return m_budget; }
 
 private:
-  bool callTop();
-  bool logError();
+  ScriptEnd callTop(int arguments, int results, const char* what);
+  bool logError(const char* outOfMemory = nullptr);
 
+  ScriptBudget m_budget;
   lua_State* m_state;
+  std::string m_lastError;
 };
 
 }  // namespace engine

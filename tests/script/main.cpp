@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -11,7 +12,8 @@
 #include "tests/harness/game/Game.h"
 
 // Runs a Lua file in the client's own script host, in a game that has logged in to a sandbox of its own as the veteran. What the
-// script prints comes out on the standard output, and a script error makes the exit status 1.
+// script prints comes out on the standard output, and a script error makes the exit status 1. With --as-download the file is
+// taken as the hall takes a downloaded activity script: run once as its module, within the scripts' time and memory.
 
 namespace {
 
@@ -19,6 +21,7 @@ Game* theGame = nullptr;
 
 /// `advance(seconds)`: lets the game run, so that requests are answered and windows settle.
 int advance(lua_State* state) {
+  const engine::ScriptBudget::GameTime gameTime(LuaLayer::getInstence()->scripts().budget());
   theGame->advance(luaL_optnumber(state, 1, Stage::kSettleSeconds));
   return 0;
 }
@@ -48,9 +51,13 @@ std::optional<std::string> readFile(const std::string& path) {
 int main(int argc, char** argv) {
   std::string path;
   bool verbose = false;
+  bool asDownload = false;
   CLI::App app("Runs a Lua script in the game's own script host, logged in to a sandbox as the veteran.");
   app.add_option("FILE", path, "The script")->required();
   app.add_flag("--verbose", verbose, "Also write the game's log to the standard error");
+  app.add_flag("--as-download", asDownload,
+               "Run the file as a downloaded activity script, with no login: its error, or the bound that stopped it, makes the "
+               "exit status 1");
   CLI11_PARSE(app, argc, argv);
   testing::InitGoogleTest();
 
@@ -62,7 +69,7 @@ int main(int argc, char** argv) {
 
   Game game;
   theGame = &game;
-  game.start(veteran());
+  if (!asDownload) game.start(veteran());
   if (testing::Test::HasFailure()) return EXIT_FAILURE;
 
   // From here on the script speaks for itself.
@@ -77,6 +84,12 @@ int main(int argc, char** argv) {
     }
   });
   engine::ScriptEngine& scripts = LuaLayer::getInstence()->scripts();
+  if (asDownload) {
+    const std::string module = std::filesystem::path(path).stem();
+    const bool loaded = scripts.loadModule(*source, module) == engine::ScriptEnd::Returned;
+    theGame = nullptr;
+    return loaded ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
   lua_register(scripts.state(), "advance", advance);
   lua_register(scripts.state(), "tap", tap);
   lua_register(scripts.state(), "shot", shot);

@@ -55,21 +55,22 @@ void AssetsManager::update() {
   const bool isDownloaded = settings().getString(m_keys.downloaded) == m_version;
 
   Transfer transfer{.url = m_packageUrl, .policy = AddressPolicy::ofPackage(), .stallSeconds = m_stallSeconds};
-  m_worker = std::jthread([this, transfer, storagePath = m_storagePath, isDownloaded](std::stop_token stop) mutable {
+  m_worker = std::jthread([this, transfer, storagePath = m_storagePath, packageBytes = m_packageBytes,
+                           isDownloaded](std::stop_token stop) mutable {
     transfer.stop = std::move(stop);
-    const std::optional<ErrorCode> error = work(transfer, storagePath, isDownloaded);
+    const std::optional<ErrorCode> error = work(transfer, storagePath, packageBytes, isDownloaded);
     m_mailbox.post({.kind = error ? Message::kError : Message::kApplied, .error = error.value_or(kNetwork), .endsWork = true});
   });
 }
 
 std::optional<AssetsManager::ErrorCode> AssetsManager::work(const Transfer& transfer, const std::string& storagePath,
-                                                            bool isDownloaded) {
+                                                            std::uint64_t packageBytes, bool isDownloaded) {
   const std::string package = storagePath + kTempPackageFile;
   if (!isDownloaded) {
     if (const auto error = download(transfer, package)) return error;
     m_mailbox.post({Message::kDownloaded});
   }
-  return unpackPackage(package, storagePath, transfer.stop) ? std::nullopt : std::optional(kUncompress);
+  return unpackPackage(package, storagePath, packageBytes, transfer.stop) ? std::nullopt : std::optional(kUncompress);
 }
 
 /// An error page is saved like a package. It fails to unpack, and its digest then tells support what was served.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <thread>
 
@@ -40,6 +42,10 @@ public:
   /// For `checkUpdate` alone; 0 is none.
   unsigned getConnectionTimeout() const { return m_connectionTimeout; }
   void setConnectionTimeout(unsigned seconds) { m_connectionTimeout = seconds; }
+  /// What the package's description says that it unpacks to. One whose entries claim more is refused.
+  void setPackageSize(std::int64_t kilobytes) {
+    m_packageBytes = static_cast<std::uint64_t>(std::max<std::int64_t>(kilobytes, 0)) * 1024;
+  }
   /// How long a package may bring no byte before its download fails as the network's fault; 0 waits for ever.
   void setStallTimeout(unsigned seconds) { m_stallSeconds = seconds; }
 
@@ -57,7 +63,8 @@ private:
 
   // On the worker, which reads no member but the mailbox.
   std::optional<ErrorCode> download(Transfer transfer, const std::string& path);
-  std::optional<ErrorCode> work(const Transfer& transfer, const std::string& storagePath, bool isDownloaded);
+  std::optional<ErrorCode> work(const Transfer& transfer, const std::string& storagePath, std::uint64_t packageBytes,
+                                bool isDownloaded);
 
   void postError(ErrorCode error) { m_mailbox.post({.kind = Message::kError, .error = error}); }
   void handleOneMessage();
@@ -71,6 +78,7 @@ private:
   VersionCodeKeys m_keys;
   unsigned m_connectionTimeout = 0;
   unsigned m_stallSeconds = Transfer::kStallSeconds;
+  std::uint64_t m_packageBytes = 0;
   AssetsManagerDelegateProtocol* m_delegate = nullptr;
   Mailbox<Message> m_mailbox;
   engine::RefPtr<engine::Ref> m_drain;

@@ -54,6 +54,7 @@ void CCUpdateLayer::startNextPackage() {
   const GameUpdateInfo package = QorAssetManager::getInstence()->takeNextPackage();
   m_downloader->setVersionFileUrl(package.versionKey);
   m_downloader->setPackageUrl(package.packageUrl);
+  m_downloader->setPackageSize(package.kilobytes);
   m_downloader->update();
 }
 

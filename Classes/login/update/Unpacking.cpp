@@ -4,6 +4,7 @@
 #include <unzip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -165,16 +166,27 @@ bool extract(unzFile archive, const Entry& entry, const std::string& path, const
   return file.close() || fail("can not write file %s", entry.destination);
 }
 
-/// Unpacking aside needs room for every file at once, beside the ones that they replace.
-bool hasRoomFor(const std::vector<Entry>& entries, const std::string& storagePath) {
+/// Unpacking aside needs room for every file at once, beside the ones that they replace, and what the package's own
+/// description declares bounds it.
+bool hasRoomFor(const std::vector<Entry>& entries, const std::string& storagePath, std::uint64_t declaredBytes) {
   std::uint64_t total = 0;
-  for (const Entry& entry : entries) total += entry.isFolder ? 0 : entry.size;
+  for (const Entry& entry : entries) {
+    const std::uint64_t size = entry.isFolder ? 0 : entry.size;
+    total = size > UINT64_MAX - total ? UINT64_MAX : total + size;
+  }
+  using Bytes = unsigned long long;
+  if (total > declaredBytes) {
+    engine::log("the package unpacks to %llu bytes, more than the %llu that its description declares", Bytes{total},
+                Bytes{declaredBytes});
+    return false;
+  }
   struct statvfs disk = {};
   if (::statvfs(storagePath.c_str(), &disk) != 0) return fail("can not find the free space of %s", storagePath);
   const std::uint64_t available = static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
-  if (total <= available) return true;
-  engine::log("the package unpacks to %llu bytes, more than the %llu that are free", static_cast<unsigned long long>(total),
-              static_cast<unsigned long long>(available));
+  const std::uint64_t spare = spareRoomOf(static_cast<std::uint64_t>(disk.f_blocks) * disk.f_frsize);
+  if (total <= available && available - total >= spare) return true;
+  engine::log("the package unpacks to %llu bytes, more than the %llu that are free beside the %llu kept spare", Bytes{total},
+              Bytes{available > spare ? available - spare : 0}, Bytes{spare});
   return false;
 }
 
@@ -191,7 +203,13 @@ void removeStagingFolder(const std::string& storagePath) {
   std::filesystem::remove_all(storagePath + kStagingFolder, ignored);
 }
 
-bool unpackPackage(const std::string& archivePath, const std::string& storagePath, std::stop_token stop) {
+std::uint64_t spareRoomOf(std::uint64_t diskBytes) {
+  constexpr std::uint64_t kMostSpare = std::uint64_t{500} << 20;
+  return std::min(diskBytes / 20, kMostSpare);
+}
+
+bool unpackPackage(const std::string& archivePath, const std::string& storagePath, std::uint64_t declaredBytes,
+                   std::stop_token stop) {
   const Archive archive(unzOpen64(archivePath.c_str()), unzClose);
   if (!archive) return isEmptyArchive(archivePath) || fail("can not open downloaded zip file %s", archivePath);
   unz_global_info64 info;
@@ -199,7 +217,8 @@ bool unpackPackage(const std::string& archivePath, const std::string& storagePat
   engine::log("start uncompressing");
 
   std::vector<Entry> entries;
-  if (!listEntries(archive.get(), info.number_entry, PackageLayout(storagePath), entries) || !hasRoomFor(entries, storagePath))
+  if (!listEntries(archive.get(), info.number_entry, PackageLayout(storagePath), entries) ||
+      !hasRoomFor(entries, storagePath, declaredBytes))
     return false;
   const StagingFolder staging(storagePath);
   for (std::size_t index = 0; index < entries.size(); ++index) {

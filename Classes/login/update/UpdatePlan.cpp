@@ -14,8 +14,9 @@ UpdatePlan planUpdate(const engine::PropertyList& versions, int installedVersion
     const std::string& folder = versions[next].asString();
     if (folder.empty()) break;
     const std::string folderUrl = versions["assets_url"].asString() + folder;
-    plan.packages.push_back({folderUrl + "/version.txt", folderUrl + "/vtest.zip", ++reached});
-    plan.kilobytes += versions["size_" + next].asInt();
+    const int kilobytes = versions["size_" + next].asInt();
+    plan.packages.push_back({folderUrl + "/version.txt", folderUrl + "/vtest.zip", ++reached, kilobytes});
+    plan.kilobytes += kilobytes;
     engine::log("current_Ver %d", reached);
     engine::log("current_ver str >>%s", folder.c_str());
     engine::log("m_update_size %lld", static_cast<long long>(plan.kilobytes));
@@ -25,8 +26,9 @@ UpdatePlan planUpdate(const engine::PropertyList& versions, int installedVersion
     const int version = extra["version_id"].asInt();
     engine::log("Vid %d", version);
     if (version <= reached) continue;
-    plan.packages.push_back({extra["version_id"].asString(), extra["url"].asString(), version});
-    plan.kilobytes += extra["size"].asInt();
+    const int kilobytes = extra["size"].asInt();
+    plan.packages.push_back({extra["version_id"].asString(), extra["url"].asString(), version, kilobytes});
+    plan.kilobytes += kilobytes;
     reached = version;
   }
   return plan;

@@ -12,7 +12,8 @@ class PropertyList;
 struct GameUpdateInfo {
   std::string versionKey;  ///< What the downloader knows it by.
   std::string packageUrl;
-  int version = 0;  ///< The resource version that it reaches.
+  int version = 0;             ///< The resource version that it reaches.
+  std::int64_t kilobytes = 0;  ///< What its description says that it unpacks to.
 };
 
 /// The packages that a device still lacks, in the order in which they have to be applied.

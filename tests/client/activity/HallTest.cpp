@@ -1,8 +1,11 @@
 #include <filesystem>
+#include <map>
 #include <mutex>
+#include <optional>
 
 #include "activity/ActivityLayer.h"
 #include "activity/LuaLayer.h"
+#include "data/Language.h"
 #include "engine/core/Files.h"
 #include "engine/ui/ScrollView.h"
 #include "net/msg/active.pb.h"
@@ -50,14 +53,32 @@ protected:
     return names;
   }
 
+  /// The front serves this in place of what the sandbox has at the path; nothing gives the sandbox's back.
+  void serveInstead(const std::string& path, std::optional<std::string> body) {
+    const std::lock_guard lock(m_mutex);
+    if (body) m_instead[path] = std::move(*body);
+    if (!body) m_instead.erase(path);
+  }
+
   const certificates::Credentials m_authority = certificates::make({.isAuthority = true});
   const TrustedAuthority m_trust{m_authority};
   std::mutex m_mutex;
   std::vector<std::string> m_seen;
-  TlsSite m_front{certificates::forThisMachine(m_authority), forwardingTo(server().contentUrl(), [this](const std::string& path) {
-                    const std::lock_guard lock(m_mutex);
-                    m_seen.push_back(path);
-                  })};
+  std::map<std::string, std::string> m_instead;
+  TlsSite m_front{certificates::forThisMachine(m_authority), [this](httplib::Server& site) {
+                    forwardingTo(server().contentUrl(), [this](const std::string& path) {
+                      const std::lock_guard lock(m_mutex);
+                      m_seen.push_back(path);
+                    })(site);
+                    site.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+                      const std::lock_guard lock(m_mutex);
+                      const auto found = m_instead.find(request.path);
+                      if (found == m_instead.end()) return httplib::Server::HandlerResponse::Unhandled;
+                      m_seen.push_back(request.path);
+                      response.set_content(found->second, "text/plain");
+                      return httplib::Server::HandlerResponse::Handled;
+                    });
+                  }};
 };
 
 TEST_F(Hall, OpensFromTheTownFetchesItsFilesOnceAndShowsEachActivity) {
@@ -99,6 +120,46 @@ TEST_F(Hall, AScriptThatFailsLeavesItsActivityWithTheCommonPanel) {
   EXPECT_THAT(fetched(), testing::Not(testing::Contains("/scripts/Activity30.lua")));
   EXPECT_THAT(logText(), testing::HasSubstr("the ship has sunk"));
   EXPECT_EQ(rowNames().back(), "Sea Voyage");
+}
+
+TEST_F(Hall, AFileThatIsEmptyOrThatABoundStopsIsAFailedTransferAndIsFetchedAgain) {
+  const struct {
+    const char* fault;
+    std::string path;
+    const char* body;
+  } cases[] = {
+      {"a script that never returns", "/scripts/Activity30.lua", "while true do end"},
+      {"a script that takes all memory", "/scripts/Activity30.lua",
+       "local hoard = {} while true do hoard[#hoard + 1] = ('x'):rep(2 ^ 20) .. #hoard end"},
+      {"an empty script", "/scripts/Activity30.lua", ""},
+      {"an empty definition", "/activities/ClientActivity101.json", ""},
+  };
+  start(veteran());
+  for (const auto& [fault, path, body] : cases) {
+    SCOPED_TRACE(fault);
+    const std::string stored = files::writablePath() + (path.starts_with("/scripts/") ? "lua/" : "Activitys/") +
+                               std::filesystem::path(path).filename().string();
+    std::filesystem::remove(stored);
+    serveInstead(path, body);
+    fetched();
+    ASSERT_TRUE(openHall());
+    EXPECT_THAT(fetched(), testing::Contains(path));
+    EXPECT_EQ(dialogText(), lang("Activity_json_load_failed"));
+    EXPECT_THAT(panels(), IsEmpty()) << "the files are not all present";
+    EXPECT_FALSE(std::filesystem::exists(stored));
+    confirm();
+    closeHall();
+    EXPECT_FALSE(isOpen<ActivityLayer>());
+
+    serveInstead(path, std::nullopt);
+    ASSERT_TRUE(openHall());
+    EXPECT_THAT(fetched(), testing::Contains(path));
+    EXPECT_EQ(dialogText(), "");
+    EXPECT_EQ(rowNames().back(), "Sea Voyage");
+    EXPECT_TRUE(std::filesystem::exists(stored));
+    closeHall();
+  }
+  expectFreshLoginAgrees();
 }
 
 TEST_F(Hall, AListIsSortedByBeginAndThenId) {

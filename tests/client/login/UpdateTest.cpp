@@ -27,6 +27,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::uint64_t kAnySize = UINT64_MAX;
+
 std::string entry(const std::string& key, const std::string& value) {
   return fmt::format("<key>{}</key><string>{}</string>", key, value);
 }
@@ -68,7 +70,7 @@ bool unpackKilledAtRename(const std::string& archive, const std::string& storage
   if (child == 0) {
     ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
     ::raise(SIGSTOP);
-    unpackPackage(archive, storage);
+    unpackPackage(archive, storage, kAnySize);
     ::_exit(0);
   }
   int status = 0;
@@ -212,18 +214,8 @@ TEST_F(Update, AHostileOrDamagedArchiveChangesNothing) {
     return zipOf({{"kept.txt", "new"}, {"fresh/", ""}, {name, "payload"}}, claims);
   };
   const std::string sound = with("last.txt");
-  struct statvfs disk = {};
-  ASSERT_EQ(::statvfs(files::writablePath().c_str(), &disk), 0);
-  ArchiveEntries huge;
-  ClaimedSizes hugeClaims;
-  for (std::uint64_t claimed = 0; claimed <= disk.f_bavail * disk.f_frsize; claimed += UINT32_MAX) {
-    huge.emplace_back("huge" + std::to_string(huge.size()), "x");
-    hugeClaims[huge.back().first] = UINT32_MAX;
-  }
-  constexpr const char* kTooLarge = "more than the disk holds";
   std::vector<std::pair<std::string, std::string>> archives = {
       {"an entry longer than it claims", with("last.txt", {{"last.txt", 3}})},
-      {kTooLarge, zipOf(huge, hugeClaims)},
       {"a wrong checksum", replaced(sound, "payload", "paylode")},
       {"a damaged header", std::string(sound).replace(sound.rfind("PK\3\4"), 2, "XX")},
       {"a missing end", sound.substr(0, sound.size() - 30)},
@@ -242,10 +234,6 @@ TEST_F(Update, AHostileOrDamagedArchiveChangesNothing) {
     serve(2, archive);
     forgetLog();
     runUpdate();
-    // Refused before a byte of it is unpacked.
-    if (fault == kTooLarge) {
-      EXPECT_THAT(logText(), AllOf(HasSubstr("that are free"), Not(HasSubstr("can not read zip file"))));
-    }
     EXPECT_THAT(dialogText(),
                 AllOf(StartsWith(lang("download_err_uncompress")), EndsWith(CMD5Checksum::GetMD5OfString(archive))));
     EXPECT_EQ(resources(), before);
@@ -262,6 +250,62 @@ TEST_F(Update, AHostileOrDamagedArchiveChangesNothing) {
   EXPECT_EQ(gameVersion(), 2);
 }
 
+TEST_F(Update, APackageMustUnpackWithinWhatItDeclaresAndLeaveTheDiskItsSpareRoom) {
+  store("kept.txt", "old");
+  struct statvfs disk = {};
+  ASSERT_EQ(::statvfs(files::writablePath().c_str(), &disk), 0);
+  const std::uint64_t available = std::uint64_t{disk.f_bavail} * disk.f_frsize;
+  const std::uint64_t spare = spareRoomOf(std::uint64_t{disk.f_blocks} * disk.f_frsize);
+  ASSERT_GT(spare, 0u);
+  // Entries of one byte each that claim this much between them, which is what the check before unpacking reads.
+  const auto claiming = [](std::uint64_t total) {
+    ArchiveEntries entries = {{"kept.txt", "new"}};
+    ClaimedSizes claims;
+    for (std::uint64_t left = total; left > 0;) {
+      const auto claim = static_cast<std::uint32_t>(std::min<std::uint64_t>(left, UINT32_MAX));
+      entries.emplace_back("part" + std::to_string(entries.size()), "x");
+      claims[entries.back().first] = claim;
+      left -= claim;
+    }
+    return zipOf(entries, claims);
+  };
+  const auto kilobytesFor = [](std::uint64_t bytes) { return static_cast<int>(bytes / 1024 + 2); };
+  const struct {
+    const char* fault;
+    std::string archive;
+    int declaredKilobytes;
+    const char* logged;
+  } cases[] = {
+      {"entries that add up to more than the description declares", zipOf({{"kept.txt", std::string(1500, 'n')}}), 1,
+       "more than the 1024 that its description declares"},
+      {"more than the disk holds", claiming(available + UINT32_MAX), kilobytesFor(available + UINT32_MAX), "that are free"},
+      {"less than the spare room left free", claiming(available - spare / 2), kilobytesFor(available), "kept spare"},
+  };
+  openTitle();
+  const auto before = resources();
+  for (const auto& [fault, archive, declaredKilobytes, logged] : cases) {
+    SCOPED_TRACE(fault);
+    announce(folder(2, declaredKilobytes));
+    serve(2, archive);
+    forgetLog();
+    runUpdate();
+    // Refused before a byte of it is unpacked.
+    EXPECT_THAT(logText(), AllOf(HasSubstr(logged), Not(HasSubstr("can not read zip file"))));
+    EXPECT_THAT(dialogText(),
+                AllOf(StartsWith(lang("download_err_uncompress")), EndsWith(CMD5Checksum::GetMD5OfString(archive))));
+    EXPECT_EQ(resources(), before);
+    EXPECT_EQ(gameVersion(), 0);
+    confirm();
+    openTitle();
+  }
+
+  announce(folder(2, 2));
+  serve(2, zipOf({{"kept.txt", "new"}, {"filler", std::string(2048 - 3, 'f')}}));
+  runUpdate();
+  EXPECT_EQ(files::read("kept.txt"), "new") << "a package may unpack to all that it declares";
+  EXPECT_EQ(gameVersion(), 2);
+}
+
 TEST_F(Update, AFullDiskLeavesTheOldFiles) {
   const TemporaryFolder downloads, storage;
   storage.write("small", "old");
@@ -271,7 +315,7 @@ TEST_F(Update, AFullDiskLeavesTheOldFiles) {
   const rlimit tight{10000, usual.rlim_max};
   std::signal(SIGXFSZ, SIG_IGN);
   ::setrlimit(RLIMIT_FSIZE, &tight);
-  const bool isUnpacked = unpackPackage(archive, storage.path());
+  const bool isUnpacked = unpackPackage(archive, storage.path(), kAnySize);
   ::setrlimit(RLIMIT_FSIZE, &usual);
   EXPECT_FALSE(isUnpacked);
   EXPECT_THAT(contentsOf(storage.path()), ElementsAre(Pair("small", "old")));

@@ -56,6 +56,28 @@ TEST_F(ScriptHost, ScriptsAreTextAndStayInsideTheGame) {
   EXPECT_THAT(logText(), HasSubstr("wrong mode"));
 }
 
+TEST_F(ScriptHost, ACallThatRunsPastItsTimeOrMemoryIsStoppedEvenInsideItsOwnPcall) {
+  const struct {
+    const char* source;
+    const char* logged;
+  } cases[] = {
+      {"while true do pcall(function() while true do end end) end", "greedy:1: stopped after 2000 ms"},
+      {"while true do pcall(function() local t = {} while true do t[#t + 1] = ('x'):rep(2 ^ 20) .. #t end end) end",
+       "greedy:1: stopped after 2000 ms"},
+      {"hoard = {} while true do hoard[#hoard + 1] = ('x'):rep(2 ^ 20) .. #hoard end", "greedy: not enough memory"},
+  };
+  engine::ScriptEngine& scripts = LuaLayer::getInstence()->scripts();
+  for (const auto& [source, logged] : cases) {
+    SCOPED_TRACE(source);
+    forgetLog();
+    EXPECT_FALSE(scripts.executeString(source, "@greedy"));
+    EXPECT_THAT(logText(), HasSubstr(logged));
+    // The next call has its own time, and has the memory back once nothing holds it.
+    run("hoard = nil");
+    run("local t = {} for i = 1, 64 do t[i] = ('y'):rep(2 ^ 20) .. i end same(#t, 64)");
+  }
+}
+
 TEST_F(ScriptHost, LoadJsonWritesRowsOverWhatIsThere) {
   std::string table = R"([{"text": "12", "number": 12}, 7, {"number": -3}])";
   for (char& byte : table) byte = static_cast<char>(byte + kTableScramble);

@@ -16,9 +16,10 @@ local function commonPanel(info)
 end
 
 local function panelFor(info)
-  local found, module = pcall(require, ("Activity%d"):format(info:getType()))
+  local name = ("Activity%d"):format(info:getType())
+  local found, module = pcall(require, name)
   if not found then
-    if not tostring(module):find("no file", 1, true) then print(module) end
+    if not tostring(module):find("no file", 1, true) then print(name .. ": " .. tostring(module)) end
     return commonPanel(info)
   end
   local made, panel = pcall(module.create, info)

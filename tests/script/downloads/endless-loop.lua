@@ -1,0 +1,2 @@
+-- Never gives the game its turn back.
+while true do end
