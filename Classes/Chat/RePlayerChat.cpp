@@ -19,7 +19,6 @@ constexpr int kPetSlots = 5;
 /// A pet's icon, in a slot of the card.
 constexpr float kPetIconScale = 0.68f;
 constexpr int kFrameZOrder = 100;
-constexpr int kBattleZOrder = 999;
 
 }  // namespace
 
@@ -81,9 +80,8 @@ void RePlayerChat::showSide(Widget* side, int level, const std::string& name, in
 void RePlayerChat::RePlayer() {
   Node* shown = runningScene()->getChildByTag(PVP_LAYER_TAG);
   CCGamePKLayer* battle = CCGamePKLayer::create(m_replay.seed, m_replay.tagPetDataA, m_replay.tagPetDataB, false);
-  if (!battle) return;
+  if (!enterBattle(battle)) return;
   battle->setTouchEnabled(true);
-  runningScene()->addChild(battle, kBattleZOrder, TAG_BATTLE_LAYER);
   if (shown) shown->setVisible(false);
 }
 

@@ -25,7 +25,7 @@ const char* movementOf(ThrowOutcome outcome) {
   return outcome == ThrowOutcome::Caught ? "chenggong" : "shibai";
 }
 
-void playThen(Node& field, const char* name, const char* movement, Vec2 point, std::function<void(Armature*)> completed) {
+Armature* playThen(Node& field, const char* name, const char* movement, Vec2 point, std::function<void(Armature*)> completed) {
   Armature* armature = Armature::load(name);
   armature->setPosition(point);
   armature->play(movement);
@@ -33,6 +33,7 @@ void playThen(Node& field, const char* name, const char* movement, Vec2 point, s
     if (event == MovementEvent::Complete) completed(self);
   });
   field.addChild(armature, kBallZOrder);
+  return armature;
 }
 
 }  // namespace
@@ -58,12 +59,41 @@ void CCGamePKLayer::updateCatchCooldown() {
 void CCGamePKLayer::OnPlayCatchPet(ThrowOutcome outcome) {
   m_catchPlaying = true;
   m_show->OnStopAllArmature(true, true);
-  playThen(*this, kBall, movementOf(outcome), m_enemyPets.front()->getPosition(), [this, outcome](Armature* ball) {
+  m_catchWord = outcome == ThrowOutcome::Escaped ? CatchWord::None : CatchWord::Awaited;
+  throwBall(outcome);
+}
+
+void CCGamePKLayer::throwBall(ThrowOutcome outcome) {
+  if (Armature* earlier = m_ball) earlier->removeFromParent();
+  m_ballLanded = false;
+  m_ball = playThen(*this, kBall, movementOf(outcome), m_enemyPets.front()->getPosition(), [this, outcome](Armature* ball) {
+    if (outcome != ThrowOutcome::Escaped) {
+      m_ballLanded = true;
+      return settleCatch();
+    }
     ball->removeFromParent();
-    if (outcome != ThrowOutcome::Escaped) return OnPlayCatchPetOver(true);
     m_catchPlaying = false;
     m_show->OnStopAllArmature(false, true);
   });
+}
+
+void CCGamePKLayer::OnCatchVerdict(bool accepted) {
+  if (m_catchWord != CatchWord::Awaited) return;
+  m_catchWord = accepted ? CatchWord::Accepted : CatchWord::Refused;
+  settleCatch();
+}
+
+/// A catch ends the battle once its ball has landed and the server has taken it. One that the server refuses breaks free at
+/// once, as from a ball that missed, and the battle goes on.
+void CCGamePKLayer::settleCatch() {
+  if (m_catchWord == CatchWord::Refused) {
+    m_catchWord = CatchWord::None;
+    return throwBall(ThrowOutcome::Escaped);
+  }
+  if (m_catchWord != CatchWord::Accepted || !m_ballLanded) return;
+  m_catchWord = CatchWord::None;
+  if (Armature* ball = m_ball) ball->removeFromParent();
+  OnPlayCatchPetOver(true);
 }
 
 void CCGamePKLayer::OnPlayCatchPetOver(bool success) {

@@ -102,6 +102,8 @@ bool CCGamePKLayer::startSimulation(const BattleSetup& setup) {
     logFighters(theirs);
   }
   if (std::ssize(ours) > kTeamSize || std::ssize(theirs) > kTeamSize) return false;
+  // A fight that was had had fighters: without any, its record is gone, as when the server cannot send it.
+  if (m_startType == PKSTART_REPLAY && ours.empty() && theirs.empty()) return false;
   if (!m_logic.InitBattle(ours, theirs, m_seed, m_auto, setup.logicMode, setup.bossMode)) return false;
   m_logic.SetCurHPAnger(setup.ours.wounds, battle::kOurCamp);
   m_logic.SetCurHPAnger(setup.theirs.wounds, battle::kPeerCamp);

@@ -11,6 +11,10 @@
 #include "data/StageTables.h"
 #include "engine/ui/TouchGroup.h"
 
+namespace engine {
+class Armature;
+}
+
 class BattleDrops;
 class BattleHud;
 class BattleShow;
@@ -88,6 +92,8 @@ public:
   void OnExitPKEx();
   /// Holds the battle, and shows a throw at the wild pet.
   void OnPlayCatchPet(ThrowOutcome outcome);
+  /// The server's word on the catch that the last throw shows; the ball holds the wild pet until it has come.
+  void OnCatchVerdict(bool accepted);
   /// The ball that fetches a pet which an enemy has dropped here.
   void OnPlayCatchPet(float x, float y);
   void OnPlayCatchPetOver(bool success);
@@ -152,6 +158,8 @@ private:
   void loadExtraArmatures();
   void addCatchOverlay();
   void updateCatchCooldown();
+  void throwBall(ThrowOutcome outcome);
+  void settleCatch();
   void addStoryOverlay();
   /// Also brings up the lines whose moment has come.
   bool storyHoldsTick();
@@ -167,6 +175,11 @@ private:
   StoryOverlay* m_story = nullptr;
   CCCatchPetPKLayer* m_catchLayer = nullptr;
   int m_catchClock = 0;  ///< How long a catch battle has run, in ticks of double speed.
+  /// Where the server stands on the catch that the ball in flight shows.
+  enum class CatchWord { None, Awaited, Accepted, Refused };
+  CatchWord m_catchWord = CatchWord::None;
+  engine::WeakPtr<engine::Armature> m_ball;
+  bool m_ballLanded = false;
 
   std::unique_ptr<FighterViews> m_views;
   std::unique_ptr<BattleHud> m_hud;

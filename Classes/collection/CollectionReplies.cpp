@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Public/PlayerData.h"
+#include "battle_view/CCGamePKLayer.h"
 #include "collection/CCCatchPet.h"
 #include "collection/CCPetMapLayer.h"
 #include "data/CatchingRules.h"
@@ -54,11 +55,15 @@ void OnSEnterHoldPet(const char* data, int len) {
   if (CCCatchPet* screen = contest()) screen->SetCatchPetInfo(reply->pet_id(), reply->n(), reply->x(), reply->y());
 }
 
-/// The special ball was paid for on the throw; a refused catch gives its price back.
+/// The battle shows a reported throw as a catch until the server has its say. The special ball was paid for on the throw, so
+/// a refused catch gives its price back, and the wild pet breaks free.
 void OnSFinshHoldPet(const char* data, int len) {
   const int paid = std::exchange(profile().unconfirmedBallPrice, 0);
   const auto reply = parseReply<SFinshHoldPet>(data, len);
-  if (!accepted(reply)) return SetUserData(MONEY_DIAMOND, paid);
+  const bool isCaught = accepted(reply);
+  if (!isCaught) SetUserData(MONEY_DIAMOND, paid);
+  if (CCGamePKLayer* battle = runningBattle()) battle->OnCatchVerdict(isCaught);
+  if (!isCaught) return;
   if (CCCatchPet* screen = contest()) screen->OnCatchSucc(reply->hold_pet().rank(), reply->hold_pet().scroe());
 }
 

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <functional>
 #include <random>
 
 #include "Public/PlayerData.h"
@@ -268,8 +269,16 @@ TEST_F(BattleScreen, ABattleThatCannotBeFoughtIsRefused) {
   std::vector<PetData> six = team(), unskilled = team();
   six.push_back(six.front());
   unskilled.front().normal_skill.skill_id = 987654;
-  for (const std::vector<PetData>& enemies : {six, unskilled}) {
-    EXPECT_FALSE(enterBattle(CCGamePKLayer::create(1, team(), enemies, true)));
+  const std::vector<TowerPetC> fallen{{team().front(), 0, 0}};
+  const std::pair<const char*, std::function<CCGamePKLayer*()>> refused[] = {
+      {"six against five", [&] { return CCGamePKLayer::create(1, team(), six, true); }},
+      {"an unknown skill", [&] { return CCGamePKLayer::create(1, team(), unskilled, true); }},
+      {"a replay of nobody", [] { return CCGamePKLayer::create(1, std::vector<PetData>{}, {}, false); }},
+      {"a replay of the fallen", [&] { return CCGamePKLayer::create(1, fallen, fallen); }},
+  };
+  for (const auto& [what, battle] : refused) {
+    SCOPED_TRACE(what);
+    EXPECT_FALSE(enterBattle(battle()));
     advance(kSettleSeconds);
     EXPECT_EQ(dialogText(), lang("battle_refused"));
     confirm();

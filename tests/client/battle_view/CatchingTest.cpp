@@ -1,6 +1,10 @@
+#include <set>
+
 #include "battle_view/CCCatchPetPKLayer.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/WaitingCatchPetLayer.h"
+#include "data/Config.h"
+#include "data/GlobalUserInfo.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Widgets.h"
@@ -13,15 +17,31 @@
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 constexpr int kWildPet = 6004;
+constexpr int kSecondsPerDay = 86'400;
 
 class Catching : public GameTest {
 protected:
-  /// A team so weak that the battle lasts for two throws, and strong enough to hurt the wild pet meanwhile.
+  /// A team so weak that the battle lasts for two throws, and strong enough to hurt the wild pet meanwhile. The server has issued
+  /// the wild pet, as after an entry to the contest, and takes a fair catch of it.
   void enterCatch(int roll, int rate, int vip = 0) {
-    start(veteran().withPetLevel(35).withVip(vip));
+    start(veteran().withPetLevel(35).withVip(vip).with([=](sandbox::Player& player) {
+      sandbox::CatchContest& contest = *player.mutable_contest();
+      contest.set_day(kStartTime / kSecondsPerDay);
+      contest.set_tries(1);
+      pro_hold_pet::SEnterHoldPet& wild = *contest.mutable_wild();
+      wild.set_result(1);
+      wild.set_pet_id(kWildPet);
+      wild.set_n(0);
+      wild.set_x(roll);
+      wild.set_y(rate);
+    }));
+    fightWildPet(roll, rate);
+  }
+  void fightWildPet(int roll, int rate) {
     RemoveMainLayer();
     ASSERT_TRUE(enterBattle(CCGamePKLayer::create(kWildPet, 0, roll, rate)));
     forgetSent();
@@ -30,11 +50,18 @@ protected:
   int frameOfBattle() const { return runningBattle()->m_logic.GetFrame(); }
   int percentOf(const char* bar) const { return static_cast<int>(dynamic_cast<engine::LoadingBar*>(widget(bar))->getPercent()); }
   /// The banner that ends a catch battle, and the movement that it plays.
-  std::string bannerMovement() const {
+  std::string bannerMovement() const { return movementOf(armatureThat(false)); }
+  /// The movement of the ball on the field, while it plays one.
+  std::string ballMovement() const { return movementOf(armatureThat(true)); }
+  bool isBallOnField() const { return armatureThat(true) != nullptr; }
+  static std::string movementOf(const engine::Armature* armature) {
+    return armature ? armature->getCurrentMovement() : std::string();
+  }
+  engine::Armature* armatureThat(bool isBall) const {
     for (engine::Armature* armature : all<engine::Armature>(runningBattle())) {
-      if (armature->hasMovement("chenggong") && !armature->hasMovement("buzhuo")) return armature->getCurrentMovement();
+      if (armature->hasMovement("chenggong") && armature->hasMovement("buzhuo") == isBall) return armature;
     }
-    return {};
+    return nullptr;
   }
 };
 
@@ -147,6 +174,61 @@ TEST_F(Catching, ABattleWithoutACatchEndsWithTheEscape) {
   ASSERT_TRUE(advanceUntil([] { return !runningBattle(); }));
   EXPECT_THAT(sent(), Not(Contains(game_cmd::CFinshHoldPet)));
   expectTown();
+}
+
+/// The ball shows a catch at once, but the battle ends on it only once the server has taken it: a catch that it refuses breaks
+/// free as from a ball that missed, costs nothing, and the battle goes on.
+TEST_F(Catching, TheBallHoldsThePetUntilTheServerTakesTheCatch) {
+  enterCatch(/*roll=*/0, /*rate=*/60, /*vip=*/2);
+  const int price = Config::getInstence()->getConstDataInt("special_ball");
+  const int diamonds = profile().nRMBCoin;
+  ASSERT_GE(diamonds, price);
+
+  server().refuse(game_cmd::CFinshHoldPet, 0);
+  ASSERT_TRUE(advanceUntil([&] { return canTap("Button_orbalto"); }));
+  const int frameOfThrow = frameOfBattle();
+  tap("Button_orbalto");
+  ASSERT_TRUE(advanceUntil([&] { return ballMovement() == "shibai"; })) << "the pet breaks free";
+  advance(0.6);
+  shot("battle-catch-refused");
+  std::set<std::string> banners;
+  ASSERT_TRUE(advanceUntil([&] {
+    banners.insert(bannerMovement());
+    return !runningBattle()->m_catchPlaying;
+  }));
+  EXPECT_THAT(banners, ElementsAre("")) << "no banner came up";
+  EXPECT_EQ(frameOfBattle(), frameOfThrow);
+  EXPECT_EQ(runningBattle()->m_result, kBattleRunning);
+  EXPECT_EQ(profile().nRMBCoin, diamonds) << "the price came back";
+  EXPECT_FALSE(canTap("Button_orbalto"));
+  advance(1);
+  EXPECT_GT(frameOfBattle(), frameOfThrow) << "the battle went on";
+  server().behave();
+  tap("Button_Pause");
+  tap("Button_tuichu");
+  expectTown();
+  expectFreshLoginAgrees();
+
+  // A word that is late keeps the ball on the pet after it has landed, and the battle held.
+  fightWildPet(/*roll=*/0, /*rate=*/60);
+  ASSERT_TRUE(advanceUntil([&] { return canTap("Button_orbalto"); }));
+  server().delay();
+  tap("Button_orbalto");
+  const int frameOfLateThrow = frameOfBattle();
+  advance(3);
+  EXPECT_EQ(profile().nRMBCoin, diamonds - price) << "paid on the throw";
+  EXPECT_TRUE(isBallOnField()) << "it has landed, and lies there";
+  EXPECT_EQ(bannerMovement(), "");
+  EXPECT_EQ(frameOfBattle(), frameOfLateThrow);
+  server().behave();
+  ASSERT_TRUE(advanceUntil([&] { return !bannerMovement().empty(); }));
+  EXPECT_EQ(bannerMovement(), "chenggong");
+  EXPECT_FALSE(isBallOnField());
+  ASSERT_TRUE(advanceUntil([] { return !runningBattle(); }));
+  expectTown();
+  EXPECT_EQ(profile().nRMBCoin, diamonds - price);
+  EXPECT_EQ(server().player(kAccount).contest().grid_size(), 1);
+  expectFreshLoginAgrees();
 }
 
 /// Before the battle, the search through the grass: its loops, and the touches that it keeps from the town.

@@ -26,7 +26,7 @@ protected:
   }
 };
 
-TEST_F(GuildReplay, ARecordedGuildFightPlaysBackAndAMissingOneLeavesTheTown) {
+TEST_F(GuildReplay, ARecordedGuildFightPlaysBackAndAMissingOrEmptyOneLeavesTheTown) {
   start(veteran());
   constexpr int kNotFound = 0;
   server().push(game_cmd::SSeeGuildReplayer, replayOfOwnTeam(kNotFound));
@@ -34,6 +34,15 @@ TEST_F(GuildReplay, ARecordedGuildFightPlaysBackAndAMissingOneLeavesTheTown) {
   EXPECT_FALSE(isOpen<CCGamePKLayer>());
 
   constexpr int kFound = 1;
+  pro_team_fight::SSeeGuildReplayer withoutTeams;
+  withoutTeams.set_result(kFound);
+  withoutTeams.mutable_replayer_data()->set_seed(4242);
+  server().push(game_cmd::SSeeGuildReplayer, withoutTeams);
+  frame(3);
+  EXPECT_FALSE(isOpen<CCGamePKLayer>());
+  EXPECT_EQ(dialogText(), lang("battle_refused"));
+  confirm();
+
   server().push(game_cmd::SSeeGuildReplayer, replayOfOwnTeam(kFound));
   frame(3);
   ASSERT_TRUE(isOpen<CCGamePKLayer>());

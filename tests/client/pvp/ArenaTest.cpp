@@ -132,6 +132,30 @@ TEST_F(Arena, ALostChallengeKeepsTheRanksAndIsReplayedAndShared) {
   expectFreshLoginAgrees();
 }
 
+TEST_F(Arena, AReplayThatTheServerCannotSendStartsNoBattle) {
+  start(veteran().with([](sandbox::Player& player) {
+    pro_pvp::PVPHistoryPack& record = *player.mutable_arena()->add_history()->mutable_record();
+    record.set_replayer_id(77);
+    record.set_attack_player_id(player.info().player_id());
+    record.set_attack_player_name(player.info().name());
+    record.set_defend_player_name("Bramble");
+    record.set_seed(5);
+  }));
+  enter();
+  tap("Button_zhandoujilu");
+  ASSERT_TRUE(advanceUntil([this] { return isOpen<CCPvPHistoryLayer>() && !isWaiting(); }));
+  server().refuse(game_cmd::CRePlayerInfoPack, 0);
+  tap("Button_replay");
+  ASSERT_TRUE(advanceUntil([this] { return !isWaiting(); }));
+  frame(4);
+  EXPECT_EQ(runningBattle(), nullptr);
+  EXPECT_EQ(dialogText(), lang("battle_refused"));
+  shot("arena-replay-refused");
+  confirm();
+  EXPECT_TRUE(isOpen<CCPvPHistoryLayer>() && arenaScreen().isVisible()) << "the player stays where he was";
+  expectFreshLoginAgrees();
+}
+
 TEST_F(Arena, AChallengeOutsideTheOfferedListIsRefused) {
   start(veteran());
   enter();
