@@ -50,8 +50,6 @@ public:
   void updatePetJuexingLV();
 
   int selectedSlot() const { return m_selected; }
-  EquipChooseLayer* equipPicker() const { return m_equipPicker; }
-  PetChooseLayer* petPicker() const { return m_petPicker; }
 
 private:
   struct PendingEquip {

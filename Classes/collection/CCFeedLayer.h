@@ -68,7 +68,6 @@ public:
   const std::vector<FeedPet>& pets() const { return m_pets; }
   int feedLimit() const { return m_feedLimit; }
   std::size_t queuedExpSteps() const { return m_expBar.queue.size(); }
-  std::size_t queuedBondSteps() const { return m_bondBar.queue.size(); }
 
 private:
   static constexpr int kFoodsInView = 6;

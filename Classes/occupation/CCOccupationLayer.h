@@ -112,7 +112,6 @@ public:
 
   /// The land on show in a slot, for the replies.
   const OCCLandInfo& landAt(int slot) const { return m_areaInfo.lands.at(slot); }
-  int selectedLand() const { return m_selectedLand; }
   /// The domain of a slot in the area on show.
   int domainOfSlot(int slot) const { return domainAt(slot); }
 
