@@ -72,8 +72,10 @@ private:
     int finished = 0;
   };
 
-  void build();
   void bindButtons();
+
+  // The frame and its opening: CCPetMegaFrame.cpp
+  void build();
   void EffComplete();
   void PlayPetShowEff();
 
