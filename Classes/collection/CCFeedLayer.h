@@ -92,12 +92,17 @@ private:
     }
   };
 
+  void bindPanels();
+
+  // The lists: CCFeedLists.cpp
   void loadLists();
   void buildFoodGrid();
   void buildToyGrid();
   void buildPetStrip();
-  void bindPanels();
   void layGrid(engine::ScrollView* list, const std::vector<FeedProp>& items, bool isFood);
+  void OnScrollViewEventFood(engine::ScrollView* list, engine::ScrollEvent event);
+  void OnScrollViewEventPlay(engine::ScrollView* list, engine::ScrollEvent event);
+  void OnScrollViewEventPet(engine::ScrollView* list, engine::ScrollEvent event);
 
   void OnButtonExit();
   void OnButtonHelp();
@@ -107,9 +112,6 @@ private:
   void OnClickPlay(engine::Widget* cell);
   void OnClickPet(engine::Widget* icon);
   void OnClickXiang();
-  void OnScrollViewEventFood(engine::ScrollView* list, engine::ScrollEvent event);
-  void OnScrollViewEventPlay(engine::ScrollView* list, engine::ScrollEvent event);
-  void OnScrollViewEventPet(engine::ScrollView* list, engine::ScrollEvent event);
   void OnSFeedPet(const char* data, int len);
   void OnSPetPlay(const char* data, int len);
 
