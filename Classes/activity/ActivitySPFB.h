@@ -28,7 +28,6 @@ public:
   void gotofuben(engine::Widget* sender, engine::TouchEvent event);
 
   int usedCount() const { return m_usedCount; }
-  int allowedCount() const { return m_allowedCount; }
   int stageId() const { return m_stageId; }
   int energyCost() const { return m_energyCost; }
   engine::Label* countLabel() const { return m_countLabel; }

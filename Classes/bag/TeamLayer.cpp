@@ -4,7 +4,6 @@
 
 #include "Public/PicturePaths.h"
 #include "bag/EquipChooseLayer.h"
-#include "data/DataTable.h"
 #include "data/GlobalEquipInfo.h"
 #include "data/GlobalUserInfo.h"
 #include "data/PetGroupManager.h"
@@ -12,16 +11,11 @@
 #include "data/TeamManager.h"
 #include "data/TeamRules.h"
 #include "data/TutorialSteps.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
 #include "engine/ui/Widgets.h"
 #include "hub/MainLayer.h"
-#include "net/GameSend.h"
 #include "net/MsgPool.h"
-#include "net/msg/Reply.h"
-#include "net/msg/equip.pb.h"
 #include "net/msg/game_cmd.pb.h"
-#include "net/msg/pet.pb.h"
 #include "pets/PetChooseLayer.h"
 #include "shell/Feature.h"
 #include "stages/StageGuide.h"
@@ -40,9 +34,6 @@ namespace {
 constexpr int kFirstEquipSlotTag = 533;
 constexpr int kFirstGroupLabelTag = 386;
 constexpr int kShownGroups = 6;  // The seventh counts, but has no label.
-constexpr int kJuexingFirstRow = 1000;
-constexpr int kJuexingLastRow = 1050;
-constexpr int kRefineLevelsPerAwakening = 5;
 constexpr Vec2 kEquipCellAt{40, 40};
 constexpr Vec2 kEquipRedPointOffset{80, 80};
 constexpr Vec2 kPetCellAt{50, 50};
@@ -52,7 +43,6 @@ constexpr int kEquipPickerZ = 3;
 constexpr int kPetPickerZ = 10;
 constexpr int kEquipRedPointZ = 10;
 constexpr int kPetRedPointZ = 20;
-constexpr int kJuexingPanelZ = 100;
 constexpr float kTownTurnedToStages = -1;
 
 // Where the tutorial's finger points, in its frame of 960 points.
@@ -81,13 +71,6 @@ TeamLayer::~TeamLayer() {
   pool->UnregisterMsg(game_cmd::SUnUseEquip, this);
   QorEventCenter::getInstence()->deleteQorEvent(EVENT_PET_CHANGED, this);
   QorEventCenter::getInstence()->deleteQorEvent(EVENT_EQUIP_CHANGED, this);
-}
-
-void TeamLayer::loadJuexingData() {
-  for (const JsonRow& row : DataTable("AllData/st_pet_special.json")) {
-    const int id = row.integer("config_id");
-    if (id >= kJuexingFirstRow && id <= kJuexingLastRow) m_juexingTexts.try_emplace(id - kJuexingFirstRow, row.text("desc"));
-  }
 }
 
 bool TeamLayer::init() {
@@ -256,14 +239,6 @@ void TeamLayer::updateInfo() {
   updateRedPoint();
 }
 
-void TeamLayer::updatePetJuexingLV() {
-  m_juexingLevel = 0;
-  for (const Equip* equip : selectedMember().equips) {
-    if (equip) m_juexingLevel += equip->nRefineLevel / kRefineLevelsPerAwakening;
-  }
-  m_juexingNumber->setText(std::to_string(m_juexingLevel));
-}
-
 // The buttons
 
 void TeamLayer::showHelp() { HelpBook::createAndAddToCurrentScene(HELP_TEAM); }
@@ -311,25 +286,6 @@ void TeamLayer::autoEquipOnTouch() {
         CGlobalEquipInfo::GetInstance()->findBestEquip(member.equips[slot], kSlotParts[slot], pet->getConfig()->element);
     if (best) sendUseEquip(best->nEquipId);
   }
-}
-
-void TeamLayer::onJuexingDetailTouched() {
-  if (m_juexingPanel.get()) return;
-  TouchGroup* panel = TouchGroup::create();
-  addChild(panel, kJuexingPanelZ);
-  m_juexingPanel = panel;
-  Widget* root = addLayout(panel, "PublicUI_jl.json");
-  Widget* body = root->child("Image_1");
-  const auto text = m_juexingTexts.find(m_juexingLevel);
-  body->child<Label>("Label_beiji")->setText(text != m_juexingTexts.end() ? text->second : lang("juexing_none"));
-  popIn(body);
-  root->setTouchEnabled(true);
-  root->addTouchEventListener(this, &TeamLayer::onJuexingPanelTouched);
-}
-
-void TeamLayer::onJuexingPanelTouched(Widget*, TouchEvent event) {
-  if (event != TouchEvent::Began) return;
-  if (const RefPtr<TouchGroup> open = m_juexingPanel.get()) open->removeFromParent();
 }
 
 void TeamLayer::showPetDetail() {
@@ -400,96 +356,4 @@ void TeamLayer::OnNewClickCell() {
     setSelect(m_selected);
     setSelect(selectedPet());
   }
-}
-
-// The requests and their replies
-
-void TeamLayer::selectPetCallback(PetTempCell* cell) {
-  const PetItem* pet = cell ? cell->getData() : nullptr;
-  if (!pet) {
-    log("pet select number can not be 0 !");
-    return (void)showMessage("must_select_one_pet");
-  }
-  m_pendingSeat = {pet->pet_id, m_selected};
-  pro_pet::CUsePet request;
-  request.set_pet_id(pet->pet_id);
-  request.set_grid(m_selected);
-  GAME_SEND(game_cmd::CUsePet, &request, true);
-}
-
-void TeamLayer::petFightCallback(const char* data, int len) {
-  const auto reply = parseReply<pro_pet::SUsePet>(data, len);
-  const auto pending = std::exchange(m_pendingSeat, std::nullopt);
-  if (!reply || !pending || !succeeded(reply)) return;
-  const int grid = reply->has_grid() ? reply->grid() : pending->second;
-  PetItem* pet = PetManager::getInstence()->findPet(reply->has_pet_id() ? reply->pet_id() : pending->first);
-  if (!isTeamSeat(grid) || !pet) return;
-  if (reply->has_replaced_pet_id() && reply->replaced_pet_id() != pet->pet_id) {
-    if (PetItem* leaving = PetManager::getInstence()->findPet(reply->replaced_pet_id())) {
-      TeamManager::getInstence()->unseat(*leaving);
-      leaving->status = pet_free;
-      leaving->grid = kNoGrid;
-    }
-  }
-  pet->status = pet_fight;
-  pet->grid = grid;
-  TeamManager::getInstence()->seat(*pet);
-  updateRedPoint();
-  if (grid == m_selected) setSelect(pet);
-  m_petPicker->setSelect(pet);
-}
-
-void TeamLayer::selectEquipCallback(EquipTempCell* cell) {
-  const Equip* equip = cell ? cell->getData() : nullptr;
-  if (equip) sendUseEquip(equip->nEquipId);
-}
-
-void TeamLayer::sendUseEquip(int equipId) {
-  m_pendingEquips.push_back({equipId, m_selected});
-  pro_equip::CUseEquip request;
-  request.set_equip_id(equipId);
-  request.set_grid(m_selected);
-  GAME_SEND(game_cmd::CUseEquip, &request, true);
-}
-
-void TeamLayer::equipUseCallback(const char* data, int len) {
-  const auto reply = parseReply<pro_equip::SUseEquip>(data, len);
-  if (m_pendingEquips.empty()) return;
-  const PendingEquip pending = m_pendingEquips.front();
-  m_pendingEquips.pop_front();
-  if (!succeeded(reply)) return;
-  const int grid = reply->has_grid() ? reply->grid() : pending.grid;
-  Equip* equip = CGlobalEquipInfo::GetInstance()->findEquip(reply->has_equip_id() ? reply->equip_id() : pending.equipId);
-  if (!isTeamSeat(grid) || !equip) return;
-  if (reply->has_replace_equip_id() && reply->replace_equip_id() != equip->nEquipId) {
-    if (Equip* replaced = CGlobalEquipInfo::GetInstance()->findEquip(reply->replace_equip_id())) replaced->nGrid = kNoGrid;
-  }
-  TeamManager::getInstence()->unseat(*equip);
-  equip->nGrid = grid;
-  TeamManager::getInstence()->members[static_cast<std::size_t>(grid)].setEquip(equip);
-  m_equipPicker->setSelect(equip);
-  updateRedPoint();
-  showSelected();
-}
-
-void TeamLayer::unequipCallback(Equip* equip) {
-  if (!equip) return;
-  m_pendingUnequip = equip->nEquipId;
-  pro_equip::CUnUseEquip request;
-  request.set_equip_id(equip->nEquipId);
-  GAME_SEND(game_cmd::CUnUseEquip, &request, true);
-}
-
-void TeamLayer::equipUnUseCallback(const char* data, int len) {
-  const auto reply = parseReply<pro_equip::SUnUseEquip>(data, len);
-  const auto pending = std::exchange(m_pendingUnequip, std::nullopt);
-  if (!pending || !succeeded(reply)) return;
-  Equip* equip = CGlobalEquipInfo::GetInstance()->findEquip(*pending);
-  if (!equip) return;
-  // The piece leaves the seat that wore it, which need not be the one selected now.
-  TeamManager::getInstence()->unseat(*equip);
-  equip->nGrid = kNoGrid;
-  showSelected();
-  m_equipPicker->setSelect(nullptr);
-  updateRedPoint();
 }

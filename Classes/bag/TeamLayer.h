@@ -50,8 +50,6 @@ public:
   void updatePetJuexingLV();
 
   int selectedSlot() const { return m_selected; }
-  EquipChooseLayer* equipPicker() const { return m_equipPicker; }
-  PetChooseLayer* petPicker() const { return m_petPicker; }
 
 private:
   struct PendingEquip {
@@ -61,31 +59,34 @@ private:
 
   void bindButtons();
   void registMsg();
-  void loadJuexingData();
 
   void showHelp();
   void backOnTouch(engine::Widget* sender, engine::TouchEvent event);
   void changePetOnTouch();
   void autoEquipOnTouch();
-  void onJuexingDetailTouched();
-  void onJuexingPanelTouched(engine::Widget* sender, engine::TouchEvent event);
   void showPetDetail();
   void cellOnTouch(engine::Widget* sender, engine::TouchEvent event);
   void changeEquipOnTouch(engine::Widget* sender, engine::TouchEvent event);
   void showZhuHeTips(engine::Widget* sender, engine::TouchEvent event);
 
+  // The requests and their replies: TeamRequests.cpp
   void selectPetCallback(PetTempCell* cell);
   void selectEquipCallback(EquipTempCell* cell);
+  void sendUseEquip(int equipId);
   void unequipCallback(Equip* equip);
   void petFightCallback(const char* data, int len);
   void equipUseCallback(const char* data, int len);
   void equipUnUseCallback(const char* data, int len);
 
+  // The awakening: TeamAwakening.cpp
+  void loadJuexingData();
+  void onJuexingDetailTouched();
+  void onJuexingPanelTouched(engine::Widget* sender, engine::TouchEvent event);
+
   void setOneEquip(Equip* equip, int slot, int element);
   void setOneGroup(int combinationId, engine::Label* label);
   void setPetData(PetItem* pet, int slot);
   void openEquipPicker(int slot);
-  void sendUseEquip(int equipId);
   void showSelected();
   TeamMember& selectedMember() const;
   PetItem* selectedPet() const;

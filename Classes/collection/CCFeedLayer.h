@@ -68,7 +68,6 @@ public:
   const std::vector<FeedPet>& pets() const { return m_pets; }
   int feedLimit() const { return m_feedLimit; }
   std::size_t queuedExpSteps() const { return m_expBar.queue.size(); }
-  std::size_t queuedBondSteps() const { return m_bondBar.queue.size(); }
 
 private:
   static constexpr int kFoodsInView = 6;
@@ -93,12 +92,17 @@ private:
     }
   };
 
+  void bindPanels();
+
+  // The lists: CCFeedLists.cpp
   void loadLists();
   void buildFoodGrid();
   void buildToyGrid();
   void buildPetStrip();
-  void bindPanels();
   void layGrid(engine::ScrollView* list, const std::vector<FeedProp>& items, bool isFood);
+  void OnScrollViewEventFood(engine::ScrollView* list, engine::ScrollEvent event);
+  void OnScrollViewEventPlay(engine::ScrollView* list, engine::ScrollEvent event);
+  void OnScrollViewEventPet(engine::ScrollView* list, engine::ScrollEvent event);
 
   void OnButtonExit();
   void OnButtonHelp();
@@ -108,9 +112,6 @@ private:
   void OnClickPlay(engine::Widget* cell);
   void OnClickPet(engine::Widget* icon);
   void OnClickXiang();
-  void OnScrollViewEventFood(engine::ScrollView* list, engine::ScrollEvent event);
-  void OnScrollViewEventPlay(engine::ScrollView* list, engine::ScrollEvent event);
-  void OnScrollViewEventPet(engine::ScrollView* list, engine::ScrollEvent event);
   void OnSFeedPet(const char* data, int len);
   void OnSPetPlay(const char* data, int len);
 

@@ -62,7 +62,6 @@ public:
   int selectedPetConfigId() const { return m_selectedSpecies; }
   int megaPetId() const { return m_megaPetId; }
   int chosenTransformPet() const { return m_chosenPet; }
-  bool isMegaTab() const { return m_isMegaTab; }
   /// The panel that shows: 0 accept, 1 running mission, 2 mega, 3 transform.
   int shownPanel() const { return m_shownPanel; }
 
@@ -73,8 +72,10 @@ private:
     int finished = 0;
   };
 
-  void build();
   void bindButtons();
+
+  // The frame and its opening: CCPetMegaFrame.cpp
+  void build();
   void EffComplete();
   void PlayPetShowEff();
 

@@ -12,7 +12,6 @@ public:
 
   void setSele(bool selected);
   int petConfigId() const { return m_petConfigId; }
-  bool isSele() const { return m_selected; }
 
 private:
   int m_petConfigId;

@@ -4,27 +4,23 @@
 
 #include <utf8.h>
 #include <algorithm>
-#include <climits>
 
 #include "Public/PicturePaths.h"
 #include "Public/TextCodec.h"
 #include "activity/LuaLayer.h"
-#include "battle_view/CCGamePKLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GuildManger.h"
 #include "data/Language.h"
 #include "data/TaskManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
-#include "guild/CCGuildBossLayer.h"
-#include "guild/GuildBossRanks.h"
 #include "guild/GuildMemberCells.h"
 #include "guild/GuildRankLayer.h"
+#include "guild/GuildWindowParts.h"
 #include "hub/MainLayer.h"
 #include "net/GameSend.h"
 #include "net/MsgPool.h"
 #include "net/msg/Reply.h"
-#include "net/msg/error_message.pb.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/guild.pb.h"
 #include "ui/QorEventCenter.h"
@@ -37,15 +33,8 @@ using namespace engine;
 namespace {
 
 constexpr int kApplicantsZOrder = 10;
-constexpr int kRankingZOrder = 2;  // the boss rankings, over the boss window
-constexpr float kRowX = 235;
-constexpr float kMemberStep = 56;
 constexpr float kMemberListWidth = 648;
 constexpr float kMemberListHeight = 203;
-constexpr float kApplicantStep = 55;
-constexpr float kApplicantListWidth = 472;
-constexpr float kApplicantListHeight = 350;
-constexpr float kFirstRowY = 28;  // half a row below the top
 constexpr int kTopGuildLevel = 10;
 constexpr int kChairmanExtraEnergy = 10;
 constexpr int kNoticeCharacters = 60;
@@ -55,10 +44,6 @@ constexpr game_cmd::GameCmd kReplies[] = {game_cmd::SShiftChairman,   game_cmd::
                                           game_cmd::SDealJoinRequest, game_cmd::SDistroyGuild,    game_cmd::SReplaceChairman,
                                           game_cmd::SBeginFightBoss,  game_cmd::SFinishFightBoss, game_cmd::SGuildScoreRank,
                                           game_cmd::SMemberScoreRank};
-
-GuildManger& guild() { return *GuildManger::getInstence(); }
-
-void logRefusal(int ret) { log("err msg:%s", err_msg::Result_Name(ret).c_str()); }
 
 /// The inner size of a list of `count` rows in one column, never below the list's own height.
 Size listSize(int count, float step, float width, float minimum) {
@@ -270,76 +255,6 @@ void GuildLayer::signinCallback(const char* data, int len) {
   QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
 }
 
-void GuildLayer::shenqingTouch() {
-  log("open guild remember list");
-  GAME_SEND(game_cmd::CRequestJoinList, nullptr, true);
-}
-
-void GuildLayer::requestApplyerListCallback(const char* data, int len) {
-  const auto reply = parseReply<pro_guild::SRequestJoinList>(data, len);
-  if (!reply) return;
-  m_applicantList->removeAllChildren();
-  m_applicants->show();
-  const int count = reply->join_reqs_size();
-  // The last row's own height, rather than a whole step, below the others.
-  const float rows = count == 0 ? 0 : static_cast<float>(count - 1) * kApplicantStep + kMemberStep;
-  m_applicantList->setInnerContainerSize({kApplicantListWidth, std::max(kApplicantListHeight, rows)});
-  const float height = m_applicantList->getInnerContainerSize().height;
-  for (int i = 0; i < count; ++i) {
-    ApplyerCell* row = ApplyerCell::create();
-    row->setData(reply->join_reqs(i));
-    row->setTag(i);
-    row->setPosition({kRowX, height - static_cast<float>(i) * kApplicantStep - kFirstRowY});
-    m_applicantList->addChild(row);
-  }
-  m_applicantList->jumpToTop();
-}
-
-void GuildLayer::listCloseTouch() { m_applicants->hide(); }
-
-void GuildLayer::dealApplyerCallback(const char* data, int len) {
-  const auto reply = parseReply<pro_guild::SDealJoinRequest>(data, len);
-  if (!reply) return;
-  if (!succeeded(reply)) return logRefusal(reply->ret());
-  GuildManger& state = guild();
-  const int rowsBefore = static_cast<int>(m_applicantList->getChildren().size());
-  ApplyerCell* decided = nullptr;
-  for (const auto& child : m_applicantList->getChildren()) {
-    auto* row = dynamic_cast<ApplyerCell*>(child.get());
-    if (row && row->getData().player_id == state.targetId) {
-      decided = row;
-      break;
-    }
-  }
-  if (!decided) return;
-  if (state.isAcceptTarget) {
-    const ApplyerInfo& applicant = decided->getData();
-    const GuildMember member{
-        .icon_id = applicant.icon_id, .id = applicant.player_id, .lv = applicant.level, .gx = 0, .name = applicant.name};
-    state.addMember(&member);
-    updateUI();
-    if (state.isGuildFull()) {
-      m_applicantList->removeAllChildren();
-      m_applicants->hide();
-      return;
-    }
-  }
-  decided->removeFromParent();
-  closeUpApplicants(rowsBefore);
-}
-
-void GuildLayer::closeUpApplicants(int rowsBefore) {
-  const float height = m_applicantList->getInnerContainerSize().height;
-  int place = 0;
-  for (int tag = 0; tag < rowsBefore; ++tag) {
-    ApplyerCell* row = m_applicantList->getChildByTag<ApplyerCell>(tag);
-    if (!row) continue;
-    row->setTag(place);
-    row->setPosition({kRowX, height - static_cast<float>(place) * kApplicantStep - kFirstRowY});
-    ++place;
-  }
-}
-
 void GuildLayer::changeMasterCallback(const char* data, int len) {
   const auto reply = parseReply<pro_guild::SShiftChairman>(data, len);
   if (!reply || !succeeded(reply)) return;
@@ -392,71 +307,7 @@ void GuildLayer::takeGuildCallback(const char* data, int len) {
   updateUI();
 }
 
-void GuildLayer::OnSGuildScoreRank(const char* data, int len) {
-  const auto reply = parseReply<pro_guild::SGuildScoreRank>(data, len);
-  if (!reply) return;
-  std::vector<GuildPKRankInfo> ranks;
-  for (const pro_guild::GuildScoreRank& row : reply->guild_ranks()) {
-    ranks.push_back({.rank = static_cast<int>(ranks.size()) + 1,
-                     .score = row.score(),
-                     .guild_name = row.guild_name(),
-                     .server_name = row.server_name()});
-  }
-  auto* boss = getChildByTag<CCGuildBossLayer>(CCGuildBossLayer::kTag);
-  if (boss && reply->my_rank() != 0) boss->m_guildRankLabel->setText(fmt::format("{}", reply->my_rank()));
-  addChild(CCGuildPKRankLayer::create(std::move(ranks)), kRankingZOrder);
-}
-
-void GuildLayer::OnSMemberScoreRank(const char* data, int len) {
-  const auto reply = parseReply<pro_guild::SMemberScoreRank>(data, len);
-  if (!reply) return;
-  std::vector<IntegralRankInfo> ranks;
-  int ownRank = 0;
-  for (const pro_guild::MemberRank& row : reply->member_ranks()) {
-    ranks.push_back({.rank = row.rank(), .score = row.score(), .name = row.name(), .pets = {}});
-    if (row.player_id() == profile().nUserId) ownRank = row.rank();
-  }
-  auto* boss = getChildByTag<CCGuildBossLayer>(CCGuildBossLayer::kTag);
-  if (boss && ownRank != 0) boss->m_myRankLabel->setText(fmt::format("{}", ownRank));
-  addChild(CCGuildIntegralRankLayer::create(std::move(ranks)), kRankingZOrder);
-}
-
 void GuildLayer::rankTouch() { addChild(GuildRankLayer::create(), GuildRankLayer::kZOrder); }
-
-void GuildLayer::guildWarTouch() { addChild(CCGuildBossLayer::create(), CCGuildBossLayer::kZOrder, CCGuildBossLayer::kTag); }
-
-void GuildLayer::OnSBeginFightBoss(const char* data, int len) {
-  const auto reply = parseReply<pro_guild::SBeginFightBoss>(data, len);
-  if (!reply) return;
-  if (!succeeded(reply)) return logRefusal(reply->ret());
-  if (runningBattle()) return;  // a repeated reply must not lay a second battle under the first
-  if (!enterBattle(CCGamePKLayer::create(reply->boss_id(), true))) return;
-  RemoveMainLayer();
-  setVisible(false);
-}
-
-void GuildLayer::OnSFinishFightBoss(const char* data, int len) {
-  const auto reply = parseReply<pro_guild::SFinishFightBoss>(data, len);
-  if (!reply) return;
-  CCGamePKLayer* battle = runningBattle();
-  if (!succeeded(reply)) {
-    // Nothing is stored, and the player is not left on a battle that is over: back to this window.
-    logRefusal(reply->ret());
-    if (battle) battle->OnExitPKEx();
-    return;
-  }
-  GuildManger& state = guild();
-  // In 64 bits, whatever scores a server sends.
-  const long long rise = reply->has_player_score() ? static_cast<long long>(reply->player_score()) - state.myInfo.nMyScore : 0;
-  const int gained = static_cast<int>(std::clamp<long long>(rise, INT_MIN, INT_MAX));
-  if (reply->has_player_score()) state.myInfo.nMyScore = reply->player_score();
-  if (reply->has_guild_score()) state.ginfo.GuildScore = reply->guild_score();
-  if (state.myInfo.nFight_boss_times > 0) --state.myInfo.nFight_boss_times;
-  CCGuildBossLayer* boss = getChildByTag<CCGuildBossLayer>(CCGuildBossLayer::kTag);
-  if (boss) boss->OnUpdate();
-  // Without the boss window the most that a fight may score is unknown, and the result claims no maximum.
-  if (battle) battle->SetGameOverGuildBoss(reply->damage(), gained, boss && gained >= boss->m_scoreMax);
-}
 
 void GuildLayer::OnGuildFight() { LuaLayer::getInstence()->OpenGuildFight(); }
 

@@ -30,10 +30,10 @@ public:
 
   void close();
   void qiandaoTouch();
-  void shenqingTouch();
-  void listCloseTouch();
+  void shenqingTouch();   // GuildApplicants.cpp
+  void listCloseTouch();  // GuildApplicants.cpp
   void rankTouch();
-  void guildWarTouch();
+  void guildWarTouch();  // GuildBossFights.cpp
   void OnGuildFight();
   void breakTouch();
   void takeOverTouch();
@@ -48,17 +48,21 @@ private:
   bool isChairman() const;
   void showRole(bool isChairman);
   void fillMembers();
-  void closeUpApplicants(int rowsBefore);
 
   void changeMasterCallback(const char* data, int len);
   void kickMemberCallback(const char* data, int len);
   void goOutGuildCallback(const char* data, int len);
   void signinCallback(const char* data, int len);
   void changNoticeCallback(const char* data, int len);
-  void requestApplyerListCallback(const char* data, int len);
-  void dealApplyerCallback(const char* data, int len);
   void breakGuildCallback(const char* data, int len);
   void takeGuildCallback(const char* data, int len);
+
+  // The chairman's list of applications: GuildApplicants.cpp
+  void requestApplyerListCallback(const char* data, int len);
+  void dealApplyerCallback(const char* data, int len);
+  void closeUpApplicants(int rowsBefore);
+
+  // The guild boss and its rankings: GuildBossFights.cpp
   void OnSBeginFightBoss(const char* data, int len);
   void OnSFinishFightBoss(const char* data, int len);
   void OnSGuildScoreRank(const char* data, int len);

@@ -54,23 +54,24 @@ public:
 
   void OnButtonClose(engine::Widget* sender, engine::TouchEvent event);
   void OnButtonCell(engine::Widget* sender, engine::TouchEvent event);
+
+  // The requests and what their replies change: OccupationRequests.cpp
   void OnButtonZhanLing(engine::Widget* sender, engine::TouchEvent event);
   void OnButtonQiangDuo(engine::Widget* sender, engine::TouchEvent event);
   void OnButtonbuyPVPTL(engine::Widget* sender, engine::TouchEvent event);
   void OnButtonZhanLing(int button);
   void OnButtonQiangDuo(int button);
   void OnBuyTL(int button);
-
   void OnZhanling(int domainId);
   void OnQiangduo(int domainId, int playerId);
-
   /// The player now holds the land that the last request was for.
   void OnZhanlingSucc();
   /// The rob rewards of the chosen land, after whatever the list holds.
   void AddQiangDuoReward();
-  void OnupdataArea(OCCLandInfo land, int slot);
   /// Shows the waiting rewards, if any, and forgets them.
   void ShowReward();
+
+  void OnupdataArea(OCCLandInfo land, int slot);
   int getSeed() const { return m_seed; }
   std::vector<RewardItem>& rewards() { return m_rewards; }
 
@@ -112,7 +113,6 @@ public:
 
   /// The land on show in a slot, for the replies.
   const OCCLandInfo& landAt(int slot) const { return m_areaInfo.lands.at(slot); }
-  int selectedLand() const { return m_selectedLand; }
   /// The domain of a slot in the area on show.
   int domainOfSlot(int slot) const { return domainAt(slot); }
 

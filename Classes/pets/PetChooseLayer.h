@@ -63,7 +63,6 @@ public:
   /// On a change of pets: redraws the chosen pet and the cells, and drops the cells of pets that are gone.
   void update();
 
-  int getMode() const { return m_mode; }
   /// The chosen pet, or null.
   PetItem* chosenPet() const;
 

@@ -69,16 +69,17 @@ public:
 
 private:
   void findWidgets(const engine::Widget& root);
-  void setListRows(int rows, float step, float margin);
   void bindButtons();
   void showPetNumbers(PetItem& pet);
   void showForm(const PetConfig& config);
+
+  // The tabs and their lists: PetDetailTabs.cpp
+  void tabBtnOnTouch(engine::CheckBox* box, engine::CheckBoxEvent event);
+  void setListRows(int rows, float step, float margin);
   void fillSkills(PetItem& pet);
   void fillTraits(const PetItem& pet);
   void fillGroups(const PetItem& pet);
-  void clearList();
 
-  void tabBtnOnTouch(engine::CheckBox* box, engine::CheckBoxEvent event);
   void closeBtnOnTouch(engine::Widget* sender, engine::TouchEvent event);
   void addStriveOnTouch();
   void gotoStrengthOnTouch();

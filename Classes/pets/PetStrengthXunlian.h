@@ -25,8 +25,6 @@ public:
 
   void xunlianCallback(const char* data, int len);
   void removeAttrEff();
-  /// The steps that an automatic run has still to send; -1 outside one.
-  int remainingSteps() const { return m_remainingSteps; }
 
 private:
   void bindButtons();
@@ -46,6 +44,6 @@ private:
   engine::Widget* m_autoRun = nullptr;  // "Button_lvup10"
   int m_petId = 0;                      ///< The pet of the last fill; 0 before the first.
   int m_pendingPetId = 0;               ///< The pet whose step is on its way; 0 when none is.
-  int m_remainingSteps = -1;
+  int m_remainingSteps = -1;            ///< What an automatic run has still to send; -1 outside one.
   int m_countUp = 1;
 };

@@ -53,9 +53,7 @@ public:
 
   /// Marks already made stay. Set it with the objects, before the first cell is placed.
   void setMaxSelectCount(int count) { m_maxSelect = count; }
-  int getMaxSelectCount() const { return m_maxSelect; }
   int getSelectedCount() const { return m_selectedCount; }
-  Kind getKind() const { return m_kind; }
   /// Removes the cells and their marks, and places them again from the first.
   void reset();
   void close();

@@ -1,10 +1,10 @@
 #pragma once
 
 /// The features that the player can be sent into from more than one place: a town entrance, a menu card, a task's go button,
-/// the level-up pop-up, a battle's exit. Each has one row in the openers' table (hub/Doors.cpp); a feature that is not built
-/// yet has a closed door there, and building it replaces that row.
+/// the level-up pop-up, a battle's exit. Each has one row in the openers' table (hub/Doors.cpp), in the order of this
+/// enumeration.
 enum class Feature {
-  // Built
+  // The town, its menus of battles and the gold exchange; the daily dungeons and the gyms ask the server first
   /// Brings the town back from behind a full-screen feature.
   Town,
   Stages,
@@ -16,7 +16,7 @@ enum class Feature {
   DailyDungeons,
   Gyms,
 
-  // Asked of the server first, whose answer meets the closed door
+  // Asked of the server first: the screen opens on its answer
   Arena,
   Occupation,
   MegaEvolution,
@@ -26,7 +26,7 @@ enum class Feature {
   Shops,
   Chat,
 
-  // Closed at once
+  // Opened at once, from what the client holds
   Lottery,
   PetGrowth,
   PetGrowthTab,
@@ -54,7 +54,7 @@ enum class Feature {
   CampChoice,
 };
 
-/// Opens the feature, or its closed door. `target` is what it opens at, where it has a choice: the stage for `Stages`, the
+/// Opens the feature. `target` is what it opens at, where it has a choice: the stage for `Stages`, the
 /// `ShopId` for `Shops`, the pet id for `PetGrowth` (0 for the hub's own choice), the `SubViewType` for `PetGrowthTab`,
 /// the piece of equipment for `Forge` (0 for the forge's own choice), the pet for `PetDetails`, the opening mode for
 /// `CampChoice`, `kTasksTabOfTasks` for the tasks' own tab of `Tasks`; 0 otherwise.

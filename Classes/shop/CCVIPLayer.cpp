@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "data/Config.h"
-#include "data/GlobalSDK.h"
 #include "data/GlobalUserInfo.h"
 #include "data/Language.h"
 #include "engine/core/Log.h"
@@ -14,60 +13,21 @@
 #include "net/msg/player.pb.h"
 #include "shell/Channels.h"
 #include "shell/SDKCenter.h"
+#include "shop/CCVIPLayerEx.h"
+#include "shop/VipPacks.h"
 #include "ui/MainBgLayer.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Usable.h"
 
 using namespace engine;
+using namespace vip;
 using std::to_string;
 
 namespace {
 
 constexpr int kExtraCellPicture = 11;
 constexpr int kExtraCellLevel = 5;
-constexpr float kPressedScale = 0.9f;
-constexpr float kCellFontSize = 20;
-constexpr Vec2 kDescriptionPlace{20, -20};
-constexpr Size kCellTextBox{250, 28};
-constexpr float kSecondListRow = 90;
 constexpr int kSecondListClass = 1;
-
-int channel() { return Config::getInstence()->getSDK_platform(); }
-std::string serverIdText() { return to_string(GlobalSDK::GetInstance()->nServerId); }
-bool hasToppedUp() { return profile().nTopUp >= 1; }
-
-std::string describePack(const tagPayInfo& pack) {
-  const tagGlobalUserData& player = profile();
-  if (pack.special == kMonthCardPack)
-    return player.nMonthCardDay > 0 ? lang("MonthCard", player.nMonthCardDay) : lang("MonthCard0");
-  return lang("top_up", hasToppedUp() ? pack.add_diamond : pack.first_add_diamond);
-}
-
-Label* cellLabel(Widget* cell, std::string text, Vec2 place, const char* name) {
-  Label* label = Label::create(std::move(text), kCellFontSize);
-  label->setTextAreaSize(kCellTextBox);
-  label->setTextHorizontalAlignment(TextAlignment::Center);
-  label->setName(name);
-  label->setColor({90, 61, 30});
-  label->setPosition(place);
-  cell->addChild(label);
-  return label;
-}
-
-void restoreCells(Widget* list) {
-  for (const RefPtr<Node>& cell : list->getChildren()) cell->setScale(1);
-}
-
-/// Asks before the first top-up, which brings its bonus once.
-void payAfterFirstTopUpQuestion(Ref* target, std::function<void()> pay) {
-  if (profile().nTopUp != 0) return pay();
-  UIDialogLayer::initDialog(
-      target,
-      [pay = std::move(pay)](int answer) {
-        if (answer == kDialogConfirm) pay();
-      },
-      lang("title"), lang("first_top_up_pro"), MB_TWO_BUTTONS);
-}
 
 }  // namespace
 
@@ -350,79 +310,4 @@ void CCVIPLayer::OnPageTurned(PageView* sender, PageEvent) {
 void CCVIPLayer::closeSecondList() {
   if (const RefPtr<CCVIPLayerEx> second = m_secondList.get()) second->removeFromParent();
   m_secondList = nullptr;
-}
-
-// The second list.
-
-CCVIPLayerEx* CCVIPLayerEx::create(int classId) {
-  auto* list = new CCVIPLayerEx;
-  if (!list->init(classId)) {
-    list->release();
-    return nullptr;
-  }
-  list->autorelease();
-  return list;
-}
-
-bool CCVIPLayerEx::init(int classId) {
-  if (!TouchGroup::init()) return false;
-  m_classId = classId;
-  m_root = addLayout(this, "vipUI3.json");
-  m_root->find("Button_guanbi")->addTouchEventListener([](Widget*, TouchEvent event) {
-    if (event != TouchEvent::Began) return;
-    if (CCVIPLayer* screen = findWindow<CCVIPLayer>(CCVIPLayer::kTag)) screen->closeSecondList();
-  });
-  m_packs = otherPayPacks(classId);
-  ScrollView* list = m_root->find<ScrollView>("ScrollView_41");
-  list->removeAllChildren();
-  list->setBounceEnabled(true);
-  const Size view = list->getSize();
-  const float content = std::max(view.height, std::ssize(m_packs) * kSecondListRow);
-  list->setInnerContainerSize({view.width, content});
-  for (int index = 0; index < std::ssize(m_packs); ++index) {
-    ImageView* face = ImageView::create("vip/" + m_packs[index].picture + ".png");
-    face->setTag(index);
-    face->setTouchEnabled(true);
-    face->addTouchEventListener(this, &CCVIPLayerEx::OnCell);
-    face->setPosition({view.width / 2, content - kSecondListRow / 2 - kSecondListRow * index});
-    list->addChild(face);
-    cellLabel(face, describePack(m_packs[index]), kDescriptionPlace, "des");
-  }
-  return true;
-}
-
-void CCVIPLayerEx::ccTouchEnded(const Touch& touch) {
-  TouchGroup::ccTouchEnded(touch);
-  restoreCells(m_root->find("ScrollView_41"));
-}
-
-void CCVIPLayerEx::OnFirstTopUp() {
-  for (const RefPtr<Node>& node : m_root->find("ScrollView_41")->getChildren()) {
-    auto* cell = static_cast<Widget*>(node.get());
-    if (cell->getTag() >= 0 && cell->getTag() < std::ssize(m_packs))
-      cell->child<Label>("des")->setText(describePack(m_packs[cell->getTag()]));
-  }
-}
-
-void CCVIPLayerEx::OnCell(Widget* sender, TouchEvent event) {
-  if (event == TouchEvent::Began) return sender->setScale(kPressedScale);
-  if (event != TouchEvent::Ended || sender->getTag() < 0 || sender->getTag() >= std::ssize(m_packs)) return;
-  m_chosen = sender->getTag();
-  m_firstBonus = m_packs[m_chosen].first_add_diamond;
-  if (CCVIPLayer* screen = findWindow<CCVIPLayer>(CCVIPLayer::kTag)) screen->setDiamond(m_firstBonus);
-  payAfterFirstTopUpQuestion(this, [weak = WeakPtr<CCVIPLayerEx>(this)] {
-    if (const RefPtr<CCVIPLayerEx> list = weak.get()) list->pay();
-  });
-}
-
-void CCVIPLayerEx::pay() {
-  const tagPayInfo& pack = m_packs[m_chosen];
-  if (channel() == kChannelWithoutSdk) {
-    pro_player::CVirtualPay request;
-    request.set_pay_type(pack.config_id);
-    GAME_SEND(game_cmd::CVirtualPay, &request, true);
-    return;
-  }
-  OnOpenPay(pack.money, pack.name, pack.name, to_string(pack.config_id), serverIdText(), profile().nLevel,
-            pack.base_diamond + pack.add_diamond, m_classId);
 }

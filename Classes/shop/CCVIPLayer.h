@@ -78,27 +78,6 @@ private:
   LifetimeLog m_lifetime{"CCVIPLayer"};
 };
 
-/// The second list of packs, of one class, that some channels open from an extra cell of the VIP screen. The running scene
-/// owns it; the VIP screen closes it.
-class CCVIPLayerEx : public engine::TouchGroup {
-public:
-  static CCVIPLayerEx* create(int classId);
-  using engine::TouchGroup::init;
-  bool init(int classId);
-  void ccTouchEnded(const engine::Touch& touch) override;
-  void OnFirstTopUp();
-
-private:
-  void OnCell(engine::Widget* sender, engine::TouchEvent event);
-  void pay();
-
-  engine::Widget* m_root = nullptr;
-  std::vector<tagPayInfo> m_packs;
-  int m_chosen = 0;
-  int m_firstBonus = 0;
-  int m_classId = 0;
-};
-
 /// Every way to the VIP screen: it opens on its top-up page, over everything.
 void openVipScreen();
 /// The VIP screen's part in a top-up that the server has confirmed, if the screen is open.

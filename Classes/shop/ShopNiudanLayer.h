@@ -34,7 +34,6 @@ public:
 
 private:
   void loadCallbackInit();
-  void buildRewardView();
 
   bool checkDaoju(int lotteryId) const;
   int getMoney(int lotteryId) const;
@@ -47,11 +46,6 @@ private:
   void tenDraw();
   void petKickDraw();
   void close(engine::Widget* sender, engine::TouchEvent event);
-  void closeReward(engine::Widget* sender, engine::TouchEvent event);
-  void closeReardCallback();
-  void againOne();
-  void againTen();
-  void showTip(engine::Widget* sender, engine::TouchEvent event);
   void gotoGoldDraw(engine::CheckBox* sender, engine::CheckBoxEvent event);
   void gotoDiamondDraw(engine::CheckBox* sender, engine::CheckBoxEvent event);
   void isUseMidasCallback(int answer);
@@ -63,8 +57,16 @@ private:
   void effComplete(engine::Armature* armature, engine::MovementEvent event, const std::string& movement);
   void effing(engine::Armature* armature, const std::string& event, int originFrame, int currentFrame);
   void showEff();
+
+  // The view of what came out: ShopNiudanReward.cpp
+  void buildRewardView();
   void showReward();
   void setOneReward(engine::ImageView* picture, int petId);
+  void showTip(engine::Widget* sender, engine::TouchEvent event);
+  void closeReward(engine::Widget* sender, engine::TouchEvent event);
+  void closeReardCallback();
+  void againOne();
+  void againTen();
 
   Side m_side = kGoldSide;
   int m_pendingLottery = 0;  // Of the draw on its way, or 0.

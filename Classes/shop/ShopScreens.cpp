@@ -3,6 +3,7 @@
 #include "shop/CCShopCellLayer.h"
 #include "shop/CCShopLayer.h"
 #include "shop/CCVIPLayer.h"
+#include "shop/CCVIPLayerEx.h"
 #include "shop/ShopNiudanLayer.h"
 
 namespace {

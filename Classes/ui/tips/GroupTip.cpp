@@ -34,7 +34,6 @@ bool GroupTip::init() {
 }
 
 void GroupTip::setGroup(int groupId) {
-  m_groupId = groupId;
   const PetGroupConfig* group = PetGroupManager::getInstence()->getPetGroupConfig(groupId);
   m_description->setText(group->desc);
 

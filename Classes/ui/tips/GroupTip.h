@@ -18,7 +18,6 @@ public:
 
   bool init() override;
   void setGroup(int groupId);
-  int getGroup() const { return m_groupId; }
   void replacePos(engine::Vec2 point);
 
 private:
@@ -27,5 +26,4 @@ private:
   std::array<PetSmallIcon*, kPlaces> m_icons{};
   engine::Label* m_description = nullptr;
   engine::Widget* m_panel = nullptr;
-  int m_groupId = 0;
 };

@@ -17,7 +17,6 @@ protected:
   /// A player whom the camp-change item has just left without a camp.
   void openChoice(int mode) {
     start(veteran().with([](sandbox::Player& player) { player.mutable_info()->set_camp(0); }));
-    profile().nCamp = 0;
     addWindow(GuildCampLayer::create(mode), 10);
     advance(0.4);
     ASSERT_TRUE(isOpen<GuildCampLayer>());

@@ -4,6 +4,7 @@
 #include "net/msg/player.pb.h"
 #include "shell/Channels.h"
 #include "shop/CCVIPLayer.h"
+#include "shop/CCVIPLayerEx.h"
 #include "tests/harness/game/GameTest.h"
 
 using namespace engine;

@@ -1,0 +1,99 @@
+// The VIP screen's second list of packs: its cells, their texts after a first top-up, and paying for one through the
+// channel. The VIP screen opens and closes it.
+
+#include "shop/CCVIPLayerEx.h"
+
+#include <algorithm>
+
+#include "data/GlobalUserInfo.h"
+#include "engine/ui/Widgets.h"
+#include "net/GameSend.h"
+#include "net/msg/game_cmd.pb.h"
+#include "net/msg/player.pb.h"
+#include "shell/Channels.h"
+#include "shell/SDKCenter.h"
+#include "shop/CCVIPLayer.h"
+#include "shop/VipPacks.h"
+
+using namespace engine;
+using namespace vip;
+using std::to_string;
+
+namespace {
+
+constexpr float kSecondListRow = 90;
+
+}  // namespace
+
+CCVIPLayerEx* CCVIPLayerEx::create(int classId) {
+  auto* list = new CCVIPLayerEx;
+  if (!list->init(classId)) {
+    list->release();
+    return nullptr;
+  }
+  list->autorelease();
+  return list;
+}
+
+bool CCVIPLayerEx::init(int classId) {
+  if (!TouchGroup::init()) return false;
+  m_classId = classId;
+  m_root = addLayout(this, "vipUI3.json");
+  m_root->find("Button_guanbi")->addTouchEventListener([](Widget*, TouchEvent event) {
+    if (event != TouchEvent::Began) return;
+    if (CCVIPLayer* screen = findWindow<CCVIPLayer>(CCVIPLayer::kTag)) screen->closeSecondList();
+  });
+  m_packs = otherPayPacks(classId);
+  ScrollView* list = m_root->find<ScrollView>("ScrollView_41");
+  list->removeAllChildren();
+  list->setBounceEnabled(true);
+  const Size view = list->getSize();
+  const float content = std::max(view.height, std::ssize(m_packs) * kSecondListRow);
+  list->setInnerContainerSize({view.width, content});
+  for (int index = 0; index < std::ssize(m_packs); ++index) {
+    ImageView* face = ImageView::create("vip/" + m_packs[index].picture + ".png");
+    face->setTag(index);
+    face->setTouchEnabled(true);
+    face->addTouchEventListener(this, &CCVIPLayerEx::OnCell);
+    face->setPosition({view.width / 2, content - kSecondListRow / 2 - kSecondListRow * index});
+    list->addChild(face);
+    cellLabel(face, describePack(m_packs[index]), kDescriptionPlace, "des");
+  }
+  return true;
+}
+
+void CCVIPLayerEx::ccTouchEnded(const Touch& touch) {
+  TouchGroup::ccTouchEnded(touch);
+  restoreCells(m_root->find("ScrollView_41"));
+}
+
+void CCVIPLayerEx::OnFirstTopUp() {
+  for (const RefPtr<Node>& node : m_root->find("ScrollView_41")->getChildren()) {
+    auto* cell = static_cast<Widget*>(node.get());
+    if (cell->getTag() >= 0 && cell->getTag() < std::ssize(m_packs))
+      cell->child<Label>("des")->setText(describePack(m_packs[cell->getTag()]));
+  }
+}
+
+void CCVIPLayerEx::OnCell(Widget* sender, TouchEvent event) {
+  if (event == TouchEvent::Began) return sender->setScale(kPressedScale);
+  if (event != TouchEvent::Ended || sender->getTag() < 0 || sender->getTag() >= std::ssize(m_packs)) return;
+  m_chosen = sender->getTag();
+  m_firstBonus = m_packs[m_chosen].first_add_diamond;
+  if (CCVIPLayer* screen = findWindow<CCVIPLayer>(CCVIPLayer::kTag)) screen->setDiamond(m_firstBonus);
+  payAfterFirstTopUpQuestion(this, [weak = WeakPtr<CCVIPLayerEx>(this)] {
+    if (const RefPtr<CCVIPLayerEx> list = weak.get()) list->pay();
+  });
+}
+
+void CCVIPLayerEx::pay() {
+  const tagPayInfo& pack = m_packs[m_chosen];
+  if (channel() == kChannelWithoutSdk) {
+    pro_player::CVirtualPay request;
+    request.set_pay_type(pack.config_id);
+    GAME_SEND(game_cmd::CVirtualPay, &request, true);
+    return;
+  }
+  OnOpenPay(pack.money, pack.name, pack.name, to_string(pack.config_id), serverIdText(), profile().nLevel,
+            pack.base_diamond + pack.add_diamond, m_classId);
+}
