@@ -138,6 +138,7 @@ TEST_F(Dungeons, EnergyIsAskedForBeforeAttemptsAndDiamondsBeforeAPurchase) {
   forgetSent();
   tap(30001);
   EXPECT_EQ(dialogText(), lang("is_buy_tl", 50, 100));
+  EXPECT_EQ(dialogTitle(), "");
   cancel();
   tap("Button_14");
   EXPECT_TRUE(isOpen<VIPAndDiamondAlert>());
