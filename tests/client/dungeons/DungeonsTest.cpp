@@ -44,6 +44,8 @@ protected:
 
   void buyAttempt() {
     tap("Button_14");
+    EXPECT_FALSE(dialogText().empty());
+    EXPECT_EQ(dialogTitle(), "") << "the offer of an attempt has no title";
     confirm();
   }
 
