@@ -22,20 +22,13 @@ protected:
     listener.ask<login::SLogin>(game_cmd::CLogin, verified(server, kListener));
   }
 
-  /// A line as the chat window makes it.
+  /// A text at a place and in a colour that the chat window could draw, with no width. Who sent it the server knows.
   static pro_chat::CChatMessage typed(const std::string& text) {
     pro_chat::CChatMessage line;
     line.set_type(0);
-    line.set_player_id(0);
-    line.set_icon(1);
-    line.set_level(1);
-    line.set_guild_id(0);
-    line.set_guild_name("");
     line.set_talk(text);
-    line.set_width(0);
     line.set_height(0.5f);
     line.set_r(254);
-    line.set_g(0);
     line.set_b(120);
     return line;
   }
