@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ChatRules.h"
 #include "engine/scene/Keyboard.h"
 #include "engine/scene/Text.h"
 
@@ -7,7 +8,7 @@
 class ChatInputBoxTTF : public engine::Node, public engine::TextInputTarget {
 public:
   /// An insertion that would pass this is refused as a whole.
-  static constexpr std::size_t kMaxTypedBytes = 240;
+  static constexpr std::size_t kMaxTypedBytes = kMostChatBytes;
 
   static ChatInputBoxTTF* create(std::string text, std::string fontName, float fontSize) {
     return engine::create<ChatInputBoxTTF>(std::move(text), std::move(fontName), fontSize);

@@ -29,7 +29,7 @@ constexpr Form kShort{
 constexpr Form kLong{
     "liaotian/LTUI_xiaodiban2.png", "liaotian/LTUI_xiaodiban3.png", {-270, 18}, 18, {-270, 34}, 16, {-320, 3}, {-330, -8}};
 constexpr Size kShortTextBox{610, 22};
-constexpr Size kLongTextBox{610, 65};
+constexpr Size kLongTextBox{620, 65};
 constexpr float kAvatarScale = 0.5f;
 constexpr float kLevelSize = 16;
 constexpr engine::Vec2 kLevelPlace{2, 0};

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Public/TimeText.h"
+#include "data/ChatRules.h"
 #include "data/FighterRecords.h"
 #include "data/GlobalUserInfo.h"
 #include "data/MapLookup.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr size_t kLinesKept = 20;
-constexpr int kColorRange = 255;
 
 std::string barrageKey() { return "chat_switch_" + std::to_string(profile().nUserId); }
 
@@ -55,11 +55,11 @@ pro_chat::CChatMessage newChatMessage(ChatMessageType type) {
   message.set_guild_name("");
 
   const float windowHeight = upcalls().windowHeight();
-  message.set_width(0);
+  message.set_width(kBarrageWidth);
   message.set_height(static_cast<float>(randomBelow(static_cast<int>(windowHeight))) / windowHeight);
-  message.set_r(randomBelow(kColorRange));
-  message.set_g(randomBelow(kColorRange));
-  message.set_b(randomBelow(kColorRange));
+  message.set_r(randomBelow(kBarrageColorRange));
+  message.set_g(randomBelow(kBarrageColorRange));
+  message.set_b(randomBelow(kBarrageColorRange));
   return message;
 }
 

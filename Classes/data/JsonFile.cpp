@@ -34,7 +34,6 @@ bool GetDataFromJson(std::string_view name, rapidjson::Document& document) {
 
   std::string text = engine::files::read(path).value_or("");
   for (char& byte : text) byte = static_cast<char>(byte - kTableScramble);
-  document.SetArray();
   const bool loaded = parseInto(document, text);
   engine::log("====================>end load json %s<=====================", tableName.c_str());
   return loaded;

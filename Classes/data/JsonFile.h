@@ -9,7 +9,8 @@
 inline constexpr unsigned char kTableScramble = 73;
 
 /// Loads the table "AllData/NAME.json" from its scrambled file "AllData/NAME.nosj", found through the search paths.
-/// On failure the document becomes an empty array. Most readers want `DataTable` instead.
+/// On failure the document keeps what it held, since a reader may load several tables into one. Most readers want
+/// `DataTable` instead.
 bool GetDataFromJson(std::string_view name, rapidjson::Document& document);
 
 /// Loads a plain JSON file, by absolute path or through the search paths. On failure the document keeps what it held.

@@ -42,7 +42,7 @@ bool GuildCampLayer::init() {
 
 void GuildCampLayer::btnTouch(int camp) {
   m_chosenCamp = camp;
-  askToConfirm(this, lang("Choose_camp_" + std::to_string(camp)), [this] { OnChooseCamp(); });
+  askToConfirmUntitled(this, lang("Choose_camp_" + std::to_string(camp)), [this] { OnChooseCamp(); });
 }
 
 void GuildCampLayer::OnChooseCamp() {

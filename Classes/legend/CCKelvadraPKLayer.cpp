@@ -134,7 +134,7 @@ void CCKelvadraPKLayer::OnButtonBuy() {
   }
   const int price = config.getConsumeByType(kConsumeZorvathAttempt, player.nbuy_zorvath_times + 1);
   if (player.nRMBCoin < price) return VIPAndDiamondAlert::show(false);
-  askToConfirm(this, lang("Buy_Times", price), [this] { OnButtonIsBuy(); });
+  askToConfirmUntitled(this, lang("Buy_Times", price), [this] { OnButtonIsBuy(); });
 }
 
 /// The purchase counts once the server has taken it: a refused one leaves the count and the next price as they were.

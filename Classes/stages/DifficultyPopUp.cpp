@@ -96,7 +96,7 @@ void DifficultyPopUp::OnButtonbuyTimes() {
   }
   const int price = Config::getInstence()->getConsumeByType(today.priceList, today.purchases + 1);
   if (profile().nRMBCoin < price) return VIPAndDiamondAlert::show(false);
-  askToConfirm(this, lang("Buy_Times", price), [this] { requestAttempt(); });
+  askToConfirmUntitled(this, lang("Buy_Times", price), [this] { requestAttempt(); });
 }
 
 void CCMessageDayFBLayer::requestAttempt() const {

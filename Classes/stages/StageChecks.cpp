@@ -72,8 +72,8 @@ bool ensureEnergy(engine::Ref* owner, int needed) {
   } else if (player.nTLBuyTimes >= config->getVipCfg(player.nVIP)->buy_energy_times) {
     showMessage("no_TL");
   } else {
-    askToConfirm(owner, lang("is_buy_tl", config->getTLConsume(player.nTLBuyTimes + 1), kEnergyPerPurchase),
-                 requestEnergyPurchase);
+    askToConfirmUntitled(owner, lang("is_buy_tl", config->getTLConsume(player.nTLBuyTimes + 1), kEnergyPerPurchase),
+                         requestEnergyPurchase);
   }
   return false;
 }

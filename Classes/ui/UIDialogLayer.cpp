@@ -59,9 +59,21 @@ UIDialogLayer* showMessageText(std::string text) {
   return UIDialogLayer::initDialog(nullptr, nullptr, lang("title"), std::move(text), MB_ONE_BUTTON);
 }
 
-UIDialogLayer* askToConfirm(Ref* target, std::string text, std::function<void()> confirmed) {
+namespace {
+
+UIDialogLayer* ask(Ref* target, std::string title, std::string text, std::function<void()> confirmed) {
   const auto answered = [confirmed = std::move(confirmed)](int answer) {
     if (answer == kDialogConfirm) confirmed();
   };
-  return UIDialogLayer::initDialog(target, answered, lang("title"), std::move(text), MB_TWO_BUTTONS);
+  return UIDialogLayer::initDialog(target, answered, std::move(title), std::move(text), MB_TWO_BUTTONS);
+}
+
+}  // namespace
+
+UIDialogLayer* askToConfirm(Ref* target, std::string text, std::function<void()> confirmed) {
+  return ask(target, lang("title"), std::move(text), std::move(confirmed));
+}
+
+UIDialogLayer* askToConfirmUntitled(Ref* target, std::string text, std::function<void()> confirmed) {
+  return ask(target, "", std::move(text), std::move(confirmed));
 }

@@ -66,5 +66,8 @@ UIDialogLayer* showMessage(std::string_view key, const Args&... args) {
   return showMessageText(lang(key, args...));
 }
 
-/// The yes/no question: asks with two buttons, and calls `confirmed` if the player says yes while `target` lives.
+/// The yes/no question: asks with two buttons under the usual title, and calls `confirmed` if the player says yes while
+/// `target` lives.
 UIDialogLayer* askToConfirm(engine::Ref* target, std::string text, std::function<void()> confirmed);
+/// The same question with no title above it.
+UIDialogLayer* askToConfirmUntitled(engine::Ref* target, std::string text, std::function<void()> confirmed);

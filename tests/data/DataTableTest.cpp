@@ -16,16 +16,18 @@ TEST_F(Tables, AreUnscrambledAndADownloadedOneComesFirst) {
   EXPECT_EQ(DataTable("AllData/st_a.json")[0].text("name"), "a·b");
 }
 
-TEST_F(Tables, OneThatFailsIsEmptyAndNotThePreviousOne) {
+TEST_F(Tables, OneThatFailsLeavesTheDocumentAsItWas) {
   writeTable("good", "[{'n': 1}]");
   writeTable("empty", "");
+  writeFile(m_package + "AllData/nul.nosj", std::string(1, '\0') + scrambled("[]"));
   writeTable("cut", "[{'n': 1}, {'n'");
   writeTable("deep", std::string(200000, '['));
-  for (const std::string name : {"absent", "empty", "cut", "deep"}) {
+  for (const std::string name : {"absent", "empty", "nul", "cut", "deep"}) {
     rapidjson::Document document;
     ASSERT_TRUE(GetDataFromJson("AllData/good.json", document));
     EXPECT_FALSE(GetDataFromJson("AllData/" + name + ".json", document)) << name;
-    EXPECT_TRUE(document.IsArray() && document.Empty()) << name;
+    ASSERT_TRUE(document.IsArray() && document.Size() == 1) << name;
+    EXPECT_EQ(document[0]["n"].GetInt(), 1) << name;
   }
 
   writeTable("object", "{'n': 1}");

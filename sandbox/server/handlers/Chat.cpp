@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "Public/TextCodec.h"
 #include "Public/TimeText.h"
+#include "data/ChatRules.h"
 #include "net/msg/chat.pb.h"
 #include "sandbox/server/handlers/Features.h"
 
@@ -44,8 +46,20 @@ int worldSharesToday(const Turn& turn) {
   return isSameLocalDay(turn.player.shares_time(), turn.now) ? turn.player.world_shares() : 0;
 }
 
+bool isColor(int value) { return value >= 0 && value < kBarrageColorRange; }
+
+/// Only what the chat window could have sent: the text that its input box holds and its character check lets through, at a
+/// place and in a colour that its draws give. Every line is kept, and goes to every player at every login.
+bool isSendable(const pro_chat::CChatMessage& line) {
+  const std::string& text = line.talk();
+  const float height = line.height();
+  return text.size() <= kMostChatBytes && IsUTF8Valid(text, false) && line.width() == kBarrageWidth && height >= 0 &&
+         height < 1 && isColor(line.r()) && isColor(line.g()) && isColor(line.b());
+}
+
 /// A text must say something; a share must name a fight of the sender's own, whose two names become its link.
 bool isRelayable(const Turn& turn, const pro_chat::CChatMessage& line) {
+  if (!isSendable(line)) return false;
   if (line.type() == kText) return !line.talk().empty();
   return line.type() == kReplay && ownFight(turn.player, line.replayer_id()).has_value();
 }

@@ -353,6 +353,8 @@ TEST_F(Bag, TheLetterOfPassageLeadsToANewCamp) {
   EXPECT_EQ(profile().nCamp, 0);
   shot("camp-choice");
   tap("Button_g");
+  EXPECT_EQ(dialogText(), lang("Choose_camp_2"));
+  EXPECT_EQ(dialogTitle(), "");
   confirm();
   EXPECT_FALSE(isOpen<GuildCampLayer>());
   EXPECT_EQ(profile().nCamp, 2);

@@ -7,6 +7,7 @@
 #include "Chat/RePlayerChat.h"
 #include "Chat/StringCheck.h"
 #include "battle_view/CCGamePKLayer.h"
+#include "data/ChatRules.h"
 #include "data/Config.h"
 #include "data/GlobalChat.h"
 #include "data/GlobalUserInfo.h"
@@ -71,7 +72,7 @@ protected:
     }
     line.set_width(0);
     line.set_height(0.5f);
-    line.set_r(300);
+    line.set_r(254);
     line.set_g(20);
     line.set_b(20);
     other->sendBytes(sandbox::encodeFrame(command, request.SerializePartialAsString()));
@@ -156,6 +157,17 @@ TEST_F(Chat, LongTextsTakeTheTallLineAndOwnNamesAreGreen) {
     return 0.0f;
   };
   EXPECT_GT(heightOf('b'), heightOf('a'));
+  const auto textOf = [&](char letter) -> Label* {
+    for (ChatText* line : lines) {
+      for (Label* label : all<Label>(line)) {
+        if (line->message().talk.front() == letter && label->getStringValue() == line->message().talk) return label;
+      }
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(textOf('b'));
+  EXPECT_EQ(textOf('b')->getContentSize().width, 620) << "a long text wraps in a box of 620 by 65";
+  EXPECT_EQ(textOf('b')->getContentSize().height, 65);
   shot("chat-long-line");
 }
 
@@ -292,10 +304,12 @@ TEST_F(Chat, AFightSharedInChatOpensItsCardAndPlaysAgain) {
   expectFreshLoginAgrees();
 }
 
-TEST_F(Chat, AFightThatIsNotTheSendersOwnIsNotRelayed) {
+TEST_F(Chat, AFightThatIsNotTheSendersOwnAndATextTooLongToTypeAreNotRelayed) {
   openChat();
   otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "", 123456);
+  otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, std::string(kMostChatBytes + 1, 'a'));
   EXPECT_THAT(linesShown(), IsEmpty());
+  EXPECT_TRUE(all<ChatLable>().empty());
 }
 
 TEST_F(Chat, WorldSharesUseTheDailyAllowanceAndGuildSharesDoNot) {

@@ -44,6 +44,8 @@ protected:
 
   void buyAttempt() {
     tap("Button_14");
+    EXPECT_FALSE(dialogText().empty());
+    EXPECT_EQ(dialogTitle(), "") << "the offer of an attempt has no title";
     confirm();
   }
 
@@ -138,6 +140,7 @@ TEST_F(Dungeons, EnergyIsAskedForBeforeAttemptsAndDiamondsBeforeAPurchase) {
   forgetSent();
   tap(30001);
   EXPECT_EQ(dialogText(), lang("is_buy_tl", 50, 100));
+  EXPECT_EQ(dialogTitle(), "");
   cancel();
   tap("Button_14");
   EXPECT_TRUE(isOpen<VIPAndDiamondAlert>());

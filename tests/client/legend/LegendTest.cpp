@@ -180,6 +180,7 @@ TEST_F(LegendLair, ATryIsBoughtOnceTheTriesAreUsedAndARefusalCountsNothing) {
   const int price = Config::getInstence()->getConsumeByType(kConsumeZorvathAttempt, 1);
   tap("Button_14");
   EXPECT_EQ(dialogText(), lang("Buy_Times", price));
+  EXPECT_EQ(dialogTitle(), "");
   confirm();
   ASSERT_TRUE(advanceUntil([this] { return !isWaiting(); }, 5));
   EXPECT_EQ(profile().nbuy_zorvath_times, 1);

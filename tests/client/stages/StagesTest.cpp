@@ -310,6 +310,7 @@ TEST_F(Stages, EachRefusalOfTheDetailSendsNothing) {
   const auto expectRefusal = [&](const char* button, const std::string& text) {
     tap(button);
     EXPECT_EQ(dialogText(), text);
+    EXPECT_EQ(dialogTitle(), lang("title")) << text;
     confirm();
   };
   expectRefusal("Button_LXshaodang", lang("VIP1_sweep"));
@@ -354,6 +355,8 @@ TEST_F(Stages, AFullBagRefusesTheFightAndBothSweepsBeforeEnergyOrTickets) {
 TEST_F(Stages, MissingEnergyOffersThePotionOrElseAPurchase) {
   openStage(veteran().withEnergy(5).withItem(kStaminaPotion, 0), 10001);
   tap("Button_jingruzhandou");
+  EXPECT_EQ(dialogText(), lang("is_buy_tl", Config::getInstence()->getTLConsume(profile().nTLBuyTimes + 1), 100));
+  EXPECT_EQ(dialogTitle(), "") << "the offer has no title";
   confirm();
   EXPECT_THAT(sent(), ElementsAre(game_cmd::CBuyEnergy));
   EXPECT_EQ(profile().nTL, 105);

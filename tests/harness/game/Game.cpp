@@ -89,6 +89,11 @@ std::string Game::dialogText() const {
   return dialog ? dialog->getMessage() : "";
 }
 
+std::string Game::dialogTitle() const {
+  const auto* dialog = window<UIDialogLayer>();
+  return dialog ? dialog->getTitle() : "";
+}
+
 void Game::confirm() {
   auto* dialog = window<UIDialogLayer>();
   ASSERT_TRUE(dialog) << "no dialog is open";

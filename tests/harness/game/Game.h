@@ -44,6 +44,8 @@ public:
   bool isWaiting() const;
   /// The text of the topmost message dialog; empty when none is open.
   std::string dialogText() const;
+  /// Its title, which the player never sees but the game keeps.
+  std::string dialogTitle() const;
   /// Tap the dialog's buttons.
   void confirm();
   void cancel();
