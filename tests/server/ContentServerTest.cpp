@@ -58,19 +58,25 @@ TEST_F(ContentServer, AFormOfTheLongestLengthIsServedAndALongerBodyIsRefusedUnke
 
   const long before = peakKilobytes(server.process());
   const std::string huge(64 << 20, 'a');
+  const std::string chunked = "4000000\r\n" + huge + "\r\n0\r\n\r\n";
   const struct {
+    const char* start;
     const char* framing;
-    std::string body;
-  } bodies[] = {
-      {"Content-Length: 67108864\r\n\r\n", huge},
-      {"Transfer-Encoding: chunked\r\n\r\n", "4000000\r\n" + huge + "\r\n0\r\n\r\n"},
-      {"\r\n", huge},
+    const std::string& body;
+    int status;
+  } requests[] = {
+      {"POST /questions", "Content-Length: 67108864\r\n", huge, 413},
+      {"POST /questions", "Transfer-Encoding: chunked\r\n", chunked, 413},
+      {"POST /questions", "", huge, 413},
+      {"POST /pay", "Content-Length: 67108864\r\n", huge, 413},
+      {"POST /pay", "Transfer-Encoding: chunked\r\n", chunked, 413},
+      {"POST /pay", "", huge, 413},
+      {"POST /cdn_path", "Transfer-Encoding: chunked\r\n", chunked, 404},
+      {"PUT /questions", "Transfer-Encoding: chunked\r\n", chunked, 404},
   };
-  for (const char* path : {"/questions", "/pay"}) {
-    for (const auto& [framing, body] : bodies) {
-      const std::string head = "POST " + std::string(path) + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\n";
-      EXPECT_EQ(statusOf(send(head + framing + body)), 413) << path << " with " << framing;
-    }
+  for (const auto& [start, framing, body, status] : requests) {
+    const std::string head = std::string(start) + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\n" + framing;
+    EXPECT_EQ(statusOf(send(head + "\r\n" + body)), status) << start << " with " << framing;
   }
   EXPECT_LT(peakKilobytes(server.process()) - before, 16 << 10) << "kilobytes more";
 }

@@ -16,6 +16,14 @@ constexpr int kThreads = 2;
 /// The longest form that the question box sends; a payment's is shorter still.
 constexpr std::size_t kLongestForm = 1023;
 constexpr int kPayloadTooLarge = 413;
+constexpr const char* kPayPath = "/pay";
+constexpr const char* kQuestionsPath = "/questions";
+
+/// The two forms are the only bodies that this server reads. The library would keep any other whole, however it came.
+bool bringsUnreadBody(const httplib::Request& request) {
+  if (request.method == "GET" || request.method == "HEAD" || request.method == "OPTIONS") return false;
+  return request.method != "POST" || (request.path != kPayPath && request.path != kQuestionsPath);
+}
 
 constexpr const char* kServerList = R"({{
   "notice": "Welcome to Tessan, trainer!\nThis world runs on your own machine, and your progress is kept there.\nTap Start to set out.",
@@ -72,9 +80,13 @@ Content::Content(Options options) : m_options(std::move(options)), m_server(std:
   });
   m_server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
     const std::lock_guard lock(m_mutex);
-    if (std::ranges::count(m_failingPaths, request.path) == 0) return httplib::Server::HandlerResponse::Unhandled;
-    response.status = 500;
-    response.set_content("<h1>Something went wrong</h1>", "text/html");
+    if (std::ranges::count(m_failingPaths, request.path) > 0) {
+      response.status = 500;
+      response.set_content("<h1>Something went wrong</h1>", "text/html");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    if (!bringsUnreadBody(request)) return httplib::Server::HandlerResponse::Unhandled;
+    response.status = 404;
     return httplib::Server::HandlerResponse::Handled;
   });
   m_server->set_mount_point("/", m_options.folder);
@@ -84,8 +96,8 @@ Content::Content(Options options) : m_options(std::move(options)), m_server(std:
           if (const auto form = readForm(request, response, reader)) (this->*serve)(*form, response);
         });
   };
-  post("/pay", &Content::pay);
-  post("/questions", &Content::askQuestionDesk);
+  post(kPayPath, &Content::pay);
+  post(kQuestionsPath, &Content::askQuestionDesk);
 }
 
 Content::~Content() { m_server->stop(); }
