@@ -27,7 +27,7 @@ constexpr std::chrono::seconds kLongestWaitForGame{5};
 /// How long the server waits to accept again when it has run out of descriptors or memory.
 constexpr std::chrono::milliseconds kAcceptPause{100};
 /// An order may carry a whole player, bags and all; it comes from the test, which is trusted.
-constexpr ConnectionLimits kOrderLimits{1 << 26, std::chrono::hours(24), std::chrono::hours(24)};
+constexpr ConnectionLimits kOrderLimits{1 << 26, std::chrono::hours(24), std::chrono::hours(24), std::chrono::hours(24)};
 
 /// The errors after which accepting at once would fail again at once.
 bool isOutOfResources(const asio::error_code& error) {
@@ -55,7 +55,7 @@ class Server {
 public:
   Server(const ServerOptions& options, std::unique_ptr<Database> database)
       : m_options(options),
-        m_limits{kLongestBody, options.idleTime, options.partialFrameTime},
+        m_limits{kLongestBody, options.idleTime, options.partialFrameTime, options.loginTime},
         m_game(std::move(database), options.newRoles, options.underTest ? kTestSeed : std::random_device()(),
                allRoutes(options.cheats)) {}
 
@@ -67,7 +67,7 @@ public:
     m_content.emplace(Content::Options{m_options.contentFolder, m_accounts.acceptor.local_endpoint().port(),
                                        m_players.acceptor.local_endpoint().port(),
                                        [this](const auto&... payment) { return recordPayment(payment...); },
-                                       [this](const auto& form) { return serveQuestionDesk(form); }});
+                                       [this](const auto& form) { return serveQuestionDesk(form); }, m_options.contentTime});
     if (!m_content->listen(port)) return taken(port);
 
     asio::signal_set signals(m_io, SIGINT, SIGTERM, SIGHUP);
@@ -82,10 +82,12 @@ public:
 private:
   /// One port and what it serves.
   struct Listener {
+    const char* name;
     tcp::acceptor acceptor;
     asio::steady_timer pause;
     FrameHandler handler;
     bool isPaused = false;
+    std::size_t connections = 0;
   };
 
   bool listen(Listener& listener, int port) {
@@ -105,10 +107,11 @@ private:
       if (std::exchange(listener.isPaused, false)) engine::log("accepting connections again");
       accept(listener);
       if (error) return;
-      if (m_connections.size() >= static_cast<std::size_t>(m_options.mostConnections)) {
-        return engine::log("a connection is refused: %zu are open, the most that this server takes", m_connections.size());
+      if (listener.connections >= static_cast<std::size_t>(m_options.mostConnections)) {
+        return engine::log("a connection to the %s port is refused: %zu are open there, the most that it takes", listener.name,
+                           listener.connections);
       }
-      admit(std::move(socket), listener.handler);
+      admit(std::move(socket), listener);
     });
   }
 
@@ -120,18 +123,22 @@ private:
     listener.pause.async_wait([this, &listener](asio::error_code) { accept(listener); });
   }
 
-  void admit(tcp::socket socket, FrameHandler handler) {
+  void admit(tcp::socket socket, Listener& listener) {
     asio::error_code error;
     socket.set_option(tcp::no_delay(true), error);
     const int clientPort = socket.remote_endpoint(error).port();
     const auto connection = std::make_shared<Connection>(std::move(socket), clientPort, m_faults, m_limits);
-    connection->onFrame = [this, handler](Connection& from, const Frame& frame) { serve(from, frame, handler); };
-    connection->onClosed = [this](Connection& gone) {
+    connection->onFrame = [this, handler = listener.handler](Connection& from, const Frame& frame) {
+      serve(from, frame, handler);
+    };
+    connection->onClosed = [this, &listener](Connection& gone) {
       m_game.onGone(gone);
       m_connections.erase(&gone);
+      --listener.connections;
     };
     m_connections.insert(connection.get());
-    connection->read();
+    ++listener.connections;
+    connection->start();
   }
 
   void serve(Connection& from, const Frame& frame, FrameHandler handler) {
@@ -179,7 +186,7 @@ private:
       from.send(reply);
     };
     test->onClosed = [this](Connection&) { m_io.stop(); };
-    test->read();
+    test->start();
   }
 
   void obey(const Order& order) {
@@ -214,8 +221,8 @@ private:
   Faults m_faults;
   Report m_report;
   asio::io_context m_io;
-  Listener m_accounts{tcp::acceptor(m_io), asio::steady_timer(m_io), &Game::onAccountFrame};
-  Listener m_players{tcp::acceptor(m_io), asio::steady_timer(m_io), &Game::onGameFrame};
+  Listener m_accounts{"account", tcp::acceptor(m_io), asio::steady_timer(m_io), &Game::onAccountFrame};
+  Listener m_players{"game", tcp::acceptor(m_io), asio::steady_timer(m_io), &Game::onGameFrame};
   asio::steady_timer m_timer{m_io};
   std::set<Connection*> m_connections;
   std::optional<Content> m_content;

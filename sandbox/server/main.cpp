@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
   std::string logFile;
   double idleSeconds = std::chrono::duration<double>(options.idleTime).count();
   double partialFrameSeconds = std::chrono::duration<double>(options.partialFrameTime).count();
+  double loginSeconds = std::chrono::duration<double>(options.loginTime).count();
+  double contentSeconds = std::chrono::duration<double>(options.contentTime).count();
 
   CLI::App app("Tessan's sandbox: account, game and content server on loopback. Prints the content server's address.");
   app.add_option("--data", options.dataFolder, "Where the players are kept")->capture_default_str();
@@ -36,13 +38,19 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   app.add_flag("--cheats", options.cheats, "Serve the cheat console, which grants anything for nothing");
   app.add_flag("--veteran", veterans, "New roles start rich, at a high level and with everything open");
-  app.add_option("--most-connections", options.mostConnections, "Connections past this many are refused")
+  app.add_option("--most-connections", options.mostConnections, "Connections to one port past this many are refused")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   app.add_option("--idle-time", idleSeconds, "Seconds after which a silent connection is closed")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   app.add_option("--frame-time", partialFrameSeconds, "Seconds in which a frame that has begun must be finished")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  app.add_option("--login-time", loginSeconds, "Seconds after which a connection that has not logged in is closed")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  app.add_option("--http-time", contentSeconds, "Seconds that the content server waits for a client that stalls")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   app.add_flag("--verbose", verbose, "Write the log to standard error");
@@ -60,6 +68,8 @@ int main(int argc, char** argv) {
   };
   options.idleTime = toMilliseconds(idleSeconds);
   options.partialFrameTime = toMilliseconds(partialFrameSeconds);
+  options.loginTime = toMilliseconds(loginSeconds);
+  options.contentTime = toMilliseconds(contentSeconds);
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> log(logFile.empty() ? nullptr : std::fopen(logFile.c_str(), "a"), std::fclose);
   if (!logFile.empty() && !log) return fail("cannot write the log to " + logFile);
   if (log) {

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <poll.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -19,40 +18,13 @@
 #include "sandbox/server/net/Framing.h"
 #include "tests/harness/StageTest.h"
 #include "tests/harness/game/Caller.h"
+#include "tests/server/Line.h"
 
 using namespace testing;
 using namespace err_msg;
 using namespace std::chrono_literals;
 
 namespace {
-
-/// A connection that only writes, to see when the server cuts it. A test owns it.
-class Line {
-public:
-  explicit Line(int port) {
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
-    EXPECT_EQ(::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  }
-  Line(const Line&) = delete;
-  ~Line() { ::close(m_socket); }
-
-  void write(const std::string& bytes) const { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-  bool isCutWithin(std::chrono::milliseconds time) const {
-    pollfd watch{m_socket, POLLIN, 0};
-    if (::poll(&watch, 1, static_cast<int>(time.count())) != 1) return false;
-    char byte;
-    return ::recv(m_socket, &byte, 1, MSG_DONTWAIT) <= 0;
-  }
-
-private:
-  int m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-};
-
-/// A frame's header alone, which announces a body of this length.
-std::string headerOf(int command, int length) {
-  const sandbox::FrameHeader header{command, length};
-  return std::string(reinterpret_cast<const char*>(&header), sizeof header);
-}
 
 /// What the process has run on every core so far.
 double cpuSeconds(pid_t process) {
@@ -62,11 +34,6 @@ double cpuSeconds(pid_t process) {
   std::vector<std::string> values{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
   constexpr int kUserTime = 11;  // The 14th field and the 15th, counted from the state, which is the 3rd.
   return static_cast<double>(std::stol(values.at(kUserTime)) + std::stol(values.at(kUserTime + 1))) / ::sysconf(_SC_CLK_TCK);
-}
-
-std::string fileText(const std::string& path) {
-  std::ifstream file(path);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 class Server : public StageTest {
@@ -204,24 +171,6 @@ TEST_F(Server, IdleAndHalfSentConnectionsAreCut) {
   }
   EXPECT_TRUE(idle.isCutWithin(1s));
   EXPECT_FALSE(busy.isCutWithin(100ms));
-}
-
-TEST_F(Server, ConnectionsPastTheCapAreRefusedWithALine) {
-  const std::string log = home().path() + "server.log";
-  SandboxServer capped(kStartTime, {"--most-connections", "2", "--log", log});
-  std::optional<Line> first(std::in_place, capped.gamePort());
-  // The two ports take connections each on its own, so the second must be in before the third knocks: its answer shows it.
-  Caller second(capped, capped.accountPort());
-  pro_verify::CVerify request;
-  request.set_pf_key("session");
-  request.set_user_id("ann");
-  ASSERT_NE(second.ask<pro_verify::SVerify>(game_cmd::CVerifyCmd, request).pass_code(), 0);
-  const Line third(capped.gamePort());
-  EXPECT_TRUE(third.isCutWithin(1s));
-  EXPECT_NE(second.ask<pro_verify::SVerify>(game_cmd::CVerifyCmd, request).pass_code(), 0);
-  EXPECT_THAT(fileText(log), HasSubstr("a connection is refused: 2 are open, the most that this server takes\n"));
-  first.reset();
-  EXPECT_TRUE(isAnswering(capped));
 }
 
 TEST_F(Server, RunningOutOfDescriptorsNeitherSpinsNorStopsTheServer) {

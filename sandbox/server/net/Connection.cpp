@@ -1,5 +1,7 @@
 #include "sandbox/server/net/Connection.h"
 
+#include <asio/post.hpp>
+
 #include "engine/core/Log.h"
 #include "sandbox/server/net/Framing.h"
 
@@ -12,12 +14,21 @@ constexpr std::size_t kMostUnsent = 16 << 20;
 }  // namespace
 
 Connection::Connection(Socket socket, int clientPort, const Faults& faults, const ConnectionLimits& limits)
-    : m_socket(std::move(socket)), m_faults(faults), m_limits(limits), m_deadline(m_socket.get_executor()) {
+    : m_socket(std::move(socket)),
+      m_faults(faults),
+      m_limits(limits),
+      m_deadline(m_socket.get_executor()),
+      m_loginDeadline(m_socket.get_executor()) {
   asio::error_code ignored;
   m_socket.non_blocking(true, ignored);
   m_traffic.set_client_port(clientPort);
   m_traffic.set_read(0);
   m_traffic.set_written(0);
+}
+
+void Connection::start() {
+  armLoginDeadline();
+  read();
 }
 
 void Connection::read() {
@@ -30,9 +41,27 @@ void Connection::read() {
                                self->close();
                                return self->onClosed(*self);
                              }
-                             self->take(count);
-                             self->read();
+                             self->m_incoming.append(self->m_chunk.data(), count);
+                             self->m_traffic.set_read(self->m_traffic.read() + count);
+                             self->serve();
                            });
+}
+
+/// Reads again only once every whole frame has been served. A closed connection reads too: that read fails, and ends it.
+void Connection::serve() {
+  Frame frame;
+  for (int served = 0; served < kFramesPerTurn && m_socket.is_open(); ++served) {
+    switch (decodeFrame(m_incoming, frame, m_limits.longestBody)) {
+      case Decoded::Whole:
+        onFrame(*this, frame);
+        m_hasLoggedIn = m_hasLoggedIn || !account.empty();
+        break;
+      case Decoded::Incomplete: return read();
+      case Decoded::Invalid: close(); return read();
+    }
+  }
+  if (!m_socket.is_open()) return read();
+  asio::post(m_socket.get_executor(), [self = shared_from_this()] { self->serve(); });
 }
 
 void Connection::armDeadline() {
@@ -47,13 +76,15 @@ void Connection::armDeadline() {
   });
 }
 
-void Connection::take(std::size_t count) {
-  m_incoming.append(m_chunk.data(), count);
-  m_traffic.set_read(m_traffic.read() + count);
-  Frame frame;
-  Decoded state;
-  while ((state = decodeFrame(m_incoming, frame, m_limits.longestBody)) == Decoded::Whole) onFrame(*this, frame);
-  if (state == Decoded::Invalid) close();
+/// Once a connection has logged in it stays under the idle time alone, also after it was kicked off.
+void Connection::armLoginDeadline() {
+  m_loginDeadline.expires_after(m_limits.loginTime);
+  m_loginDeadline.async_wait([weak = weak_from_this()](asio::error_code error) {
+    const auto self = weak.lock();
+    if (error || !self || self->m_hasLoggedIn) return;
+    engine::log("the connection from port %d is closed: it did not log in in time", self->m_traffic.client_port());
+    self->close();
+  });
 }
 
 void Connection::send(const Frame& frame) {
@@ -83,6 +114,7 @@ void Connection::flush() {
 void Connection::close() {
   asio::error_code ignored;
   m_deadline.cancel();
+  m_loginDeadline.cancel();
   m_socket.close(ignored);
 }
 

@@ -19,9 +19,15 @@ struct ConnectionLimits {
   std::chrono::milliseconds idleTime;
   /// With a frame begun and not finished.
   std::chrono::milliseconds partialFrameTime;
+  /// From the connection's start, if it has not logged in.
+  std::chrono::milliseconds loginTime;
 };
 
-/// One socket that carries frames. Its pending read keeps it alive until it is closed.
+/// Frames that one connection has served before the others get their turn, so that a flood from one does not hold them up.
+inline constexpr int kFramesPerTurn = 16;
+
+/// One socket that carries frames. Its pending read, or the rest of its frames waiting for their turn, keeps it alive until it
+/// is closed.
 class Connection : public Client, public std::enable_shared_from_this<Connection> {
 public:
   using Socket = asio::generic::stream_protocol::socket;
@@ -31,7 +37,7 @@ public:
   std::function<void(Connection&, const Frame&)> onFrame;
   std::function<void(Connection&)> onClosed;
 
-  void read();
+  void start();
   /// A frame longer than the client takes is not sent: it would garble all that follows it.
   void send(const Frame& frame) override;
   /// Writes what was held back, unless the faults still ask for the delay.
@@ -41,14 +47,18 @@ public:
   Report::Traffic traffic() const { return m_traffic; }
 
 private:
-  void take(std::size_t count);
+  void read();
+  void serve();
   void armDeadline();
+  void armLoginDeadline();
 
   Socket m_socket;
   const Faults& m_faults;
   ConnectionLimits m_limits;
   Report::Traffic m_traffic;
   asio::steady_timer m_deadline;
+  asio::steady_timer m_loginDeadline;
+  bool m_hasLoggedIn = false;
   std::array<char, 1 << 14> m_chunk;
   std::string m_incoming;
   std::string m_outgoing;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,7 +20,7 @@ namespace sandbox {
 /// The content server, on threads of its own. It writes "login_info.json", "server_list.json", "cdn_path" and "version.xml"
 /// itself, unless its folder has a file of that name; update packages lie in that folder too. It also stands in for a
 /// payment channel: a POST to "pay" with `user`, `order` and `price`; and for customer service: a POST to "questions", whose
-/// form the question desk answers.
+/// form the question desk answers. A body longer than any of those forms is refused with 413 before it is kept.
 class Content {
 public:
   struct Options {
@@ -29,6 +30,8 @@ public:
     std::function<bool(const std::string& account, const std::string& orderId, int price)> recordPayment;
     /// A JSON text; empty when the desk could not answer in time.
     std::function<std::string(const std::map<std::string, std::string>& form)> serveQuestionDesk;
+    /// A client that leaves a request unfinished, or an answer unread, for this long is dropped.
+    std::chrono::milliseconds timeout = std::chrono::seconds(5);
   };
 
   explicit Content(Options options);
@@ -41,8 +44,9 @@ public:
 
 private:
   void addDocuments();
-  void pay(const httplib::Request& request, httplib::Response& response) const;
-  void askQuestionDesk(const httplib::Request& request, httplib::Response& response) const;
+  using Form = std::multimap<std::string, std::string>;
+  void pay(const Form& form, httplib::Response& response) const;
+  void askQuestionDesk(const Form& form, httplib::Response& response) const;
 
   Options m_options;
   std::string m_url;
