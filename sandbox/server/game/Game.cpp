@@ -140,7 +140,7 @@ void Game::welcome(Client& client, Player player) {
 
 void Game::play(Client& client, const std::function<void(Turn&)>& handler) {
   std::string before;
-  std::optional<Player> loaded = m_database->load(client.account, &before);
+  std::optional<Player> loaded = m_database->record(client.account, &before);
   if (!loaded) return;
   Player& player = *loaded;
   World world(*m_database, client.account, player, onlineAccounts());
@@ -152,7 +152,8 @@ void Game::play(Client& client, const std::function<void(Turn&)>& handler) {
   std::vector<Database::Change> changes = world.changes();
   // The record is kept in its canonical form, so an unchanged player gives the same bytes.
   if (Database::recordOf(player) != before) changes.emplace_back(client.account, &player);
-  if (!changes.empty() && !m_database->save(changes)) {
+  const std::vector<Database::GuildChange> guildChanges = world.guildChanges();
+  if ((!changes.empty() || !guildChanges.empty()) && !m_database->save(changes, guildChanges)) {
     return engine::log("a request could not be committed, so it stays unanswered");
   }
   for (const Frame& frame : turn.sent) client.send(frame);
