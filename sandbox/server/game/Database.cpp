@@ -173,19 +173,18 @@ bool Database::inTransaction(const std::function<bool()>& work) {
   return false;
 }
 
-std::optional<Player> Database::record(const std::string& account, std::string* bytes) const {
+std::optional<Player> Database::record(const std::string& account) const {
   const Query query(prepared("SELECT record FROM players WHERE account = ?"), {account});
   Player player;
   if (!query.hasRow() || !query.parseInto(player)) return std::nullopt;
-  if (bytes) *bytes = query.bytes();
   return player;
 }
 
-std::optional<Player> Database::load(const std::string& account, std::string* bytes) const {
-  std::optional<Player> player = record(account, bytes);
+std::optional<Player> Database::load(const std::string& account) const {
+  std::optional<Player> player = record(account);
   if (!player) return std::nullopt;
   const Query chaired(prepared("SELECT record FROM guilds WHERE chairman = ? ORDER BY guild_id LIMIT 1"), {account});
-  if (chaired.hasRow() && chaired.parseInto(*player->mutable_chaired(), 0)) player->mutable_chaired()->clear_chairman();
+  if (chaired.hasRow() && chaired.parseInto(*player->mutable_chaired())) player->mutable_chaired()->clear_chairman();
   return player;
 }
 
@@ -214,39 +213,66 @@ void Database::forEach(const std::function<void(const std::string& account, cons
   sqlite3_finalize(statement);
 }
 
-bool Database::write(const std::string& account, const Player& player) {
-  return Query(prepared("REPLACE INTO players VALUES (?, ?, ?, ?)"),
-               {account, player.info().name(), recordOf(player), wide(player.info().player_id())})
-             .isDone() &&
-         writeStanding(account, Standing::of(account, player));
+Database::Written Database::Written::of(const std::string& account, const Player& player, std::string bytes) {
+  return {.bytes = std::move(bytes),
+          .name = player.info().name(),
+          .playerId = player.info().player_id(),
+          .standing = Standing::of(account, player)};
 }
 
-bool Database::writeStanding(const std::string& account, const Standing& standing) {
-  for (const char* sql : {"DELETE FROM guild_members WHERE account = ?", "DELETE FROM guild_applications WHERE account = ?",
-                          "DELETE FROM lands WHERE account = ?", "DELETE FROM arena_ranks WHERE account = ?",
-                          "DELETE FROM team_battle WHERE account = ?"}) {
-    if (!Query(prepared(sql), {account}).isDone()) return false;
+bool Database::write(const std::string& account, const Written& record, const Written* before) {
+  // The name and the id have indices of their own, which a record that keeps them leaves alone.
+  const bool keepsColumns = before && before->name == record.name && before->playerId == record.playerId;
+  const bool isWritten =
+      keepsColumns ? Query(prepared("UPDATE players SET record = ? WHERE account = ?"), {record.bytes, account}).isDone()
+                   : Query(prepared("REPLACE INTO players VALUES (?, ?, ?, ?)"),
+                           {account, record.name, record.bytes, wide(record.playerId)})
+                         .isDone();
+  return isWritten && writeStanding(account, record.standing, before ? &before->standing : nullptr);
+}
+
+bool Database::writeStanding(const std::string& account, const Standing& standing, const Standing* before) {
+  const auto replaces = [&](const char* removal, bool isSame) {
+    return isSame ? std::optional<bool>() : std::optional(Query(prepared(removal), {account}).isDone());
+  };
+  if (const auto removed = replaces("DELETE FROM guild_members WHERE account = ?", before && before->member == standing.member)) {
+    if (!*removed) return false;
+    if (const auto& member = standing.member;
+        member && !Query(prepared("INSERT INTO guild_members VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {account, wide(member->guildId), wide(member->playerId), member->name, wide(member->level),
+                          wide(member->iconId), wide(member->contribution), wide(member->bossScore)})
+                       .isDone())
+      return false;
   }
-  if (const auto& member = standing.member;
-      member && !Query(prepared("INSERT INTO guild_members VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {account, wide(member->guildId), wide(member->playerId), member->name, wide(member->level),
-                        wide(member->iconId), wide(member->contribution), wide(member->bossScore)})
-                     .isDone())
-    return false;
-  for (const int guildId : standing.applications) {
-    if (!Query(prepared("INSERT INTO guild_applications VALUES (?, ?)"), {account, wide(guildId)}).isDone()) return false;
+  if (const auto removed =
+          replaces("DELETE FROM guild_applications WHERE account = ?", before && before->applications == standing.applications)) {
+    if (!*removed) return false;
+    for (const int guildId : standing.applications) {
+      if (!Query(prepared("INSERT INTO guild_applications VALUES (?, ?)"), {account, wide(guildId)}).isDone()) return false;
+    }
   }
-  if (const auto& land = standing.land;
-      land && !Query(prepared("INSERT INTO lands VALUES (?, ?, ?)"), {account, wide(land->domainId), land->since}).isDone())
-    return false;
-  if (const auto& arena = standing.arena;
-      arena && !Query(prepared("INSERT INTO arena_ranks VALUES (?, ?)"), {account, wide(arena->rank)}).isDone())
-    return false;
-  const auto& battle = standing.battle;
-  return !battle || Query(prepared("INSERT INTO team_battle VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {account, battle->window, wide(battle->area), wide(battle->camp), wide(battle->playerId), battle->name,
-                           wide(battle->kills), wide(battle->losses)})
-                        .isDone();
+  if (const auto removed = replaces("DELETE FROM lands WHERE account = ?", before && before->land == standing.land)) {
+    if (!*removed) return false;
+    if (const auto& land = standing.land;
+        land && !Query(prepared("INSERT INTO lands VALUES (?, ?, ?)"), {account, wide(land->domainId), land->since}).isDone())
+      return false;
+  }
+  if (const auto removed = replaces("DELETE FROM arena_ranks WHERE account = ?", before && before->arena == standing.arena)) {
+    if (!*removed) return false;
+    if (const auto& arena = standing.arena;
+        arena && !Query(prepared("INSERT INTO arena_ranks VALUES (?, ?)"), {account, wide(arena->rank)}).isDone())
+      return false;
+  }
+  if (const auto removed = replaces("DELETE FROM team_battle WHERE account = ?", before && before->battle == standing.battle)) {
+    if (!*removed) return false;
+    if (const auto& battle = standing.battle;
+        battle && !Query(prepared("INSERT INTO team_battle VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {account, battle->window, wide(battle->area), wide(battle->camp), wide(battle->playerId), battle->name,
+                          wide(battle->kills), wide(battle->losses)})
+                       .isDone())
+      return false;
+  }
+  return true;
 }
 
 bool Database::writeGuild(int guildId, const GuildRecord* guild) {
@@ -257,22 +283,58 @@ bool Database::writeGuild(int guildId, const GuildRecord* guild) {
 }
 
 bool Database::save(const std::string& account, const Player& player) {
+  m_held.erase(account);
   return inTransaction([&] {
     if (!Query(prepared("DELETE FROM guilds WHERE chairman = ?"), {account}).isDone()) return false;
-    if (!player.has_chaired()) return write(account, player);
+    if (!player.has_chaired()) return write(account, Written::of(account, player, recordOf(player)));
     GuildRecord guild = player.chaired();
     guild.set_chairman(account);
     Player own = player;
     own.clear_chaired();
-    return write(account, own) && writeGuild(guild.guild_id(), &guild);
+    return write(account, Written::of(account, own, recordOf(own))) && writeGuild(guild.guild_id(), &guild);
   });
 }
 
-bool Database::save(const std::vector<Change>& players, const std::vector<GuildChange>& guilds) {
-  return inTransaction([&] {
-    return std::ranges::all_of(players, [this](const Change& change) { return write(change.first, *change.second); }) &&
+Player* Database::held(const std::string& account) {
+  if (const auto found = m_held.find(account); found != m_held.end()) return &found->second.player;
+  const Query query(prepared("SELECT record FROM players WHERE account = ?"), {account});
+  Held held;
+  if (!query.hasRow() || !query.parseInto(held.player)) return nullptr;
+  held.committed = Written::of(account, held.player, query.bytes());
+  return &m_held.emplace(account, std::move(held)).first->second.player;
+}
+
+bool Database::commit(const std::vector<std::string>& accounts, const std::vector<GuildChange>& guilds) {
+  struct Change {
+    const std::string& account;
+    Held& held;
+    Written record;
+  };
+  std::vector<Change> changes;
+  for (const std::string& account : accounts) {
+    const auto found = m_held.find(account);
+    if (found == m_held.end()) continue;
+    // The record is kept in its canonical form, so an unchanged player gives the same bytes, and the same standing.
+    std::string bytes = recordOf(found->second.player);
+    if (bytes == found->second.committed.bytes) continue;
+    changes.push_back({account, found->second, Written::of(account, found->second.player, std::move(bytes))});
+  }
+  if (changes.empty() && guilds.empty()) return true;
+  const bool isCommitted = inTransaction([&] {
+    return std::ranges::all_of(
+               changes, [this](const Change& change) { return write(change.account, change.record, &change.held.committed); }) &&
            std::ranges::all_of(guilds, [this](const GuildChange& change) { return writeGuild(change.first, change.second); });
   });
+  if (!isCommitted) {
+    for (const std::string& account : accounts) m_held.erase(account);
+    return false;
+  }
+  for (Change& change : changes) change.held.committed = std::move(change.record);
+  return true;
+}
+
+void Database::keepOnly(const std::set<std::string>& accounts) {
+  std::erase_if(m_held, [&](const auto& held) { return !accounts.contains(held.first); });
 }
 
 std::vector<GuildRecord> Database::guilds() const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,10 +97,13 @@ struct Standing {
 ///
 /// A player is stored as his own record; the guild that he chairs lives in the guilds' table, and what the others need to find
 /// of him in the tables of his standing. `load` and `save` of a whole player carry his guild in `chaired`, as orders, reports
-/// and old files do; a turn reads the `record` alone and reaches guilds through the world.
+/// and old files do; a turn changes the records that are `held` alone, reaches guilds through the world, and `commit`s.
+///
+/// A held record is parsed once and kept with its bytes and its standing between requests, so that a request parses nothing
+/// and writes only what it changed. It is never ahead of the file but during a turn: a commit that fails forgets the records
+/// that it was to write.
 class Database {
 public:
-  using Change = std::pair<std::string, const Player*>;
   /// A founded guild to keep, or with null to remove.
   using GuildChange = std::pair<int, const GuildRecord*>;
 
@@ -107,10 +111,10 @@ public:
   static std::unique_ptr<Database> open(const std::string& folder, std::string& error);
   ~Database();
 
-  /// The whole player, the guild that he chairs included, with his record as stored when `record` is given.
-  std::optional<Player> load(const std::string& account, std::string* record = nullptr) const;
-  /// His own record only.
-  std::optional<Player> record(const std::string& account, std::string* bytes = nullptr) const;
+  /// The whole player as committed, the guild that he chairs included.
+  std::optional<Player> load(const std::string& account) const;
+  /// His own record only, as committed.
+  std::optional<Player> record(const std::string& account) const;
   /// The bytes under which a player is stored, maps in the order of their keys, so that two equal players give the same.
   /// Comparing them costs a fraction of comparing the players field by field through reflection.
   static std::string recordOf(const Player& player);
@@ -118,11 +122,16 @@ public:
   std::string accountOf(int playerId) const;
   /// Every role's record, in the order of their accounts.
   void forEach(const std::function<void(const std::string& account, const Player& player)>& visit) const;
-  /// The whole player, and the guild in his `chaired` as the one that he chairs. True once committed: killing the server
-  /// from then on loses nothing.
+  /// The whole player, and the guild in his `chaired` as the one that he chairs; his held record is let go. True once
+  /// committed: killing the server from then on loses nothing.
   [[nodiscard]] bool save(const std::string& account, const Player& player);
-  /// Records and guilds, all of them or none, in one transaction.
-  [[nodiscard]] bool save(const std::vector<Change>& players, const std::vector<GuildChange>& guilds = {});
+  /// The record to read and change in a turn, kept in memory until `keepOnly` lets it go; null when the account has no role.
+  Player* held(const std::string& account);
+  /// Writes what the turn has changed of these held records, and the guilds, all of it or none, in one transaction. On
+  /// failure the records are forgotten, to be read again from the file.
+  [[nodiscard]] bool commit(const std::vector<std::string>& accounts, const std::vector<GuildChange>& guilds = {});
+  /// Lets go of the held records of all other accounts.
+  void keepOnly(const std::set<std::string>& accounts);
   /// The accounts whose roles are called so, as committed.
   std::vector<std::string> accountsNamed(const std::string& name) const;
   bool isNameTaken(const std::string& name) const { return !accountsNamed(name).empty(); }
@@ -147,10 +156,26 @@ public:
   bool acknowledgeQuestion(const Asker& asker, int id);
 
 private:
+  /// A record as written: its bytes, and the columns and standing that go with them.
+  struct Written {
+    std::string bytes;
+    std::string name;
+    int playerId = 0;
+    Standing standing;
+
+    static Written of(const std::string& account, const Player& player, std::string bytes);
+  };
+  /// A held record, and what the file holds of it.
+  struct Held {
+    Player player;
+    Written committed;
+  };
+
   Database() = default;
   bool upgrade(int version);
-  bool write(const std::string& account, const Player& player);
-  bool writeStanding(const std::string& account, const Standing& standing);
+  /// Only what differs from `before`, which is null when nothing is known of it.
+  bool write(const std::string& account, const Written& record, const Written* before = nullptr);
+  bool writeStanding(const std::string& account, const Standing& standing, const Standing* before);
   bool writeGuild(int guildId, const GuildRecord* guild);
   bool inTransaction(const std::function<bool()>& work);
   /// Prepared once and kept: the statements are few and run on every request.
@@ -158,6 +183,7 @@ private:
 
   sqlite3* m_handle = nullptr;
   mutable std::map<const char*, sqlite3_stmt*> m_statements;
+  std::map<std::string, Held> m_held;
 };
 
 }  // namespace sandbox

@@ -12,9 +12,10 @@ World::World(Database& database, std::string senderAccount, Player& sender, std:
 
 Player* World::held(const std::string& account) {
   if (account == m_senderAccount) return &m_sender;
-  if (const auto cached = m_read.find(account); cached != m_read.end()) return &cached->second;
-  std::optional<Player> player = m_database.record(account);
-  return player ? &m_read.emplace(account, std::move(*player)).first->second : nullptr;
+  if (const auto cached = m_read.find(account); cached != m_read.end()) return cached->second;
+  Player* player = m_database.held(account);
+  if (player) m_read.emplace(account, player);
+  return player;
 }
 
 const Player* World::find(const std::string& account) { return held(account); }
@@ -54,9 +55,9 @@ bool World::isNameTaken(const std::string& name) const {
   const auto stillHolds = [&](const std::string& account) {
     if (account == m_senderAccount) return isCalledSo(m_sender);
     const auto held = m_read.find(account);
-    return held == m_read.end() || isCalledSo(held->second);
+    return held == m_read.end() || isCalledSo(*held->second);
   };
-  return isCalledSo(m_sender) || std::ranges::any_of(m_read, [&](const auto& held) { return isCalledSo(held.second); }) ||
+  return isCalledSo(m_sender) || std::ranges::any_of(m_read, [&](const auto& held) { return isCalledSo(*held.second); }) ||
          std::ranges::any_of(m_database.accountsNamed(name), stillHolds);
 }
 
@@ -107,7 +108,7 @@ std::vector<Row> World::withHeld(std::vector<Row> stored,
     }
   });
   rowsOf(Standing::of(m_senderAccount, m_sender), stored);
-  for (const auto& [account, player] : m_read) rowsOf(Standing::of(account, player), stored);
+  for (const auto& [account, player] : m_read) rowsOf(Standing::of(account, *player), stored);
   if constexpr (std::is_same_v<Row, std::string>) {
     std::ranges::sort(stored);
   } else {
@@ -153,12 +154,6 @@ std::vector<Database::GuildChange> World::guildChanges() const {
     const std::optional<GuildRecord>& guild = m_guilds.at(id);
     changes.emplace_back(id, guild ? &*guild : nullptr);
   }
-  return changes;
-}
-
-std::vector<Database::Change> World::changes() const {
-  std::vector<Database::Change> changes;
-  for (const std::string& account : m_changed) changes.emplace_back(account, &m_read.at(account));
   return changes;
 }
 

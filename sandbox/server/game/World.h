@@ -66,7 +66,7 @@ public:
   bool isNameTaken(const std::string& name) const;
 
   /// For the game: what to commit besides the sender, and what to send once it is committed.
-  std::vector<Database::Change> changes() const;
+  std::vector<std::string> changedAccounts() const { return {m_changed.begin(), m_changed.end()}; }
   std::vector<Database::GuildChange> guildChanges() const;
   std::vector<std::pair<std::string, Frame>> takePushes() { return std::exchange(m_pushes, {}); }
 
@@ -82,7 +82,7 @@ private:
   std::string m_senderAccount;
   Player& m_sender;
   std::set<std::string> m_online;
-  std::map<std::string, Player> m_read;
+  std::map<std::string, Player*> m_read;  // Held by the database.
   std::set<std::string> m_changed;
   std::map<int, std::optional<GuildRecord>> m_guilds;  // Read or changed in this turn; none once disbanded.
   std::set<int> m_changedGuilds;
