@@ -1,6 +1,6 @@
 // The sandbox under many players at once: fifty clients on loopback, each asking as fast as its answers come, with every change
-// committed before its answer. The figures are the rate and the latency; the store is read afterwards, and every answered
-// change must be in it.
+// committed before its answer. The figures are the rate, the latency and the server's own processor time for each request; the
+// store is read afterwards, and every answered change must be in it.
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -132,6 +135,21 @@ void play(Line& line, Player& player, const std::atomic<bool>& stop) {
   }
 }
 
+/// The processor time, user and system, that a process has used so far, in microseconds; 0 when it cannot be read.
+double processorMicroseconds(pid_t process) {
+  std::ifstream file("/proc/" + std::to_string(process) + "/stat");
+  const std::string stat{std::istreambuf_iterator<char>(file), {}};
+  // The name in parentheses may hold spaces; the fields after it are counted from its end. The times are the 12th and 13th.
+  const std::size_t end = stat.rfind(')');
+  if (end == std::string::npos) return 0;
+  std::istringstream fields(stat.substr(end + 2));
+  std::string skipped;
+  for (int i = 0; i < 11; ++i) fields >> skipped;
+  double user = 0, system = 0;
+  fields >> user >> system;
+  return (user + system) * 1e6 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
 double percentile(std::vector<double>& values, double fraction) {
   if (values.empty()) return 0;
   const auto at = values.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(values.size() - 1));
@@ -173,11 +191,13 @@ void fiftyPlayersAtOnce(benchmark::State& state) {
     std::atomic<bool> stop = false;
     std::vector<std::thread> threads;
     const auto start = Clock::now();
+    const double cpuAtStart = processorMicroseconds(server.process());
     for (int i = 0; i < kClients; ++i) threads.emplace_back([&, i] { play(*lines[i], players[i], stop); });
     std::this_thread::sleep_for(kRun);
     stop = true;
     for (std::thread& thread : threads) thread.join();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double serverCpu = processorMicroseconds(server.process()) - cpuAtStart;
 
     std::vector<double> latencies;
     int requests = 0, refused = 0, sales = 0, cut = 0;
@@ -189,6 +209,7 @@ void fiftyPlayersAtOnce(benchmark::State& state) {
       cut += player.isCut ? 1 : 0;
     }
     state.counters["requests_per_s"] = requests / seconds;
+    state.counters["server_cpu_us"] = requests > 0 ? serverCpu / requests : 0;
     state.counters["median_ms"] = percentile(latencies, 0.5);
     state.counters["p99_ms"] = percentile(latencies, 0.99);
     state.counters["longest_ms"] = percentile(latencies, 1);

@@ -1,6 +1,7 @@
 // Requests that reach other players, played on the game itself in this process, with handlers of the test's own.
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "net/msg/chat.pb.h"
 #include "net/msg/player.pb.h"
@@ -49,6 +50,32 @@ void renameOther(Turn& turn, const pro_chat::CSendToPlayer& request) {
   sight.isNewNameTaken = turn.world.isNameTaken(request.chat_message().talk());
   turn.world.forEach([](const std::string&, const Player& player) { sight.names.push_back(player.info().name()); });
   sight.nameById = turn.world.findById(request.chat_player_id())->info().name();
+}
+
+/// Gives gold away and joins a guild, which the store refuses to note: the request cannot be committed. Any other text tells
+/// the player his gold and changes nothing.
+void joinOrTell(Turn& turn, const pro_chat::CSendToPlayer& request) {
+  if (request.chat_message().talk() != "join") {
+    pro_player::SGoldCoinChange gold;
+    gold.set_gold_coin(balance(turn.player, MONEY_GOLD));
+    return turn.push(gold);
+  }
+  giveGold(turn, request);
+  turn.info().set_guild_id(7);
+}
+
+/// A store whose table of guild members takes no row, made before the game opens it.
+void refuseGuildMembers(const std::string& folder) {
+  sqlite3* handle = nullptr;
+  ASSERT_EQ(sqlite3_open((folder + "/players.sqlite").c_str(), &handle), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(handle,
+                         "CREATE TABLE guild_members (account BLOB PRIMARY KEY, guild_id INTEGER NOT NULL, player_id INTEGER "
+                         "NOT NULL, name BLOB NOT NULL, level INTEGER NOT NULL, icon_id INTEGER NOT NULL, contribution "
+                         "INTEGER NOT NULL, boss_score INTEGER NOT NULL); CREATE TRIGGER refused BEFORE INSERT ON "
+                         "guild_members BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(handle);
 }
 
 /// A connection as the game sees it.
@@ -183,6 +210,31 @@ TEST_F(OtherPlayers, WhatATurnChangesIsWhatItReadsOfTheWorld) {
   EXPECT_EQ(sight.nameById, "Cleo");
   EXPECT_EQ(stored("bob").info().name(), "Cleo");
   EXPECT_FALSE(database().isNameTaken("bob"));
+}
+
+TEST_F(OtherPlayers, ARequestThatCannotBeCommittedLeavesTheNextOneThePlayersAsCommitted) {
+  refuseGuildMembers(folder.path());
+  start(joinOrTell);
+  const Player ann = stored("ann");
+  const Player bob = stored("bob");
+  Peer annsClient;
+  Peer bobsClient;
+  logIn(annsClient, "ann");
+  logIn(bobsClient, "bob");
+
+  ask(annsClient, bob.info().player_id(), "join");
+  EXPECT_THAT(annsClient.frames, IsEmpty()) << "a request that is not committed stays unanswered";
+  EXPECT_THAT(bobsClient.frames, IsEmpty());
+  for (Peer* client : {&annsClient, &bobsClient}) {
+    ask(*client, 0);
+    ASSERT_THAT(client->commands(), ElementsAre(game_cmd::SGoldCoinChange));
+  }
+  pro_player::SGoldCoinChange told;
+  told.ParseFromString(annsClient.frames[0].body());
+  EXPECT_EQ(told.gold_coin(), balance(ann, MONEY_GOLD));
+  told.ParseFromString(bobsClient.frames[0].body());
+  EXPECT_EQ(told.gold_coin(), balance(bob, MONEY_GOLD));
+  EXPECT_EQ(stored("ann").info().guild_id(), 0);
 }
 
 }  // namespace

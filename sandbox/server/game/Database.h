@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "sandbox.pb.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace sandbox {
 
@@ -33,32 +36,116 @@ struct Asker {
   int player = 0;
 };
 
-/// The roles, by account, and the questions to customer service, in one SQLite file. The server owns it.
+/// A player in a guild, as the guild's members see him.
+struct Member {
+  std::string account;
+  int guildId = 0;
+  int playerId = 0;
+  std::string name;
+  int level = 0;
+  int iconId = 0;
+  int contribution = 0;
+  int bossScore = 0;
+  bool operator==(const Member&) const = default;
+};
+
+/// A player's hold on a land.
+struct LandHold {
+  std::string account;
+  int domainId = 0;
+  std::int64_t since = 0;
+  bool operator==(const LandHold&) const = default;
+};
+
+/// A player's place on the arena's ladder.
+struct ArenaPlace {
+  std::string account;
+  int rank = 0;
+  bool operator==(const ArenaPlace&) const = default;
+};
+
+/// A player's part in a window of the camp team battle.
+struct BattlePart {
+  std::string account;
+  std::int64_t window = 0;
+  int area = 0;
+  int camp = 0;  // As the player's info has it.
+  int playerId = 0;
+  std::string name;
+  int kills = 0;
+  int losses = 0;
+  bool operator==(const BattlePart&) const = default;
+};
+
+/// What the tables beside the players show of one player to the others: his guild, his applications, his land, his rank and
+/// his part in the team battle. It is drawn from his record whenever that is written, so the two never differ, and so that
+/// finding who is where reads no record.
+struct Standing {
+  std::string account;
+  std::optional<Member> member;
+  std::vector<int> applications;  // The guilds applied to.
+  std::optional<LandHold> land;
+  std::optional<ArenaPlace> arena;
+  std::optional<BattlePart> battle;
+
+  static Standing of(const std::string& account, const Player& player);
+  bool operator==(const Standing&) const = default;
+};
+
+/// The roles, by account, the guilds that players found, and the questions to customer service, in one SQLite file. The server
+/// owns it.
+///
+/// A player is stored as his own record; the guild that he chairs lives in the guilds' table, and what the others need to find
+/// of him in the tables of his standing. `load` and `save` of a whole player carry his guild in `chaired`, as orders, reports
+/// and old files do; a turn changes the records that are `held` alone, reaches guilds through the world, and `commit`s.
+///
+/// A held record is parsed once and kept with its bytes and its standing between requests, so that a request parses nothing
+/// and writes only what it changed. It is never ahead of the file but during a turn: a commit that fails forgets the records
+/// that it was to write.
 class Database {
 public:
-  using Change = std::pair<std::string, const Player*>;
+  /// A founded guild to keep, or with null to remove.
+  using GuildChange = std::pair<int, const GuildRecord*>;
 
   /// Null, with the reason in `error`, when the folder cannot be written or another server is using it.
   static std::unique_ptr<Database> open(const std::string& folder, std::string& error);
   ~Database();
 
-  /// With its record as stored, when `record` is given.
-  std::optional<Player> load(const std::string& account, std::string* record = nullptr) const;
+  /// The whole player as committed, the guild that he chairs included.
+  std::optional<Player> load(const std::string& account) const;
+  /// His own record only, as committed.
+  std::optional<Player> record(const std::string& account) const;
   /// The bytes under which a player is stored, maps in the order of their keys, so that two equal players give the same.
   /// Comparing them costs a fraction of comparing the players field by field through reflection.
   static std::string recordOf(const Player& player);
   /// Empty when no role has this id.
   std::string accountOf(int playerId) const;
-  /// Every role, in the order of their accounts.
+  /// Every role's record, in the order of their accounts.
   void forEach(const std::function<void(const std::string& account, const Player& player)>& visit) const;
-  /// True once the player is committed: killing the server from then on loses nothing.
+  /// The whole player, and the guild in his `chaired` as the one that he chairs; his held record is let go. True once
+  /// committed: killing the server from then on loses nothing.
   [[nodiscard]] bool save(const std::string& account, const Player& player);
-  /// All of them or none, in one transaction.
-  [[nodiscard]] bool save(const std::vector<Change>& changes);
+  /// The record to read and change in a turn, kept in memory until `keepOnly` lets it go; null when the account has no role.
+  Player* held(const std::string& account);
+  /// Writes what the turn has changed of these held records, and the guilds, all of it or none, in one transaction. On
+  /// failure the records are forgotten, to be read again from the file.
+  [[nodiscard]] bool commit(const std::vector<std::string>& accounts, const std::vector<GuildChange>& guilds = {});
+  /// Lets go of the held records of all other accounts.
+  void keepOnly(const std::set<std::string>& accounts);
   /// The accounts whose roles are called so, as committed.
   std::vector<std::string> accountsNamed(const std::string& name) const;
   bool isNameTaken(const std::string& name) const { return !accountsNamed(name).empty(); }
   int nextPlayerId() const;
+
+  /// The founded guilds, each with its chairman, in the order of their chairmen's accounts.
+  std::vector<GuildRecord> guilds() const;
+  std::optional<GuildRecord> guild(int guildId) const;
+  /// As committed, in the order of the accounts.
+  std::vector<Member> members(int guildId) const;
+  std::vector<std::string> applicants(int guildId) const;
+  std::vector<LandHold> holdsOn(int domainId) const;
+  std::vector<ArenaPlace> arenaPlaces() const;
+  std::vector<BattlePart> battleParts(std::int64_t window) const;
 
   /// The asker's latest question that is not yet acknowledged.
   std::optional<Question> openQuestion(const Asker& asker) const;
@@ -69,11 +156,34 @@ public:
   bool acknowledgeQuestion(const Asker& asker, int id);
 
 private:
+  /// A record as written: its bytes, and the columns and standing that go with them.
+  struct Written {
+    std::string bytes;
+    std::string name;
+    int playerId = 0;
+    Standing standing;
+
+    static Written of(const std::string& account, const Player& player, std::string bytes);
+  };
+  /// A held record, and what the file holds of it.
+  struct Held {
+    Player player;
+    Written committed;
+  };
+
   Database() = default;
-  bool upgrade();
-  bool write(const std::string& account, const Player& player);
+  bool upgrade(int version);
+  /// Only what differs from `before`, which is null when nothing is known of it.
+  bool write(const std::string& account, const Written& record, const Written* before = nullptr);
+  bool writeStanding(const std::string& account, const Standing& standing, const Standing* before);
+  bool writeGuild(int guildId, const GuildRecord* guild);
+  bool inTransaction(const std::function<bool()>& work);
+  /// Prepared once and kept: the statements are few and run on every request.
+  sqlite3_stmt* prepared(const char* sql) const;
 
   sqlite3* m_handle = nullptr;
+  mutable std::map<const char*, sqlite3_stmt*> m_statements;
+  std::map<std::string, Held> m_held;
 };
 
 }  // namespace sandbox

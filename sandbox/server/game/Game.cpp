@@ -139,20 +139,20 @@ void Game::welcome(Client& client, Player player) {
 }
 
 void Game::play(Client& client, const std::function<void(Turn&)>& handler) {
-  std::string before;
-  std::optional<Player> loaded = m_database->load(client.account, &before);
-  if (!loaded) return;
-  Player& player = *loaded;
-  World world(*m_database, client.account, player, onlineAccounts());
-  Turn turn{player, world, now(), m_dice};
+  // Only the records of those online stay in memory between their requests.
+  std::set<std::string> online = onlineAccounts();
+  m_database->keepOnly(online);
+  Player* player = m_database->held(client.account);
+  if (!player) return;
+  World world(*m_database, client.account, *player, std::move(online));
+  Turn turn{*player, world, now(), m_dice};
   growEnergy(turn);
   m_routes.passTime(turn);
   handler(turn);
 
-  std::vector<Database::Change> changes = world.changes();
-  // The record is kept in its canonical form, so an unchanged player gives the same bytes.
-  if (Database::recordOf(player) != before) changes.emplace_back(client.account, &player);
-  if (!changes.empty() && !m_database->save(changes)) {
+  std::vector<std::string> changed = world.changedAccounts();
+  changed.push_back(client.account);
+  if (!m_database->commit(changed, world.guildChanges())) {
     return engine::log("a request could not be committed, so it stays unanswered");
   }
   for (const Frame& frame : turn.sent) client.send(frame);

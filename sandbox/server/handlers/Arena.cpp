@@ -71,9 +71,7 @@ Rival playerAs(const std::string& account, const Player& player) {
 /// The players on the ladder, by rank.
 std::map<int, std::string> playersByRank(World& world) {
   std::map<int, std::string> ranks;
-  world.forEach([&](const std::string& account, const Player& player) {
-    if (player.has_arena() && player.arena().rank() > 0) ranks[player.arena().rank()] = account;
-  });
+  for (const ArenaPlace& place : world.arenaPlaces()) ranks[place.rank] = place.account;
   return ranks;
 }
 

@@ -81,10 +81,11 @@ pro_guild::SFetchGuildReward fetchBossReward(Turn& turn, const pro_guild::CFetch
 
 pro_guild::SSetGuildBossLevel setBossLevel(Turn& turn, const pro_guild::CSetGuildBossLevel& request) {
   using Reply = pro_guild::SSetGuildBossLevel;
-  if (chairedGuild(turn) == 0) return answer<Reply>(err_msg::NOT_CHAIRMAN);
-  GuildRecord& record = *turn.player.mutable_chaired();
-  if (request.boss_level() < 1 || request.boss_level() > record.level()) return answer<Reply>(err_msg::INVALID_REQ);
-  record.set_next_boss_level(request.boss_level());
+  const int guildId = chairedGuild(turn);
+  if (guildId == 0) return answer<Reply>(err_msg::NOT_CHAIRMAN);
+  if (request.boss_level() < 1 || request.boss_level() > turn.world.guild(guildId)->level())
+    return answer<Reply>(err_msg::INVALID_REQ);
+  turn.world.changeGuild(guildId)->set_next_boss_level(request.boss_level());
   return answer<Reply>(err_msg::SUCCESS);
 }
 
@@ -121,16 +122,14 @@ pro_guild::SGuildScoreRank guildScoreRank(Turn& turn) {
 pro_guild::SMemberScoreRank memberScoreRank(Turn& turn) {
   pro_guild::SMemberScoreRank reply;
   if (!isInGuild(turn.world, turn.player)) return reply;
-  std::vector<const Player*> members;
-  for (const std::string& account : membersOf(turn.world, turn.player.info().guild_id()))
-    members.push_back(turn.world.find(account));
-  std::ranges::stable_sort(members, std::ranges::greater{}, &Player::boss_score);
+  std::vector<Member> members = turn.world.members(turn.player.info().guild_id());
+  std::ranges::stable_sort(members, std::ranges::greater{}, &Member::bossScore);
   for (std::size_t i = 0; i < members.size(); ++i) {
     pro_guild::MemberRank& row = *reply.add_member_ranks();
-    row.set_player_id(members[i]->info().player_id());
-    row.set_name(members[i]->info().name());
+    row.set_player_id(members[i].playerId);
+    row.set_name(members[i].name);
     row.set_rank(static_cast<int>(i) + 1);
-    row.set_score(members[i]->boss_score());
+    row.set_score(members[i].bossScore);
   }
   return reply;
 }

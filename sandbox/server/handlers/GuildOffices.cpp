@@ -36,11 +36,8 @@ void leaveGuild(Player& player) {
   player.mutable_guild()->set_contribution(0);
 }
 
-/// The guild's record passes from one player to the other.
-void handOver(Player& from, Player& to) {
-  *to.mutable_chaired() = from.chaired();
-  from.clear_chaired();
-}
+/// The guild stays as it is; only its chair changes hands.
+void handOver(Turn& turn, int guildId, const std::string& heir) { turn.world.changeGuild(guildId)->set_chairman(heir); }
 
 }  // namespace
 
@@ -48,14 +45,15 @@ pro_guild::SRequestJoinList joinList(Turn& turn) {
   pro_guild::SRequestJoinList reply;
   const int guildId = chairedGuild(turn);
   if (guildId == 0) return reply;
-  turn.world.forEach([&](const std::string&, const Player& player) {
-    if (player.info().guild_id() != 0 || !hasAppliedTo(player, guildId)) return;
+  for (const std::string& account : turn.world.applicants(guildId)) {
+    const Player* player = turn.world.find(account);
+    if (!player || player->info().guild_id() != 0 || !hasAppliedTo(*player, guildId)) continue;
     pro_guild::JoinInfo& row = *reply.add_join_reqs();
-    row.set_player_id(player.info().player_id());
-    row.set_name(player.info().name());
-    row.set_level(player.info().level());
-    row.set_icon_id(player.info().icon_id());
-  });
+    row.set_player_id(player->info().player_id());
+    row.set_name(player->info().name());
+    row.set_level(player->info().level());
+    row.set_icon_id(player->info().icon_id());
+  }
   return reply;
 }
 
@@ -85,7 +83,7 @@ pro_guild::SShiftChairman shiftChairman(Turn& turn, const pro_guild::CShiftChair
   if (guildId == 0) return answer<Reply>(err_msg::NOT_CHAIRMAN);
   const std::string heir = otherMember(turn, guildId, request.player_id());
   if (heir.empty()) return answer<Reply>(err_msg::TARGET_NOT_IN_GUILD);
-  handOver(turn.player, *turn.world.change(heir));
+  handOver(turn, guildId, heir);
   return answer<Reply>(err_msg::SUCCESS);
 }
 
@@ -111,17 +109,18 @@ pro_guild::SDistroyGuild disbandGuild(Turn& turn) {
   using Reply = pro_guild::SDistroyGuild;
   const int guildId = chairedGuild(turn);
   if (guildId == 0) return answer<Reply>(err_msg::NOT_CHAIRMAN);
-  if (membersOf(turn.world, guildId).size() > 1) return answer<Reply>(err_msg::INVALID_REQ);
-  turn.player.clear_chaired();
+  if (turn.world.members(guildId).size() > 1) return answer<Reply>(err_msg::INVALID_REQ);
+  turn.world.disbandGuild(guildId);
   leaveGuild(turn.player);
   return answer<Reply>(err_msg::SUCCESS);
 }
 
 pro_guild::SChangeNotice changeNotice(Turn& turn, const pro_guild::CChangeNotice& request) {
   using Reply = pro_guild::SChangeNotice;
-  if (chairedGuild(turn) == 0) return answer<Reply>(err_msg::NOT_CHAIRMAN);
+  const int guildId = chairedGuild(turn);
+  if (guildId == 0) return answer<Reply>(err_msg::NOT_CHAIRMAN);
   if (!isSoundText(request.new_notice(), kMostNoticeBytes)) return answer<Reply>(err_msg::ERROR_NOTICE);
-  turn.player.mutable_chaired()->set_notice(request.new_notice());
+  turn.world.changeGuild(guildId)->set_notice(request.new_notice());
   return answer<Reply>(err_msg::SUCCESS);
 }
 
@@ -130,11 +129,12 @@ pro_guild::SReplaceChairman takeOver(Turn& turn) {
   using Reply = pro_guild::SReplaceChairman;
   if (!isInGuild(turn.world, turn.player)) return answer<Reply>(err_msg::NOT_IN_GUILD);
   if (chairedGuild(turn) != 0) return answer<Reply>(err_msg::CANT_OP_SELF);
-  const std::string chairman = chairmanOf(turn.world, turn.player.info().guild_id());
-  if (chairman.empty() || turn.world.isOnline(chairman) ||
-      localDay(turn.now) - turn.world.find(chairman)->day() < kAbsentDaysBeforeTakeOver)
+  const int guildId = turn.player.info().guild_id();
+  const std::string chairman = chairmanOf(turn.world, guildId);
+  const Player* absent = chairman.empty() ? nullptr : turn.world.find(chairman);
+  if (!absent || turn.world.isOnline(chairman) || localDay(turn.now) - absent->day() < kAbsentDaysBeforeTakeOver)
     return answer<Reply>(err_msg::INVALID_REQ);
-  handOver(*turn.world.change(chairman), turn.player);
+  handOver(turn, guildId, turn.world.senderAccount());
   return answer<Reply>(err_msg::SUCCESS);
 }
 
@@ -157,10 +157,9 @@ pro_guild::SGuildSignin guildSignin(Turn& turn) {
   place.set_contribution(place.contribution() + kSigninContribution);
   advanceTasks(turn.player, Enum_Task_GuildSignIn, kSigninContribution);
   int guildExp = guild->exp();
-  if (const std::string chairman = chairmanOf(turn.world, guildId); !chairman.empty()) {
-    GuildRecord& record = *turn.world.change(chairman)->mutable_chaired();
-    guildExp = record.exp() + kSigninContribution;
-    record.set_exp(guildExp);
+  if (GuildRecord* record = turn.world.changeGuild(guildId)) {
+    guildExp = record->exp() + kSigninContribution;
+    record->set_exp(guildExp);
   }
   credit(turn.player, MONEY_ENERGY, energy);
   pushBalance(turn, MONEY_ENERGY);

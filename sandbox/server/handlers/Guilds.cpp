@@ -1,6 +1,6 @@
 // Guilds: finding, applying, founding and ranking, and the choice of a camp. A guild is a group of real accounts. The sandbox
 // keeps a few guilds of its own, led by bots who accept every application once it has waited a little on the server's clock; the
-// guilds that players found are stored with their chairman.
+// guilds that players found have a table of their own, which names their chairman.
 
 #include <algorithm>
 #include <optional>
@@ -45,22 +45,10 @@ const BotGuild* botGuild(int guildId) {
   return found == std::end(kBotGuilds) ? nullptr : found;
 }
 
-/// The accounts whose player belongs to the guild, its chairman included.
-std::vector<std::string> membersOf(World& world, int guildId) {
-  std::vector<std::string> members;
-  world.forEach([&](const std::string& account, const Player& player) {
-    if (player.info().guild_id() == guildId) members.push_back(account);
-  });
-  return members;
-}
-
 /// The founded guild's chairman, or empty.
 std::string chairmanOf(World& world, int guildId) {
-  std::string chairman;
-  world.forEach([&](const std::string& account, const Player& player) {
-    if (player.has_chaired() && player.chaired().guild_id() == guildId) chairman = account;
-  });
-  return chairman;
+  const GuildRecord* guild = world.guild(guildId);
+  return guild ? guild->chairman() : std::string();
 }
 
 /// A guild as the client sees it, or nothing when there is no such guild.
@@ -71,43 +59,50 @@ std::optional<pro_guild::GuildInfo> describe(World& world, int guildId) {
   info.set_boss_id(kGuildBoss);
   info.set_boss_level(1);
   info.set_next_boss_level(1);
+  const std::vector<Member> members = world.members(guildId);
   int bossScore = 0;
-  for (const std::string& account : membersOf(world, guildId)) bossScore += world.find(account)->boss_score();
+  for (const Member& member : members) bossScore += member.bossScore;
   info.set_score(bossScore);
-  const int members = static_cast<int>(membersOf(world, guildId).size());
   if (const BotGuild* bot = botGuild(guildId)) {
     info.set_name(bot->name);
     info.set_level(bot->level);
     info.set_notice(bot->notice);
-    info.set_member_number(1 + bot->bots + members);
+    info.set_member_number(1 + bot->bots + static_cast<int>(members.size()));
     info.set_chairman_name(bot->chairman);
     info.set_chairman_level(bot->chairmanLevel);
     info.set_chairman_id(kBotChairmanIds + guildId);
     info.set_camp(bot->camp);
     return info;
   }
-  const Player* chairman = world.find(chairmanOf(world, guildId));
-  if (!chairman) return std::nullopt;
-  const GuildRecord& record = chairman->chaired();
-  info.set_name(record.name());
-  info.set_level(record.level());
-  info.set_notice(record.notice());
-  info.set_member_number(members);
-  info.set_chairman_name(chairman->info().name());
-  info.set_chairman_level(chairman->info().level());
-  info.set_chairman_id(chairman->info().player_id());
-  info.set_exp(record.exp());
-  info.set_camp(record.camp());
-  if (record.has_next_boss_level()) info.set_next_boss_level(record.next_boss_level());
+  const GuildRecord* record = world.guild(guildId);
+  if (!record) return std::nullopt;
+  // The chairman is a member, whose row says what the guild shows of him; only a chairman outside it is read whole.
+  const auto chairman = std::ranges::find(members, record->chairman(), &Member::account);
+  if (chairman != members.end()) {
+    info.set_chairman_name(chairman->name);
+    info.set_chairman_level(chairman->level);
+    info.set_chairman_id(chairman->playerId);
+  } else if (const Player* outside = world.find(record->chairman())) {
+    info.set_chairman_name(outside->info().name());
+    info.set_chairman_level(outside->info().level());
+    info.set_chairman_id(outside->info().player_id());
+  } else {
+    return std::nullopt;
+  }
+  info.set_name(record->name());
+  info.set_level(record->level());
+  info.set_notice(record->notice());
+  info.set_member_number(static_cast<int>(members.size()));
+  info.set_exp(record->exp());
+  info.set_camp(record->camp());
+  if (record->has_next_boss_level()) info.set_next_boss_level(record->next_boss_level());
   return info;
 }
 
 std::vector<int> allGuildIds(World& world) {
   std::vector<int> ids;
   for (const BotGuild& bot : kBotGuilds) ids.push_back(bot.id);
-  world.forEach([&](const std::string&, const Player& player) {
-    if (player.has_chaired()) ids.push_back(player.chaired().guild_id());
-  });
+  for (const GuildRecord& guild : world.guilds()) ids.push_back(guild.guild_id());
   return ids;
 }
 
@@ -127,9 +122,8 @@ bool hasSignedInToday(const Turn& turn) {
 
 /// The founded guild that the sender chairs, or 0.
 int chairedGuild(Turn& turn) {
-  return turn.player.has_chaired() && turn.player.info().guild_id() == turn.player.chaired().guild_id()
-             ? turn.player.chaired().guild_id()
-             : 0;
+  const int guildId = turn.player.info().guild_id();
+  return guildId != 0 && chairmanOf(turn.world, guildId) == turn.world.senderAccount() ? guildId : 0;
 }
 
 namespace {
@@ -174,14 +168,13 @@ pro_guild::SGuildInfo guildInfo(Turn& turn) {
     chairman.set_icon_id(1);
     chairman.set_contribution(0);
   }
-  for (const std::string& account : membersOf(turn.world, guildId)) {
-    const Player& member = *turn.world.find(account);
+  for (const Member& member : turn.world.members(guildId)) {
     pro_guild::MemberInfo& row = *reply.add_members();
-    row.set_player_id(member.info().player_id());
-    row.set_level(member.info().level());
-    row.set_name(member.info().name());
-    row.set_icon_id(member.info().icon_id());
-    row.set_contribution(member.guild().contribution());
+    row.set_player_id(member.playerId);
+    row.set_level(member.level);
+    row.set_name(member.name);
+    row.set_icon_id(member.iconId);
+    row.set_contribution(member.contribution);
   }
   reply.set_score(turn.player.boss_score());
   reply.set_got_reward(turn.player.boss_rewards());
@@ -259,13 +252,15 @@ pro_guild::SCreateGuild createGuild(Turn& turn, const pro_guild::CCreateGuild& r
 
   const std::vector<int> ids = allGuildIds(turn.world);
   const int guildId = std::max(kFirstFoundedGuild, *std::ranges::max_element(ids) + 1);
-  GuildRecord& record = *turn.player.mutable_chaired();
+  GuildRecord record;
   record.set_guild_id(guildId);
   record.set_name(request.guild_name());
   record.set_level(1);
   record.set_notice(request.notice());
   record.set_exp(0);
   record.set_camp(turn.info().camp());
+  record.set_chairman(turn.world.senderAccount());
+  turn.world.foundGuild(record);
   GuildPlace& place = *turn.player.mutable_guild();
   turn.info().set_guild_id(guildId);
   place.clear_applications();
@@ -277,7 +272,7 @@ int contributionOf(World& world, int guildId) {
   constexpr int kBotShare = 1500;
   int total = 0;
   if (const BotGuild* bot = botGuild(guildId)) total += bot->level * kBotShare;
-  for (const std::string& account : membersOf(world, guildId)) total += world.find(account)->guild().contribution();
+  for (const Member& member : world.members(guildId)) total += member.contribution;
   return total;
 }
 

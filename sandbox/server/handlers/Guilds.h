@@ -27,8 +27,6 @@ inline constexpr int kGuildBoss = 100013;  // a monster group whose leader is a 
 inline constexpr std::size_t kMostNoticeBytes = 300;
 
 const BotGuild* botGuild(int guildId);
-/// The accounts whose player belongs to the guild, its chairman included.
-std::vector<std::string> membersOf(World& world, int guildId);
 /// The founded guild's chairman, or empty.
 std::string chairmanOf(World& world, int guildId);
 /// A guild as the client sees it, or nothing when there is no such guild.

@@ -83,14 +83,14 @@ Holder playerHolder(const std::string& account, const Player& player) {
 
 /// The player holding a land, whose hold has not run out; for the tutorial's land only the asker himself.
 std::optional<Holder> holderOf(Turn& turn, int domain) {
-  std::optional<Holder> found;
-  turn.world.forEach([&](const std::string& account, const Player& player) {
-    if (found || !holdsLand(player) || player.land().domain_id() != domain) return;
-    if (!isHeld(player.land().occupy_time(), turn.now)) return;
-    if (domain == kOwnTeamDomain && &player != &turn.player && player.info().player_id() != turn.info().player_id()) return;
-    found = playerHolder(account, player);
-  });
-  if (found || !hasBot(domain)) return found;
+  if (isLand(domain)) {
+    for (const LandHold& hold : turn.world.holdsOn(domain)) {
+      if (!isHeld(hold.since, turn.now)) continue;
+      if (domain == kOwnTeamDomain && hold.account != turn.world.senderAccount()) continue;
+      return playerHolder(hold.account, *turn.world.find(hold.account));
+    }
+  }
+  if (!hasBot(domain)) return std::nullopt;
 
   Holder bot{kBotIdBase + domain, {}, {}, botTeam(domain)};
   describe(bot.record, domain, botSince(domain, turn.now), true);

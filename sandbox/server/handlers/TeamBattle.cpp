@@ -42,7 +42,8 @@ const std::vector<int>& startHours() {
 std::int64_t currentWindow(const Turn& turn) { return teambattle::windowStart(startHours(), turn.now); }
 int currentRound(const Turn& turn, std::int64_t window) { return teambattle::roundOf(window, turn.now) + 1; }
 
-int campOf(const Player& player) { return player.info().camp() == teambattle::kBlack ? teambattle::kBlack : teambattle::kWhite; }
+int campOf(int camp) { return camp == teambattle::kBlack ? teambattle::kBlack : teambattle::kWhite; }
+int campOf(const Player& player) { return campOf(player.info().camp()); }
 int otherCamp(int camp) { return camp == teambattle::kWhite ? teambattle::kBlack : teambattle::kWhite; }
 
 /// The player's part in this window, started afresh when it is another's.
@@ -57,6 +58,11 @@ TeamBattle& partIn(Player& player, std::int64_t window) {
 
 bool takesPart(const Player& player, std::int64_t window) {
   return window != 0 && player.has_team_battle() && player.team_battle().window() == window;
+}
+
+/// Those who take part in this window; outside a window, nobody.
+std::vector<BattlePart> partsIn(Turn& turn, std::int64_t window) {
+  return window == 0 ? std::vector<BattlePart>() : turn.world.battleParts(window);
 }
 
 /// How many bots of a camp stand in an area during a window: from none to four, the same for everybody.
@@ -75,11 +81,11 @@ std::array<AreaCounts, teambattle::kAreas> countPeople(Turn& turn, std::int64_t 
   for (int id = 1; id <= teambattle::kAreas; ++id) {
     counts[id - 1] = {botsIn(window, id, teambattle::kWhite), botsIn(window, id, teambattle::kBlack)};
   }
-  turn.world.forEach([&](const std::string&, const Player& player) {
-    if (!takesPart(player, window) || !teambattle::isArea(player.team_battle().area())) return;
-    AreaCounts& area = counts[player.team_battle().area() - 1];
-    ++(campOf(player) == teambattle::kWhite ? area.white : area.black);
-  });
+  for (const BattlePart& part : partsIn(turn, window)) {
+    if (!teambattle::isArea(part.area)) continue;
+    AreaCounts& area = counts[part.area - 1];
+    ++(campOf(part.camp) == teambattle::kWhite ? area.white : area.black);
+  }
   return counts;
 }
 
@@ -109,10 +115,9 @@ struct Killer {
 };
 std::vector<Killer> killRanking(Turn& turn, std::int64_t window) {
   std::vector<Killer> killers;
-  turn.world.forEach([&](const std::string&, const Player& player) {
-    if (takesPart(player, window) && player.team_battle().kills() > 0)
-      killers.push_back({player.info().player_id(), player.info().name(), player.team_battle().kills()});
-  });
+  for (const BattlePart& part : partsIn(turn, window)) {
+    if (part.kills > 0) killers.push_back({part.playerId, part.name, part.kills});
+  }
   std::ranges::stable_sort(killers, std::greater{}, &Killer::kills);
   return killers;
 }
@@ -136,10 +141,9 @@ void keep(TeamBattle& part, const Pets& pets) {
 std::vector<std::string> othersInBattle(Turn& turn, std::int64_t window) {
   std::vector<std::string> accounts;
   const int self = turn.info().player_id();
-  turn.world.forEach([&](const std::string& account, const Player& player) {
-    if (player.info().player_id() != self && takesPart(player, window) && turn.world.isOnline(account))
-      accounts.push_back(account);
-  });
+  for (const BattlePart& part : partsIn(turn, window)) {
+    if (part.playerId != self && turn.world.isOnline(part.account)) accounts.push_back(part.account);
+  }
   return accounts;
 }
 
@@ -342,13 +346,12 @@ STeamFightInfo statistics(Turn& turn) {
   const std::int64_t window = currentWindow(turn);
   int whiteWins = 0;
   int whiteLosses = 0;
-  turn.world.forEach([&](const std::string&, const Player& player) {
-    if (!takesPart(player, window)) return;
-    const bool white = campOf(player) == teambattle::kWhite;
+  for (const BattlePart& part : partsIn(turn, window)) {
+    const bool white = campOf(part.camp) == teambattle::kWhite;
     // Every fight is one camp's win and the other's loss.
-    (white ? whiteWins : whiteLosses) += player.team_battle().kills();
-    (white ? whiteLosses : whiteWins) += player.team_battle().losses();
-  });
+    (white ? whiteWins : whiteLosses) += part.kills;
+    (white ? whiteLosses : whiteWins) += part.losses;
+  }
   STeamFightInfo reply;
   reply.set_white_win_num(whiteWins);
   reply.set_white_loss_num(whiteLosses);
