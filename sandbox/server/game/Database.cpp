@@ -23,6 +23,7 @@ constexpr const char* kSetUp = R"(
   CREATE TABLE IF NOT EXISTS questions (id INTEGER PRIMARY KEY AUTOINCREMENT, zone INTEGER NOT NULL, server INTEGER NOT NULL,
     player INTEGER NOT NULL, player_name BLOB NOT NULL, title INTEGER NOT NULL, question BLOB NOT NULL, answer BLOB NOT NULL,
     status INTEGER NOT NULL, asked_at INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS devices (account_id INTEGER PRIMARY KEY AUTOINCREMENT, machine BLOB NOT NULL);
 )";
 constexpr const char* kIndices = R"(
   CREATE INDEX IF NOT EXISTS players_by_name ON players (name);
@@ -195,5 +196,15 @@ bool Database::acknowledgeQuestion(const Asker& asker, int id) {
 }
 
 int Database::nextPlayerId() const { return kFirstPlayerId + Query(m_handle, "SELECT count(*) FROM players").integer(); }
+
+int Database::addDevice(const std::string& machine) {
+  const bool isAdded = Query(m_handle, "INSERT INTO devices VALUES (NULL, ?)", {machine}).isDone();
+  return isAdded ? static_cast<int>(sqlite3_last_insert_rowid(m_handle)) : 0;
+}
+
+std::string Database::machineOf(int accountId) const {
+  const Query query(m_handle, "SELECT machine FROM devices WHERE account_id = ?", {std::int64_t{accountId}});
+  return query.hasRow() ? query.bytes() : std::string();
+}
 
 }  // namespace sandbox

@@ -33,7 +33,8 @@ struct Asker {
   int player = 0;
 };
 
-/// The roles, by account, and the questions to customer service, in one SQLite file. The server owns it.
+/// The roles, by account, the devices that log in by themselves and the questions to customer service, in one SQLite file. The
+/// server owns it.
 class Database {
 public:
   using Change = std::pair<std::string, const Player*>;
@@ -59,6 +60,11 @@ public:
   std::vector<std::string> accountsNamed(const std::string& name) const;
   bool isNameTaken(const std::string& name) const { return !accountsNamed(name).empty(); }
   int nextPlayerId() const;
+
+  /// The number of a new account for a device that logs in without a channel's SDK; 0 when it could not be kept.
+  int addDevice(const std::string& machine);
+  /// The device that an account number was given to; empty for none.
+  std::string machineOf(int accountId) const;
 
   /// The asker's latest question that is not yet acknowledged.
   std::optional<Question> openQuestion(const Asker& asker) const;
