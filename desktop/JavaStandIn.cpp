@@ -48,7 +48,7 @@ java::Reply JavaStandIn::answer(const java::Call& call) {
   m_calls.push_back(call);
   logCall(call);
 
-  if (call.method == "getAndroidId") return {.value = "desktop"};
+  if (call.method == "getAndroidId") return {.value = kDeviceId};
   if (call.method == "isWifi") return {.value = true};
   if (call.method == "ShowpemzoLogin") engine::scheduler().schedule(this, &JavaStandIn::logInWhenReady);
   if (call.method == "onLogOut") engine::scheduler().schedule(this, &JavaStandIn::logOut, engine::Timing::once());

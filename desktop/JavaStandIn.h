@@ -12,6 +12,7 @@ class JavaStandIn : public engine::Ref, public engine::java::Side {
 public:
   /// The account server of the sandbox takes any session.
   static constexpr const char* kSessionId = "desktop-session";
+  static constexpr const char* kDeviceId = "desktop";
 
   JavaStandIn(std::string account, std::string contentUrl);
 

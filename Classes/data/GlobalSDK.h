@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/Singleton.h"
@@ -14,6 +15,11 @@ struct tagGlobalSDKData {
   std::string strChannelUserId;
   std::string strExt1;
   std::string strExt2;
+
+  // The account server's pass (the profile's `nPassCode`) serves one login, soon after the verification: it is 0 for a pass
+  // that did not come from there.
+  std::int64_t passVerifiedAt = 0;
+  bool isPassSpent = false;
 
   // Only a channel that verifies the account itself gives these three.
   int nPlatform = 0;

@@ -12,14 +12,18 @@
 #include "data/JsonRow.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Notifications.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Widgets.h"
 #include "login/LoginScene.h"
 #include "login/update/QorAssetManager.h"
 #include "login/update/StoredNames.h"
+#include "net/LoginSocket.h"
 #include "net/MsgPool.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/login.pb.h"
+#include "shell/Channels.h"
+#include "shell/QorScene.h"
 #include "shell/SDKCenter.h"
 #include "shell/WaitingLayer.h"
 #include "ui/QorEventCenter.h"
@@ -36,9 +40,10 @@ constexpr float kLeastNoticeHeight = 240;
 constexpr Color kNoticeInk{90, 61, 30};
 constexpr float kRetrySeconds = 5;
 
-constexpr int kNoChannelSdk = 0;
 constexpr int kSelfVerifyingChannel = 36;
 constexpr int kNoLoginId = -1;
+/// What the login takes to reach the game server after it was sent, and then some.
+constexpr int kPassMarginSeconds = 60;
 
 std::vector<serverData> readServers(const rapidjson::Value& list) {
   std::vector<serverData> servers;
@@ -73,7 +78,7 @@ login::CLogin loginRequest() {
   login::CLogin request;
   request.set_machine_info(SDKCenter_GetDeviceId());
   request.set_server_id(config.getSid());
-  if (config.getSDK_platform() == kNoChannelSdk) {
+  if (config.getSDK_platform() == kChannelWithoutSdk) {
     if (config.getAccountId() != 0) request.set_account_id(config.getAccountId());
     return request;
   }
@@ -88,6 +93,15 @@ login::CLogin loginRequest() {
     if (config.getLoginId() != kNoLoginId) request.set_verify_id(config.getLoginId());
   }
   return request;
+}
+
+/// The pass of the account server serves one login, soon after the verification. One that a login has used, refused or not,
+/// or that the title has kept for long, would be answered "wrong password" for as long as the game runs.
+bool passMayBeSpentOrStale() {
+  const GlobalSDK& sdk = *GlobalSDK::GetInstance();
+  const int channel = Config::getInstence()->getSDK_platform();
+  if (channel == kChannelWithoutSdk || channel == kSelfVerifyingChannel || sdk.passVerifiedAt == 0) return false;
+  return sdk.isPassSpent || clock::wallTime() - sdk.passVerifiedAt > kLoginPassSeconds - kPassMarginSeconds;
 }
 
 /// The account server's address comes in the login-server record; a title whose download of it failed would otherwise wait
@@ -128,6 +142,7 @@ void LoginServerLayer::onEnter() {
 
 void LoginServerLayer::onExit() {
   QorLayer::onExit();
+  engine::notifications::forget(this, LoginSocket::kVerified);
   QorEventCenter::getInstence()->deleteQorEvent(EVENT_SERVER_LIST_LOADED, this);
   QorAssetManager::purge();
 }
@@ -186,6 +201,8 @@ void LoginServerLayer::setCurrentData(const serverData& server) {
 }
 
 void LoginServerLayer::gameStarTouch() {
+  // A verification that an earlier start asked for, and that failed, leads nowhere.
+  engine::notifications::forget(this, LoginSocket::kVerified);
   if (GlobalSDK::GetInstance()->nLoginState != kSdkVerified && !hasLoginRecord())
     return QorAssetManager::getInstence()->loadLoginInfo();
   if (GlobalSDK::GetInstance()->nLoginState != kSdkVerified) return OnOpenLogin();
@@ -211,6 +228,7 @@ void LoginServerLayer::delayToShowErr(float) {
 void LoginServerLayer::rememberServer() const { settings().setInt(kServerIdKey, m_current.id); }
 
 void LoginServerLayer::GoInGame() {
+  if (passMayBeSpentOrStale()) return verifyAgain();
   WaitingLayer::show();
   if (MsgPool::getInstence()->connect(m_current.ip, m_current.port)) {
     Config* config = Config::getInstence();
@@ -221,11 +239,25 @@ void LoginServerLayer::GoInGame() {
     rememberServer();
     const login::CLogin request = loginRequest();
     GAME_SEND(game_cmd::CLogin, &request, true);
+    GlobalSDK::GetInstance()->isPassSpent = true;
   } else {
     showMessage("can_not_connect");
   }
   WaitingLayer::hide();
 }
+
+/// With the channel's session of the first verification. Until the account server answers, the account counts as not
+/// verified, so a refusal leaves the start button to open the channel's login again.
+void LoginServerLayer::verifyAgain() {
+  GlobalSDK::GetInstance()->nLoginState = kSdkChannelLoggedIn;
+  engine::notifications::observe(this, LoginSocket::kVerified, [this] {
+    engine::notifications::forget(this, LoginSocket::kVerified);
+    scheduleOnce(&LoginServerLayer::goInOnceVerified, 0);
+  });
+  QorScene::SendLogin();
+}
+
+void LoginServerLayer::goInOnceVerified(float) { GoInGame(); }
 
 /// The box has not toggled yet.
 void LoginServerLayer::OnSetSpecialMode() { setSpecialMode(!m_compatibility->getSelectedState()); }

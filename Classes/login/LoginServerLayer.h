@@ -25,7 +25,8 @@ public:
   void onEnter() override;
   void onExit() override;
 
-  /// Connects to the current server and asks to log in.
+  /// Connects to the current server and asks to log in, once more verifying the account first when its pass may be spent or
+  /// stale.
   void GoInGame();
 
   void setServerInfo(const serverData& server) { m_current = server; }
@@ -41,6 +42,8 @@ private:
   void loadData();
   void gameStarTouch();
   void retryStoppedServer();
+  void verifyAgain();
+  void goInOnceVerified(float);
   void delayToShowErr(float);
   void rememberServer() const;
   void OnSetSpecialMode();

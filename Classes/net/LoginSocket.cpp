@@ -3,7 +3,9 @@
 #include "data/GlobalSDK.h"
 #include "data/GlobalUserInfo.h"
 #include "data/Language.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
 #include "net/ConnectionDialog.h"
 #include "net/msg/MessageLog.h"
 #include "net/msg/Reply.h"
@@ -72,10 +74,14 @@ void LoginSocket::OnSVerify(const char* data, int len) {
   const auto reply = parseReply<pro_verify::SVerify>(data, len);
   if (!succeeded(reply)) return showAccountDialog(lang("SVerify_err"));
 
+  GlobalSDK& sdk = *GlobalSDK::GetInstance();
   profile().nPassCode = reply->pass_code();
-  GlobalSDK::GetInstance()->nLoginState = kSdkVerified;
+  sdk.passVerifiedAt = engine::clock::wallTime();
+  sdk.isPassSpent = false;
+  sdk.nLoginState = kSdkVerified;
   profile().strUserId = reply->user_id();
   if (reply->has_ext()) profile().sExtSDK = reply->ext();
   SetSDKUserId(profile().strUserId);
   close();
+  engine::notifications::post(kVerified);
 }

@@ -13,6 +13,8 @@
 class LoginSocket : public engine::Ref {
 public:
   static constexpr int kMaxBodyLength = 1024;
+  /// Posted when the account server has verified the account.
+  static constexpr const char* kVerified = "account_verified";
 
   static LoginSocket* getInstence() { return Singleton<LoginSocket>::get(); }
 

@@ -57,6 +57,7 @@ void SDKCenter_OnLoginSuccessEX(const std::string& name, const std::string& user
   record().nPlatform = channelPlatform;
   record().nVerifyId = verifyId;
   record().bCloseClientOnExit = exitFlag == 1;
+  record().passVerifiedAt = 0;
   profile().nPassCode = leadingNumber(sessionId);
   profile().strUserId = userId;
 }

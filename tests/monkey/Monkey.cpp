@@ -7,7 +7,6 @@
 
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPkOverLayer.h"
-#include "data/Config.h"
 #include "data/Language.h"
 #include "engine/ui/Widget.h"
 #include "hub/MainLayer.h"
@@ -106,16 +105,9 @@ void Monkey::restart() {
   logInAgain();
 }
 
-void Monkey::setChannel(int channel) {
-  m_channel = channel;
-  Config::getInstence()->setSDK_platform(channel);
-}
-
-/// A launch starts afresh on the package's own channel, and logs in on it, as the first login did.
 void Monkey::logInAgain() {
   m_game.launch();
   m_game.logIn();
-  if (m_channel) Config::getInstence()->setSDK_platform(*m_channel);
 }
 
 void Monkey::tapWidget() { m_game.tapAt(chooseTarget("tap")); }

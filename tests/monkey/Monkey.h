@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
 #include "tests/harness/game/Game.h"
 #include "tests/monkey/Dice.h"
@@ -16,8 +15,6 @@ public:
   /// Plays from wherever the game is, and stops at the first failure. Returns the steps taken, which may be a few more than
   /// asked for: it goes on until the player can be compared with a fresh login.
   int play(int steps);
-  /// The distribution channel to play on once the player is in the town, now and after each login that it makes again.
-  void setChannel(int channel);
   /// Only touches, and expects nothing: for a game that has been lied to.
   void fiddle(int steps);
   /// Tries the least tried widget of each screen in turn until it is back in the town, and fails when it does not come there.
@@ -70,7 +67,6 @@ private:
 
   Game& m_game;
   Dice m_dice;
-  std::optional<int> m_channel;
   int m_step = 0;
   /// Since the town could last be touched.
   int m_stepsAway = 0;

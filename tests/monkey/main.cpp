@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 
-#include "data/Config.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/core/Clock.h"
 #include "shell/Channels.h"
@@ -28,14 +27,12 @@ struct Tally {
   Screen windowsSeen;
 };
 
-/// The channel is chosen once the player is in the town; the sandbox takes every channel's login alike.
 void liveOneLife(const std::string& player, int channel, int day, unsigned seed, int steps, Tally& tally) {
   Game game;
   engine::clock::setWallTime(Stage::kStartTime + day * kSecondsInADay);
-  Config::getInstence()->setSDK_platform(kChannelOwnPayPage);
+  game.setChannel(channel);
   game.start(kPlayers.at(player));
   Monkey monkey(game, seed);
-  monkey.setChannel(channel);
   tally.steps += monkey.play(steps);
   tally.repliesLost += monkey.repliesLost();
   tally.searches += monkey.searches();
@@ -50,8 +47,8 @@ int main(int argc, char** argv) {
   int day = 0;
   int steps = kStepsInOneLife;
   std::vector<std::string> players = {"veteran", "new", "newcomer"};
-  // The package's channel, and one whose quick menu has the question box.
-  std::vector<int> channels = {kChannelOwnPayPage, kChannelPlain};
+  // The package's channel, one whose quick menu has the question box, and the one without an SDK.
+  std::vector<int> channels = {kChannelOwnPayPage, kChannelPlain, kChannelWithoutSdk};
   CLI::App app("Plays Tessan at random, off screen and against the sandbox server, until something breaks.");
   app.add_option("--seed", seed, "The same seed takes the same steps");
   app.add_option("--day", day, "The day of the activities' week on which the first life starts")->check(CLI::Range(0, 6));
@@ -66,7 +63,8 @@ int main(int argc, char** argv) {
   Tally tally;
   for (unsigned life = 0; tally.steps < steps && !testing::Test::HasFailure(); ++life) {
     const std::string& player = players[life % players.size()];
-    const int channel = channels[life % channels.size()];
+    // Each player meets every channel in turn.
+    const int channel = channels[life / players.size() % channels.size()];
     const int lifeSteps = std::min(stepsEach, steps - tally.steps);
     const int lifeDay = static_cast<int>((day + life) % kDaysInAWeek);
     std::printf("--player %s --channel %d --day %d --seed %u --steps %d\n", player.c_str(), channel, lifeDay, seed + life,

@@ -40,6 +40,35 @@ class Server : public StageTest {
 protected:
   Caller call() { return {server, server.gamePort()}; }
 
+  /// The login of a device without a channel's SDK, with its account number when it has one.
+  static login::CLogin onDevice(const std::string& machine, int number = 0) {
+    login::CLogin login;
+    login.set_machine_info(machine);
+    login.set_server_id(1);
+    if (number != 0) login.set_account_id(number);
+    return login;
+  }
+  /// A new account of the device, with a role: its number and the reconnect pass of the login.
+  std::pair<int, int> newDevicePlayer(Caller& caller, const std::string& machine, const std::string& name) {
+    const int number = caller.ask<login::SLogin>(game_cmd::CLogin, onDevice(machine)).account_id();
+    login::CCreatePlayer role;
+    role.set_name(name);
+    return {number, caller.ask<login::SLogin>(game_cmd::CCreatePlayer, role).pass_port()};
+  }
+  static login::CReconnect reconnectOnDevice(int number, int passcode) {
+    login::CReconnect reconnect;
+    reconnect.set_account_id(number);
+    reconnect.set_platform(0);
+    reconnect.set_passcode(passcode);
+    return reconnect;
+  }
+  static pro_player::SVirtualPay buyDiamonds(Caller& caller) {
+    pro_player::CVirtualPay request;
+    request.set_pay_type(kPouchOfDiamonds);
+    return caller.ask<pro_player::SVirtualPay>(game_cmd::CVirtualPay, request);
+  }
+  static constexpr int kPouchOfDiamonds = 2;
+
   login::SLogin logIn(Caller& caller, const std::string& account) {
     return caller.ask<login::SLogin>(game_cmd::CLogin, verified(server, account));
   }
@@ -250,6 +279,95 @@ TEST_F(Server, ASecondLoginKicksTheFirstAndVoidsItsPassNumber) {
   EXPECT_EQ(call().ask<login::SReconnect>(game_cmd::CReconnect, reconnect).ret(), BE_RELOADED);
   reconnect.set_passcode(newPass);
   EXPECT_EQ(call().ask<login::SReconnect>(game_cmd::CReconnect, reconnect).diamond(), ann.info().diamond());
+}
+
+TEST_F(Server, ADeviceWithoutAnSdkGetsANumberThatServesOnlyItself) {
+  Caller first = call();
+  const login::SLogin created = first.ask<login::SLogin>(game_cmd::CLogin, onDevice("phone A"));
+  EXPECT_EQ(created.ret(), CREATE_PLAYER);
+  const int number = created.account_id();
+  ASSERT_GT(number, 0);
+  login::CCreatePlayer role;
+  role.set_name("Dot");
+  const login::SLogin welcomed = first.ask<login::SLogin>(game_cmd::CCreatePlayer, role);
+  EXPECT_EQ(welcomed.ret(), SUCCESS);
+  EXPECT_EQ(welcomed.account_id(), number);
+
+  struct Case {
+    const char* what;
+    login::CLogin login;
+    Result ret;
+  };
+  const Case cases[] = {
+      {"its own number", onDevice("phone A", number), SUCCESS},
+      {"from another device", onDevice("phone B", number), ACCOUNT_PASSWD_ERROR},
+      {"from no device", onDevice("", number), ACCOUNT_PASSWD_ERROR},
+      {"from an unsound device", onDevice("phone\nA", number), ACCOUNT_PASSWD_ERROR},
+      {"another device's first login", onDevice("phone B"), CREATE_PLAYER},
+      {"a number that was never given", onDevice("phone A", number + 1000), CREATE_PLAYER},
+  };
+  for (const Case& c : cases) {
+    Caller caller = call();
+    const login::SLogin reply = caller.ask<login::SLogin>(game_cmd::CLogin, c.login);
+    EXPECT_EQ(reply.ret(), c.ret) << c.what;
+    if (c.ret == SUCCESS) {
+      EXPECT_EQ(reply.player_info().name(), "Dot") << c.what;
+    } else if (c.ret == CREATE_PLAYER) {
+      EXPECT_NE(reply.account_id(), number) << c.what;
+    }
+  }
+  // A user id that the account server verified never reaches a device's account.
+  EXPECT_EQ(logIn(first, "\tdevice " + std::to_string(number)).ret(), ACCOUNT_PASSWD_ERROR);
+}
+
+TEST_F(Server, ADeviceReconnectsWithThePassOfItsLoginUntilItLogsInAgain) {
+  Caller first = call();
+  const auto [number, pass] = newDevicePlayer(first, "phone A", "Dot");
+  for (int trip = 0; trip < 2; ++trip) {
+    EXPECT_EQ(call().ask<login::SReconnect>(game_cmd::CReconnect, reconnectOnDevice(number, pass)).ret(), SUCCESS) << trip;
+  }
+  EXPECT_EQ(call().ask<login::SReconnect>(game_cmd::CReconnect, reconnectOnDevice(number, pass + 1)).ret(), BE_RELOADED);
+  EXPECT_EQ(call().ask<login::SReconnect>(game_cmd::CReconnect, reconnectOnDevice(number + 1, pass)).ret(), FAILUE);
+
+  Caller again = call();
+  const int newPass = again.ask<login::SLogin>(game_cmd::CLogin, onDevice("phone A", number)).pass_port();
+  EXPECT_EQ(call().ask<login::SReconnect>(game_cmd::CReconnect, reconnectOnDevice(number, pass)).ret(), BE_RELOADED);
+  EXPECT_EQ(call().ask<login::SReconnect>(game_cmd::CReconnect, reconnectOnDevice(number, newPass)).ret(), SUCCESS);
+}
+
+TEST_F(Server, TheServerSellsDiamondsItselfOnlyOnTheChannelWithoutAnSdk) {
+  Caller channel = call();
+  login::CLogin onChannel = verified(server, "ann");
+  onChannel.set_platform(33);
+  const int pass = channel.ask<login::SLogin>(game_cmd::CLogin, onChannel).pass_port();
+  EXPECT_EQ(buyDiamonds(channel).ret(), FAILUE);
+  // What a reconnect names does not change the channel of the login.
+  login::CReconnect reconnect;
+  reconnect.set_user_id("ann");
+  reconnect.set_platform(0);
+  reconnect.set_passcode(pass);
+  Caller back = call();
+  ASSERT_EQ(back.ask<login::SReconnect>(game_cmd::CReconnect, reconnect).ret(), SUCCESS);
+  EXPECT_EQ(buyDiamonds(back).ret(), FAILUE);
+  // Nor does a verified login that names no channel, or the one without an SDK.
+  for (const int platform : {-1, 0}) {
+    login::CLogin login = verified(server, "ann");
+    if (platform >= 0) login.set_platform(platform);
+    Caller caller = call();
+    ASSERT_EQ(caller.ask<login::SLogin>(game_cmd::CLogin, login).ret(), SUCCESS);
+    EXPECT_EQ(buyDiamonds(caller).ret(), FAILUE) << platform;
+  }
+  EXPECT_EQ(server.player("ann").info().diamond(), ann.info().diamond());
+  EXPECT_EQ(server.player("ann").info().charge(), 0);
+
+  Caller device = call();
+  const auto [number, devicePass] = newDevicePlayer(device, "phone A", "Dot");
+  const pro_player::SVirtualPay bought = buyDiamonds(device);
+  EXPECT_EQ(bought.ret(), SUCCESS);
+  EXPECT_GT(bought.diamond(), 0);
+  Caller deviceBack = call();
+  ASSERT_EQ(deviceBack.ask<login::SReconnect>(game_cmd::CReconnect, reconnectOnDevice(number, devicePass)).ret(), SUCCESS);
+  EXPECT_EQ(buyDiamonds(deviceBack).ret(), SUCCESS);
 }
 
 TEST_F(Server, OnlyPotionsThatAreOwnedCanBeDrunk) {

@@ -32,6 +32,7 @@ constexpr const char* kSetUp = R"(
   CREATE TABLE IF NOT EXISTS arena_ranks (account BLOB PRIMARY KEY, arena_rank INTEGER NOT NULL);
   CREATE TABLE IF NOT EXISTS team_battle (account BLOB PRIMARY KEY, window_start INTEGER NOT NULL, area INTEGER NOT NULL,
     camp INTEGER NOT NULL, player_id INTEGER NOT NULL, name BLOB NOT NULL, kills INTEGER NOT NULL, losses INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS devices (account_id INTEGER PRIMARY KEY AUTOINCREMENT, machine BLOB NOT NULL);
 )";
 constexpr const char* kIndices = R"(
   CREATE INDEX IF NOT EXISTS players_by_name ON players (name);
@@ -458,5 +459,15 @@ bool Database::acknowledgeQuestion(const Asker& asker, int id) {
 }
 
 int Database::nextPlayerId() const { return kFirstPlayerId + Query(prepared("SELECT count(*) FROM players")).integer(); }
+
+int Database::addDevice(const std::string& machine) {
+  const bool isAdded = Query(prepared("INSERT INTO devices VALUES (NULL, ?)"), {machine}).isDone();
+  return isAdded ? static_cast<int>(sqlite3_last_insert_rowid(m_handle)) : 0;
+}
+
+std::string Database::machineOf(int accountId) const {
+  const Query query(prepared("SELECT machine FROM devices WHERE account_id = ?"), {std::int64_t{accountId}});
+  return query.hasRow() ? query.bytes() : std::string();
+}
 
 }  // namespace sandbox

@@ -92,8 +92,8 @@ struct Standing {
   bool operator==(const Standing&) const = default;
 };
 
-/// The roles, by account, the guilds that players found, and the questions to customer service, in one SQLite file. The server
-/// owns it.
+/// The roles, by account, the guilds that players found, the devices that log in by themselves and the questions to customer
+/// service, in one SQLite file. The server owns it.
 ///
 /// A player is stored as his own record; the guild that he chairs lives in the guilds' table, and what the others need to find
 /// of him in the tables of his standing. `load` and `save` of a whole player carry his guild in `chaired`, as orders, reports
@@ -146,6 +146,10 @@ public:
   std::vector<LandHold> holdsOn(int domainId) const;
   std::vector<ArenaPlace> arenaPlaces() const;
   std::vector<BattlePart> battleParts(std::int64_t window) const;
+  /// The number of a new account for a device that logs in without a channel's SDK; 0 when it could not be kept.
+  int addDevice(const std::string& machine);
+  /// The device that an account number was given to; empty for none.
+  std::string machineOf(int accountId) const;
 
   /// The asker's latest question that is not yet acknowledged.
   std::optional<Question> openQuestion(const Asker& asker) const;

@@ -1,9 +1,11 @@
 #include "sandbox/server/game/Game.h"
 
+#include "data/LoginRules.h"
 #include "data/PayRules.h"
 #include "data/StoreTables.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "sandbox/server/game/DeviceAccounts.h"
 #include "sandbox/server/game/Ledger.h"
 #include "sandbox/server/game/Names.h"
 #include "sandbox/server/game/Presets.h"
@@ -14,9 +16,6 @@ namespace {
 
 constexpr std::size_t kLongestId = 128;
 constexpr int kHighestPrice = 100'000;
-
-/// From the verification to the login, with the choice of a server in between.
-constexpr int kLoginPassLife = 10 * 60;
 
 int now() { return static_cast<int>(engine::clock::wallTime()); }
 
@@ -34,6 +33,13 @@ Request parsed(const Frame& frame) {
 }
 
 void refuseLogin(Client& client, err_msg::Result ret) { client.send(frameOf(answer<login::SLogin>(ret))); }
+
+/// Only the device's own login is on the channel without an SDK. One that the account server verified came through a
+/// channel's SDK, whatever channel it names.
+int channelOf(const login::CLogin& request) {
+  if (!request.has_user_id()) return kChannelWithoutSdk;
+  return request.platform() == kChannelWithoutSdk ? Client::kNoChannel : request.platform();
+}
 
 }  // namespace
 
@@ -71,17 +77,44 @@ void Game::onGameFrame(Client& client, const Frame& frame) {
 }
 
 void Game::logIn(Client& client, const login::CLogin& request) {
-  const auto passes = m_passes.find(request.user_id());
-  if (passes == m_passes.end() || passes->second.login == 0 || passes->second.login != request.pass_code() ||
-      now() - passes->second.loginIssued > kLoginPassLife) {
-    return refuseLogin(client, err_msg::ACCOUNT_PASSWD_ERROR);
-  }
-  passes->second.login = 0;
-  std::optional<Player> player = m_database->load(request.user_id());
+  const std::optional<std::string> account = request.has_user_id() ? takeLoginPass(request) : takeDevice(request);
+  if (!account) return refuseLogin(client, err_msg::ACCOUNT_PASSWD_ERROR);
+  std::optional<Player> player = m_database->load(*account);
   if (player && player->is_banned()) return refuseLogin(client, err_msg::ACCOUNT_FORBIDEN);
 
-  admit(client, request.user_id());
-  player ? welcome(client, std::move(*player)) : refuseLogin(client, err_msg::CREATE_PLAYER);
+  admit(client, *account, channelOf(request));
+  if (player) return welcome(client, std::move(*player));
+  // The device keeps its number from here on, role or not.
+  auto reply = answer<login::SLogin>(err_msg::CREATE_PLAYER);
+  if (const int number = deviceNumberOf(client.account)) reply.set_account_id(number);
+  client.send(frameOf(reply));
+}
+
+std::optional<std::string> Game::takeLoginPass(const login::CLogin& request) {
+  const auto passes = m_passes.find(request.user_id());
+  if (passes == m_passes.end() || passes->second.login == 0 || passes->second.login != request.pass_code() ||
+      now() - passes->second.loginIssued > kLoginPassSeconds) {
+    return std::nullopt;
+  }
+  passes->second.login = 0;
+  return request.user_id();
+}
+
+/// A number that was never given out, such as one kept from before the data was wiped, leads to a new account: nothing of it
+/// could be taken, and the device would be locked out for good. A number given to another device is refused.
+std::optional<std::string> Game::takeDevice(const login::CLogin& request) {
+  if (!isSoundText(request.machine_info(), kLongestId)) return std::nullopt;
+  if (request.has_account_id()) {
+    const std::string machine = m_database->machineOf(request.account_id());
+    if (machine == request.machine_info()) return deviceAccount(request.account_id());
+    if (!machine.empty()) return std::nullopt;
+  }
+  const int number = m_database->addDevice(request.machine_info());
+  if (number == 0) {
+    engine::log("a new device's account could not be kept");
+    return std::nullopt;
+  }
+  return deviceAccount(number);
 }
 
 void Game::createRole(Client& client, const login::CCreatePlayer& request) {
@@ -91,13 +124,14 @@ void Game::createRole(Client& client, const login::CCreatePlayer& request) {
 }
 
 void Game::reconnect(Client& client, const login::CReconnect& request) {
-  const auto passes = m_passes.find(request.user_id());
+  const std::string account = request.has_user_id() ? request.user_id() : deviceAccount(request.account_id());
+  const auto passes = m_passes.find(account);
   if (passes == m_passes.end() || passes->second.reconnect == 0)
     return client.send(frameOf(answer<login::SReconnect>(err_msg::FAILUE)));
   if (passes->second.reconnect != request.passcode())
     return client.send(frameOf(answer<login::SReconnect>(err_msg::BE_RELOADED)));
 
-  admit(client, request.user_id());
+  admit(client, account, passes->second.channel);
   play(client, [](Turn& turn) {
     auto reply = answer<login::SReconnect>(err_msg::SUCCESS);
     reply.set_energy(turn.info().energy());
@@ -110,7 +144,7 @@ void Game::reconnect(Client& client, const login::CReconnect& request) {
   });
 }
 
-void Game::admit(Client& client, const std::string& account) {
+void Game::admit(Client& client, const std::string& account, int channel) {
   login::SKickOff kick;
   kick.set_reason(err_msg::BE_RELOADED);
   for (Client* other : m_online) {
@@ -119,6 +153,7 @@ void Game::admit(Client& client, const std::string& account) {
     other->account.clear();
   }
   client.account = account;
+  client.channel = channel;
   m_online.insert(&client);
 }
 
@@ -130,10 +165,13 @@ void Game::welcome(Client& client, Player player) {
   beginDay(player, now());
   if (!m_database->save(client.account, player)) return refuseLogin(client, err_msg::FAILUE);
 
+  Passes& passes = m_passes[client.account];
+  passes.channel = client.channel;
   auto reply = answer<login::SLogin>(err_msg::SUCCESS);
   *reply.mutable_player_info() = player.info();
-  reply.set_pass_port(m_passes[client.account].reconnect = newPass());
-  reply.set_account_id(player.info().player_id());
+  reply.set_pass_port(passes.reconnect = newPass());
+  // A channel's account goes by its user id. Its number would take the place of the device's in the client's settings.
+  if (const int number = deviceNumberOf(client.account)) reply.set_account_id(number);
   reply.set_server_time(now());
   client.send(frameOf(reply));
 }
@@ -146,6 +184,7 @@ void Game::play(Client& client, const std::function<void(Turn&)>& handler) {
   if (!player) return;
   World world(*m_database, client.account, *player, std::move(online));
   Turn turn{*player, world, now(), m_dice};
+  turn.channel = client.channel;
   growEnergy(turn);
   m_routes.passTime(turn);
   handler(turn);

@@ -19,6 +19,10 @@ public:
 
   /// Empty until it has logged in, and again once it was kicked off.
   std::string account;
+  /// The distribution channel that the session logged in on; a reconnect keeps it.
+  int channel = kNoChannel;
+
+  static constexpr int kNoChannel = -1;
 };
 
 /// The account server and the game server, without their sockets: who is who, and each request's road from the database
@@ -43,18 +47,23 @@ public:
 
 private:
   /// Pass codes are kept in memory only: after a restart, clients log in again. A login pass is good for one login, soon after
-  /// the verification that gave it out; the reconnect pass serves until the next login.
+  /// the verification that gave it out; the reconnect pass serves the session of its login, until the next login.
   struct Passes {
     int login = 0;
     std::int64_t loginIssued = 0;
     int reconnect = 0;
+    int channel = Client::kNoChannel;
   };
 
   pro_verify::SVerify verify(const pro_verify::CVerify& request);
   void logIn(Client& client, const login::CLogin& request);
+  /// The account that a login under a channel's SDK names, when its pass is good. The pass is spent.
+  std::optional<std::string> takeLoginPass(const login::CLogin& request);
+  /// The account of a device that logs in by itself: the one of the number that it brings, or a new one when it brings none.
+  std::optional<std::string> takeDevice(const login::CLogin& request);
   void createRole(Client& client, const login::CCreatePlayer& request);
   void reconnect(Client& client, const login::CReconnect& request);
-  void admit(Client& client, const std::string& account);
+  void admit(Client& client, const std::string& account, int channel);
   void welcome(Client& client, Player player);
   void play(Client& client, const std::function<void(Turn&)>& handler);
   std::set<std::string> onlineAccounts() const;

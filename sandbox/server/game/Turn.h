@@ -22,6 +22,8 @@ struct Turn {
   std::int64_t now;
   std::mt19937& dice;
   std::vector<Frame> sent = {};
+  /// The distribution channel of the session that asks, as its login named it; -1 for none.
+  int channel = -1;
 
   login::PlayerInfo& info() const { return *player.mutable_info(); }
   /// Sends a message ahead of the reply.

@@ -1,9 +1,11 @@
 // Top-ups: the game server's own sale on the channel without a payment SDK, and the orders that a channel has been paid for.
-// Each order is delivered once. A pack brings its bonus, the first top-up's the larger; a month card also its days.
+// A channel with an SDK takes the payment itself, so the game server sells nothing there. Each order is delivered once. A pack
+// brings its bonus, the first top-up's the larger; a month card also its days.
 
 #include <algorithm>
 
 #include "data/Config.h"
+#include "data/LoginRules.h"
 #include "data/PayRules.h"
 #include "net/msg/month_card.pb.h"
 #include "net/msg/player.pb.h"
@@ -56,6 +58,7 @@ bool isMonthCardTooEarly(const Player& player, const tagPayInfo& pack) {
 }
 
 SVirtualPay virtualPay(Turn& turn, const CVirtualPay& request) {
+  if (turn.channel != kChannelWithoutSdk) return answer<SVirtualPay>(err_msg::FAILUE);
   const tagPayInfo* pack = findPayPack(request.pay_type());
   if (!pack || isMonthCardTooEarly(turn.player, *pack)) return answer<SVirtualPay>(err_msg::FAILUE);
   deliver(turn, pack, pack->base_diamond);

@@ -4,6 +4,7 @@
 #include "data/GlobalEquipInfo.h"
 #include "data/GlobalPropInfo.h"
 #include "data/GlobalSDK.h"
+#include "data/LoginRules.h"
 #include "data/PetManager.h"
 #include "data/TeamManager.h"
 #include "engine/core/Settings.h"
@@ -291,6 +292,58 @@ TEST_F(Road, AShortAbsenceReconnectsAndALongOneLeadsBackToTheTitle) {
     EXPECT_EQ(MsgPool::getInstence()->isConnected(), seconds == 60);
   }
   logIn();
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Road, WithoutAnSdkTheDeviceGetsANumberPlaysUnderItAndComesBackFromTheBackground) {
+  setChannel(kChannelWithoutSdk);
+  openTitle();
+  pressStart();
+  ASSERT_TRUE(canTap(kConfirmRole)) << dialogText();
+  const auto first = lastSent<login::CLogin>(CLogin);
+  EXPECT_FALSE(first->has_account_id());
+  EXPECT_FALSE(first->has_user_id());
+  EXPECT_FALSE(first->has_pass_code());
+  const int number = Config::getInstence()->getAccountId();
+  EXPECT_NE(number, 0);
+
+  tap(kConfirmRole);
+  ASSERT_TRUE(reachesTown()) << dialogText();
+  for (int trip = 0; trip < 2; ++trip) {
+    forgetSent();
+    goToBackground();
+    skipTime(60);
+    returnToForeground();
+    EXPECT_FALSE(isOpen<LoginScene>()) << trip;
+    EXPECT_TRUE(MsgPool::getInstence()->isConnected()) << trip;
+    const auto reconnect = lastSent<login::CReconnect>(CReconnect);
+    ASSERT_TRUE(reconnect);
+    EXPECT_EQ(reconnect->account_id(), number);
+    EXPECT_FALSE(reconnect->has_user_id());
+  }
+  const std::string name = profile().szNickName;
+  expectFreshLoginAgrees();
+  EXPECT_EQ(profile().szNickName, name);
+  EXPECT_EQ(Config::getInstence()->getAccountId(), number);
+}
+
+TEST_F(Road, AStartLongAfterTheVerificationVerifiesAgain) {
+  createRole(newcomer());
+  openTitle();
+  skipTime(kLoginPassSeconds + 1);
+  pressStart();
+  ASSERT_TRUE(reachesTown()) << dialogText();
+  EXPECT_THAT(sent(), Contains(CVerifyCmd));
+}
+
+TEST_F(Road, AStartAfterARefusedLoginVerifiesAgain) {
+  createRole(newcomer().with([](sandbox::Player& player) { player.set_is_banned(true); }));
+  openTitle();
+  pressStart();
+  dismiss("account_forbiden");
+  createRole(newcomer());
+  pressStart();
+  ASSERT_TRUE(reachesTown()) << dialogText();
   expectFreshLoginAgrees();
 }
 

@@ -36,8 +36,8 @@ protected:
 };
 
 TEST_F(Vip, WithoutAPaymentSdkTheFirstTopUpAsksAndBringsItsBonus) {
+  setChannel(kChannelWithoutSdk);
   start(newcomer());
-  useChannel(kChannelWithoutSdk);
   openVip();
   EXPECT_TRUE(isShown(widget("Image_shouchong")));
   EXPECT_EQ(description(1), lang("top_up", pack(1).first_add_diamond));
@@ -66,7 +66,7 @@ TEST_F(Vip, WithoutAPaymentSdkTheFirstTopUpAsksAndBringsItsBonus) {
   EXPECT_EQ(dialogText(), "");
   EXPECT_EQ(lastSent<pro_player::CVirtualPay>(game_cmd::CVirtualPay)->pay_type(), pack(2).config_id);
   EXPECT_EQ(profile().nVIP, 2);
-  expectFreshLoginOnTheDefaultChannel();
+  expectFreshLoginAgrees();
 }
 
 TEST_F(Vip, ChannelPaymentsAreConfirmedByTheirOrder) {
@@ -88,10 +88,10 @@ TEST_F(Vip, ChannelPaymentsAreConfirmedByTheirOrder) {
 }
 
 TEST_F(Vip, AMonthCardIsRenewedOnlyInItsLastTwoDays) {
+  setChannel(kChannelWithoutSdk);
   for (const int daysLeft : {3, 2}) {
     SCOPED_TRACE(daysLeft);
     start(veteran().with([=](sandbox::Player& player) { player.set_month_card_days(daysLeft); }));
-    useChannel(kChannelWithoutSdk);
     openVip();
     EXPECT_EQ(description(0), lang("MonthCard", daysLeft));
     forgetSent();
@@ -105,7 +105,7 @@ TEST_F(Vip, AMonthCardIsRenewedOnlyInItsLastTwoDays) {
       EXPECT_EQ(profile().nMonthCardDay, daysLeft + kMonthCardDays);
     }
   }
-  expectFreshLoginOnTheDefaultChannel();
+  expectFreshLoginAgrees();
 }
 
 TEST_F(Vip, TheHeaderShowsTheWayToTheNextLevel) {

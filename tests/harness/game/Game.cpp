@@ -4,11 +4,15 @@
 
 #include "data/Config.h"
 #include "data/GlobalSDK.h"
+#include "data/LoginRules.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Settings.h"
 #include "engine/scene/Application.h"
+#include "sandbox/server/game/DeviceAccounts.h"
 #include "shell/Launch.h"
 #include "shell/WaitingLayer.h"
+#include "tests/harness/game/Caller.h"
 #include "tests/harness/game/Holdings.h"
 #include "ui/UIDialogLayer.h"
 
@@ -31,15 +35,31 @@ void Game::start(const PlayerSetup& player, Size screen) {
   logIn();
 }
 
-void Game::createRole(const PlayerSetup& setup, const std::string& account) {
-  sandbox::Player player = m_server.create(account, setup.preset());
+void Game::createRole(const PlayerSetup& setup, const std::string& channelAccount) {
+  if (m_channel == kChannelWithoutSdk && account().empty()) {
+    // The device's first login gives it its number, as the client's would.
+    login::CLogin request;
+    request.set_machine_info(JavaStandIn::kDeviceId);
+    Caller caller(m_server, m_server.gamePort());
+    settings().setInt("account_id", caller.ask<login::SLogin>(game_cmd::CLogin, request).account_id());
+  }
+  const std::string owner = account(channelAccount);
+  sandbox::Player player = m_server.create(owner, setup.preset());
   setup.applyTo(player);
-  m_server.store(account, player);
+  m_server.store(owner, player);
+}
+
+std::string Game::account(const std::string& channelAccount) const {
+  if (m_channel != kChannelWithoutSdk) return channelAccount;
+  const int number = settings().getInt("account_id");
+  return number != 0 ? sandbox::deviceAccount(number) : "";
 }
 
 void Game::launch(Size screen) {
   quit();
   files::setPackagePath(files::packagePath());
+  // Before the launch, which reads it.
+  if (m_channel) Config::getInstence()->setSDK_platform(*m_channel);
   Config::getInstence()->setContentServer(m_contentUrl.empty() ? m_server.contentUrl() : m_contentUrl);
   startRenderer(static_cast<int>(screen.width), static_cast<int>(screen.height));
   frame();

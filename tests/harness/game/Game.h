@@ -23,11 +23,17 @@ public:
   /// Gives the account a role, starts the game and logs in: up to the hub, or to the opening battle.
   void start(const PlayerSetup& player, engine::Size screen = {960, 640});
 
-  /// The three steps of `start`. `launch` ends the game first if it is running, and stops at the first frame.
+  /// The three steps of `start`. `launch` ends the game first if it is running, and stops at the first frame. On the channel
+  /// without an SDK the role goes to the device's own account, whatever the name.
   void createRole(const PlayerSetup& player, const std::string& account = kAccount);
   void launch(engine::Size screen = {960, 640});
   /// The content server of the launches that follow, in place of the sandbox's own.
   void setContentServer(std::string url) { m_contentUrl = std::move(url); }
+  /// The distribution channel of the launches that follow, in place of the package's own.
+  void setChannel(int channel) { m_channel = channel; }
+  /// Where the server keeps the player who logs in: the channel's account, or on the channel without an SDK the account of
+  /// the number that the client keeps. Empty when the device has none yet.
+  std::string account(const std::string& channelAccount = kAccount) const;
   /// From the title or the login scene, once the channel has logged in, through the start button.
   void logIn();
   void quit();
@@ -76,6 +82,7 @@ private:
   SandboxServer m_server;
   std::optional<JavaStandIn> m_java;
   std::string m_contentUrl;
+  std::optional<int> m_channel;
   std::int64_t m_serverTime = kStartTime;
   bool m_serverClockRuns = true;
 };

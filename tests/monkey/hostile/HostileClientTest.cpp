@@ -10,6 +10,7 @@
 #include "data/PetItem.h"
 #include "net/msg/Schema.h"
 #include "net/msg/error_message.pb.h"
+#include "sandbox/server/game/DeviceAccounts.h"
 #include "sandbox/server/handlers/Features.h"
 #include "tests/harness/Stage.h"
 #include "tests/harness/game/Caller.h"
@@ -124,16 +125,36 @@ class HostileClient : public testing::Test {
 protected:
   /// `before`, where given, runs before each command.
   void sendEverything(Caller& caller, Malice malice, const std::function<void()>& before = {}) {
-    const Holdings owned = holdingsOf(server.player("ann"), bob);
+    const Holdings owned = holdingsOf(server.player(liar), bob);
     for (const int command : clientCommands()) {
       if (before) before();
       trail::add(game_cmd::GameCmd_Name(command) + ", " + nameOf(malice));
       caller.sendBytes(sandbox::encodeFrame(command, hostileBody(command, malice, dice, owned)));
       for (const sandbox::Frame& frame : caller.frames()) verdicts[command].insert(verdictOf(frame));
+      // A device may log in as whoever it says it is, a new account included; the liar comes back as himself.
+      if (&caller == loggedIn && command == game_cmd::CLogin) logIn(caller);
     }
   }
 
-  int logIn(Caller& caller) { return caller.ask<login::SLogin>(game_cmd::CLogin, verified(server, "ann")).ret(); }
+  int logIn(Caller& caller) {
+    loggedIn = &caller;
+    login::CLogin request = verified(server, "ann");
+    if (const int number = sandbox::deviceNumberOf(liar)) {
+      request.Clear();
+      request.set_machine_info(kDevice);
+      request.set_account_id(number);
+    }
+    return caller.ask<login::SLogin>(game_cmd::CLogin, request).ret();
+  }
+  /// From here on the liar is a veteran on the channel without an SDK, where the game server sells diamonds itself.
+  sandbox::Player playOnADevice() {
+    login::CLogin request;
+    request.set_machine_info(kDevice);
+    liar = sandbox::deviceAccount(Caller(server, server.gamePort()).ask<login::SLogin>(game_cmd::CLogin, request).account_id());
+    return server.create(liar, sandbox::VETERAN);
+  }
+
+  static constexpr const char* kDevice = "liar's phone";
 
   const google::protobuf::LogSilencer noWordOnInvalidTexts;
   Dice dice{hostileSeed()};
@@ -142,6 +163,8 @@ protected:
   const sandbox::Player bob = server.create("bob", sandbox::NEWCOMER);
   /// For each command sent, the verdicts of all that came back before the next.
   std::map<int, std::set<int>> verdicts;
+  std::string liar = "ann";
+  Caller* loggedIn = nullptr;
 };
 
 TEST_F(HostileClient, AStrangerChangesNothing) {
@@ -163,11 +186,12 @@ TEST_F(HostileClient, APlayerRunsUpNoDebtAndCanStillLogIn) {
   EXPECT_EQ(logIn(again), err_msg::SUCCESS);
 }
 
-/// A veteran who leads a guild and holds a land, so that the handlers of guilds and lands have something to act on. The lies
+/// A veteran who leads a guild and holds a land, so that the handlers of guilds and lands have something to act on, on the
+/// channel without an SDK, so that the game server's own sale has something to sell. The lies
 /// are told twice: once as they come, so that what one sets up serves the next, and once with what each did undone, so that
 /// leaving the guild early shuts out none of the rest. Then again while each activity of the calendar runs.
 TEST_F(HostileClient, EveryHandlerHearsAPlayerWithAGuildAndALand) {
-  sandbox::Player chair = ann;
+  sandbox::Player chair = playOnADevice();
   chair.mutable_info()->set_guild_id(kFoundedGuild);
   sandbox::GuildRecord& guild = *chair.mutable_chaired();
   guild.set_guild_id(kFoundedGuild);
@@ -176,14 +200,14 @@ TEST_F(HostileClient, EveryHandlerHearsAPlayerWithAGuildAndALand) {
   guild.set_camp(1);
   chair.mutable_land()->set_domain_id(kFreeLand);
   chair.mutable_land()->set_is_occupy(true);
-  const auto restore = [&] { server.store("ann", chair); };
+  const auto restore = [&] { server.store(liar, chair); };
   restore();
   Caller caller(server, server.gamePort());
   ASSERT_EQ(logIn(caller), err_msg::SUCCESS);
   for (const auto& before : {std::function<void()>(), std::function<void()>(restore)}) {
     for (const Malice malice : kEveryMalice) sendEverything(caller, malice, before);
     for (int round = 0; round < kMixedRounds; ++round) sendEverything(caller, Malice::Mixed, before);
-    expectSoundRecord(server.player("ann"));
+    expectSoundRecord(server.player(liar));
     restore();
   }
   // Each activity of the weekly calendar runs for a day at least.

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "data/Config.h"
 #include "data/GlobalUserInfo.h"
 #include "data/TutorialSteps.h"
 #include "shell/Channels.h"
@@ -36,7 +35,7 @@ class MonkeyReach : public testing::TestWithParam<Walk> {};
 TEST_P(MonkeyReach, APlayerWhoPlaysAtRandomComesToTheFamiliesOfScreens) {
   const Walk& walk = GetParam();
   Game game;
-  Config::getInstence()->setSDK_platform(kChannelOwnPayPage);
+  game.setChannel(kChannelOwnPayPage);
   game.start(walk.player());
   Monkey monkey(game, walk.seed);
   monkey.play(walk.steps);
