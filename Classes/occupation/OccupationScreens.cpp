@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/scene/Director.h"
 #include "engine/ui/Widget.h"
 #include "occupation/CCOccAreaLayer.h"
 #include "occupation/CCOccMinLayer.h"
@@ -40,9 +43,19 @@ void addOccupationScreens(ScreenRegistry& registry) {
                   hand.tap("Button_1", hand.widget("Image_zhongji"));
                 }});
   registry.add({.name = "CCOccAreaLayer", .noTapsBecause = kOverviewOnlyByScripts, .open = openAreaMap});
+  // The strip starts on an item without chips, so the first that has some is chosen, as a player would.
   registry.add({.name = "CCRobScene",
                 .noTapsBecause = "no screen opens the chip robbery, and the server only acknowledges its question",
-                .open = byHelper(CCRobScene::show)});
+                .open = [](ScreenHand& hand) {
+                  CCRobScene::show();
+                  hand.frame(2);
+                  auto* scene = dynamic_cast<CCRobScene*>(engine::director().getRunningScene());
+                  if (!scene) return;
+                  const auto& props = scene->robProps();
+                  const auto withChips = std::ranges::find_if(props, [](const RobProp& prop) { return prop.nChipNum > 0; });
+                  if (withChips != props.end()) scene->UpdataPropChip(static_cast<int>(withChips - props.begin()));
+                  hand.settle();
+                }});
   registry.add({.name = "CCPotentialShopLayer",
                 .tag = CCPotentialShopLayer::kTag,
                 .noTapsBecause = "no screen opens the potential shop: the practice's shop card sells the trainer's food",

@@ -259,6 +259,9 @@ void PetDetailLayer::setTujianActiveState(bool activated) {
   m_activate->setTouchEnabled(handbook && !activated);
   m_recall->setVisible(activated);
   m_recall->setTouchEnabled(handbook && activated);
+  // The entry's words follow its state, so that an activation shows at once.
+  m_handbookNumbers->child("Label_notActivated")->setVisible(!activated);
+  m_handbookNumbers->child("Label_activated")->setVisible(activated);
 }
 
 void PetDetailLayer::changeLastPet() {

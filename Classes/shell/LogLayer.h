@@ -3,7 +3,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TouchGroup.h"
 
-/// The full-screen view of the debug log. It needs nothing from the package. The running scene owns it, and it closes itself.
+/// The full-screen view of the debug log, with a button that closes it and one that empties the log. The running scene owns
+/// it, and it closes itself.
 class LogLayer : public engine::TouchGroup {
 public:
   static LogLayer* create() { return engine::create<LogLayer>(); }
@@ -12,7 +13,6 @@ public:
   void setText(const std::string& text) { m_label->setText(text); }
 
 private:
-  void addTextButton(engine::Widget* panel, const char* title, engine::Vec2 position, void (LogLayer::*handler)());
   void closeHandle() { removeFromParent(); }
   void clearHandle();
 

@@ -3,6 +3,7 @@
 #include "battle_view/CCPetLayer.h"
 #include "battle_view/FloatingTexts.h"
 #include "engine/scene/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/AtlasLabel.h"
 #include "tests/harness/StageTest.h"
 
@@ -260,6 +261,40 @@ TEST_F(FighterView, NumbersOfABusyMomentStayApartAsTheyRise) {
   const std::vector<AtlasLabel*> numbers = all<AtlasLabel>();
   ASSERT_FALSE(numbers.empty());
   EXPECT_NEAR(numbers.front()->getScale(), 0.5f, 1e-3);
+}
+
+TEST_F(FighterView, NumbersOverAFighterAtTheTopStayUnderTheTopBar) {
+  // The back row stands high; a busy moment stacks its numbers, and each rises for a while.
+  constexpr float kTopBar = 60;
+  CCPetLayer* high = enter(false);
+  const float top = director().getVisibleSize().height;
+  high->glideTo({kPlace.x, top - high->head().y + high->getPosition().y - 200}, 0);
+  frame();
+  float highest = 0;
+  std::size_t most = 0;
+  for (const int wave : {0, 1, 2}) {
+    for (const auto& [amount, critical] : {std::pair(-1161, false), {-513, true}, {-24000, false}, {88, false}}) {
+      OnDropBlood(*high, amount - wave, critical);
+      OnPlayPower(*high, -150, false);
+    }
+    for (int frames = 0; frames < 20; ++frames) {
+      frame();
+      const std::vector<AtlasLabel*> numbers = all<AtlasLabel>();
+      most = std::max(most, numbers.size());
+      for (const AtlasLabel* number : numbers) {
+        const Rect box = number->boundingBox();
+        highest = std::max(highest, number->getParent()->convertToWorldSpace({0, box.maxY()}).y);
+        for (const AtlasLabel* other : numbers) {
+          const bool areSeen = number->getOpacity() > 64 && other->getOpacity() > 64;
+          EXPECT_FALSE(other != number && areSeen && !box.intersection(other->boundingBox()).isEmpty())
+              << "wave " << wave << ", frame " << frames;
+        }
+      }
+      if (wave == 1 && frames == 5) shot("battle-numbers-at-the-top");
+    }
+  }
+  EXPECT_GE(most, 8u);
+  EXPECT_LE(highest, top - kTopBar);
 }
 
 TEST_F(FighterView, OnlyAngerWorthMentioningFloats) {

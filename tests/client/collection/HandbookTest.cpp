@@ -98,6 +98,8 @@ TEST_F(Handbook, AnEntryIsActivatedWithItsItemAndAnotherWithDiamonds) {
   const int diamonds = profile().nRMBCoin;
   openHandbook();
   openActivation(kOwnedPet);
+  EXPECT_TRUE(widget("Label_notActivated"));
+  EXPECT_FALSE(widget("Label_activated"));
   shot("handbook-activation");
   tap("Button_daojv");
   ASSERT_TRUE(advanceUntil([&] { return !isWaiting(); }));
@@ -105,6 +107,10 @@ TEST_F(Handbook, AnEntryIsActivatedWithItsItemAndAnotherWithDiamonds) {
   EXPECT_EQ(stateOf(kOwnedPet), kHandbookActivated);
   EXPECT_EQ(CGlobalPropInfo::GetInstance()->propNum(kFieldNotes), 7 - price("hand_book_prop"));
   EXPECT_EQ(profile().nRMBCoin, diamonds);
+  // The open entry says so at once, and offers the recall in place of the activation.
+  EXPECT_TRUE(widget("Label_activated"));
+  EXPECT_FALSE(widget("Label_notActivated"));
+  EXPECT_TRUE(canTap("Button_zhaohui"));
   shot("handbook-activated");
   tap("Button_close");
   advance(0.4);

@@ -67,6 +67,11 @@ inline PlayerSetup screenPlayer(const std::string& row) {
          entry.set_activated(1);
          entry.set_star(3);
        })},
+      // Two of the treasure map's three chips, so that the robbery shows owned chips beside the one to rob.
+      {"CCRobScene", veteran().with([](sandbox::Player& player) {
+         (*player.mutable_item_chips())[1] = 2;
+         (*player.mutable_item_chips())[3] = 1;
+       })},
       {"CCChampionRoadLayer", practised},
       {"RoleXxDetailLayer", practised},
   };
