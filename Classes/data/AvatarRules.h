@@ -12,6 +12,8 @@ enum Condition : int {
   kFromStage = 2,  ///< The player may challenge the stage `arg`.
 };
 
+/// Reads st_icon_limit again; `loadStoreTables` calls it, and the first `offered` does if nothing has.
+void loadTable();
 /// The avatars offered to a player of this level, in the table's order. `mayChallenge` tells whether a stage is reached.
 std::vector<int> offered(int playerLevel, const std::function<bool(int stage)>& mayChallenge);
 

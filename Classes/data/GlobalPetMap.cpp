@@ -19,9 +19,23 @@ bool wasOwned(const tagGlobalPetMap& entry) { return entry.Enum_PA != kHandbookN
 
 }  // namespace
 
-CCGlobalPetMap::CCGlobalPetMap() {
+/// The book's rows as its table gives them, before the player's state: read once, since the server builds a book for every
+/// request that counts the handbook's tasks.
+struct CCGlobalPetMap::Table {
+  bool isLoaded = false;
+  std::map<int, tagGlobalPetMap> entries;
+};
+
+CCGlobalPetMap::Table& CCGlobalPetMap::table() {
+  static Table table;
+  return table;
+}
+
+void CCGlobalPetMap::loadTable() {
+  Table& loaded = table();
+  loaded.entries.clear();
   for (const JsonRow& row : DataTable("AllData/st_pet_handbook.json")) {
-    m_entries[row.integer("pet_id")] = {
+    loaded.entries[row.integer("pet_id")] = {
         .handbook_id = row.integer("handbook_id"),
         .pet_id = row.integer("pet_id"),
         .prop_id = row.integer("prop_id"),
@@ -31,6 +45,12 @@ CCGlobalPetMap::CCGlobalPetMap() {
         .property = row.integer("property"),
     };
   }
+  loaded.isLoaded = true;
+}
+
+CCGlobalPetMap::CCGlobalPetMap() {
+  if (!table().isLoaded) loadTable();
+  m_entries = table().entries;
 }
 
 template <class Message>

@@ -50,13 +50,15 @@ struct tagGlobalPetMap {
   Enum_Pet_Activation Enum_PA = kHandbookNeverOwned;
 };
 
-/// The handbook: every pet of the game, by config id. It loads its table on first use and lives until the return to the login
-/// scene. Asking for a pet that it lacks adds a blank entry, which the book then shows.
+/// The handbook: every pet of the game, by config id. Its table is read once, by `loadStoreTables` or on first use; the book
+/// lives until the return to the login scene. Asking for a pet that it lacks adds a blank entry, which the book then shows.
 class CCGlobalPetMap {
 public:
   static CCGlobalPetMap* GetInstance() { return Singleton<CCGlobalPetMap>::get(); }
   static void purge() { Singleton<CCGlobalPetMap>::purge(); }
   CCGlobalPetMap();
+  /// Reads st_pet_handbook again, for the books made from now on.
+  static void loadTable();
 
   /// The hub hands the bodies of the list reply and of the two pushes to these. Each reports to the tasks.
   void OnSGetHandBook(const char* body, int length);
@@ -100,6 +102,9 @@ public:
   void setActive_type(int mode) { m_activationMode = mode; }
 
 private:
+  struct Table;
+  static Table& table();
+
   template <class Message>
   void receive(const char* body, int length);
 

@@ -1,7 +1,9 @@
 #include "data/StoreTables.h"
 
+#include "data/AvatarRules.h"
 #include "data/Config.h"
 #include "data/EquipCFGManager.h"
+#include "data/GlobalPetMap.h"
 #include "data/GuildManger.h"
 #include "data/PetAdvanceManager.h"
 #include "data/PetEvolveManger.h"
@@ -24,4 +26,6 @@ void loadStoreTables() {
   PetAdvanceManager::getInstence()->loadJsonFile();
   PropManger::getInstence()->loadJsonFiles();
   TaskManager::getInstence()->loadJsonFiles();
+  CCGlobalPetMap::loadTable();
+  avatars::loadTable();
 }

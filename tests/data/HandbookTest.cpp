@@ -28,6 +28,7 @@ protected:
     PetWorldTest::SetUp();
     writeTable("st_pet_handbook", R"([{'pet_id': 101, 'hp': 5}, {'pet_id': 103}, {'pet_id': 202},
       {'pet_id': 101, 'handbook_id': 7, 'prop_id': 5001, 'hp': 1, 'atk': 2, 'def': 3, 'property': 4}])");
+    CCGlobalPetMap::loadTable();
   }
 
   static CCGlobalPetMap& book() { return *CCGlobalPetMap::GetInstance(); }
