@@ -1,5 +1,8 @@
 #include "battle/Buff.h"
 
+#include <climits>
+#include <cstdint>
+
 #include "battle/BattleLogic.h"
 #include "battle/Hit.h"
 #include "battle/PetWarriors.h"
@@ -24,7 +27,7 @@ int lastingFrames(const BuffData& data) {
 
 }  // namespace
 
-Buff::Buff(PetWarriors& owner, const BuffData& data, const SkillData& skill, CalcSrc& giver)
+Buff::Buff(PetWarriors& owner, const BuffData& data, const SkillData& skill, CalcSrc& giver, int update)
     : m_owner(&owner),
       m_data(&data),
       m_skill(&skill),
@@ -33,7 +36,8 @@ Buff::Buff(PetWarriors& owner, const BuffData& data, const SkillData& skill, Cal
       m_src(giver),
       m_periods{periodOf(m_slots[0]), periodOf(m_slots[1])},
       m_isPeriodic(m_periods[0] != 0 || m_periods[1] != 0),
-      m_lastingFrames(lastingFrames(data)) {
+      m_lastingFrames(lastingFrames(data)),
+      m_start(update) {
   if (holds(Effect::Stun) && !owner.GetPetFight().IsImmnue()) stunOwner();
   for (const Slot& slot : m_slots) changeAttribute(slot);
   if (holds(Effect::Shield)) raiseShield(giver);
@@ -71,8 +75,20 @@ void Buff::revert() {
   m_owner->report(FP_BUFF_REMOVE, {GetBuffId()});
 }
 
-void Buff::runPeriodicEffects() {
-  const auto isDue = [this](int period) { return period != 0 && m_frameCount % period == 0; };
+int Buff::nextDue(int update) const {
+  if (isSpentShield()) return update;
+  // In 64 bits: a period or a duration may be close to the largest int.
+  const std::int64_t start = m_start;
+  std::int64_t due = start + m_lastingFrames - 1;
+  const std::int64_t frames = std::max<std::int64_t>(update - start, 1);
+  for (const std::int64_t period : m_periods) {
+    if (period != 0) due = std::min(due, start + (frames + period - 1) / period * period);
+  }
+  return static_cast<int>(std::clamp<std::int64_t>(due, update, INT_MAX));
+}
+
+void Buff::runPeriodicEffects(int frames) {
+  const auto isDue = [frames](int period) { return period != 0 && frames % period == 0; };
   const auto& [first, second] = m_slots;
   const bool firstIsDue = isDue(m_periods[0]);
   const bool secondIsDue = isDue(m_periods[1]);

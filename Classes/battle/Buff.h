@@ -18,21 +18,27 @@ public:
   };
 
   /// Applies the effects that act at once. A shield leaves its own hurt factor in the giver's snapshot.
-  Buff(PetWarriors& owner, const BuffData& data, const SkillData& skill, CalcSrc& giver);
+  Buff(PetWarriors& owner, const BuffData& data, const SkillData& skill, CalcSrc& giver, int update);
 
   int GetBuffId() const { return m_data->buff_id; }
   const BuffData& GetBuffData() const { return *m_data; }
   const SkillData& skillData() const { return *m_skill; }
 
+  // A buff counts its frames by the updates of its list: `update` is the number of updates that the list had run before
+  // the present one, and `start` that number when the buff landed.
+
   /// The same buff has landed again: only its time starts over.
-  void Reset() { m_frameCount = 0; }
+  void Reset(int update) { m_start = update; }
   /// One frame of the periodic effects.
-  void RunBuff() {
-    if (m_isPeriodic && m_frameCount != 0) runPeriodicEffects();
-    ++m_frameCount;
+  void RunBuff(int update) {
+    if (const int frames = update - m_start; m_isPeriodic && frames != 0) runPeriodicEffects(frames);
   }
-  /// A buff runs for at least one frame; a shield ends early when it is spent.
-  bool IsEnd() const { return m_frameCount >= m_lastingFrames || (m_shieldHp <= 0 && holds(battle::Effect::Shield)); }
+  /// After that update. A buff runs for at least one frame; a shield ends early when it is spent.
+  bool IsEnd(int update) const { return update + 1 - m_start >= m_lastingFrames || isSpentShield(); }
+  /// The first update, from `update` on, in which the buff either acts or ends, as things stand. Only a shield that is
+  /// spent brings that update closer.
+  int nextDue(int update) const;
+  bool isSpentShield() const { return m_shieldHp <= 0 && holds(battle::Effect::Shield); }
   /// Curse and beat-back, which strike only when the buff runs out by itself.
   void BuffEndEvent();
   /// Takes back the attribute changes and reports the buff's removal.
@@ -64,7 +70,7 @@ private:
   void changeAttribute(const Slot& slot);
   void raiseShield(CalcSrc& giver);
 
-  void runPeriodicEffects();
+  void runPeriodicEffects(int frames);
   void tick(const Slot& slot);
   void strikeWithAura();
   void chargeAtEnd(PetWarriors& victim, int damage);
@@ -77,7 +83,7 @@ private:
   std::array<int, 2> m_periods;  ///< Of the slots, in frames; 0 for one that is not periodic.
   bool m_isPeriodic;
   int m_lastingFrames;
-  int m_frameCount = 0;
+  int m_start;
   int m_shieldHp = 0;
   int m_curseTotal = 0;
   int m_beatBackTotal = 0;

@@ -62,7 +62,8 @@ public:
   static void sort(std::vector<Element>& elements, Less less) {
     for (auto next = elements.begin(); next != elements.end(); ++next) {
       const auto place = std::find_if(elements.begin(), next, [&](const Element& sorted) { return less(*next, sorted); });
-      std::rotate(place, next, next + 1);
+      // Most often the elements are in order already: the camps are sorted again whenever anyone has moved.
+      if (place != next) std::rotate(place, next, next + 1);
     }
   }
 

@@ -1,5 +1,7 @@
 #include "battle/PetFight.h"
 
+#include <climits>
+#include <cstdint>
 #include <ranges>
 
 #include "battle/BattleInterface.h"
@@ -23,6 +25,9 @@ MegaSkillInfo skillsOf(const MegaData& mega, int advance) {
   return skills;
 }
 
+/// Whether the HP is under that percentage of the maximum, as `PetWarriors::hpRatio` works it out.
+bool isLowHp(int percent, int hp, int maxHp) { return toFloat(percent) > toFloat(hp) / toFloat(maxHp) * 100.0f; }
+
 }  // namespace
 
 bool PetFight::canFight(const PetData& pet) {
@@ -35,7 +40,10 @@ PetFight::PetFight(PetWarriors& owner, const PetData& pet)
   for (const Speciality& speciality : pet.speciality) {
     const SkillData* skill = rowOf({speciality.skill_id, speciality.skill_level});
     const int condition = speciality.type == Speciality::kAtTime ? toFrames(speciality.condition) : speciality.condition;
-    if (skill && skill->buffRow) m_specialities.push_back({speciality.type, condition, skill});
+    if (!skill || !skill->buffRow) continue;
+    m_specialities.push_back({speciality.type, condition, skill});
+    if (speciality.type == Speciality::kAtTime) ++m_timedSpecialities;
+    if (speciality.type == Speciality::kAtLowHp) ++m_lowHpSpecialities;
   }
 }
 
@@ -188,7 +196,35 @@ int PetFight::GetPropEnhance(int element) const {
   return element == kNeutral ? 0 : m_owner.GetAttrManger().GetAttr(element - kFire + kFireEnhance);
 }
 
+/// The tests take no draw, so leaving them out changes nothing but the time.
+bool PetFight::mayFireSpeciality() {
+  if (m_timedSpecialities) return true;
+  if (!m_lowHpSpecialities) return false;
+  const int maxHp = m_owner.GetMaxHp();
+  // With no positive maximum the share is no number, or turned about: test each time.
+  if (maxHp <= 0) return true;
+  if (maxHp != m_lowHp.maxHp) m_lowHp = {maxHp, lowHpThreshold(maxHp)};
+  return m_owner.GetHp() < m_lowHp.hp;
+}
+
+/// The share of the maximum grows with the HP, however it is rounded, so each speciality holds below one HP and not from
+/// there on; a binary search finds it.
+std::int64_t PetFight::lowHpThreshold(int maxHp) const {
+  std::int64_t threshold = INT_MIN;
+  for (const PetSpeciality& speciality : m_specialities) {
+    if (speciality.type != Speciality::kAtLowHp || speciality.firedCount != 0) continue;
+    std::int64_t holds = std::int64_t{INT_MIN} - 1, fails = std::int64_t{INT_MAX} + 1;
+    while (fails - holds > 1) {
+      const std::int64_t hp = holds + (fails - holds) / 2;
+      (isLowHp(speciality.condition, static_cast<int>(hp), maxHp) ? holds : fails) = hp;
+    }
+    threshold = std::max(threshold, fails);
+  }
+  return threshold;
+}
+
 void PetFight::UpdateSpeciality(int frame) {
+  if (!mayFireSpeciality()) return;
   for (PetSpeciality& speciality : m_specialities) {
     if (isDue(speciality, frame)) fire(speciality);
   }
@@ -198,7 +234,8 @@ void PetFight::UpdateSpeciality(int frame) {
 bool PetFight::isDue(const PetSpeciality& speciality, int frame) const {
   switch (speciality.type) {
     case Speciality::kAtTime: return speciality.condition == frame;
-    case Speciality::kAtLowHp: return speciality.firedCount == 0 && toFloat(speciality.condition) > m_owner.hpRatio() * 100.0f;
+    case Speciality::kAtLowHp:
+      return speciality.firedCount == 0 && isLowHp(speciality.condition, m_owner.GetHp(), m_owner.GetMaxHp());
     default: return false;
   }
 }
@@ -208,5 +245,9 @@ void PetFight::fire(PetSpeciality& speciality) {
   CalcSrc src = snapshot(skill);
   if (speciality.type == Speciality::kAtLowHp) src.hurtFactor = toFloat(skill.hurt_factor);
   AddBuf(*skill.buffRow, skill, src);
+  if (speciality.type == Speciality::kAtLowHp && speciality.firedCount == 0) {
+    --m_lowHpSpecialities;
+    m_lowHp.maxHp = 0;
+  }
   ++speciality.firedCount;
 }

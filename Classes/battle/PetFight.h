@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -118,6 +119,9 @@ private:
   };
 
   SkillSet buildSkills(const SkillData& normal, const std::vector<PetSkillInfo>& extras, const PetSkillInfo& super) const;
+  /// Whether a timed speciality, or one for low HP that has not fired, could fire now.
+  bool mayFireSpeciality();
+  std::int64_t lowHpThreshold(int maxHp) const;
   bool isDue(const PetSpeciality& speciality, int frame) const;
   void fire(PetSpeciality& speciality);
   int drawLargestPercent(int effect) const;
@@ -128,6 +132,14 @@ private:
   std::optional<SkillSet> m_megaSkills;
   SkillSet* m_skills = &m_ordinarySkills;
   std::vector<PetSpeciality> m_specialities;
+  int m_timedSpecialities = 0;
+  int m_lowHpSpecialities = 0;  ///< That have not fired.
+  /// Under this HP, with this maximum, one of the specialities for low HP that have not fired holds; at it or over it
+  /// none does. Worked out again when the maximum changes or one of them fires.
+  struct {
+    int maxHp;
+    std::int64_t hp;
+  } m_lowHp{0, 0};
   BuffList m_buffs;
   BuffList m_debuffs;
   bool m_immune = false;  ///< While a skill runs that cannot be interrupted.

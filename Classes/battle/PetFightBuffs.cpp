@@ -66,13 +66,7 @@ bool PetFight::IsChargeShield(int element) const {
   return std::ranges::any_of(m_buffs, [element](const Buff& buff) { return buff.IsChargeShield(element); });
 }
 
-int PetFight::SheldAbsorb(int damage) {
-  if (!m_buffs.holds(Effect::Shield)) return damage;
-  for (Buff& buff : m_buffs) {
-    if (buff.holds(Effect::Shield)) damage = buff.SheldAbsorb(damage);
-  }
-  return damage;
-}
+int PetFight::SheldAbsorb(int damage) { return m_buffs.absorb(damage); }
 
 std::optional<int> PetFight::TimeShield() const {
   if (!m_buffs.holds(Effect::TimeShield)) return std::nullopt;

@@ -31,7 +31,7 @@ SkillEntity::SkillEntity(const SkillData& skill, Point start, Point end, int dyI
 }
 
 SkillEntity::Progress SkillEntity::RunSkill(const Fighters& casterCamp, const Fighters& otherCamp) {
-  PetWarriors* caster = FindSrc(casterCamp);
+  Caster caster{*this, casterCamp};
   return m_skill.skill_sora == ReleaseForm::Exploding ? runExploding(caster, otherCamp) : runStriking(caster, otherCamp);
 }
 
@@ -42,7 +42,13 @@ PetWarriors* SkillEntity::FindSrc(const Fighters& casterCamp) const {
   return nullptr;
 }
 
-SkillEntity::Progress SkillEntity::runExploding(PetWarriors* caster, const Fighters& enemies) {
+PetWarriors* SkillEntity::Caster::get() {
+  if (!m_found) m_fighter = m_entity.FindSrc(m_camp);
+  m_found = true;
+  return m_fighter;
+}
+
+SkillEntity::Progress SkillEntity::runExploding(Caster& caster, const Fighters& enemies) {
   if (!hasArrived()) {
     advance(m_speed);
     if (hasArrived()) m_curPos.x = m_endPoint.x;
@@ -52,25 +58,25 @@ SkillEntity::Progress SkillEntity::runExploding(PetWarriors* caster, const Fight
   for (PetWarriors* enemy : enemies) {
     if (hits >= m_skill.max_target || !touches(*enemy)) continue;
     ++hits;
-    AtkAction(caster, *enemy);
+    AtkAction(caster.get(), *enemy);
   }
   reportEnd();
   return Ended;
 }
 
-SkillEntity::Progress SkillEntity::runStriking(PetWarriors* caster, const Fighters& enemies) {
+SkillEntity::Progress SkillEntity::runStriking(Caster& caster, const Fighters& enemies) {
   for (PetWarriors* enemy : enemies) {
     if (m_hits.size() >= m_skill.max_target) break;
     if (!touches(*enemy) || m_hits.contains(enemy->GetId())) continue;
     m_hits.add(enemy->GetId());
-    AtkAction(caster, *enemy);
+    AtkAction(caster.get(), *enemy);
   }
   if (!hasArrived()) {
     advance(m_speed);
     return Flying;
   }
   reportEnd();
-  EndAction(caster);
+  EndAction(caster.get());
   return Ended;
 }
 

@@ -49,9 +49,23 @@ private:
     int m_size = 0;
   };
 
+  /// The caster as it stands when the entity first needs it in a frame, or null when it has fallen. Most frames of a
+  /// flight hit nobody and never look. Nothing before the first hit of the frame can change whom it finds.
+  class Caster {
+  public:
+    Caster(const SkillEntity& entity, const Fighters& camp) : m_entity(entity), m_camp(camp) {}
+    PetWarriors* get();
+
+  private:
+    const SkillEntity& m_entity;
+    const Fighters& m_camp;
+    PetWarriors* m_fighter = nullptr;
+    bool m_found = false;
+  };
+
   PetWarriors* FindSrc(const Fighters& casterCamp) const;
-  Progress runExploding(PetWarriors* caster, const Fighters& enemies);
-  Progress runStriking(PetWarriors* caster, const Fighters& enemies);
+  Progress runExploding(Caster& caster, const Fighters& enemies);
+  Progress runStriking(Caster& caster, const Fighters& enemies);
   void AtkAction(PetWarriors* caster, PetWarriors& target);
   void EndAction(PetWarriors* caster) const;
 

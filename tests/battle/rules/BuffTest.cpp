@@ -74,6 +74,8 @@ TEST_F(BattleBuff, ShieldsAbsorbInOrderAndEndWhenSpent) {
   fight().SubHp(70, false, nullptr);
   EXPECT_EQ(lostHp(), 50);
   EXPECT_THAT(firstWords(FP_DAMAGE_NOTE, our()), ElementsAre(kDamageAbsorbed, kDamageAbsorbed));
+  runThrough(1);
+  EXPECT_EQ(fight().GetBuff().size(), 0u);
 }
 
 TEST_F(BattleBuff, ATimeShieldReducesAndAChargeShieldHeals) {

@@ -255,6 +255,24 @@ TEST_F(BattleFighter, SpecialitiesFireAtTheirTimeOrOnceBelowTheirHp) {
   EXPECT_THAT(frames(FP_BUFF_ADD, our(1)), ElementsAre(5));
 }
 
+/// The share falls when the maximum grows, too, and a speciality that has fired stays out.
+TEST_F(BattleFighter, ASpecialityForLowHpWatchesTheMaximumAsWell) {
+  SkillData giver = jab();
+  giver.buff_id = add(BuffData{.buff_id = 41});
+  const int skill = add(giver).skill_id;
+  PetData desperate = pet();
+  desperate.speciality = {{Speciality::kAtLowHp, 25, skill}, {Speciality::kAtLowHp, 20, skill}};
+  start({desperate}, {pet()});
+  our().SetHp(kPlainHp * 3 / 10);
+  runThrough(4);
+  give(our(), lasting(Effect::AttributeUp, kMaxHp, kPlainHp / 4));
+  runThrough(9);
+  our().SetHp(kPlainHp / 10);
+  runThrough(14);
+  // The raise lands in frame 5, and the first speciality fires in that frame.
+  EXPECT_THAT(frames(FP_BUFF_ADD, our()), ElementsAre(5, 5, 10));
+}
+
 TEST_F(BattleFighter, AnActiveMegaFormComesAndGoesWithTheSuperSkill) {
   SkillData megaNormal = idle();
   megaNormal.skill_range = 333;

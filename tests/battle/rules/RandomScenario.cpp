@@ -41,7 +41,7 @@ std::string object(const std::vector<Member>& members) {
 
 class Generator {
 public:
-  Generator(unsigned seed, bool wild) : m_random(seed), m_wild(wild) {}
+  Generator(unsigned seed, bool wild, int teamSize) : m_random(seed), m_wild(wild), m_teamSize(teamSize) {}
 
   std::string scenario(int battles) {
     return object({
@@ -175,7 +175,7 @@ private:
   /// Leaves the config ids in `uuIds`.
   std::string team(int might, std::vector<int>& uuIds) {
     uuIds.clear();
-    return list(between(2, 5),
+    return list(m_teamSize ? m_teamSize : between(2, 5),
                 [&, this](int soleId) { return pet(soleId, might, uuIds.emplace_back(kFirstPet + between(0, kPets - 1))); });
   }
 
@@ -222,8 +222,11 @@ private:
 
   std::mt19937 m_random;
   bool m_wild;
+  int m_teamSize;
 };
 
 }  // namespace
 
-std::string randomScenario(unsigned seed, int battles, bool wild) { return Generator(seed, wild).scenario(battles); }
+std::string randomScenario(unsigned seed, int battles, bool wild, int teamSize) {
+  return Generator(seed, wild, teamSize).scenario(battles);
+}
