@@ -40,19 +40,16 @@ struct Renderer::Frame {
     Rect box;
   };
 
-  /// The batch that a quad joins: the latest one of its texture and clip, unless a quad of a later batch lies where this one
-  /// goes. Quads that do not overlap can be drawn in either order, so the picture stays exactly as if drawn one by one.
+  /// The batch that a quad joins: the earliest one of its texture and clip that is not drawn before a quad that lies where
+  /// this one goes. Quads that do not overlap can be drawn in either order, so the picture stays exactly as if drawn one by
+  /// one. Taking the earliest, not the latest, leaves the most room to what comes after: the frame of a list's next cell
+  /// goes with the first cell's frame, under all the icons and labels, even where a cell draws from a sheet twice.
   Batch& batchFor(const std::shared_ptr<Texture>& texture, bool grey, const Rect& clip, const Rect& box) {
-    // A screen draws from a few dozen textures at most; the bound keeps a pathological one from costing a pass per quad.
-    constexpr std::size_t kLookBack = 64;
-    std::size_t index = used;
-    while (index-- > 0 && used - index <= kLookBack && !batches[index].holds(texture, grey, clip)) {
-    }
-    const bool found = index < used && used - index <= kLookBack;
-    if (!found || isDrawnOverAfter(index, box)) {
+    std::size_t index = firstFreeBatch(box);
+    while (index < used && !batches[index].holds(texture, grey, clip)) ++index;
+    if (index == used) {
       if (used == batches.size()) batches.emplace_back();
-      index = used++;
-      Batch& batch = batches[index];
+      Batch& batch = batches[used++];
       batch.texture = texture;
       batch.grey = grey;
       batch.clip = clip;
@@ -102,16 +99,18 @@ private:
             tileOf(box.maxY() - origin.y, rows)};
   }
 
-  bool isDrawnOverAfter(std::size_t batch, const Rect& box) const {
+  /// The first batch that a quad in `box` may join: the last one that holds a quad under it, or the first of all.
+  std::size_t firstFreeBatch(const Rect& box) const {
+    std::size_t first = 0;
     const TileSpan span = spanOf(box);
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
       for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
         for (const Placed& placed : tiles[static_cast<std::size_t>(row * columns + column)]) {
-          if (placed.batch > batch && overlap(placed.box, box)) return true;
+          if (placed.batch >= first && overlap(placed.box, box)) first = placed.batch;
         }
       }
     }
-    return false;
+    return first;
   }
 
   void place(std::size_t batch, const Rect& box) {

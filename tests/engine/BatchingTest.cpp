@@ -59,11 +59,18 @@ protected:
   }
 };
 
-// A list's cells each draw a frame from the skin's sheet, an icon of their own sheet and a label of glyphs over both; the
-// cells lie apart, so however many there are, each texture is drawn once.
-TEST_F(Batching, TheCellsOfAListTakeOneDrawForEachTexture) {
-  for (const int cells : {1, 6, 60}) {
-    SCOPED_TRACE(cells);
+// A list's cells each draw a frame from the skin's sheet, an icon of their own sheet and a label of glyphs over both, and some
+// a badge from the skin's sheet over the icon; the cells lie apart, so however many there are, the draws stay as few as in
+// one cell.
+TEST_F(Batching, TheCellsOfAListTakeNoMoreDrawsThanOne) {
+  struct Case {
+    int cells;
+    bool badge;
+    int draws;
+  };
+  for (const auto& [cells, badge, expected] :
+       {Case{1, false, 3}, Case{6, false, 3}, Case{60, false, 3}, Case{1, true, 4}, Case{60, true, 4}}) {
+    SCOPED_TRACE(testing::Message() << cells << (badge ? " with badges" : ""));
     useScreen({960, 640});
     const int empty = draws();
     Quads* list = addQuads();
@@ -72,8 +79,9 @@ TEST_F(Batching, TheCellsOfAListTakeOneDrawForEachTexture) {
       list->picture("skin/button_red.png", {corner, {90, 90}});
       list->picture("map/land1.jpg", {corner + Vec2{5, 30}, {40, 40}});
       list->fill({corner + Vec2{10, 10}, {70, 15}}, kGreen);
+      if (badge) list->picture("skin/button_blue.png", {corner + Vec2{30, 50}, {20, 20}});
     }
-    EXPECT_EQ(draws(), empty + 3);
+    EXPECT_EQ(draws(), empty + expected);
     EXPECT_EQ(colorAt(Vec2{10 + 45, 10 + 17}), kGreen) << "the label is drawn over its frame";
   }
 }
