@@ -4,13 +4,13 @@
 // printed as it is measured, and the worst screen is named at the end.
 
 #include <benchmark/benchmark.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/game/RowChecks.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Window.h"
 #include "tests/harness/game/Game.h"
@@ -47,25 +47,13 @@ private:
   int m_most = 0;
 };
 
-/// The failures reported so far outside any test, which is where the bench's own checks land.
-int failuresSoFar() {
-  const testing::TestResult& result = testing::UnitTest::GetInstance()->ad_hoc_test_result();
-  int failures = 0;
-  for (int i = 0; i < result.total_part_count(); ++i) failures += result.GetTestPartResult(i).failed() ? 1 : 0;
-  return failures;
-}
-
 struct ScreenDraws {
   std::string name;
   int most = 0;
 };
 
 void drawsOnEveryScreen(benchmark::State& state) {
-  static const bool initialised = [] {
-    testing::InitGoogleTest();
-    return true;
-  }();
-  (void)initialised;
+  initialiseRowChecks();
 
   for (auto _ : state) {
     std::vector<ScreenDraws> screens;
