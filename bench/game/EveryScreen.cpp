@@ -3,13 +3,13 @@
 // Each screen's line is printed as it is measured; the counters tell how many are within the budget.
 
 #include <benchmark/benchmark.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/game/RowChecks.h"
 #include "bench/game/TimedGame.h"
 #include "tests/harness/game/GameHand.h"
 #include "tests/harness/game/ScreenPlayers.h"
@@ -23,14 +23,6 @@ constexpr int kDrags = 3;
 /// The rows are shared among this many runs, which may go side by side: `everyScreensFrame/N` times every row whose place in
 /// the registry leaves N over.
 constexpr int kShares = 8;
-
-/// The failures reported so far outside any test, which is where the bench's own checks land.
-int failuresSoFar() {
-  const testing::TestResult& result = testing::UnitTest::GetInstance()->ad_hoc_test_result();
-  int failures = 0;
-  for (int i = 0; i < result.total_part_count(); ++i) failures += result.GetTestPartResult(i).failed() ? 1 : 0;
-  return failures;
-}
 
 struct ScreenFigure {
   std::string name;
@@ -52,11 +44,7 @@ FrameTimes timeTheScreen(TimedGame& game) {
 }
 
 void everyScreensFrame(benchmark::State& state) {
-  static const bool initialised = [] {
-    testing::InitGoogleTest();
-    return true;
-  }();
-  (void)initialised;
+  initialiseRowChecks();
 
   for (auto _ : state) {
     std::vector<ScreenFigure> figures;

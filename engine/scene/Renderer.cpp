@@ -11,48 +11,120 @@
 
 namespace engine {
 
+namespace {
+
+bool overlap(const Rect& one, const Rect& other) {
+  return one.minX() < other.maxX() && other.minX() < one.maxX() && one.minY() < other.maxY() && other.minY() < one.maxY();
+}
+
+}  // namespace
+
 struct Renderer::Frame {
+  explicit Frame(SDL_Renderer* device) : glyphs(device) {}
+
   /// Quads with one texture and one clip, drawn in one call. Each texture has one blend mode, so the texture decides it.
   struct Batch {
     std::shared_ptr<Texture> texture;
     bool grey = false;
     Rect clip;
     std::vector<SDL_Vertex> vertices;
-    /// Boxes, in pixels, that hold every quad of the batch. Neighbouring quads share one.
-    std::vector<Rect> covered;
 
-    bool overlaps(const Rect& box) const {
-      return std::ranges::any_of(covered, [&](const Rect& area) {
-        return area.minX() < box.maxX() && box.minX() < area.maxX() && area.minY() < box.maxY() && box.minY() < area.maxY();
-      });
+    bool holds(const std::shared_ptr<Texture>& other, bool otherGrey, const Rect& otherClip) const {
+      return texture == other && grey == otherGrey && clip == otherClip;
     }
   };
 
-  /// The batch that a quad joins: the latest one of its texture and clip, unless a later one has drawn where the quad
-  /// goes. Quads that do not overlap can be drawn in either order, so the picture stays exactly as if drawn one by one.
+  /// The box of one quad, in pixels, and the batch that draws it.
+  struct Placed {
+    std::size_t batch;
+    Rect box;
+  };
+
+  /// The batch that a quad joins: the earliest one of its texture and clip that is not drawn before a quad that lies where
+  /// this one goes. Quads that do not overlap can be drawn in either order, so the picture stays exactly as if drawn one by
+  /// one. Taking the earliest, not the latest, leaves the most room to what comes after: the frame of a list's next cell
+  /// goes with the first cell's frame, under all the icons and labels, even where a cell draws from a sheet twice.
   Batch& batchFor(const std::shared_ptr<Texture>& texture, bool grey, const Rect& clip, const Rect& box) {
-    // Looking further back finds little more, and each look costs a pass over the boxes on the way.
-    constexpr std::size_t kLookBack = 24;
-    for (std::size_t index = used; index-- > 0 && used - index <= kLookBack;) {
-      Batch& batch = batches[index];
-      if (batch.texture == texture && batch.grey == grey && batch.clip == clip) return batch;
-      if (batch.overlaps(box)) break;
+    std::size_t index = firstFreeBatch(box);
+    while (index < used && !batches[index].holds(texture, grey, clip)) ++index;
+    if (index == used) {
+      if (used == batches.size()) batches.emplace_back();
+      Batch& batch = batches[used++];
+      batch.texture = texture;
+      batch.grey = grey;
+      batch.clip = clip;
+      batch.vertices.clear();
     }
-    if (used == batches.size()) batches.emplace_back();
-    Batch& batch = batches[used++];
-    batch.texture = texture;
-    batch.grey = grey;
-    batch.clip = clip;
-    batch.vertices.clear();
-    batch.covered.clear();
-    return batch;
+    place(index, box);
+    return batches[index];
+  }
+
+  /// Forgets all that was collected, when something opaque covers the whole frame.
+  void restart() {
+    used = 0;
+    for (std::vector<Placed>& tile : tiles) tile.clear();
+  }
+
+  /// Lays the tiles over the frame's area, in pixels.
+  void cover(const Rect& area) {
+    origin = area.origin;
+    columns = std::max(1, static_cast<int>(std::ceil(area.size.width / kTile)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(area.size.height / kTile)));
+    tiles.resize(static_cast<std::size_t>(columns * rows));
+    restart();
   }
 
   GlyphAtlas glyphs;
   /// The first `used` are this frame's; the rest keep their memory for the frames to come.
-  std::vector<Batch> batches = {};
+  std::vector<Batch> batches;
   std::size_t used = 0;
-  std::vector<std::pair<Texture*, bool>> textures = {};
+  std::vector<std::pair<Texture*, bool>> textures;
+
+private:
+  /// The frame is cut into tiles of this many pixels, each listing the quads that reach into it, so that the look for an
+  /// overlap passes over the quads nearby rather than all of them.
+  static constexpr float kTile = 64;
+
+  /// The tiles that `box` reaches into, as a range of columns and one of rows.
+  struct TileSpan {
+    int firstColumn, lastColumn, firstRow, lastRow;
+  };
+
+  TileSpan spanOf(const Rect& box) const {
+    const int rows = static_cast<int>(tiles.size()) / columns;
+    const auto tileOf = [](float offset, int count) {
+      return std::clamp(static_cast<int>(std::floor(offset / kTile)), 0, count - 1);
+    };
+    return {tileOf(box.minX() - origin.x, columns), tileOf(box.maxX() - origin.x, columns), tileOf(box.minY() - origin.y, rows),
+            tileOf(box.maxY() - origin.y, rows)};
+  }
+
+  /// The first batch that a quad in `box` may join: the last one that holds a quad under it, or the first of all.
+  std::size_t firstFreeBatch(const Rect& box) const {
+    std::size_t first = 0;
+    const TileSpan span = spanOf(box);
+    for (int row = span.firstRow; row <= span.lastRow; ++row) {
+      for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
+        for (const Placed& placed : tiles[static_cast<std::size_t>(row * columns + column)]) {
+          if (placed.batch >= first && overlap(placed.box, box)) first = placed.batch;
+        }
+      }
+    }
+    return first;
+  }
+
+  void place(std::size_t batch, const Rect& box) {
+    const TileSpan span = spanOf(box);
+    for (int row = span.firstRow; row <= span.lastRow; ++row) {
+      for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
+        tiles[static_cast<std::size_t>(row * columns + column)].push_back({batch, box});
+      }
+    }
+  }
+
+  Vec2 origin;
+  int columns = 1;
+  std::vector<std::vector<Placed>> tiles;
 };
 
 namespace {
@@ -63,10 +135,6 @@ std::array<float, 4> sliceEdges(float start, float length, float first, float la
   return {start, start + first * fit, start + length - last * fit, start + length};
 }
 
-bool touches(const Rect& one, const Rect& other) {
-  return one.minX() <= other.maxX() && other.minX() <= one.maxX() && one.minY() <= other.maxY() && other.minY() <= one.maxY();
-}
-
 SDL_Rect wholePixels(const Rect& area) {
   const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
   return {pixel(area.minX()), pixel(area.minY()), std::max(1, pixel(area.maxX()) - pixel(area.minX())),
@@ -75,15 +143,15 @@ SDL_Rect wholePixels(const Rect& area) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* device) : m_device(device), m_frame(new Frame{GlyphAtlas(device)}) {}
+Renderer::Renderer(SDL_Renderer* device) : m_device(device), m_frame(std::make_unique<Frame>(device)) {}
 
 Renderer::~Renderer() { Texture::unloadAll(); }
 
 void Renderer::beginFrame(Size visible, const Transform& toPixels) {
   m_toPixels = toPixels;
   m_frame->glyphs.forgetIfCrowded();
-  m_frame->used = 0;
   m_clips = {toPixels.apply(Rect{{}, visible})};
+  m_frame->cover(m_clips.front());
 }
 
 void Renderer::endFrame() {
@@ -155,14 +223,8 @@ void Renderer::addQuad(const Picture& picture, Rect place, const Transform& toPi
                      {std::abs(place.size.width), std::abs(place.size.height)}};
   const Rect box = toPixels.apply(upright).intersection(m_clips.back());
   if (color.a == 0 || box.isEmpty()) return;
+  if (hidesTheFrame(picture, box, toPixels, color)) m_frame->restart();
   Frame::Batch& batch = m_frame->batchFor(picture.texture, grey, m_clips.back(), box);
-  // A quad beside or over the last one widens its box: fewer boxes to look through, and never a missed overlap.
-  constexpr std::size_t kMostBoxes = 16;
-  if (!batch.covered.empty() && (batch.covered.size() >= kMostBoxes || touches(batch.covered.back(), box))) {
-    batch.covered.back() = batch.covered.back().unionWith(box);
-  } else {
-    batch.covered.push_back(box);
-  }
 
   color = color * Color{color.a, color.a, color.a, 255};
   const Size whole = picture.texture->size();
@@ -178,6 +240,14 @@ void Renderer::addQuad(const Picture& picture, Rect place, const Transform& toPi
   const SDL_Vertex bottomLeft = corner(place.minX(), place.minY(), area.minX(), area.maxY());
   const SDL_Vertex bottomRight = corner(place.maxX(), place.minY(), area.maxX(), area.maxY());
   batch.vertices.insert(batch.vertices.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
+}
+
+bool Renderer::hidesTheFrame(const Picture& picture, const Rect& box, const Transform& toPixels, Color color) const {
+  // Only the plain fill is known to be opaque before its texture is decoded. An upright quad is its own box, and the box has
+  // been clipped already.
+  const Rect& frame = m_clips.front();
+  return color.a == UINT8_MAX && picture.texture == m_frame->glyphs.solid().texture && toPixels.b == 0 && toPixels.c == 0 &&
+         box.minX() <= frame.minX() && box.minY() <= frame.minY() && box.maxX() >= frame.maxX() && box.maxY() >= frame.maxY();
 }
 
 void Renderer::pushClip(Rect area) { m_clips.push_back(m_toPixels.apply(area).intersection(m_clips.back())); }

@@ -20,7 +20,8 @@ constexpr Color greyed(Color color) {
 
 /// Collects what the nodes ask for and draws it all when the frame ends, so that uploading a new picture or glyph never waits
 /// for drawing that is under way. Quads with the same texture and clip make one call, also when others lie between them, as
-/// long as none of those overlaps them. The window owns it.
+/// long as none of those overlaps them. An opaque fill over the whole frame, as a full-screen window's backdrop is, drops all
+/// that was collected before it, since none of it would show. The window owns it.
 /// Every `place` is in the space of the `DrawState`; a negative width or height mirrors the picture.
 class Renderer {
 public:
@@ -50,6 +51,8 @@ private:
   struct Frame;
 
   void addQuad(const Picture& picture, Rect place, const Transform& toPixels, Color color, bool grey);
+  /// Whether the quad, whose `box` on the screen is clipped already, hides all that was drawn before it.
+  bool hidesTheFrame(const Picture& picture, const Rect& box, const Transform& toPixels, Color color) const;
 
   SDL_Renderer* m_device;
   Transform m_toPixels;
