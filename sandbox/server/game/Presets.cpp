@@ -253,7 +253,7 @@ int formerKind(const Player& player) {
 /// What the player left half done: a top-up that the channel was paid for, a cultivation rolled for each of the team and not
 /// kept, a fight against the guild boss begun, with a score that reaches every reward of the boss, a catching contest with a
 /// pet in the grid and the featured pet's reward earned, a handbook entry of a kind since parted with, and the legendary
-/// event's gift week under way. Once the tasks are listed.
+/// event's gift week under way. It comes after the handbook has noted the pets that the player owns.
 void leaveThingsHalfDone(Player& player, std::int64_t now) {
   constexpr int kPaidPrice = 30;
   constexpr int kRolledGain = 3;
