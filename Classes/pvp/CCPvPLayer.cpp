@@ -8,6 +8,7 @@
 #include "data/GlodalPVP.h"
 #include "engine/ui/Widgets.h"
 #include "hub/Doors.h"
+#include "hub/MainLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/player.pb.h"
@@ -182,6 +183,9 @@ void CCPvPLayer::OnButtonExit() {
 
 void CCPvPLayer::OnButtonOpenPetPvp() {
   removeFromParent();
+  // A fight in compatibility mode builds the town again without touches under this screen; the cup's script may open
+  // nothing over it.
+  SetMainLayerEnabled(true);
   LuaLayer::getInstence()->OpenPetPvp();
 }
 

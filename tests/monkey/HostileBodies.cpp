@@ -30,11 +30,13 @@ struct Liar {
   Dice& dice;
   const Holdings& owned;
 
+  bool isPlausible() const {
+    return malice != Malice::Negative && malice != Malice::Lowest && malice != Malice::Highest && malice != Malice::Unknown;
+  }
+
   int number(const FieldDescriptor* field) const {
-    const std::vector<int>* ids = owned.idsFor(field->name());
-    const bool isPlausible =
-        malice != Malice::Negative && malice != Malice::Lowest && malice != Malice::Highest && malice != Malice::Unknown;
-    if (isPlausible && ids && !ids->empty() && !dice.oneIn(4)) return dice.pick(*ids);
+    const std::vector<int>* ids = owned.idsFor(*field);
+    if (isPlausible() && ids && !ids->empty() && !dice.oneIn(4)) return dice.pick(*ids);
     switch (malice) {
       case Malice::Negative: return -1;
       case Malice::Lowest: return INT_MIN;
@@ -44,7 +46,9 @@ struct Liar {
     }
   }
 
-  std::string text() const {
+  std::string text(const FieldDescriptor* field) const {
+    const std::vector<std::string>* known = owned.textsFor(*field);
+    if (isPlausible() && known && !known->empty() && !dice.oneIn(4)) return dice.pick(*known);
     const std::string texts[] = {
         "", "%s%s%n{}", "\xff\xfe\xe4\xb8", std::string("a\0b", 3), "../../x", std::string(kLongText, 'W')};
     return dice.pick(texts);
@@ -82,7 +86,7 @@ struct Liar {
       case FieldDescriptor::CPPTYPE_FLOAT: return store(&Reflection::SetFloat, &Reflection::AddFloat, wide);
       case FieldDescriptor::CPPTYPE_DOUBLE: return store(&Reflection::SetDouble, &Reflection::AddDouble, wide);
       case FieldDescriptor::CPPTYPE_BOOL: return store(&Reflection::SetBool, &Reflection::AddBool, dice.oneIn(2));
-      case FieldDescriptor::CPPTYPE_STRING: return store(&Reflection::SetString, &Reflection::AddString, text());
+      case FieldDescriptor::CPPTYPE_STRING: return store(&Reflection::SetString, &Reflection::AddString, text(field));
       case FieldDescriptor::CPPTYPE_ENUM: {
         const auto* choices = field->enum_type();
         return store(&Reflection::SetEnum, &Reflection::AddEnum,
@@ -113,12 +117,22 @@ std::string noise(Dice& dice) {
 
 }  // namespace
 
-const std::vector<int>* Holdings::idsFor(const std::string& fieldName) const {
-  for (const auto& [word, ids] : idsByWord) {
-    if (fieldName.find(word) != std::string::npos) return &ids;
+namespace {
+
+template <typename Values>
+const Values* firstFor(const std::vector<std::pair<std::string, Values>>& byWord, const FieldDescriptor& field) {
+  for (const auto& [word, values] : byWord) {
+    const std::string& name = word.find('.') == std::string::npos ? field.name() : field.full_name();
+    if (name.find(word) != std::string::npos) return &values;
   }
   return nullptr;
 }
+
+}  // namespace
+
+const std::vector<int>* Holdings::idsFor(const FieldDescriptor& field) const { return firstFor(idsByWord, field); }
+
+const std::vector<std::string>* Holdings::textsFor(const FieldDescriptor& field) const { return firstFor(textsByWord, field); }
 
 const char* nameOf(Malice malice) {
   constexpr const char* kNames[] = {"empty", "truncated", "random", "negative", "lowest", "highest", "unknown", "mixed"};

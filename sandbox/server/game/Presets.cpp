@@ -8,7 +8,10 @@
 #include "data/EquipRules.h"
 #include "data/FighterRecords.h"
 #include "data/GlodalTollgate.h"
+#include "data/HandbookRules.h"
 #include "data/ItemIds.h"
+#include "data/LegendEvent.h"
+#include "data/PayRules.h"
 #include "data/PetManager.h"
 #include "data/RewardItem.h"
 #include "data/TeamManager.h"
@@ -235,6 +238,65 @@ void makeHoarder(Player& player) {
   }
 }
 
+/// A kind that the handbook can call back and that the player no longer owns, nor anything of its line.
+int formerKind(const Player& player) {
+  const PetManager& pets = *PetManager::getInstence();
+  std::set<int> lines;
+  for (const pro_pet::PetInfo& pet : player.pets()) lines.insert(pets.getPetConfig(pet.config_id())->evolve_group_id);
+  for (int kind = kFirstRecallable; kind <= kLastRecallable; ++kind) {
+    const PetConfig* config = pets.getPetConfig(kind);
+    if (config && config->func == 0 && !lines.contains(config->evolve_group_id)) return kind;
+  }
+  return 0;
+}
+
+/// What the player left half done: a top-up that the channel was paid for, a cultivation rolled for each of the team and not
+/// kept, a fight against the guild boss begun, with a score that reaches every reward of the boss, a catching contest with a
+/// pet in the grid and the featured pet's reward earned, a handbook entry of a kind since parted with, and the legendary
+/// event's gift week under way. It comes after the handbook has noted the pets that the player owns.
+void leaveThingsHalfDone(Player& player, std::int64_t now) {
+  constexpr int kPaidPrice = 30;
+  constexpr int kRolledGain = 3;
+  constexpr int kCaughtKind = 6001;
+  constexpr int kGiftWeekDay = kLegendFirstGiftDay + 3;
+  (*player.mutable_orders())["paid-" + std::to_string(player.info().player_id())] = kPaidPrice * kDiamondsPerUnitPaid;
+
+  for (const pro_pet::PetInfo& pet : player.pets()) {
+    if (pet.status() != pet_fight) continue;
+    pro_pet::BringUpInfo roll;
+    roll.set_pet_id(pet.pet_id());
+    roll.set_bringup_hp(kRolledGain);
+    roll.set_bringup_atk(kRolledGain);
+    roll.set_bringup_def(-kRolledGain);
+    roll.set_bringup_speed(kRolledGain);
+    (*player.mutable_pending_cultivation())[pet.pet_id()] = roll;
+  }
+
+  static const DataTable bossRewards("AllData/st_guild_boss_reward.json");
+  int topScore = 0;
+  for (const JsonRow& row : bossRewards) topScore = std::max(topScore, row.integer("score"));
+  player.set_is_fighting_boss(true);
+  player.set_boss_score(topScore);
+
+  CatchContest& contest = *player.mutable_contest();
+  contest.set_day(localDay(now));
+  contest.set_tries(Config::getInstence()->getConstDataInt("catch_times"));
+  pro_hold_pet::PetGird& caught = *contest.add_grid();
+  caught.set_pos(0);
+  caught.set_pet_id(kCaughtKind);
+  caught.set_strive(PetManager::getInstence()->getStrive(1));
+  contest.set_featured_reward(1);
+
+  if (const int kind = formerKind(player)) {
+    pro_handbook::HandBookData& entry = *player.mutable_handbook()->add_hand_book_data();
+    entry.set_pet_id(kind);
+    entry.set_star(2);
+    entry.set_can_use(1);
+    entry.set_activated(0);
+  }
+  player.set_legend_day(kGiftWeekDay);
+}
+
 void listTasks(Player& player) {
   static const DataTable tasks("AllData/st_mission.json");
   for (const JsonRow& row : tasks) {
@@ -270,12 +332,14 @@ Player makePlayer(Preset preset, int playerId, const std::string& name, std::int
     seatTeam(player, kFirstTeam);
     for (const int kind : kFirstFood) addPet(player, kind);
   }
-  if (preset == VETERAN) makeVeteran(player);
-  if (preset == VETERAN) fillMailbox(player, now);
-  if (preset == VETERAN) keepFight(player, now);
+  const bool isVeteran = preset == VETERAN || preset == BUSY;
+  if (isVeteran) makeVeteran(player);
+  if (isVeteran) fillMailbox(player, now);
+  if (isVeteran) keepFight(player, now);
   if (preset == HOARDER) makeHoarder(player);
   listTasks(player);
   noteOwnedPets(player);
+  if (preset == BUSY) leaveThingsHalfDone(player, now);
   beginDay(player, now);
   beginStagesDay(player, now);
   beginTowerDay(player, now);

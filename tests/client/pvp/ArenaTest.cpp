@@ -3,7 +3,10 @@
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalPVP.h"
+#include "engine/core/Settings.h"
 #include "hub/CCCollectionPvpLayer.h"
+#include "hub/MainLayer.h"
+#include "hub/RollBackgroundLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/chat.pb.h"
 #include "net/msg/game_cmd.pb.h"
@@ -226,6 +229,48 @@ TEST_F(Arena, PointsAreBoughtAndTheShopAndTeamAreReached) {
   EXPECT_EQ(shop->shop_id(), 2);
   expectFreshLoginAgrees();
 }
+
+/// In compatibility mode a fight destroys the town and builds it again under the arena, which covers it; outside that mode the
+/// town is only hidden.
+class ArenaWaysOut : public Arena, public WithParamInterface<bool> {
+protected:
+  ArenaWaysOut() { engine::settings().setInt("isUseSpecialMode", !GetParam()); }
+};
+
+TEST_P(ArenaWaysOut, EachWayOutAfterFightsLeavesTheTownTouchable) {
+  constexpr int kSecondsAway = 51;
+  const struct {
+    const char* exit;
+    std::function<void()> toTown;
+  } ways[] = {
+      {"Button_guanbi", [this] { tap("Button_close", window<CCCollectionPvpLayer>()); }},
+      // The pet cup is a script that the package does not have, and only its dialog stands over the town.
+      {"Button_9", [this] { confirm(); }},
+  };
+  for (const auto& [exit, toTown] : ways) {
+    SCOPED_TRACE(exit);
+    start(onRank(veteran(), 6, 10));
+    enter();
+    for (int fight = 0; fight < 2; ++fight) {
+      challenge(1);
+      fightAndReturn();
+      goToBackground();
+      skipTime(kSecondsAway);
+      returnToForeground();
+    }
+    tap(exit);
+    toTown();
+    EXPECT_FALSE(CCPvPLayer::running());
+    ASSERT_TRUE(isShown(mainLayer()));
+    EXPECT_TRUE(mainLayer()->isTouchEnabled()) << "nothing covers the town, which takes no touch";
+    tapBuilding("Panel_jjc");
+    EXPECT_TRUE(isOpen<CCCollectionPvpLayer>());
+    tap("Button_close", window<CCCollectionPvpLayer>());
+    expectFreshLoginAgrees();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, ArenaWaysOut, Bool());
 
 }  // namespace
 

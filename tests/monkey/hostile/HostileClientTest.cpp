@@ -7,7 +7,11 @@
 #include <map>
 #include <set>
 
+#include "data/DataTable.h"
+#include "data/LegendEvent.h"
 #include "data/PetItem.h"
+#include "data/Task.h"
+#include "engine/core/Files.h"
 #include "net/msg/Schema.h"
 #include "net/msg/error_message.pb.h"
 #include "sandbox/server/game/DeviceAccounts.h"
@@ -57,9 +61,18 @@ std::vector<int> idsOf(const Records& records, Id id) {
 /// particular words come first, since the first that a field's name contains is taken.
 Holdings holdingsOf(const sandbox::Player& liar, const sandbox::Player& other) {
   Holdings owned;
-  std::vector<int> chips;
-  for (const auto& [kind, count] : liar.equip_chips()) chips.push_back(kind);
-  owned.add("equip_config", chips);
+  owned.add("replayer",
+            idsOf(liar.replays(), [](const pro_chat::ReplayerPack& fight) { return fight.replayer_pack().replayer_id(); }));
+  // The pieces that his chips make.
+  static const DataTable chipKinds("AllData/st_equip_chip.json");
+  std::vector<int> madeOfChips;
+  for (const auto& [kind, count] : liar.equip_chips())
+    madeOfChips.push_back(chipKinds.rowWhere("config_id", kind).integer("target_id"));
+  owned.add("equip_config", madeOfChips);
+  // The handbook names its entries by kind.
+  const std::vector<int> entries =
+      idsOf(liar.handbook().hand_book_data(), [](const pro_handbook::HandBookData& entry) { return entry.pet_id(); });
+  for (const char* field : {"CActiveHandBookPet.pet_id", "CPetReCall.pet_id"}) owned.add(field, entries);
   std::vector<int> kinds = idsOf(liar.pets(), [](const pro_pet::PetInfo& pet) { return pet.config_id(); });
   for (const auto& [item, count] : liar.items()) kinds.push_back(item);
   owned.add("config", kinds);
@@ -72,7 +85,21 @@ Holdings holdingsOf(const sandbox::Player& liar, const sandbox::Player& other) {
   owned.add("prop", items);
   owned.add("item", items);
   owned.add("mail", idsOf(liar.mails(), [](const sandbox::StoredMail& mail) { return mail.mail_id(); }));
-  owned.add("mission", idsOf(liar.tasks(), [](const pro_mission::MissionInfo& task) { return task.mission_id(); }));
+  std::vector<int> claimable;
+  for (const pro_mission::MissionInfo& task : liar.tasks()) {
+    if (task.status() == kTaskComplete) claimable.push_back(task.mission_id());
+  }
+  owned.add("mission", claimable.empty()
+                           ? idsOf(liar.tasks(), [](const pro_mission::MissionInfo& task) { return task.mission_id(); })
+                           : claimable);
+  // The legendary event's chains, and the guild boss's rewards, as their screens show them.
+  std::vector<int> legendSteps;
+  for (const auto& [id, step] : legendTaskSteps()) legendSteps.push_back(id);
+  owned.add("task", legendSteps);
+  static const DataTable bossRewards("AllData/st_guild_boss_reward.json");
+  std::vector<int> rewards;
+  for (const JsonRow& row : bossRewards) rewards.push_back(row.integer("reward_id"));
+  owned.add("reward_id", rewards);
   owned.add("tollgate",
             idsOf(liar.progress().tollgate_infos(), [](const pro_tollgate::TollgateInfo& stage) { return stage.tollgate_id(); }));
   owned.add("chapter", {1, 2, 3});
@@ -81,6 +108,12 @@ Holdings holdingsOf(const sandbox::Player& liar, const sandbox::Player& other) {
   owned.add("area", {liar.land().domain_id()});
   for (const char* word : {"player", "account", "friend", "target", "role"})
     owned.add(word, {other.info().player_id(), liar.info().player_id()});
+
+  std::vector<std::string> orders;
+  for (const auto& [order, diamonds] : liar.orders()) orders.push_back(order);
+  owned.addTexts("order", orders);
+  static const DataTable giftCodes("AllData/st_gift_code.json");
+  owned.addTexts("cdkey", {giftCodes[0].text("code")});
   return owned;
 }
 
@@ -123,6 +156,9 @@ void expectSoundRecord(const sandbox::Player& player) {
 /// The harness fails the test when the server dies, or ends with a sanitizer's report.
 class HostileClient : public testing::Test {
 protected:
+  // The liar reads the package's tables for what its screens show him.
+  HostileClient() { engine::files::setPackagePath(TESSAN_RESOURCES); }
+
   /// `before`, where given, runs before each command.
   void sendEverything(Caller& caller, Malice malice, const std::function<void()>& before = {}) {
     const Holdings owned = holdingsOf(server.player(liar), bob);
@@ -146,12 +182,12 @@ protected:
     }
     return caller.ask<login::SLogin>(game_cmd::CLogin, request).ret();
   }
-  /// From here on the liar is a veteran on the channel without an SDK, where the game server sells diamonds itself.
+  /// From here on the liar is the busy veteran on the channel without an SDK, where the game server sells diamonds itself.
   sandbox::Player playOnADevice() {
     login::CLogin request;
     request.set_machine_info(kDevice);
     liar = sandbox::deviceAccount(Caller(server, server.gamePort()).ask<login::SLogin>(game_cmd::CLogin, request).account_id());
-    return server.create(liar, sandbox::VETERAN);
+    return server.create(liar, sandbox::BUSY);
   }
 
   static constexpr const char* kDevice = "liar's phone";
@@ -159,7 +195,7 @@ protected:
   const google::protobuf::LogSilencer noWordOnInvalidTexts;
   Dice dice{hostileSeed()};
   SandboxServer server{Stage::kStartTime};
-  const sandbox::Player ann = server.create("ann", sandbox::VETERAN);
+  const sandbox::Player ann = server.create("ann", sandbox::BUSY);
   const sandbox::Player bob = server.create("bob", sandbox::NEWCOMER);
   /// For each command sent, the verdicts of all that came back before the next.
   std::map<int, std::set<int>> verdicts;
@@ -186,8 +222,9 @@ TEST_F(HostileClient, APlayerRunsUpNoDebtAndCanStillLogIn) {
   EXPECT_EQ(logIn(again), err_msg::SUCCESS);
 }
 
-/// A veteran who leads a guild and holds a land, so that the handlers of guilds and lands have something to act on, on the
-/// channel without an SDK, so that the game server's own sale has something to sell. The lies
+/// A veteran who leads a guild and holds a land, and who left much begun and unclaimed, so that the handlers of guilds and lands
+/// have something to act on and the others find what their rules ask for, on the channel without an SDK, so that the game
+/// server's own sale has something to sell. The lies
 /// are told twice: once as they come, so that what one sets up serves the next, and once with what each did undone, so that
 /// leaving the guild early shuts out none of the rest. Then again while each activity of the calendar runs.
 TEST_F(HostileClient, EveryHandlerHearsAPlayerWithAGuildAndALand) {
