@@ -188,7 +188,13 @@ TEST_F(Welfare, TheTutorialClaimsTheFirstTaskAndLeadsIntoTheTeam) {
   EXPECT_TRUE(box("CheckBox_mission")->getSelectedState());
   frame(30);
   forgetSent();
-  tapGuide();  // The first task.
+  // The finger rests on the first task's stamp: a tap beside the task is swallowed, one on the stamp claims it.
+  const Vec2 stamp = centerOf(&cell<TaskCell>(0)->doneMark());
+  tapAt(stamp + Vec2{0, -150});
+  EXPECT_EQ(step(), kGuideClaimFirstTask);
+  EXPECT_THAT(sent(), IsEmpty());
+  tapAt(stamp);
+  EXPECT_FALSE(isOpen<CCNewbieGuideLayer>());
   EXPECT_EQ(step(), kGuideToEquipment);
   EXPECT_EQ(std::ranges::count(sent(), game_cmd::CGetMissionReward), 1) << "claimed once, on touch-down";
   closeReward();
