@@ -4,6 +4,7 @@
 
 #include "Public/ListLayout.h"
 #include "bag/EquipInfo.h"
+#include "bag/EquipStrengthLayer.h"
 #include "data/Config.h"
 #include "data/EquipCFGManager.h"
 #include "data/GlobalEquipInfo.h"
@@ -29,8 +30,6 @@ constexpr float kListHeight = 208;
 constexpr float kCellDrop = 55;
 constexpr int kRecommendedZ = 100;
 constexpr Vec2 kRecommendedAt{30, -30};
-constexpr Vec2 kForgeButton{426, 120};
-constexpr Vec2 kForgeEnhanceButton{610, 160};
 
 Vec2 cellPlace(int index, float innerHeight) {
   return {static_cast<float>(index / kRows) * kStep + kMargin,
@@ -112,7 +111,7 @@ void EquipChooseLayer::cellOnTouch(Widget* sender, TouchEvent event) {
   if (!cell || !cell->getData()) return;
   int& step = profile().Enum_NewbieGuideIndex;
   if (event == TouchEvent::Began && step == kGuidePickEquipment) {
-    guideTo(kGuideToForge, kForgeButton);
+    guideToWidget(kGuideToForge, *m_strengthen);
     if (m_chooseListener) m_chooseListener(cell);
     return;
   }
@@ -194,8 +193,11 @@ void EquipChooseLayer::gotoStrength(Widget*, TouchEvent event) {
   if (!equip) return;
   int& step = profile().Enum_NewbieGuideIndex;
   if (event == TouchEvent::Began && step == kGuideToForge) {
-    guideTo(kGuideEnhance, kForgeEnhanceButton);
-    return openFeature(Feature::Forge, equip->nEquipId);
+    openFeature(Feature::Forge, equip->nEquipId);
+    // The finger waits on the forge's own button, wherever its layout puts it.
+    if (const auto* forge = findWindow<EquipStrengthLayer>(EquipStrengthLayer::kTag))
+      guideToWidget(kGuideEnhance, *forge->panelRoot(EquipStrengthLayer::kEnhance)->child("Button_xiangqing"));
+    return;
   }
   if (event != TouchEvent::Ended || step == kGuideToForge || step == kGuideEnhance) return;
   openFeature(Feature::Forge, equip->nEquipId);

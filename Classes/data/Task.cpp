@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/GlodalTollgate.h"
 #include "data/JsonRow.h"
 #include "data/TaskManager.h"
 #include "data/TimeSyn.h"
@@ -88,6 +89,15 @@ bool advanceTask(const TaskConfig& row, int& progress, const TaskEvent& event) {
     case kTaskHandbookStars: return event.kind == Enum_Task_Handbook && reaches(event.target);
     case kTaskContribution: return counts(Enum_Task_GuildSignIn);
     default: return false;
+  }
+}
+
+std::optional<TaskChangeType> taskKindOfStage(FBType type) {
+  switch (type) {
+    case kFBNormal: return Enum_Task_NormalFB;
+    case kFBElite: return Enum_Task_EliteFB;
+    case kFBDaily: return Enum_Task_RaiderFB;
+    default: return std::nullopt;
   }
 }
 

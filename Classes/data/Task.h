@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 class JsonRow;
 namespace pro_mission {
 class MissionInfo;
 }
+
+enum FBType : int;
 
 /// What has happened in the game, as the features report it to the tasks.
 enum TaskChangeType : int {
@@ -101,6 +104,9 @@ void parseTaskInfo(TaskInfo& task, const pro_mission::MissionInfo& info);
 
 /// Counts the event into the progress of an open task, and says whether it completes the task. It consults no store.
 bool advanceTask(const TaskConfig& row, int& progress, const TaskEvent& event);
+/// What a won or swept stage of that kind counts for: chapters and elite chapters, and the daily dungeons. Other stages
+/// count for none, or through a report of their own.
+std::optional<TaskChangeType> taskKindOfStage(FBType type);
 /// Whether the meal that a `TaskCondition` stands for is served in that hour.
 bool isMealHour(int condition, int hour);
 

@@ -49,15 +49,8 @@ void startBattle(const SBeginTollgate& reply) {
 }
 
 void countWinForTasks() {
-  const auto count = [](TaskChangeType kind) {
-    TaskManager::getInstence()->taskProcessChange(kind, 1, stages().GetTollgateId());
-  };
-  switch (stages().GetFBType()) {
-    case kFBNormal: return count(Enum_Task_NormalFB);
-    case kFBElite: return count(Enum_Task_EliteFB);
-    case kFBDaily: return count(Enum_Task_RaiderFB);
-    default: return;
-  }
+  if (const auto kind = taskKindOfStage(stages().GetFBType()))
+    TaskManager::getInstence()->taskProcessChange(*kind, 1, stages().GetTollgateId());
 }
 
 void sendFighters(const CCGamePKLayer& battle) {

@@ -33,15 +33,8 @@ void countRounds(int rounds) {
 }
 
 void reportToTasks(int rounds) {
-  const auto report = [&](TaskChangeType kind) {
-    TaskManager::getInstence()->taskProcessChange(kind, rounds, stages().GetTollgateId());
-  };
-  switch (stages().GetFBType()) {
-    case kFBNormal: return report(Enum_Task_NormalFB);
-    case kFBElite: return report(Enum_Task_EliteFB);
-    case kFBDaily: return report(Enum_Task_RaiderFB);
-    default: return;
-  }
+  if (const auto kind = taskKindOfStage(stages().GetFBType()))
+    TaskManager::getInstence()->taskProcessChange(*kind, rounds, stages().GetTollgateId());
 }
 
 void OnSSweepTollgate(const char* data, int len) {

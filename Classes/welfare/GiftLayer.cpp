@@ -42,7 +42,6 @@ constexpr float kSignInWidth = 415;
 constexpr float kTaskWidth = 460;
 constexpr float kTaskListLeast = 415;
 constexpr int kDaysOnAPage = 30;
-constexpr Vec2 kFirstTaskHint{447, 413};
 constexpr float kSecondsToScroll = 0.3f;
 
 int firstDayOfPage(int signTimes) { return signTimes > kDaysOnAPage ? kDaysOnAPage + 1 : 1; }
@@ -230,6 +229,7 @@ void GiftLayer::placeTaskCell(int index) {
   cell->setTag(index);
   cell->setPosition({226, m_content->getInnerContainerSize().height - kCellStep * index - 50});
   m_content->addChild(cell);
+  if (index == 0 && std::exchange(m_guideAwaitsFirstTask, false)) pointAtFirstTask();
   const TaskInfo* task = TaskManager::getInstence()->findTaskInfo(m_taskIds[index]);
   cell->setData(task);
   const bool isComplete = task->status == kTaskComplete;
@@ -244,14 +244,23 @@ void GiftLayer::tabTouch(Widget* sender, TouchEvent event) {
   if (event == TouchEvent::Began && isGuideAt({kGuideOpenFirstTasks, kGuideOpenSecondTasks})) {
     if (tab != m_tab) gotoIndex(tab);
     ++profile().Enum_NewbieGuideIndex;
-    CCNewbieGuideLayer::show(kFirstTaskHint.x, kFirstTaskHint.y);
-    return;
+    return pointAtFirstTask();
   }
   if (event != TouchEvent::Ended) return;
   if (tab != m_tab) gotoIndex(tab);
   // The box toggles itself once this listener has run, so it is left unselected here to end selected.
   m_dailyBox->setSelectedState(false);
   m_taskBox->setSelectedState(false);
+}
+
+/// The list may still be filling: the finger then waits for the first cell, the one that the tutorial claims.
+void GiftLayer::pointAtFirstTask() {
+  const auto* first = dynamic_cast<const TaskCell*>(m_content->getChildByTag(0));
+  if (!first) {
+    m_guideAwaitsFirstTask = true;
+    return;
+  }
+  guideToWidget(profile().Enum_NewbieGuideIndex, first->doneMark());
 }
 
 void GiftLayer::taskTouch(Widget* sender, TouchEvent event) {

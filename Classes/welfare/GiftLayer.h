@@ -55,6 +55,7 @@ private:
   void tabTouch(engine::Widget* sender, engine::TouchEvent event);
   void taskTouch(engine::Widget* sender, engine::TouchEvent event);
   void sendClaim(int taskId);
+  void pointAtFirstTask();
   void OnSMissionList(const char* data, int len);
   void OnSGetMissionReward(const char* data, int len);
 
@@ -68,6 +69,7 @@ private:
   std::vector<int> m_taskIds;  // The list shown, by id: a new list from the server replaces the states.
   int m_pendingTask = 0;       // The task whose reward was asked for, and the level at that moment.
   int m_pendingLevel = 0;
-  int m_guideClaimed = -1;  // A task claimed on touch-down during the tutorial.
+  int m_guideClaimed = -1;              // A task claimed on touch-down during the tutorial.
+  bool m_guideAwaitsFirstTask = false;  // The finger shows once the list's first cell is placed.
   LifetimeLog m_lifetime{"GiftLayer"};
 };

@@ -157,6 +157,8 @@ void TaskCell::setData(const TaskInfo* task) {
   setBright(task->status == kTaskComplete);
 }
 
+const engine::Widget& TaskCell::doneMark() const { return *m_done; }
+
 TaskInfo* TaskCell::getData() const { return m_taskId == 0 ? nullptr : TaskManager::getInstence()->findTaskInfo(m_taskId); }
 
 void TaskCell::gotoBtnOnTouch() {

@@ -20,6 +20,8 @@ public:
   TaskInfo* getData() const;
   int taskId() const { return m_taskId; }
   engine::Button* goButton() const { return m_go; }
+  /// The stamp of a complete task: the tutorial's finger points at it to have the task claimed.
+  const engine::Widget& doneMark() const;
 
 private:
   struct RewardSlot {

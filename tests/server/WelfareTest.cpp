@@ -80,6 +80,27 @@ TEST_F(WelfareServer, TheServerKeepsTheTasksAndServesTheMeal) {
   EXPECT_NE(claim(supper), SUCCESS);
 }
 
+TEST_F(WelfareServer, DailyTasksStartAgainAtMidnightAndTheOthersKeepTheirState) {
+  constexpr int kFirstTask = 1;
+  setStatus(kDailyRounds, kTaskComplete);
+  setStatus(kFirstTask, kTaskTaken);
+  EXPECT_EQ(statusOf(kDailyRounds), kTaskComplete) << "a player's first list keeps what it finds";
+  EXPECT_EQ(claim(kLunch), SUCCESS);
+
+  server.setTime(kStartTime + kSecondsPerDay / 2 - 1);
+  EXPECT_EQ(statusOf(kDailyRounds), kTaskComplete) << "still the same day";
+  server.setTime(kStartTime + kSecondsPerDay);
+  EXPECT_EQ(statusOf(kDailyRounds), kTaskInProgress);
+  EXPECT_EQ(statusOf(kLunch), kTaskComplete) << "served again, at noon of the next day";
+  EXPECT_EQ(statusOf(kFirstTask), kTaskTaken);
+  const sandbox::Player stored = player();
+  for (const auto& task : stored.tasks()) {
+    if (task.mission_id() == kDailyRounds) {
+      EXPECT_EQ(task.finish(), 0);
+    }
+  }
+}
+
 TEST_F(WelfareServer, ATaskClaimedMirrorsItsExperienceAndLocksItsRewardToOneClaim) {
   setStatus(kDailyRounds, kTaskInProgress);
   EXPECT_NE(claim(kDailyRounds), SUCCESS) << "not complete";

@@ -250,6 +250,21 @@ void beginStagesDay(Player& player, std::int64_t now) {
   }
 }
 
+void beginTasksDay(Player& player, std::int64_t now) {
+  const bool wasTold = player.has_tasks_day();
+  if (wasTold && player.tasks_day() == localDay(now)) return;
+  player.set_tasks_day(localDay(now));
+  if (!wasTold) return;
+
+  TaskManager& tasks = *TaskManager::getInstence();
+  for (pro_mission::MissionInfo& task : *player.mutable_tasks()) {
+    if (!tasks.getTaskConfig(task.mission_id())->isDaily()) continue;
+    task.set_status(kTaskLocked);
+    task.set_finish(0);
+  }
+  advanceTasks(player, Enum_Task_Level, player.info().level());
+}
+
 void beginTowerDay(Player& player, std::int64_t now) {
   if (player.tower_day() == localDay(now)) return;
   player.set_tower_day(localDay(now));

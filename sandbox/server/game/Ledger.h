@@ -51,6 +51,9 @@ std::int64_t localDay(std::time_t time);
 void beginDay(Player& player, std::int64_t now);
 /// Those of the stages (plays, bought attempts, sweeps), which the stage list carries.
 void beginStagesDay(Player& player, std::int64_t now);
+/// The daily tasks, which start again each day from what the player's level opens. A player who has never been told of
+/// them keeps them as they are.
+void beginTasksDay(Player& player, std::int64_t now);
 /// The tower's resets, which the tower's load and its count of resets carry.
 void beginTowerDay(Player& player, std::int64_t now);
 /// What the day's next exchange pays, before luck.

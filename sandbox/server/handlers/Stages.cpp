@@ -103,13 +103,9 @@ void recordWin(Player& player, int stageId, int stars) {
   record.set_max_star(std::max(record.max_star(), stars));
   record.set_play_times(record.play_times() + 1);
   countMegaWins(player, stageId, 1);
-  switch (stageRows().GetFBType(stageId)) {
-    case kFBNormal: return advanceTasks(player, Enum_Task_NormalFB, 1, stageId);
-    case kFBElite: return advanceTasks(player, Enum_Task_EliteFB, 1, stageId);
-    case kFBDaily: return advanceTasks(player, Enum_Task_RaiderFB, 1, stageId);
-    case kFBGym: return advanceTasks(player, Enum_Task_Stage50k, 1);
-    default: return;
-  }
+  const FBType type = stageRows().GetFBType(stageId);
+  if (const auto kind = taskKindOfStage(type)) advanceTasks(player, *kind, 1, stageId);
+  if (type == kFBGym) advanceTasks(player, Enum_Task_Stage50k, 1);
 }
 
 /// A reported loss is taken on trust: it earns nothing.

@@ -69,8 +69,8 @@ SSweepTollgate sweep(Turn& turn, const CSweepTollgate& request) {
   countSpecialDungeonAttempts(turn, stageId, rounds);
   TollgateInfo& record = recordFor(turn.player, stageId);
   record.set_play_times(record.play_times() + rounds);
-  const bool elite = CGlodalTollgate::GetInstance()->isElite(stageId);
-  advanceTasks(turn.player, elite ? Enum_Task_EliteFB : Enum_Task_NormalFB, rounds, stageId);
+  if (const auto kind = taskKindOfStage(CGlodalTollgate::GetInstance()->GetFBType(stageId)))
+    advanceTasks(turn.player, *kind, rounds, stageId);
   countMegaWins(turn.player, stageId, rounds);
 
   // All drops come first: one of gold is pushed as a total, which must not hold what the client has yet to add.

@@ -62,8 +62,10 @@ SGetSignReward signIn(Turn& turn) {
   return answer<SGetSignReward>(err_msg::SUCCESS);
 }
 
-/// Unlocks what the player's level and taken tasks open, and completes a meal while it is served.
+/// Starts a new day of daily tasks, unlocks what the player's level and taken tasks open, and completes a meal while it is
+/// served.
 void refreshTasks(Turn& turn) {
+  beginTasksDay(turn.player, turn.now);
   advanceTasks(turn.player, Enum_Task_Level, turn.info().level());
   const int hour = localCalendar(turn.now).tm_hour;
   TaskManager& tasks = *TaskManager::getInstence();

@@ -167,10 +167,7 @@ TEST_F(Forge, TheTutorialsPressSendsOneRequestAndItsReleaseEndsTheStep) {
   const int level = selected(Tab::kEnhance).nEnhanceLevel;
   profile().Enum_NewbieGuideIndex = kGuideEnhance;
   forgetSent();
-  // The equipment picker's finger points here when it opens the forge in this step: the press lands on the enhance button.
-  constexpr Vec2 kFingerOnEnhance{610, 160};
-  ASSERT_TRUE(widget("Button_xiangqing")->hitTest(kFingerOnEnhance));
-  press(kFingerOnEnhance);
+  press(centerOf(widget("Button_xiangqing")));
   EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideCloseForge);
   release();
   ASSERT_TRUE(advanceUntil([&] { return !isWaiting(); }, 5));

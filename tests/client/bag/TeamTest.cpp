@@ -411,11 +411,25 @@ TEST_F(TeamScreen, AfterTheFirstStageTheTutorialPutsOnAPieceAndLeadsToTheForge) 
   tapGuide();  // The piece.
   EXPECT_EQ(step(), kGuideToForge);
   EXPECT_EQ(piece(900)->nGrid, 2);
-  tapGuide();  // The forge button: the forge opens on the piece, with the finger on its enhance button.
+  // From here the finger rests on a button: a tap well beside it is swallowed, one on its middle goes through.
+  const auto followFinger = [&](const char* button, Node* within) {
+    SCOPED_TRACE(button);
+    const Vec2 middle = centerOf(widget(button, within));
+    const int before = step();
+    tapAt(middle + Vec2{-150, 0});
+    EXPECT_EQ(step(), before);
+    tap(button, within);
+  };
+  followFinger("Button_qianghua", window<EquipChooseLayer>());  // The forge opens on the piece.
   ASSERT_TRUE(advanceUntil([&] { return isOpen<EquipStrengthLayer>(); }));
   EXPECT_EQ(step(), kGuideEnhance);
   fill();
   EXPECT_EQ(window<EquipStrengthLayer>()->listOf(EquipStrengthLayer::kEnhance).front(), 900);
+  forgetSent();
+  followFinger("Button_xiangqing", window<EquipStrengthLayer>());
+  EXPECT_EQ(step(), kGuideLeaveTeamAgain);
+  EXPECT_THAT(sent(), Contains(game_cmd::CEquipEnhance));
+  advance(1);
   expectFreshLoginAgrees();
 }
 

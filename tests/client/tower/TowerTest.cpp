@@ -2,6 +2,9 @@
 #include <fstream>
 
 #include "battle_view/CCGamePKLayer.h"
+#include "battle_view/CCPetLayer.h"
+#include "battle_view/StoryOverlay.h"
+#include "data/FighterBuilding.h"
 #include "data/TeamManager.h"
 #include "data/TowerRules.h"
 #include "engine/core/Settings.h"
@@ -372,6 +375,40 @@ TEST_F(Tower, OnlyTheFirstVisitPlaysTheIntroduction) {
     launch();
     logIn();
   }
+}
+
+/// The introduction is only watched: its own fighters, on auto, whatever the player taps meanwhile, and the run stays where it
+/// was on both sides.
+TEST_F(Tower, TheIntroductionFightsItsOwnMonstersAndLeavesTheRunAlone) {
+  constexpr int kIntroductionGroups[] = {9995, 9996};
+  start(newcomer().withLevel(16).withPetLevel(16), {1136, 640});
+  tapBuilding("Panel_hhyl");
+  tapTowerCard();
+  ASSERT_TRUE(runningBattle());
+  forgetSent();
+  std::vector<int> introduced, fought;
+  for (const PetData& monster : monsterFighters(StageTables().groups({kIntroductionGroups[0], kIntroductionGroups[1]}), 0))
+    introduced.push_back(monster.uu_id);
+  for (const auto& view : runningBattle()->m_ourPets) fought.push_back(view->m_petId);
+  EXPECT_THAT(fought, ElementsAreArray(introduced));
+  EXPECT_TRUE(runningBattle()->m_auto);
+
+  const engine::Size screen = engine::director().getVisibleSize();
+  for (float y = 20; y < screen.height && runningBattle(); y += 60) {
+    for (float x = 20; x < screen.width && runningBattle(); x += 60) {
+      if (isOpen<StoryOverlay>()) tapStory(*this);
+      tapAt({x, y});
+    }
+  }
+  ASSERT_TRUE(advanceUntil([&] {
+    if (runningBattle()) tapStory(*this);
+    return !runningBattle();
+  }));
+  advance(3);
+  EXPECT_THAT(sent(), Each(AnyOf(game_cmd::CGetTowerNum, game_cmd::CGuideStep)));
+  const tagTowerData& run = towerRun();
+  EXPECT_THAT((std::array{run.nCurFloor, run.nHisFloor, run.nGold, run.nFeather}), Each(0));
+  expectFreshLoginShowsTheRun();
 }
 
 TEST_F(Tower, TheAttributeReportNamesWhatDiffers) {

@@ -1,4 +1,5 @@
 #include "bag/TeamLayer.h"
+#include "battle_view/CCGamePKLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "data/ItemIds.h"
 #include "data/SignInManager.h"
@@ -10,8 +11,11 @@
 #include "hub/MainLayer.h"
 #include "net/msg/mission.pb.h"
 #include "shop/ShopNiudanLayer.h"
+#include "stages/CCFBLayer.h"
+#include "tests/harness/game/Battles.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/CCNewbieGuideLayer.h"
+#include "ui/CCUpgradeLayer.h"
 #include "ui/RewardAlert.h"
 #include "ui/WindowTags.h"
 #include "welfare/GiftLayer.h"
@@ -161,6 +165,32 @@ TEST_F(Welfare, ACompleteTaskIsClaimedWithItsExperienceAndAGoButtonLeadsToItsScr
   expectFreshLoginAgrees();
 }
 
+TEST_F(Welfare, EachStageWinCountsAlikeOnBothSides) {
+  constexpr int kWins = 5;
+  start(veteran());
+  for (int win = 0; win < kWins; ++win) {
+    ASSERT_EQ(OpenFB(10004, 0), 1);
+    advance(kSettleSeconds);
+    tap("Button_jingruzhandou");
+    ASSERT_TRUE(runningBattle());
+    playBattle(*this);
+    ASSERT_TRUE(runningBattle()->isWin());
+    ASSERT_TRUE(advanceUntil([&] { return widget("Button_TuiChu") != nullptr; }));
+    advance(6);
+    if (auto* levelUp = window<CCUpgradeLayer>()) levelUp->removeFromParent();
+    tap("Button_TuiChu");
+    advance(1);
+    removeWindow<Node>(TAG_STAGE_HUB);
+  }
+  EXPECT_EQ(TaskManager::getInstence()->findTaskInfo(kDailyRounds)->finish, kWins);
+  int serverWins = -1;
+  const sandbox::Player stored = server().player(kAccount);
+  for (const auto& task : stored.tasks())
+    if (task.mission_id() == kDailyRounds) serverWins = task.finish();
+  EXPECT_EQ(serverWins, kWins);
+  expectFreshLoginAgrees();  // whose task list is the server's
+}
+
 TEST_F(Welfare, TheTabsSwitchListsAndTheTouchedBoxEndsSelected) {
   start(veteran().with(withTask(kDailyRounds, kTaskComplete)));
   openTasks();
@@ -188,7 +218,13 @@ TEST_F(Welfare, TheTutorialClaimsTheFirstTaskAndLeadsIntoTheTeam) {
   EXPECT_TRUE(box("CheckBox_mission")->getSelectedState());
   frame(30);
   forgetSent();
-  tapGuide();  // The first task.
+  // The finger rests on the first task's stamp: a tap beside the task is swallowed, one on the stamp claims it.
+  const Vec2 stamp = centerOf(&cell<TaskCell>(0)->doneMark());
+  tapAt(stamp + Vec2{0, -150});
+  EXPECT_EQ(step(), kGuideClaimFirstTask);
+  EXPECT_THAT(sent(), IsEmpty());
+  tapAt(stamp);
+  EXPECT_FALSE(isOpen<CCNewbieGuideLayer>());
   EXPECT_EQ(step(), kGuideToEquipment);
   EXPECT_EQ(std::ranges::count(sent(), game_cmd::CGetMissionReward), 1) << "claimed once, on touch-down";
   closeReward();
