@@ -1,9 +1,11 @@
 #include "hub/MainUIScene.h"
 
 #include "battle_view/CCGamePKLayer.h"
+#include "battle_view/Effects.h"
 #include "data/GlobalUserInfo.h"
 #include "data/PetManager.h"
 #include "engine/core/Log.h"
+#include "engine/ui/LayoutReader.h"
 #include "hub/MainLayer.h"
 #include "hub/RollBackgroundLayer.h"
 #include "net/msg/game_cmd.pb.h"
@@ -19,7 +21,21 @@ void startOpeningBattle() {
   if (!enterBattle(CCGamePKLayer::create())) OpenMainLayer(true);
 }
 
+/// Every creature's parts lie on one sheet, the largest but one, which the first creature to show would decode whole. Any
+/// pet of the player's brings it to the loader.
+void prepareCreatures() {
+  const auto& pets = PetManager::getInstence()->my_pets;
+  if (pets.empty()) return;
+  if (const PetConfig* config = PetManager::getInstence()->getPetConfig(pets.begin()->second.config_id))
+    preloadArmature("pet" + std::to_string(config->icon_id));
+}
+
 }  // namespace
+
+void MainUIScene::prepareTown() {
+  RollBackgroundLayer::prepareScenery();
+  engine::prepareLayoutPictures("mainUI.json");
+}
 
 void MainUIScene::onEnter() {
   QorScene::onEnter();
@@ -29,6 +45,7 @@ void MainUIScene::onEnter() {
     OpenMainLayer(true);
     ZV_PlayBackMusic("Music/Music_main.mp3", true);
   }
+  prepareCreatures();
   GAME_SEND(game_cmd::CTollgateList, nullptr, true);
   GAME_SEND(game_cmd::CHasRescal, nullptr, true);
   GAME_SEND(game_cmd::CGetHandBook, nullptr, false);

@@ -13,6 +13,9 @@ public:
   /// Null while another scene is running.
   static MainUIScene* running() { return dynamic_cast<MainUIScene*>(runningScene()); }
 
+  /// Hands the pictures of the town's first frame to the loader, while the login still waits for the server.
+  static void prepareTown();
+
   void onEnter() override;
   void dealMsg(game_cmd::GameCmd cmd, const char* data, int len) override;
 

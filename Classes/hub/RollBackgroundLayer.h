@@ -21,6 +21,8 @@ public:
   static constexpr float kDegreesPerPoint = 0.1f;
 
   static RollBackgroundLayer* create() { return engine::create<RollBackgroundLayer>(); }
+  /// Hands the scenery of the hour, the largest pictures of the game, to the loader before the town is built.
+  static void prepareScenery();
   RollBackgroundLayer();
   bool init() override;
   void onEnter() override;

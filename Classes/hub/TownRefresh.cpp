@@ -13,6 +13,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/scene/Picture.h"
 #include "engine/ui/Widgets.h"
 #include "hub/FastButtonLayer.h"
 #include "hub/RollBackgroundLayer.h"
@@ -152,6 +153,11 @@ void RollBackgroundLayer::showWhatWaits() {
 
 void RollBackgroundLayer::updateRoleIcon() {
   m_topPanel->child<ImageView>("ImageView_touxiang")->loadTexture(GetRoleIconPath(profile().nIconID));
+}
+
+void RollBackgroundLayer::prepareScenery() {
+  const bool isDay = TimeSyn::getInstence()->isDaytime();
+  for (const Scenery& piece : kScenery) preparePicture(isDay ? piece.day : piece.night);
 }
 
 void RollBackgroundLayer::setBgDay() {

@@ -3,6 +3,8 @@
 #include "data/Config.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/LayoutReader.h"
+#include "hub/MainUIScene.h"
 #include "login/LoginScene.h"
 #include "login/update/QorAssetManager.h"
 #include "login/update/UpdateLayer.h"
@@ -29,8 +31,16 @@ bool AppInitScene::init() {
 
 void AppInitScene::onEnter() {
   Scene::onEnter();
+  prepareWhatFollows();
   QorAssetManager::clearOldVersion();
   if (SDK_Init()) gotoLoginScene();
+}
+
+/// The title stands for a moment, and the login then waits for the server: time enough for the loader to decode the login's
+/// sheets and the town's pictures, which would otherwise stall the first frame of each.
+void AppInitScene::prepareWhatFollows() {
+  for (const char* layout : {"Login_gamestart.json", "xuanfu.json"}) engine::prepareLayoutPictures(layout);
+  MainUIScene::prepareTown();
 }
 
 void AppInitScene::gotoLoginScene(const char*) { scheduleOnce(&AppInitScene::doGoto, kTitleSeconds); }

@@ -15,5 +15,6 @@ public:
   void downOBB(float);
 
 private:
+  void prepareWhatFollows();
   void doGoto(float);
 };

@@ -114,6 +114,10 @@ Picture Picture::load(std::string_view path) {
   return texture ? Picture{texture, {{}, texture->size()}} : Picture{};
 }
 
+void preparePicture(std::string_view path) {
+  if (const Picture picture = Picture::load(path)) picture.texture->prepare();
+}
+
 Picture Picture::frame(std::string_view name) {
   const auto found = frames.find(name);
   if (found != frames.end()) return found->second;

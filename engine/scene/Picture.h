@@ -26,6 +26,10 @@ struct Picture {
   Picture part(Rect inner) const { return {texture, {area.origin + inner.origin, inner.size}}; }
 };
 
+/// Hands the picture's texture, a sheet where it lies on one, to the loader, so that the screen that first draws it only
+/// uploads it. For what the next screen is sure to show, while this one stands.
+void preparePicture(std::string_view path);
+
 /// Reads a property list whose "frames" dictionary gives the picture file of each frame name.
 void addSpriteFrames(std::string_view listPath);
 

@@ -85,8 +85,9 @@ Surface decode(const std::string& bytes, bool grey) {
 
 }  // namespace
 
-/// One form of a prepared texture, in colour or in greys. Exactly one of the decoder and the frame claims it; the frame takes
-/// the pixels if the decoder has finished them.
+/// One form of a prepared texture, in colour or in greys. Exactly one of the loader and the frame claims it; the frame takes
+/// the pixels if the loader has finished them, and waits for them if the loader is at work on them, since decoding them again
+/// beside it would only take longer.
 struct PendingPixels {
   PendingPixels(std::shared_ptr<const std::string> bytes, bool grey) : bytes(std::move(bytes)), grey(grey) {}
 
@@ -101,16 +102,26 @@ struct PendingPixels {
     return decoded;
   }
 
-  /// The decoder's result; null if the decoder has not finished, or found no picture.
+  void finish(Surface decodedPixels) {
+    {
+      const std::lock_guard lock(mutex);
+      pixels = std::move(decodedPixels);
+      decoded = true;
+    }
+    done.notify_all();
+  }
+
+  /// The loader's result; null if the loader had not started on it, or found no picture.
   Surface take() {
-    const std::lock_guard lock(mutex);
-    claimed = true;
+    std::unique_lock lock(mutex);
+    if (std::exchange(claimed, true)) done.wait(lock, [this] { return decoded; });
     return std::move(pixels);
   }
 
   const std::shared_ptr<const std::string> bytes;
   const bool grey;
   std::mutex mutex;
+  std::condition_variable done;
   bool claimed = false;
   bool decoded = false;
   Surface pixels{nullptr, SDL_FreeSurface};
@@ -118,8 +129,8 @@ struct PendingPixels {
 
 namespace {
 
-/// One thread that decodes prepared pictures in the order in which they were prepared. It sleeps when there are none, and
-/// lives as long as the process.
+/// The loader: a few threads that decode prepared pictures in the order in which they were prepared, so that what a screen
+/// needs first is ready first. They sleep when there are none, and live as long as the process.
 class Decoder {
 public:
   static Decoder& instance() {
@@ -132,46 +143,47 @@ public:
       const std::lock_guard lock(m_mutex);
       m_queue.push_back(std::move(pending));
     }
-    m_wake.notify_all();
+    m_wake.notify_one();
   }
 
   void awaitEmpty() {
     std::unique_lock lock(m_mutex);
-    m_wake.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    m_idle.wait(lock, [this] { return m_queue.empty() && m_busy == 0; });
   }
 
 private:
+  /// The phones that the game runs on have four cores or more; one is the frames'.
+  static constexpr int kThreads = 3;
+
   Decoder() {
-    // The decoders' first use sets up globals; the thread finds them ready.
+    // The decoders' first use sets up globals; the threads find them ready.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    std::thread([this] { run(); }).detach();
+    for (int i = 0; i < kThreads; ++i) std::thread([this] { run(); }).detach();
   }
 
   void run() {
     std::unique_lock lock(m_mutex);
     for (;;) {
-      m_busy = false;
-      m_wake.notify_all();
       m_wake.wait(lock, [this] { return !m_queue.empty(); });
       const std::shared_ptr<PendingPixels> next = m_queue.front().lock();
       m_queue.pop_front();
-      if (!next) continue;
-      m_busy = true;
-      lock.unlock();
-      if (next->claim()) {
-        Surface pixels = decode(*next->bytes, next->grey);
-        const std::lock_guard finished(next->mutex);
-        next->pixels = std::move(pixels);
-        next->decoded = true;
+      if (!next) {
+        if (m_queue.empty() && m_busy == 0) m_idle.notify_all();
+        continue;
       }
+      ++m_busy;
+      lock.unlock();
+      if (next->claim()) next->finish(decode(*next->bytes, next->grey));
       lock.lock();
+      if (--m_busy == 0 && m_queue.empty()) m_idle.notify_all();
     }
   }
 
   std::mutex m_mutex;
   std::condition_variable m_wake;
+  std::condition_variable m_idle;
   std::deque<std::weak_ptr<PendingPixels>> m_queue;
-  bool m_busy = false;
+  int m_busy = 0;
 };
 
 }  // namespace
@@ -225,11 +237,16 @@ void Texture::decodeTogether(std::span<const std::pair<Texture*, bool>> wanted) 
   std::vector<std::pair<Texture*, bool>> work;
   for (auto [texture, grey] : wanted) {
     grey &= texture->m_encoded != nullptr;
-    const bool isPrepared = texture->m_prepared[grey] && texture->m_prepared[grey]->isDecoded();
-    if (texture->m_encoded && !texture->m_handles[grey] && !texture->m_decoded[grey] && !texture->m_broken && !isPrepared &&
-        std::ranges::find(work, std::pair{texture, grey}) == work.end()) {
-      work.emplace_back(texture, grey);
+    if (!texture->m_encoded || texture->m_handles[grey] || texture->m_decoded[grey] || texture->m_broken ||
+        std::ranges::find(work, std::pair{texture, grey}) != work.end()) {
+      continue;
     }
+    // What the loader has begun, or done, is left to it; what it has not reached is decoded here instead.
+    if (std::shared_ptr<PendingPixels>& pending = texture->m_prepared[grey]) {
+      if (!pending->claim()) continue;
+      pending = nullptr;
+    }
+    work.emplace_back(texture, grey);
   }
   if (work.size() < 2) return;
   // The decoders' first use sets up globals, which the threads then find ready.
@@ -252,9 +269,12 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, bool grey) {
   Surface pixels(nullptr, SDL_FreeSurface);
   if (!m_encoded) pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
   if (m_decoded[grey]) pixels.reset(m_decoded[grey].release());
-  if (m_prepared[grey]) {
-    Surface decoded = std::exchange(m_prepared[grey], nullptr)->take();
-    if (!pixels) pixels = std::move(decoded);
+  if (const std::shared_ptr<PendingPixels> pending = std::exchange(m_prepared[grey], nullptr)) {
+    if (pixels) {
+      (void)pending->claim();
+    } else {
+      pixels = pending->take();
+    }
   }
   if (!pixels && m_encoded) pixels = decode(*m_encoded, grey);
   SDL_Texture* texture =

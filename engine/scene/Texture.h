@@ -39,14 +39,14 @@ public:
   /// The uploaded form, in colour or in greys, with premultiplied alpha. Null when it cannot be made.
   SDL_Texture* handle(SDL_Renderer* renderer, bool grey);
   void write(SDL_Renderer* renderer, SDL_Surface* pixels, int x, int y);
-  /// Has a background thread decode the colour form, or the grey one, so that drawing it so for the first time only uploads
-  /// it. Frames never wait for that thread: a picture that is drawn before it is done is decoded where it is drawn, as if
-  /// never prepared.
+  /// Has the loader's threads decode the colour form, or the grey one, so that drawing it so for the first time only uploads
+  /// it. A picture that is drawn before the loader has started on it is decoded where it is drawn, as if never prepared; one
+  /// that the loader is decoding at that moment is waited for, which is sooner than decoding it again.
   void prepare(bool grey = false);
   /// True when drawing it in colour for the first time decodes nothing: it is uploaded, or written into, or cannot be drawn, or
-  /// the background thread has done with what was prepared.
+  /// the loader has done with what was prepared.
   bool isDecoded() const;
-  /// Waits until the background thread has decoded all that was prepared so far.
+  /// Waits until the loader has decoded all that was prepared so far.
   static void awaitPrepared();
   /// Decodes side by side, on a few threads, what drawing these for the first time would decode one after the other: a screen
   /// that opens often draws from several sheets that it is the first to use. Each is in colour or in greys.

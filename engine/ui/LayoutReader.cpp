@@ -8,6 +8,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Picture.h"
 #include "engine/scene/SceneNode.h"
 #include "engine/ui/TouchGroup.h"
 #include "engine/ui/Widgets.h"
@@ -298,6 +299,26 @@ Node* loadSceneFile(std::string_view file) {
   if (!cached) cached = parse(file);
   const auto document = cached;
   return document ? buildSceneTree(Entry(*document, file), 0) : SceneNode::create();
+}
+
+void prepareLayoutPictures(std::string_view file) {
+  auto& cached = documents()[std::string(file)];
+  if (!cached) cached = parse(file);
+  if (!cached) return;
+  const auto visit = [](const auto& self, const rapidjson::Value& value) -> void {
+    if (value.IsArray()) {
+      for (const rapidjson::Value& item : value.GetArray()) self(self, item);
+    }
+    if (!value.IsObject()) return;
+    for (const auto& member : value.GetObject()) {
+      const std::string_view key(member.name.GetString(), member.name.GetStringLength());
+      if (member.value.IsString() && key.ends_with("icture") && member.value.GetStringLength() > 0) {
+        preparePicture({member.value.GetString(), member.value.GetStringLength()});
+      }
+      self(self, member.value);
+    }
+  };
+  visit(visit, *cached);
 }
 
 void registerWidgetClass(std::string name, Widget* (*factory)()) {

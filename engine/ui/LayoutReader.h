@@ -12,6 +12,10 @@ Widget* loadLayout(std::string_view file);
 /// touch group under that name, which holds the widgets of the node's children. Never null, as `loadLayout`.
 Node* loadSceneFile(std::string_view file);
 
+/// Hands every picture that the layout file names to the loader (`preparePicture`), in the order in which it names them,
+/// without building it.
+void prepareLayoutPictures(std::string_view file);
+
 /// Lets layouts place a class of the game's own by its name. It may be called while the program is being loaded.
 void registerWidgetClass(std::string name, Widget* (*factory)());
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Text.h"
 #include "engine/scene/Texture.h"
 #include "engine/scene/Window.h"
+#include "engine/ui/LayoutReader.h"
 #include "tests/harness/StageTest.h"
 
 using namespace engine;
@@ -163,6 +164,29 @@ TEST_F(Scenes, APictureThatGoesBeforeItsDecodingIsHarmless) {
   Texture::awaitPrepared();
   addSprite(scene(), {480, 320}, "map/land2.jpg");
   EXPECT_NE(colorAt({480, 320}), kBlack);
+}
+
+TEST_F(Scenes, APictureDrawnWhileTheLoaderDecodesItShowsWhole) {
+  // Drawn at once after it is prepared, it finds the loader not started, at work or done, and looks the same each time.
+  const char* path = "map/land1.jpg";
+  addSprite(scene(), {480, 320}, path);
+  const Color whole = colorAt({480, 320});
+  ASSERT_NE(whole, kBlack);
+  for (int i = 0; i < 20; ++i) {
+    display().renderer().reloadTextures();
+    Picture::load(path).texture->prepare();
+    EXPECT_EQ(colorAt({480, 320}), whole);
+  }
+}
+
+TEST_F(Scenes, ALayoutsPicturesAreDecodedAheadOfItsBuilding) {
+  purgeTextures();
+  const std::string layout = home().write("ahead.json", R"({"type": "panel", "picture": "map/land1.jpg", "children": [
+      {"type": "button", "picture": "skin/button_red.png", "pressedPicture": "", "name": "a"}]})");
+  prepareLayoutPictures(layout);
+  Texture::awaitPrepared();
+  for (const char* path : {"map/land1.jpg", "skin/button_red.png"}) EXPECT_TRUE(Picture::load(path).texture->isDecoded()) << path;
+  EXPECT_FALSE(Picture::load("map/land2.jpg").texture->isDecoded());
 }
 
 TEST_F(Scenes, WhatIsMissingIsReportedOnceAndHarmless) {

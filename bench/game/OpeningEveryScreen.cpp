@@ -1,0 +1,160 @@
+// The way to every screen: each row of the screen registry is opened from a fresh launch as a player reaches it, and every
+// frame on the way is timed by the wall, the decoding that it leaves to helper threads included, until the screen has stood
+// for a second. A frame over 8 ms is a stall that a player sees; the goal is none. Each row's worst frame is printed as it is
+// measured.
+
+#include <benchmark/benchmark.h>
+#include <cxxabi.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Window.h"
+#include "tests/harness/game/Game.h"
+#include "tests/harness/game/GameHand.h"
+#include "tests/harness/game/ScreenPlayers.h"
+
+namespace {
+
+constexpr engine::Size kScreen{1136, 640};
+constexpr double kStallMs = 8;
+constexpr double kFrameMs = 16;
+/// The rows are shared among this many runs, as in the benchmark of every screen's frame: `openingEveryScreen/N` opens
+/// every row whose place in the registry leaves N over.
+constexpr int kShares = 8;
+
+double wallMilliseconds() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double threadMilliseconds() {
+  timespec time = {};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+std::string classOf(const engine::Node& node) {
+  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr),
+                                                    std::free);
+  return name ? name.get() : typeid(node).name();
+}
+
+int failuresSoFar() {
+  const testing::TestResult& result = testing::UnitTest::GetInstance()->ad_hoc_test_result();
+  int failures = 0;
+  for (int i = 0; i < result.total_part_count(); ++i) failures += result.GetTestPartResult(i).failed() ? 1 : 0;
+  return failures;
+}
+
+/// The longest frame of a way, by the wall, with the main thread's own share of it, which tells a stall of the game's from
+/// a busy machine's.
+struct Stall {
+  double wallMs = 0;
+  double workMs = 0;
+  int frame = 0;
+  std::string scene;
+};
+
+/// A game that draws every frame and times each by the wall: touches, the update and issuing the drawing, with every decode
+/// and upload that the drawing waits for. The rasteriser finishes outside the timing, and so does the server.
+class WalkedGame : public Game {
+public:
+  using Game::Game;
+
+  /// Times the frames from here on. The launch and its first drawing, which opens the window, have a budget of their own.
+  void startTiming() { m_timing = true; }
+  const Stall& worst() const { return m_worst; }
+  int stalls() const { return m_stalls; }
+
+private:
+  void awaitOutsideWorld() override {
+    if (m_timing && m_frames > 0) {
+      engine::director().draw(display().renderer());
+      const double wall = wallMilliseconds() - m_wallStart;
+      m_stalls += wall > kStallMs ? 1 : 0;
+      if (wall > m_worst.wallMs) {
+        const engine::Scene* running = engine::director().getRunningScene();
+        m_worst = {wall, threadMilliseconds() - m_workStart, m_frames, running ? classOf(*running) : "none"};
+      }
+      // Reading a pixel has the rasteriser finish now, and not inside the next frame.
+      colorAt({1, 1});
+    }
+    Game::awaitOutsideWorld();
+    m_frames += m_timing ? 1 : 0;
+    m_wallStart = wallMilliseconds();
+    m_workStart = threadMilliseconds();
+  }
+
+  Stall m_worst;
+  bool m_timing = false;
+  int m_frames = 0;
+  int m_stalls = 0;
+  double m_wallStart = 0;
+  double m_workStart = 0;
+};
+
+void openingEveryScreen(benchmark::State& state) {
+  static const bool initialised = [] {
+    testing::InitGoogleTest();
+    return true;
+  }();
+  (void)initialised;
+
+  for (auto _ : state) {
+    int screens = 0;
+    int overStall = 0;
+    int overFrame = 0;
+    int unopened = 0;
+    std::string worstName;
+    Stall worst;
+    const auto& rows = screenRegistry().rows();
+    for (std::size_t place = state.range(0); place < rows.size(); place += kShares) {
+      const ScreenRow& row = rows[place];
+      // TESSAN_ROWS=WORD opens only the rows whose names hold it, to look into a few.
+      if (const char* only = std::getenv("TESSAN_ROWS"); only && row.name.find(only) == std::string::npos) continue;
+      const int failuresBefore = failuresSoFar();
+      WalkedGame game;
+      game.createRole(screenPlayer(row.name));
+      prepareScreenWorld(game.server(), row.name);
+      game.launch(kScreen);
+      game.colorAt({1, 1});
+      game.startTiming();
+      GameHand hand(game);
+      openScreen(row, hand);
+      game.advance(1);
+      if (failuresSoFar() > failuresBefore) {
+        ++unopened;
+        std::printf("%-36s not opened\n", row.name.c_str());
+        continue;
+      }
+      const Stall& stall = game.worst();
+      ++screens;
+      overStall += stall.wallMs > kStallMs ? 1 : 0;
+      overFrame += stall.wallMs > kFrameMs ? 1 : 0;
+      if (stall.wallMs > worst.wallMs) worst = stall, worstName = row.name;
+      // One line a row: `sort -k2 -g -r` gives the worst first.
+      std::printf("%-36s %8.2f ms %8.2f ms of work  frame %4d  in %-24s %3d frames over 8 ms\n", row.name.c_str(), stall.wallMs,
+                  stall.workMs, stall.frame, stall.scene.c_str(), game.stalls());
+      std::fflush(stdout);
+    }
+    std::printf("worst: %s, %.2f ms at frame %d\n", worstName.c_str(), worst.wallMs, worst.frame);
+
+    state.counters["screens"] = screens;
+    state.counters["openings_over_8ms"] = overStall;
+    state.counters["openings_over_16ms"] = overFrame;
+    state.counters["worst_ms"] = worst.wallMs;
+    state.counters["unopened"] = unopened;
+  }
+}
+
+BENCHMARK(openingEveryScreen)->DenseRange(0, kShares - 1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
