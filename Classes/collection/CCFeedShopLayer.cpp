@@ -14,6 +14,7 @@
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/pet_prop_shop.pb.h"
 #include "ui/CCNewbieGuideLayer.h"
+#include "ui/QorEventCenter.h"
 #include "ui/RewardAlert.h"
 #include "ui/TutorialTouch.h"
 #include "ui/UIDialogLayer.h"
@@ -118,7 +119,10 @@ void CCFeedShopLayer::OnSBuyFeed(const char* data, int len) {
   std::vector<RewardItem> bought;
   if (record != m_goods.end()) bought.push_back({record->item_type, record->item_id, record->item_number});
   RewardAlert* alert = RewardAlert::initWithData(bought);
-  if (reply->has_diamond_count()) profile().nRMBCoin = reply->diamond_count();
+  if (reply->has_diamond_count()) {
+    profile().nRMBCoin = reply->diamond_count();
+    QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);  // the currency bars behind show the new total
+  }
   ++state().nShopBought;
   counts().addBuyNumber(buying);
   if (auto* cell = dynamic_cast<FeedShopCell*>(m_list->getChildByTag(buying))) cell->showPurchasesLeft();

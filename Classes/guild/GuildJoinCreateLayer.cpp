@@ -225,6 +225,13 @@ void GuildJoinCreateLayer::createGuild() {
 void GuildJoinCreateLayer::waitAcceptCallback(const char* data, int len) {
   const auto reply = parseReply<pro_guild::SWaitAcceptList>(data, len);
   if (!reply) return;
+  if (reply->guilds_size() == 0 && m_waitGuildId > 0) {
+    // The application shown went without a cancel: the guild has answered it. The guild's own reply opens the guild window
+    // when it took the player in, and this window afresh when it did not.
+    ask(game_cmd::CGuildInfo);
+    removeFromParent();
+    return;
+  }
   if (reply->guilds_size() == 0) {
     showPending(false);
     return ask(game_cmd::CGuildList);

@@ -74,6 +74,11 @@ pro_guild::SDealJoinRequest dealJoin(Turn& turn, const pro_guild::CDealJoinReque
   } else {
     applications.erase(std::ranges::find_if(applications, [&](const auto& one) { return one.guild_id() == guildId; }));
   }
+  // An applicant who is online sees the answer at once: his join window is waiting on this list.
+  pro_guild::SWaitAcceptList pending;
+  for (const GuildPlace::Application& application : applications)
+    if (const auto guild = describe(turn.world, application.guild_id())) *pending.add_guilds() = *guild;
+  turn.world.pushTo(account, pending);
   return answer<Reply>(err_msg::SUCCESS);
 }
 

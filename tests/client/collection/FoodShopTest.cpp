@@ -7,6 +7,7 @@
 #include "net/msg/error_message.pb.h"
 #include "net/msg/pet_prop_shop.pb.h"
 #include "pets/PetStrengthWeiYang.h"
+#include "pets/PetStrenthPulic.h"
 #include "profile/RoleXxLayer.h"
 #include "tests/harness/SampleItems.h"
 #include "tests/harness/game/GameTest.h"
@@ -53,12 +54,14 @@ TEST_F(FoodShop, FoodIsBoughtAtTheServersTotalAndTheFeedTabListsItOnClosing) {
   const int limit = foodShopLimit(kFeedTabFoodShop, 0);
   EXPECT_EQ(textOf("Label_66"), std::to_string(limit));
   EXPECT_EQ(leftOf(kApples), "2");
+  EXPECT_EQ(textOf("Label_diamond", window<PetStrenthPulic>()), "10");
 
   // Diamonds equal to the price are enough.
   buy(kApples);
   ASSERT_TRUE(advanceUntil([&] { return isOpen<RewardAlert>() && !isWaiting(); }));
   shot("food-shop-bought");
   EXPECT_EQ(profile().nRMBCoin, 0);
+  EXPECT_EQ(textOf("Label_diamond", window<PetStrenthPulic>()), "0");
   EXPECT_EQ(CGlobalPropInfo::GetInstance()->propNum(kApple), 10);
   EXPECT_EQ(leftOf(kApples), "1");
   EXPECT_EQ(textOf("Label_66"), std::to_string(limit - 1));

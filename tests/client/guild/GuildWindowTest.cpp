@@ -9,6 +9,7 @@
 #include "guild/CCGuildPKRewardLayer.h"
 #include "guild/CCGuildSeleBossLvLayer.h"
 #include "guild/GuildBossRanks.h"
+#include "guild/GuildInfoCell.h"
 #include "guild/GuildJoinCreateLayer.h"
 #include "guild/GuildLayer.h"
 #include "guild/GuildMemberCells.h"
@@ -248,6 +249,41 @@ TEST_F(GuildWindow, AMemberTakesTheChairOfAChairmanWhoHasStayedAway) {
   EXPECT_EQ(rows<MemberNormalMasterCell>().size(), 1u);
   EXPECT_TRUE(stored(kAccount).has_chaired());
   expectFreshLoginAgrees();
+}
+
+class ApplicantWaiting : public GuildWindow {
+protected:
+  /// The player waits in the join window while the other, the chairman, answers from his own client.
+  void answeredBy(bool isAccepted) {
+    startWithOther(appliedTo(kFounded), chairman());
+    tapBuilding("Panel_gh");
+    ASSERT_TRUE(isOpen<GuildJoinCreateLayer>());
+    ASSERT_TRUE(widget("Panel_1"));
+    pro_guild::CDealJoinRequest deal;
+    deal.set_player_id(profile().nUserId);
+    deal.set_is_accept(isAccepted);
+    ASSERT_EQ(otherOnline().ask<pro_guild::SDealJoinRequest>(game_cmd::CDealJoinRequest, deal).ret(), 0);
+    ASSERT_TRUE(advanceUntil(
+        [this] { return !isWaiting() && (isOpen<GuildLayer>() || (isOpen<GuildJoinCreateLayer>() && !widget("Panel_1"))); }));
+  }
+};
+
+TEST_F(ApplicantWaiting, AnAcceptedApplicantsJoinWindowGivesWayToTheGuild) {
+  answeredBy(true);
+  EXPECT_TRUE(isOpen<GuildLayer>());
+  EXPECT_FALSE(isOpen<GuildJoinCreateLayer>());
+  EXPECT_TRUE(GuildManger::getInstence()->hasGuild);
+  EXPECT_EQ(profile().nGuid, kFounded);
+  EXPECT_EQ(textOf("Label_mingcheng"), "Sunrise");
+  expectFreshLoginAgrees();
+}
+
+TEST_F(ApplicantWaiting, ARefusedApplicantIsShownTheGuildsAgain) {
+  answeredBy(false);
+  ASSERT_TRUE(isOpen<GuildJoinCreateLayer>());
+  EXPECT_FALSE(isOpen<GuildLayer>());
+  EXPECT_TRUE(isShown(widget("Image_zi")));
+  EXPECT_TRUE(advanceUntil([this] { return !all<GuildInfoCell>(widget("ScrollView_16")).empty(); }));
 }
 
 TEST_F(GuildWindow, ASecondGuildInfoRefreshesTheOpenWindow) {
