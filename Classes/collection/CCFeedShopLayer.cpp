@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "Public/RewardIcons.h"
 #include "data/FoodShopRules.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalSOC.h"
+#include "data/Language.h"
 #include "data/TutorialSteps.h"
 #include "engine/ui/Widgets.h"
 #include "net/GameSend.h"
@@ -55,6 +57,8 @@ bool CCFeedShopLayer::init() {
   state().nShopId = m_shopId;
   Widget* root = addLayout(this, "guanjunzhiluUi_buy.json");
   Widget* body = root->find("Image_BG");
+  // The trainer's shop sells potential; the layout's title is the feed tab's.
+  if (m_shopId == kTrainerFoodShop) body->find<Label>("Label_title")->setText(lang("potential_shop"));
   m_left = body->find<Label>("Label_66");
   m_close = body->find("Button_back");
   m_close->addTouchEventListener(this, &CCFeedShopLayer::OnButtonClose);
@@ -144,7 +148,7 @@ bool FeedShopCell::init() {
   const char* backdrop = state().nShopId == kTrainerFoodShop ? "xiuxing/XX_imgTu.jpg" : "xiuxing/XX_imgTu01.jpg";
   const ShopRowParts row =
       drawShopRow(this, backdrop, id, counts().getCost(id), RewardCell::create(m_record.item_type, m_record.item_id, 0, false),
-                  counts().getResNumber(id));
+                  counts().getResNumber(id), GetIconName(m_record.item_type, m_record.item_id));
   m_left = row.left;
   row.buy->addTouchEventListener(this, &FeedShopCell::OnButtonBuy);
   showPurchasesLeft();

@@ -10,7 +10,8 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kPortraitPlace{0, 11};
-constexpr Vec2 kNamePlace{0, -47};
+// The name sits between the portrait and the card's lower edge, which lies 15 points above the picture's.
+constexpr Vec2 kNamePlace{0, -40};
 constexpr float kNameSize = 22;
 constexpr float kNameScale = 0.8f;
 constexpr float kNameWidth = 112;  // Before the scale: a long name shrinks to the inside of the cell.
@@ -23,7 +24,7 @@ bool CCPetMegaImage::init() {
   addAt(this, ImageView::create(getPetPhotoPath(config ? config->icon_id : 0)), kPortraitPlace);
   addAt(this, ImageView::create("petpinzhi/petsmall_0.png"), kPortraitPlace);
   Label* name = addAt(this, Label::create(config ? config->name : std::string(), kNameSize), kNamePlace);
-  name->setSize({kNameWidth, kNameSize + 14});
+  name->setSize({kNameWidth, kNameSize + 2});
   name->setTextHorizontalAlignment(TextAlignment::Center);
   name->setScale(kNameScale);
   m_glow = addAt(this, ImageView::create("pet/XUI_waifaguang.png"), Vec2{});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Public/RewardIcons.h"
 #include "data/Config.h"
 #include "data/DataTable.h"
 #include "data/GlobalUserInfo.h"
@@ -131,8 +132,9 @@ PotentialShopCell* PotentialShopCell::create(int id) {
 bool PotentialShopCell::init(int id) {
   if (!ImageView::init()) return false;
   m_packId = id;
-  const ShopRowParts row = drawShopRow(this, "xiuxing/XX_imgTu.jpg", id, shop().getCost(id),
-                                       ImageView::create("item/icon/39910.png"), shop().getPotential(id));
+  const ShopRowParts row =
+      drawShopRow(this, "xiuxing/XX_imgTu.jpg", id, shop().getCost(id), ImageView::create("item/icon/39910.png"),
+                  shop().getPotential(id), GetIconName(reward_type_prop, MONEY_POTENTIAL));
   m_stockLabel = row.left;
   row.buy->addTouchEventListener(this, &PotentialShopCell::OnButtonBuy);
   showStock();

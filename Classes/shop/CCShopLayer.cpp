@@ -28,6 +28,9 @@ constexpr float kCardGap = 20;
 constexpr Color kNameColor{63, 21, 8};
 constexpr float kCardFontSize = 16;
 constexpr Size kCardNameBox{138, 22};
+constexpr Vec2 kCountPlace{-6, -2};
+// A pet's stars line the foot of its portrait, so its count stands in the upper corner.
+constexpr Vec2 kPetCountPlace{14, 54};
 constexpr const char* kCardPicture = "shangdian/SDUI_kapai.png";
 
 /// How each shop dresses the window; null keeps what the layout shows.
@@ -181,7 +184,8 @@ Widget* CCShopLayer::addCard(int index, Size card) {
   name->setName("LabelName");
   name->setColor(kNameColor);
   AtlasLabel* count =
-      addAt(face, AtlasLabel::create(std::to_string(shownCount(goods)), "shangdian/SDUI_shuzi2.png", {15, 17}, '0'), {-6, -2});
+      addAt(face, AtlasLabel::create(std::to_string(shownCount(goods)), "shangdian/SDUI_shuzi2.png", {15, 17}, '0'),
+            goods.item_type == reward_type_pet ? kPetCountPlace : kCountPlace);
   count->setAnchorPoint({0, 0.5f});
   addAt(count, ImageView::create("shangdian/SDUI_X.png"), {-4, -1});
   ImageView* sold = addAt(face, ImageView::create("fanyi/shangdian/SDUI_mengban.png"), {0, 28});

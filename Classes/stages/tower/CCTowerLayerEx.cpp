@@ -1,5 +1,7 @@
 #include "stages/tower/CCTowerLayerEx.h"
 
+#include <cmath>
+
 #include "battle/Rules.h"
 #include "data/GlobalUserInfo.h"
 #include "data/Percent.h"
@@ -12,6 +14,7 @@
 #include "net/msg/shop.pb.h"
 #include "net/msg/tower.pb.h"
 #include "shell/Feature.h"
+#include "stages/tower/CCTowerCellLayer.h"
 #include "stages/tower/CCTowerLayer.h"
 #include "stages/tower/TowerParts.h"
 #include "ui/HelpBook.h"
@@ -27,7 +30,11 @@ namespace {
 constexpr int kFirstReviveTag = 10001;
 constexpr int kFirstIconTag = 20001;
 constexpr float kIconScale = 0.8f;
+/// On the lowest floor in view, where the climb starts from the ground.
 constexpr Vec2 kArrowPosition{330, 120};
+constexpr Vec2 kArrowOnEvenFloors{560, 120 + CCTowerCellLayer::kHeight};
+
+float raise(int floor) { return floor > 0 ? CCTowerCellLayer::kHeight : 0; }
 constexpr int kCountUpFrames = 30;
 
 void fillBar(Widget* slot, const char* bar, std::int64_t part, int whole) {
@@ -85,12 +92,26 @@ void CCTowerLayerEx::addArrow() {
 
   m_arrowArea = ImageView::create("animation/TX_ArrowUp/TX_ArrowUp0.png");
   m_arrowArea->setPosition(kArrowPosition);
+  m_arrowSize = m_arrowArea->getSize();
   m_arrowArea->setVisible(false);
   m_arrowArea->addTouchEventListener(&m_climb, &CCTowerLayer::OnButtonStartPK);
   m_root->addChild(m_arrowArea);
 }
 
+void CCTowerLayerEx::placeArrow() {
+  // Off the ground the leader stands a floor up, at the head of the stairs below, so the arrow stands there too, on the side
+  // of the room that the leader leaves free. The touch area keeps its place on the lowest floor and reaches to the arrow, so
+  // that either climbs.
+  const int floor = towerRun().nCurFloor;
+  const Vec2 arrow = floor == 0 || floor % 2 == 1 ? kArrowPosition + Vec2(0, raise(floor)) : kArrowOnEvenFloors;
+  const Vec2 reach{std::abs(arrow.x - kArrowPosition.x), arrow.y - kArrowPosition.y};
+  m_arrow->setPosition(arrow);
+  m_arrowArea->setPosition((arrow + kArrowPosition) * 0.5f);
+  m_arrowArea->setSize({m_arrowSize.width + reach.x, m_arrowSize.height + reach.y});
+}
+
 void CCTowerLayerEx::offerClimb(bool offered) {
+  placeArrow();
   m_arrow->setVisible(offered);
   m_arrowArea->setTouchEnabled(offered);
 }
@@ -105,6 +126,7 @@ void CCTowerLayerEx::SetGet(bool mayCollect) {
 void CCTowerLayerEx::UpdataTier() {
   m_upperBoard->child<AtlasLabel>("LabelAtlas_cengshunow")->setText(std::to_string(towerRun().nCurFloor));
   m_upperBoard->child<Label>("Label_mao")->setText(std::to_string(towerRun().nFeather));
+  placeArrow();
   if (towerRun().nCurFloor >= tower::topFloor()) offerClimb(false);
 }
 

@@ -35,6 +35,8 @@ public:
 
 private:
   void addArrow();
+  /// Sets the arrow on the leader's floor.
+  void placeArrow();
   void offerClimb(bool offered);
   engine::Widget* slot(int index) const;
   void showEarnings();
@@ -53,6 +55,7 @@ private:
   engine::Widget* m_lowerBoard = nullptr;
   engine::Node* m_arrow = nullptr;
   engine::Widget* m_arrowArea = nullptr;
+  engine::Size m_arrowSize;  ///< The touch area's own, on the ground floor.
   int m_highestFloor = 0;
 
   /// A count-up leads from the gold that was shown before it to its goal.

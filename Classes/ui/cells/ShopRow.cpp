@@ -13,6 +13,11 @@ constexpr float kSmallTextScale = 0.7f;
 constexpr float kTextSize = 22;
 constexpr float kPriceIconScale = 0.3f;
 constexpr Vec2 kGoodsPlace{-182, 0};
+constexpr Color kNameColour{255, 240, 214};
+constexpr float kNameSize = 24;
+// Between the goods and the buy button; a long name shrinks to that width.
+constexpr Vec2 kNamePlace{-20, 4};
+constexpr Size kNameBox{220, kNameSize + 4};
 
 Label* addSmallText(Node* parent, std::string text, Vec2 place) {
   Label* label = addAt(parent, Label::create(std::move(text), kTextSize), place);
@@ -22,7 +27,8 @@ Label* addSmallText(Node* parent, std::string text, Vec2 place) {
 
 }  // namespace
 
-ShopRowParts drawShopRow(ImageView* row, const std::string& backdrop, int id, long long price, Node* goods, long long amount) {
+ShopRowParts drawShopRow(ImageView* row, const std::string& backdrop, int id, long long price, Node* goods, long long amount,
+                         std::string name) {
   row->loadTexture(backdrop);
   row->setTag(id);
   addPicture(row, "xiuxing/XX_imgKuang.png", {-1, 2});
@@ -43,5 +49,11 @@ ShopRowParts drawShopRow(ImageView* row, const std::string& backdrop, int id, lo
   AtlasLabel* count =
       addAt(row, AtlasLabel::create(std::to_string(amount), "gonggong/PUB_miaobianfenhao.png", {10, 14}, '0'), {-142, -34});
   count->setAnchorPoint({1, 0.5f});
+
+  Label* title = addAt(row, Label::create(std::move(name), kNameSize), kNamePlace);
+  title->setName("Label_name");
+  title->setSize(kNameBox);
+  title->setTextHorizontalAlignment(TextAlignment::Center);
+  title->setColor(kNameColour);
   return {left, buy};
 }

@@ -18,7 +18,7 @@ struct ShopRowParts {
 };
 
 /// Draws a row of the trainer's one-price shops on `row`: its backdrop and frame, "surplus" with the purchases left in the
-/// corner, the buy button with its diamond price, and at the left the goods in an orange frame with the amount that a purchase
-/// brings. The row's tag is `id`.
+/// corner, the buy button with its diamond price, at the left the goods in an orange frame with the amount that a purchase
+/// brings, and their name between the two. The row's tag is `id`.
 ShopRowParts drawShopRow(engine::ImageView* row, const std::string& backdrop, int id, long long price, engine::Node* goods,
-                         long long amount);
+                         long long amount, std::string name);

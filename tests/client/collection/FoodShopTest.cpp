@@ -55,6 +55,7 @@ TEST_F(FoodShop, FoodIsBoughtAtTheServersTotalAndTheFeedTabListsItOnClosing) {
   EXPECT_EQ(textOf("Label_66"), std::to_string(limit));
   EXPECT_EQ(leftOf(kApples), "2");
   EXPECT_EQ(textOf("Label_diamond", window<PetStrenthPulic>()), "10");
+  EXPECT_EQ(textOf("Label_name", cell(kApples)), "Crisp Apple");
 
   // Diamonds equal to the price are enough.
   buy(kApples);
@@ -146,6 +147,9 @@ TEST_F(FoodShop, TheTrainersShopHandsBackToTraining) {
   EXPECT_TRUE(cell(kFirstPotentialPack));
   EXPECT_FALSE(cell(kApples));
   EXPECT_EQ(textOf("Label_66"), std::to_string(foodShopLimit(kTrainerFoodShop, 0)));
+  // It sells potential, under its own title, and each row names its goods.
+  EXPECT_EQ(textOf("Label_title"), lang("potential_shop"));
+  EXPECT_EQ(textOf("Label_name", cell(kFirstPotentialPack)), "Potential");
   shot("food-shop-trainer");
   tap("Button_back");
   EXPECT_FALSE(isOpen<CCFeedShopLayer>());

@@ -435,3 +435,13 @@ TEST_F(Tower, TheAttributeReportNamesWhatDiffers) {
 }
 
 }  // namespace
+
+TEST_F(Tower, TheClimbArrowStandsOnTheLeadersFloorAndAnswersThere) {
+  // A floor up, on the side of the room that the leader leaves free; the even floors' is the right.
+  constexpr engine::Vec2 kArrowOnAnEvenFloor{440, kArrow.y + 209};
+  start(onFloor(veteran(), 6, 0));
+  enter();
+  shot("tower-arrow-even-floor");
+  tapAt(kArrowOnAnEvenFloor);
+  EXPECT_TRUE(CCTowerLayer::running()->isUpstairsing());
+}
