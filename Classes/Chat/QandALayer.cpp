@@ -9,6 +9,7 @@
 #include "data/Config.h"
 #include "data/GlobalSDK.h"
 #include "data/GlobalUserInfo.h"
+#include "data/QuestionRules.h"
 #include "engine/core/Http.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
@@ -33,7 +34,7 @@ constexpr float kShortestAnswerView = 100;
 constexpr float kAnswerX = 5;
 constexpr float kAnswerFontSize = 22;
 
-enum Func { kStateQuery = 1, kSubmit = 2, kAcknowledge = 3 };
+using namespace questions;
 
 /// The service's replies come from outside: a key of the wrong type counts as a missing one.
 const rapidjson::Value* member(const rapidjson::Value& object, const char* key) {

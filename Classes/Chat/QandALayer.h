@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/QuestionRules.h"
 #include "shell/QorLayer.h"
 #include "ui/Window.h"
 
@@ -33,7 +34,7 @@ class QandALayer : public QorLayer {
 public:
   /// The longest form that the service takes.
   static constexpr std::size_t kLongestBody = 1023;
-  static constexpr int kCategories = 4;
+  static constexpr int kCategories = questions::kCategories;
 
   static QandALayer* create() { return engine::create<QandALayer>(); }
   static QandALayer* createAndAddToCurrentScene();

@@ -139,7 +139,7 @@ void ActivityAuction::buyTouch(Widget* sender, TouchEvent event) {
   if (m_ownTickets != 0 && !isVip) return (void)showMessage("activity_auction_vip_limit");
   const int tickets = ticketsOf(sender);
   if (!isVip && tickets != 1) return (void)showMessage("activity_auction_vip_limit");
-  if (profile().nRMBCoin < kTicketPrice * tickets) return (void)showMessage("not_enough_diamond");
+  if (profile().nRMBCoin < kAuctionTicketPrice * tickets) return (void)showMessage("not_enough_diamond");
   pro_active::CBuyLottery request;
   request.set_ah_id(m_currentLot);
   request.set_lottery_num(tickets);
@@ -155,9 +155,9 @@ void ActivityAuction::BuyLotteryCallback(const char* data, int len) {
     showMessage("activity_auction_but_too_later");
   } else {
     const int bought = reply->lottery_num();
-    showMessage("activity_auction_buy_x", bought, kTicketPrice * bought, kPetCoinsPerTicket * bought);
-    profile().nRMBCoin -= kTicketPrice * bought;
-    profile().nBlackCoin += kPetCoinsPerTicket * bought;
+    showMessage("activity_auction_buy_x", bought, kAuctionTicketPrice * bought, kPetCoinsPerAuctionTicket * bought);
+    profile().nRMBCoin -= kAuctionTicketPrice * bought;
+    profile().nBlackCoin += kPetCoinsPerAuctionTicket * bought;
     QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
   }
   GetCurAhID();

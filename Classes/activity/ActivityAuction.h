@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activity/ActivityBase.h"
+#include "data/ActivityRules.h"
 #include "engine/ui/AtlasLabel.h"
 #include "ui/Window.h"
 
@@ -19,9 +20,6 @@ struct ActivityAuctionInfo {
 /// tickets for diamonds. The game server draws the lots; the panel also opens the list of their winners.
 class ActivityAuction : public ActivityBase {
 public:
-  static constexpr int kTicketPrice = 10;
-  static constexpr int kPetCoinsPerTicket = 20;
-
   static ActivityAuction* create() { return engine::create<ActivityAuction>(); }
   ~ActivityAuction() override;
   bool init() override;

@@ -49,7 +49,7 @@ bool ActivityChristmas::init() {
   m_item = info->child<ImageView>("Image_prop");
   m_count = m_item->child<AtlasLabel>("AtlasLabel_num");
   m_bar->setPercent(0);
-  m_pointsText->setText(formatText("%d/%d", 0, kPointsOfTheReward));
+  m_pointsText->setText(formatText("%d/%d", 0, kSocksPointsOfTheReward));
   m_count->setText("0");
 
   m_item->setTouchEnabled(true);
@@ -96,9 +96,9 @@ void ActivityChristmas::refreshPoint() { GAME_SEND(game_cmd::CGetSocksPoint, nul
 void ActivityChristmas::updatePropNum() { m_count->setText(formatText("%d", CGlobalPropInfo::GetInstance()->propNum(m_itemId))); }
 
 void ActivityChristmas::updatePoint() {
-  m_pointsText->setText(formatText("%d/%d", m_points, kPointsOfTheReward));
+  m_pointsText->setText(formatText("%d/%d", m_points, kSocksPointsOfTheReward));
   // In 64 bits and within the bar, whatever points a server sends.
-  m_bar->setPercent(static_cast<int>(std::clamp(static_cast<long long>(m_points) * 100 / kPointsOfTheReward, 0LL, 100LL)));
+  m_bar->setPercent(static_cast<int>(std::clamp(static_cast<long long>(m_points) * 100 / kSocksPointsOfTheReward, 0LL, 100LL)));
 }
 
 void ActivityChristmas::playMovie1() { m_tree->play("action1"); }
@@ -115,7 +115,7 @@ void ActivityChristmas::openTouch() {
 }
 
 void ActivityChristmas::christmasTouch() {
-  if (m_points < kPointsOfTheReward) return refuse("activity_christmas_not_enough_point");
+  if (m_points < kSocksPointsOfTheReward) return refuse("activity_christmas_not_enough_point");
   GAME_SEND(game_cmd::CGiveSocksRewards, nullptr, true);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "activity/ActivityBase.h"
+#include "data/ActivityRules.h"
 #include "data/RewardItem.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/AtlasLabel.h"
@@ -12,8 +13,6 @@
 /// and a thousand points let the tree be tapped for the event's reward.
 class ActivityChristmas : public ActivityBase {
 public:
-  static constexpr int kPointsOfTheReward = 1000;
-
   static ActivityChristmas* create() { return engine::create<ActivityChristmas>(); }
   ~ActivityChristmas() override;
   bool init() override;

@@ -4,6 +4,7 @@
 
 #include "Public/ListLayout.h"
 #include "activity/LuaLayer.h"
+#include "data/ActivityRules.h"
 #include "data/DataTable.h"
 #include "data/JsonFile.h"
 #include "data/Language.h"
@@ -24,7 +25,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFirstScriptedType = 28;
 constexpr float kCellStep = 170;
 constexpr float kCellMargin = 95;
 constexpr float kRowMinimum = 680;
@@ -165,7 +165,7 @@ void ActivityLayer::OnSGetCurActive(const char* data, int len) {
   std::map<int, bool> scripted;
   for (const pro_active::ActiveData& active : reply->active_data()) {
     m_activities.push_back({active.active_id(), active.active_type(), active.begin_time(), active.end_time()});
-    if (active.active_type() >= kFirstScriptedType) scripted[active.active_type()] = true;
+    if (active.active_type() >= kFirstScriptedActivity) scripted[active.active_type()] = true;
   }
   std::ranges::sort(m_activities, [](const ActivityData& a, const ActivityData& b) {
     return std::tie(a.begin, a.id) < std::tie(b.begin, b.id);

@@ -75,15 +75,15 @@ void ActivityOffGoods::registNetMsg() {
 
 void ActivityOffGoods::buyBtnTouch(Widget*, TouchEvent event) {
   if (event != TouchEvent::Ended) return;
-  if (m_state == kUnknown) return (void)showMessage("activity_not_open");
-  if (m_state == kBought) return (void)showMessage("off_goods_buy_yet");
+  if (m_state == kOffGoodsNotOpen) return (void)showMessage("activity_not_open");
+  if (m_state == kOffGoodsBought) return (void)showMessage("off_goods_buy_yet");
   if (profile().nRMBCoin < m_price) return VIPAndDiamondAlert::show(false);
   GAME_SEND(game_cmd::CBuyInExpensive, nullptr, true);
 }
 
 void ActivityOffGoods::setBtnState() {
   // Out of sale the button is dimmed, and stays drawn.
-  const bool onSale = m_state == kOnSale;
+  const bool onSale = m_state == kOffGoodsOnSale;
   m_buy->setBright(onSale);
   m_buy->setTouchEnabled(onSale);
   m_priceLabel->setVisible(onSale);
@@ -102,7 +102,7 @@ void ActivityOffGoods::buyGoodsCallback(const char* data, int len) {
     showMessage("off_goods_buy_failed");
     return;
   }
-  m_state = kBought;
+  m_state = kOffGoodsBought;
   setBtnState();
   RewardAlert::initWithData(m_rewards);
   profile().nRMBCoin -= m_price;

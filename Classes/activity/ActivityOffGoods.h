@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activity/ActivityBase.h"
+#include "data/ActivityRules.h"
 #include "data/RewardItem.h"
 #include "engine/ui/Button.h"
 #include "ui/Window.h"
@@ -12,9 +13,6 @@
 /// bundle can still be bought and sells it; the client checks the diamonds first and deducts the price itself.
 class ActivityOffGoods : public ActivityBase {
 public:
-  /// The purchase states of the server's reply; 0 before it.
-  enum State : int { kUnknown = 0, kBought = 1, kOnSale = 2 };
-
   static ActivityOffGoods* create() { return engine::create<ActivityOffGoods>(); }
   ~ActivityOffGoods() override;
   bool init() override;
@@ -41,7 +39,7 @@ private:
   engine::Button* m_buy = nullptr;
   engine::Label* m_priceLabel = nullptr;
   int m_price = 0;
-  int m_state = kUnknown;
+  int m_state = kOffGoodsNotOpen;
   std::vector<RewardItem> m_rewards;
   std::optional<LifetimeLog> m_lifetime;
 };

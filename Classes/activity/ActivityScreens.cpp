@@ -5,6 +5,7 @@
 #include "activity/ActivityKaifu.h"
 #include "activity/ActivityLayer.h"
 #include "activity/ActivityRankLayer.h"
+#include "data/ActivityRules.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/WaitingLayer.h"
@@ -16,10 +17,6 @@ namespace {
 /// The tag of the server-opening button that the start script adds to the town.
 constexpr int kServerOpeningButton = 7101;
 /// The types of the sample calendar's lottery auction, give-away, lucky wheel and enchant payback.
-constexpr int kAuctionType = 11;
-constexpr int kGiveAwayType = 15;
-constexpr int kLuckyWheelType = 41;
-constexpr int kEnchantPaybackType = 42;
 
 /// The sample calendar's other panels, each under the type that it runs as.
 struct PanelOfType {
@@ -27,9 +24,17 @@ struct PanelOfType {
   int type;
 };
 constexpr PanelOfType kOtherPanels[] = {
-    {"ActivityNotice", 1},    {"ActivityBless", 12},    {"ActivityFbGodPet", 13},     {"ActivityChristmas", 14},
-    {"ActivityOffGoods", 16}, {"ActivitySPFB", 17},     {"ActivityPay", 51},          {"ActivityConsum", 52},
-    {"ActivityTaskComp", 53}, {"ActivityPurchase", 54}, {"ActivityThanksGiving", 55},
+    {"ActivityNotice", 1},
+    {"ActivityBless", 12},
+    {"ActivityFbGodPet", 13},
+    {"ActivityChristmas", kSocksActivity},
+    {"ActivityOffGoods", kOffGoodsActivity},
+    {"ActivitySPFB", kSpecialDungeonActivity},
+    {"ActivityPay", 51},
+    {"ActivityConsum", 52},
+    {"ActivityTaskComp", 53},
+    {"ActivityPurchase", 54},
+    {"ActivityThanksGiving", 55},
 };
 
 /// How far the button's middle stands from the middle of the row's view, to the left (negative) or the right.
@@ -90,8 +95,8 @@ void addActivityScreens(ScreenRegistry& registry) {
                   (void)hand.advanceUntil([&hand] { return hand.widget("Panel_neirong") && !WaitingLayer::isShown(); });
                   hand.settle();
                 }});
-  registry.add({.name = "ActivityAuction", .open = [](ScreenHand& hand) { openHallAt(hand, kAuctionType); }});
-  registry.add({.name = "ActivityGive", .open = [](ScreenHand& hand) { openHallAt(hand, kGiveAwayType); }});
+  registry.add({.name = "ActivityAuction", .open = [](ScreenHand& hand) { openHallAt(hand, kAuctionActivity); }});
+  registry.add({.name = "ActivityGive", .open = [](ScreenHand& hand) { openHallAt(hand, kGiveAwayActivity); }});
   registry.add({.name = "ActivityKaifu", .open = [](ScreenHand& hand) { hand.tap(kServerOpeningButton); }});
   registry.add({.name = "ActivityRankLayer", .open = [](ScreenHand& hand) {
                   hand.tap(kServerOpeningButton);
@@ -99,8 +104,8 @@ void addActivityScreens(ScreenRegistry& registry) {
                   (void)hand.advanceUntil([] { return !WaitingLayer::isShown(); });
                   hand.settle();
                 }});
-  registry.add({.name = "ActivityLuckyWheel", .open = [](ScreenHand& hand) { openHallAt(hand, kLuckyWheelType); }});
-  registry.add({.name = "ActivityFumo", .open = [](ScreenHand& hand) { openHallAt(hand, kEnchantPaybackType); }});
+  registry.add({.name = "ActivityLuckyWheel", .open = [](ScreenHand& hand) { openHallAt(hand, kLuckyWheelActivity); }});
+  registry.add({.name = "ActivityFumo", .open = [](ScreenHand& hand) { openHallAt(hand, kEnchantPaybackActivity); }});
   for (const auto& [name, type] : kOtherPanels) {
     registry.add({.name = name, .open = [type](ScreenHand& hand) { openHallAt(hand, type); }});
   }

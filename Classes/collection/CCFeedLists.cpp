@@ -7,6 +7,7 @@
 #include "collection/CCFeedLayer.h"
 #include "data/GlobalPropInfo.h"
 #include "data/Language.h"
+#include "data/PetGrowthRules.h"
 #include "data/PetManager.h"
 #include "data/PropManger.h"
 #include "engine/ui/Widgets.h"
@@ -17,8 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFoodEffect = 16;
-constexpr int kToyEffect = 22;
 constexpr int kRewardItem = 5;
 constexpr int kFighting = 2;
 constexpr int kToysInView = 6;
@@ -37,8 +36,8 @@ void CCFeedLayer::loadLists() {
   for (const auto& [id, item] : CGlobalPropInfo::GetInstance()->tagProp) {
     const PropConfig* config = itemOf(id);
     if (!config || item.nNumber <= 0) continue;
-    if (config->effect == kFoodEffect) m_foods.push_back({item.nNumber, id});
-    if (config->effect == kToyEffect) m_toys.push_back({item.nNumber, id});
+    if (config->effect == growth::kFoodEffect) m_foods.push_back({item.nNumber, id});
+    if (config->effect == growth::kToyEffect) m_toys.push_back({item.nNumber, id});
   }
   const auto comFeedProp = [](const FeedProp& a, const FeedProp& b) { return a.item_id > b.item_id; };
   std::ranges::sort(m_foods, comFeedProp);

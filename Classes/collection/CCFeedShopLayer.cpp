@@ -8,6 +8,7 @@
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalSOC.h"
 #include "data/Language.h"
+#include "data/ReplyResults.h"
 #include "data/TutorialSteps.h"
 #include "engine/ui/Widgets.h"
 #include "net/GameSend.h"
@@ -30,12 +31,8 @@ using namespace engine;
 namespace {
 
 constexpr int kRowsInView = 3;
-constexpr int kAccepted = 0;
 
 // The tutorial's steps in the shop: it opens, points at the first buy button, and after the purchase at the close button.
-constexpr int kGuideShopOpens = 305;
-constexpr int kGuideShopBuy = 306;
-constexpr int kGuideShopBought = 307;
 constexpr Vec2 kGuideBuyHole{634, 430};
 constexpr Vec2 kGuideCloseHole{480, 140};
 
@@ -117,7 +114,7 @@ void CCFeedShopLayer::OnSBuyFeed(const char* data, int len) {
   const auto reply = parseReply<pro_pet_prop_shop::SPetPropShop>(data, len);
   const int buying = std::exchange(state().nBuyingId, 0);
   if (!reply || buying == 0) return;  // nobody here asked for it
-  if (reply->ret() != kAccepted) return (void)showMessage("activity_auction_buy_failed");
+  if (reply->ret() != kSaleAccepted) return (void)showMessage("activity_auction_buy_failed");
 
   const auto record = std::ranges::find(m_goods, buying, &FeedRes::config_id);
   std::vector<RewardItem> bought;

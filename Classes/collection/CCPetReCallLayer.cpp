@@ -7,6 +7,7 @@
 #include "data/GlobalUserInfo.h"
 #include "data/HandbookRules.h"
 #include "data/PetManager.h"
+#include "data/ReplyResults.h"
 #include "data/RewardItem.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Log.h"
@@ -26,7 +27,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kAccepted = 1;
 constexpr Vec2 kPetPlace{210, 25};
 constexpr Vec2 kPetStarsPlace{210, 5};
 constexpr Vec2 kOptionStarsPlace{0, -30};
@@ -166,7 +166,7 @@ void CCPetReCallLayer::OnButtonReCall() {
 
 void CCPetReCallLayer::OnSPetReCall(const char* data, int len) {
   const auto reply = parseReply<pro_handbook::SPetReCall>(data, len);
-  if (!reply || reply->result() != kAccepted) return (void)showMessage("recall_failed");
+  if (!reply || reply->result() != kReplyAccepted) return (void)showMessage("recall_failed");
   if (reply->consume_mode() == kRecallWithPetCoins) {
     profile().nBlackCoin -= reply->consume();
     OnUpdatePetCoin();

@@ -11,6 +11,7 @@
 #include "data/GlobalPetMap.h"
 #include "data/GlobalPropInfo.h"
 #include "data/GlobalUserInfo.h"
+#include "data/ReplyResults.h"
 #include "data/TaskManager.h"
 #include "hub/HubRoutes.h"
 #include "net/msg/Reply.h"
@@ -23,11 +24,9 @@ namespace {
 
 using namespace pro_hold_pet;
 
-constexpr int kAccepted = 1;
-
 template <class Reply>
 bool accepted(const std::optional<Reply>& reply) {
-  return reply && reply->result() == kAccepted;
+  return reply && reply->result() == kReplyAccepted;
 }
 
 CCCatchPet* contest() { return findWindow<CCCatchPet>(CCCatchPet::kTag); }

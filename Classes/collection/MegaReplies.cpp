@@ -7,6 +7,7 @@
 #include "data/GlobalPropInfo.h"
 #include "data/GlobalUserInfo.h"
 #include "data/PetManager.h"
+#include "data/ReplyResults.h"
 #include "hub/HubRoutes.h"
 #include "hub/MainLayer.h"
 #include "net/msg/Reply.h"
@@ -17,11 +18,9 @@ namespace {
 
 using namespace pro_mega_relic;
 
-constexpr int kAccepted = 1;
-
 template <class Reply>
 bool accepted(const std::optional<Reply>& reply) {
-  return reply && reply->result() == kAccepted;
+  return reply && reply->result() == kReplyAccepted;
 }
 
 CCPetMega* megaScreen() { return findWindow<CCPetMega>(CCPetMega::kTag); }

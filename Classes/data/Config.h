@@ -39,6 +39,7 @@ enum ConsumeType : int {
   kConsumeSecondDailyDungeon = 106,
   kConsumeDailyDungeonAttempt = 107,
   kConsumeZorvathAttempt = 108,
+  kConsumeHarvest = 201,
 };
 
 /// The caps and allowances of one VIP level.

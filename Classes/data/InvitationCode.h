@@ -12,6 +12,9 @@ namespace invitation {
 /// The factor that splits the middle number. Every P below 4096 keeps M below 2^31.
 inline constexpr std::int32_t kSplit = 500009;
 
+/// Only a newcomer enters a friend's code: from the next level on a player only passes codes on.
+inline constexpr int kLastLevelToEnter = 39;
+
 /// The server form of these three parts; `own` must be below `kSplit`.
 std::string serverForm(std::int32_t first, std::int32_t own, std::int32_t last);
 

@@ -75,6 +75,11 @@ enum TutorialStep : Enum_NewbieGuide {
   kGuideHarvest,
   kGuideCloseHarvest,
   kGuideTrain,
+  // Three of these steps also lead through a shop that sells for points (the feed tab's food shop, the potential shop): it
+  // opens, its first buy, the buy done.
+  kGuideShopOpens = kGuideToOwnLand,
+  kGuideShopBuy = kGuideHarvest,
+  kGuideShopBought = kGuideCloseHarvest,
 
   // A pet's cultivation, after its first-visit gift.
   kGuideTryCultivation = 400,

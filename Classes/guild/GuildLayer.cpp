@@ -10,6 +10,7 @@
 #include "activity/LuaLayer.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GuildManger.h"
+#include "data/GuildRules.h"
 #include "data/Language.h"
 #include "data/TaskManager.h"
 #include "engine/core/Log.h"
@@ -36,7 +37,6 @@ constexpr int kApplicantsZOrder = 10;
 constexpr float kMemberListWidth = 648;
 constexpr float kMemberListHeight = 203;
 constexpr int kTopGuildLevel = 10;
-constexpr int kChairmanExtraEnergy = 10;
 constexpr int kNoticeCharacters = 60;
 
 constexpr game_cmd::GameCmd kReplies[] = {game_cmd::SShiftChairman,   game_cmd::SKickMember,      game_cmd::SQuitGuild,
@@ -249,7 +249,7 @@ void GuildLayer::signinCallback(const char* data, int len) {
   }
   if (reply->has_guild_exp()) state.ginfo.exp = reply->guild_exp();
   const bool isOwnChair = own && state.ginfo.master_id == own->id;
-  const int energy = state.getConfig(state.ginfo.lv)->signin_energy + (isOwnChair ? kChairmanExtraEnergy : 0);
+  const int energy = state.getConfig(state.ginfo.lv)->signin_energy + (isOwnChair ? kChairmanSigninEnergy : 0);
   RewardAlert::initWithData({{reward_type_prop, MONEY_ENERGY, energy}});
   updateUI();
   QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);

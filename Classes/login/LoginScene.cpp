@@ -5,6 +5,7 @@
 #include "data/Config.h"
 #include "data/GlobalChat.h"
 #include "data/GlobalUserInfo.h"
+#include "data/LoginRules.h"
 #include "data/PetManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
@@ -32,7 +33,6 @@ constexpr int kServerPanelZOrder = 10;
 constexpr int kStatusZOrder = 9999;
 constexpr float kStatusFontSize = 32;
 constexpr float kStatusY = 160;
-constexpr int kNoChannelSdk = 0;
 constexpr std::initializer_list<int> kChannelsWithoutIntro = {39, 40, 114, 119, 120};
 
 void lookUpMegaSkills(int megaPetId, int advance, MegaSkillInfo& skills) {
@@ -126,7 +126,7 @@ void LoginScene::enteringMainScene() {
 void LoginScene::logCmd(std::string_view name) { m_status->setText(lang("init_data_str", lang(name))); }
 
 void LoginScene::gotoMainScene() {
-  if (Config::getInstence()->getSDK_platform() == kNoChannelSdk) openFeature(Feature::ChatSdk);
+  if (Config::getInstence()->getSDK_platform() == kChannelWithoutSdk) openFeature(Feature::ChatSdk);
   director().replaceScene(MainUIScene::create());
   profile().nGuanKaId = 0;
   profile().nGuanKaIdElite = 0;

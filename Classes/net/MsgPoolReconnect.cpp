@@ -1,5 +1,6 @@
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
+#include "data/LoginRules.h"
 #include "data/TimeSyn.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -16,13 +17,11 @@
 
 namespace {
 
-constexpr int kNoChannelSdk = 0;
-
 login::CReconnect reconnectRequest() {
   const Config* config = Config::getInstence();
   login::CReconnect request;
   request.set_platform(config->getSDK_platform());
-  if (request.platform() == kNoChannelSdk) {
+  if (request.platform() == kChannelWithoutSdk) {
     request.set_account_id(config->getAccountId());
   } else {
     request.set_user_id(profile().strUserId);

@@ -8,6 +8,7 @@
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalOCC.h"
 #include "data/Language.h"
+#include "data/ReplyResults.h"
 #include "data/TutorialSteps.h"
 #include "engine/ui/Widgets.h"
 #include "hub/Doors.h"
@@ -29,13 +30,9 @@ using namespace engine;
 namespace {
 
 constexpr int kRowsInView = 3;
-constexpr int kAccepted = 0;
 /// The pack that the tutorial buys, whichever button it touches.
 constexpr int kTutorialPack = 1;
 // The tutorial's steps in the shop: it opens, points at the first buy button, and after the purchase at the close button.
-constexpr Enum_NewbieGuide kGuideShopOpens = kGuideToOwnLand;
-constexpr Enum_NewbieGuide kGuideShopBuy = kGuideHarvest;
-constexpr Enum_NewbieGuide kGuideShopBought = kGuideCloseHarvest;
 constexpr Vec2 kGuideBuyHole{634, 430};
 constexpr Vec2 kGuideCloseHole{480, 140};
 
@@ -108,7 +105,7 @@ void CCPotentialShopLayer::OnSBuyPotential(const char* data, int len) {
   const auto reply = parseReply<pro_rascal::SBuyPotential>(data, len);
   const int packId = std::exchange(state().buy_potential_id, 0);
   if (!reply || packId == 0) return;  // nobody here asked for it
-  if (reply->result() != kAccepted) return (void)showMessage("activity_auction_buy_failed");
+  if (reply->result() != kSaleAccepted) return (void)showMessage("activity_auction_buy_failed");
 
   std::vector<RewardItem> bought;
   if (reply->has_reward_data())

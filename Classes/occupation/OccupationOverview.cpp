@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "data/Config.h"
 #include "data/DataTable.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalOCC.h"
@@ -32,7 +33,6 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kShift{-120, 0};
-constexpr int kConsumeHarvest = 201;
 constexpr int kEmptyLandPopupZ = 10;
 
 OccupationState& hold() { return *CGlodalOCC::GetInstance()->GetGlobalUserData(); }

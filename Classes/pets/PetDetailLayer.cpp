@@ -3,6 +3,7 @@
 #include "Public/PicturePaths.h"
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
+#include "data/HandbookRules.h"
 #include "data/Percent.h"
 #include "data/PetManager.h"
 #include "data/RewardItem.h"
@@ -26,9 +27,6 @@ namespace {
 constexpr int kGradeMarks = 5;
 /// The first mark's tag of each grade row; the other four follow it.
 constexpr int kGradeMarkTags[] = {1567, 1573, 1579};
-/// Handbook pets that may be recalled.
-constexpr int kFirstRecallable = 6001;
-constexpr int kLastRecallable = 6499;
 constexpr int kArrowZ = 100;
 
 constexpr Color kFormColours[] = {{255, 255, 255}, {122, 255, 0}, {0, 192, 255}, {136, 52, 207}};

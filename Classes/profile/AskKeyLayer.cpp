@@ -2,6 +2,7 @@
 
 #include "data/GlobalUserInfo.h"
 #include "data/InvitationCode.h"
+#include "data/ReplyResults.h"
 #include "engine/ui/Widgets.h"
 #include "net/GameSend.h"
 #include "net/MsgPool.h"
@@ -12,13 +13,7 @@
 
 using namespace engine;
 
-namespace {
-
-/// From this level on a player only passes codes on.
-constexpr int kLastLevelToEnter = 39;
-constexpr int kAccepted = 1;
-
-}  // namespace
+namespace {}  // namespace
 
 AskKeyLayer::AskKeyLayer() {
   MsgPool& pool = *MsgPool::getInstence();
@@ -70,7 +65,7 @@ void AskKeyLayer::setYaoQingMaState(bool show) {
 }
 
 void AskKeyLayer::updateContent() {
-  const bool showsOwn = profile().nLevel > kLastLevelToEnter || m_isBound;
+  const bool showsOwn = profile().nLevel > invitation::kLastLevelToEnter || m_isBound;
   setYaoQingMaState(showsOwn);
   if (showsOwn) m_panel->child("Panel_8")->find<Label>("Label_10")->setText(HaxeKey(m_ownKey));
 }
@@ -86,7 +81,7 @@ void AskKeyLayer::OnButtonSend() {
 void AskKeyLayer::OnSShardKey(const char* data, int len) {
   const auto reply = parseReply<pro_active::SShardKey>(data, len);
   if (!reply) return;
-  if (reply->result() != kAccepted) return (void)showMessage("yaoqingma_fail");
+  if (reply->result() != kReplyAccepted) return (void)showMessage("yaoqingma_fail");
   showMessage("yaoqingma_success");
   m_isBound = true;
   updateContent();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/ReplyResults.h"
 #include "data/RewardItem.h"
 #include "engine/ui/Widgets.h"
 #include "net/GameSend.h"
@@ -17,9 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr int kCodeLength = 10;
-
-/// The `result` of `SRewardPack`.
-enum RedeemResult : int { kGranted = 1, kUsed = 2, kServerError = 3, kWrongKind = 4 };
 
 }  // namespace
 

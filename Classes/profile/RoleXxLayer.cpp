@@ -9,6 +9,7 @@
 #include "data/FoodShopRules.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalOCC.h"
+#include "data/OccupationRules.h"
 #include "data/QorEvent.h"
 #include "data/TimeSyn.h"
 #include "data/TrainerManager.h"
@@ -37,7 +38,6 @@ constexpr Vec2 kEffectPlace{-350, -100};
 constexpr int kEffectZOrder = 10;
 constexpr int kDetailsZOrder = 100;
 constexpr const char* kEffect = "UI_xiuxingTX";
-constexpr int kHoldSeconds = 86400;
 
 /// The area of each land grade, which its button carries as its tag.
 constexpr struct {
@@ -50,7 +50,7 @@ constexpr Vec2 kQuickPurchase{734, 410};
 constexpr Vec2 kTrainButton{349, 150};
 
 TrainerManager& trainer() { return *TrainerManager::GetInstence(); }
-OccupationState& occupation() { return *CGlodalOCC::GetInstance()->GetGlobalUserData(); }
+OccupationState& heldLand() { return *CGlodalOCC::GetInstance()->GetGlobalUserData(); }
 void showCost(Label* label, int owned, int cost) {
   constexpr Color kShort{255, 0, 0};
   label->setText(fmt::format("{}/{}", owned, cost));
@@ -86,7 +86,7 @@ bool RoleXxLayer::init() {
     effect->setVisible(false);
   });
 
-  const bool holdsLand = occupation().has_rescal;
+  const bool holdsLand = heldLand().has_rescal;
   m_root->child("Label_num")->setVisible(holdsLand);
   m_root->child("Label_shengyu")->setVisible(holdsLand);
   m_root->child("Label_kongdi")->setVisible(!holdsLand);
@@ -194,7 +194,7 @@ void RoleXxLayer::OnButtonLand(Widget* sender, TouchEvent event) {
   pro_rascal::CGetRescal request;
   request.set_area(area);
   GAME_SEND(game_cmd::CGetRescal, &request, true);
-  occupation().area = area;
+  heldLand().area = area;
   removeFromParent();
 }
 
@@ -216,15 +216,15 @@ void RoleXxLayer::OnButtonDetails() {
 }
 
 void RoleXxLayer::writeCountdown() {
-  const int remaining = occupation().occupy_time + kHoldSeconds - TimeSyn::getInstence()->getNowServerTime();
+  const int remaining = heldLand().occupy_time + occupation::kHoldSeconds - TimeSyn::getInstence()->getNowServerTime();
   m_root->child<Label>("Label_shengyu")->setText(GetTimeString(kHoursMinutesSeconds, remaining));
 }
 
 void RoleXxLayer::updateRun(float) {
-  OccupationState& land = occupation();
+  OccupationState& land = heldLand();
   if (land.has_rescal) {
     writeCountdown();
-    if (land.occupy_time + kHoldSeconds - TimeSyn::getInstence()->getNowServerTime() <= 0) {
+    if (land.occupy_time + occupation::kHoldSeconds - TimeSyn::getInstence()->getNowServerTime() <= 0) {
       pro_rascal::CClientClear request;
       request.set_do_main(land.do_main);
       GAME_SEND(game_cmd::CClientClear, &request, true);

@@ -3,6 +3,7 @@
 #include "activity/LuaLayer.h"
 #include "data/Config.h"
 #include "data/GlobalSDK.h"
+#include "data/LoginRules.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
@@ -31,7 +32,6 @@ constexpr engine::Size kDesignSize{960, 640};
 constexpr double kFrameSeconds = 1.0 / 60;
 /// After a longer absence the player logs in again.
 constexpr int kLongestAbsenceSeconds = 899;
-constexpr int kNoChannelSdk = 0;
 
 void fitDesignToScreen() {
   const engine::Size screen = director().getFrameSize();
@@ -106,5 +106,5 @@ void AppDelegate::resumeSession() {
     return QorScene::reLogin();
   }
   if (m_wasConnected) QorScene::reConnect();
-  if (Config::getInstence()->getSDK_platform() == kNoChannelSdk) openFeature(Feature::ChatSdk);
+  if (Config::getInstence()->getSDK_platform() == kChannelWithoutSdk) openFeature(Feature::ChatSdk);
 }

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "Public/TimeText.h"
+#include "battle/Rules.h"
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
 #include "data/Language.h"
@@ -26,9 +27,6 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kMapMargin{120, 0};
-
-/// Anger is full at this much.
-constexpr int kFullAnger = 1000;
 
 int now() { return TimeSyn::getInstence()->getNowServerTime(); }
 
@@ -102,7 +100,7 @@ void CCTBAreaMessageLayer::showPets(const CCTeamBattleLayer& map) {
     icon->setData(config ? config->icon_id : 0, pet.advance, pet.star, -1, -1);
     panel->child("Image_pet1")->addChild(icon);
     panel->find<LoadingBar>("ProgressBar_hp")->setPercent(share(pet.cur_hp, pet.hp));
-    panel->find<LoadingBar>("ProgressBar_nuqi")->setPercent(share(pet.cur_anger, kFullAnger));
+    panel->find<LoadingBar>("ProgressBar_nuqi")->setPercent(share(pet.cur_anger, battle::kFullAnger));
   }
 }
 

@@ -17,7 +17,6 @@ constexpr std::int64_t kWeek = 7 * kDay;
 constexpr std::int64_t kFirstMonday = 4 * kDay;
 /// How far ahead the hall lists what has not begun.
 constexpr std::int64_t kLookAhead = 2 * kDay;
-constexpr int kFirstScriptedType = 28;
 
 /// The tiers that definitions hold beside their name and text.
 const DataTable& tiers() {
@@ -153,7 +152,7 @@ std::optional<std::string> activityDefinition(int id) {
     writer.String(std::to_string(id).c_str());
     writer.Key("activeBody");
     writer.String(row.text("body").c_str());
-    if (row.integer("type") == kAuctionActivityType) {
+    if (row.integer("type") == kAuctionActivity) {
       // Definitions write their numbers as texts.
       writer.Key("ah");
       writer.StartArray();
@@ -170,7 +169,7 @@ std::optional<std::string> activityDefinition(int id) {
       }
       writer.EndArray();
     }
-    if (row.integer("type") == kGiveAwayActivityType) writeGiveAway(writer);
+    if (row.integer("type") == kGiveAwayActivity) writeGiveAway(writer);
     if (const auto members = activityDetails(id)) {
       for (const auto& member : members->GetObject()) {
         writer.Key(member.name.GetString(), member.name.GetStringLength());
@@ -219,7 +218,7 @@ std::optional<PlannedActivity> runningActivity(std::int64_t now, int type) {
 }
 
 std::optional<std::string> activityScript(int type) {
-  if (type < kFirstScriptedType) return std::nullopt;
+  if (type < kFirstScriptedActivity) return std::nullopt;
   for (const JsonRow& row : plan()) {
     if (row.integer("type") == type) return kVoyageScript;
   }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "data/ActivityRules.h"
+
 namespace sandbox {
 
 /// One occurrence of an activity of the sandbox's weekly calendar; the end is exclusive.
@@ -15,12 +17,6 @@ struct PlannedActivity {
   std::int64_t begin = 0;
   std::int64_t end = 0;
 };
-
-/// The calendar's lottery auction, whose definition lists the lots of table st_auction_lot.
-inline constexpr int kAuctionActivityType = 11;
-
-/// The calendar's give-away, whose definition lists the days of table st_give_day for levels 1 to 80.
-inline constexpr int kGiveAwayActivityType = 15;
 
 /// One lot of the auction: its reward and its tickets.
 struct AuctionLot {

@@ -9,7 +9,7 @@ namespace sandbox {
 
 int runningEnchantPayback(std::int64_t now) {
   for (const PlannedActivity& planned : activitiesAround(now)) {
-    if (planned.type == kEnchantPaybackActivityType && planned.begin <= now && now < planned.end) return planned.id;
+    if (planned.type == kEnchantPaybackActivity && planned.begin <= now && now < planned.end) return planned.id;
   }
   return 0;
 }

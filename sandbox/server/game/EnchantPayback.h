@@ -3,12 +3,10 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "data/ActivityRules.h"
 #include "sandbox/server/game/Turn.h"
 
 namespace sandbox {
-
-/// The activity type of the enchant paybacks.
-constexpr int kEnchantPaybackActivityType = 42;
 
 /// The enchant-payback activity that runs now, or 0.
 int runningEnchantPayback(std::int64_t now);

@@ -6,12 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "data/ActivityRules.h"
 #include "net/msg/common.pb.h"
 
 namespace sandbox {
-
-/// The activity type of the lucky wheels.
-constexpr int kLuckyWheelActivityType = 41;
 
 /// One wheel of a lucky-wheel activity.
 struct LuckyWheelRule {

@@ -8,14 +8,15 @@
 #include <optional>
 
 #include "Public/TextCodec.h"
+#include "data/QuestionRules.h"
 
 namespace sandbox {
 namespace {
 
-enum Func { kStateQuery = 1, kSubmit = 2, kAcknowledge = 3 };
+using namespace questions;
+
 enum Ret { kOk = 0, kRefused = 1, kBadForm = 2 };
 
-constexpr int kCategories = 4;
 /// What the form's encoding lets through within the box's limit.
 constexpr std::size_t kLongestQuestion = 1023;
 

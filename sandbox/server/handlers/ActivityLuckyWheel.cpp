@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "data/ActivityRules.h"
 #include "data/GlobalUserInfo.h"
 #include "net/msg/active.pb.h"
 #include "sandbox/server/game/ActivityPlan.h"
@@ -22,7 +23,7 @@ constexpr int kCurrencyItems[kCurrencies] = {MONEY_GOLD, MONEY_PET_COIN, MONEY_D
 /// The lucky-wheel activity that runs now, or 0.
 int runningWheelActivity(const Turn& turn) {
   for (const PlannedActivity& planned : activitiesAround(turn.now)) {
-    if (planned.type == kLuckyWheelActivityType && planned.begin <= turn.now && turn.now < planned.end) return planned.id;
+    if (planned.type == kLuckyWheelActivity && planned.begin <= turn.now && turn.now < planned.end) return planned.id;
   }
   return 0;
 }

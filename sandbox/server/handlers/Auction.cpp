@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "data/ActivityRules.h"
 #include "data/GlobalUserInfo.h"
 #include "net/msg/active.pb.h"
 #include "sandbox/server/game/ActivityPlan.h"
@@ -16,13 +17,11 @@ namespace {
 
 using namespace pro_active;
 
-constexpr int kTicketPrice = 10;
-constexpr int kPetCoinsPerTicket = 20;
 enum BuyResult : int { kFailed = 0, kBought = 1, kTooLate = 2 };
 
 std::optional<PlannedActivity> runningAuction(std::int64_t now) {
   for (const PlannedActivity& planned : activitiesAround(now)) {
-    if (planned.type == kAuctionActivityType && planned.begin <= now && now < planned.end) return planned;
+    if (planned.type == kAuctionActivity && planned.begin <= now && now < planned.end) return planned;
   }
   return std::nullopt;
 }
@@ -113,8 +112,8 @@ SBuyLottery buyTickets(Turn& turn, const CBuyLottery& request) {
   const int own = held.of(turn.info().player_id(), lot);
   if (turn.info().vip_level() == 0 && (own != 0 || wanted != 1)) return reply;
   const int bought = std::min(wanted, lots[lot].tickets - held.sold(lot));
-  if (!spend(turn.player, MONEY_DIAMOND, kTicketPrice * bought)) return reply;
-  credit(turn.player, MONEY_PET_COIN, kPetCoinsPerTicket * bought);
+  if (!spend(turn.player, MONEY_DIAMOND, kAuctionTicketPrice * bought)) return reply;
+  credit(turn.player, MONEY_PET_COIN, kPetCoinsPerAuctionTicket * bought);
   (*turn.player.mutable_auction_tickets())[lot] = own + bought;
   reply.set_result(kBought);
   reply.set_lottery_num(bought);

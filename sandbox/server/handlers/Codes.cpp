@@ -6,6 +6,7 @@
 #include "data/DataTable.h"
 #include "data/InvitationCode.h"
 #include "data/ItemIds.h"
+#include "data/ReplyResults.h"
 #include "net/msg/active.pb.h"
 #include "net/msg/prop.pb.h"
 #include "net/msg/rewadpack.pb.h"
@@ -15,16 +16,9 @@
 namespace sandbox {
 namespace {
 
-/// The `result` of `SRewardPack`.
-enum RedeemResult : int { kGranted = 1, kUsed = 2, kWrongKind = 4 };
-
-constexpr int kInvitationAccepted = 1;
-constexpr int kInvitationRefused = 0;
 /// The first number of every code: the sandbox is server 1. The last is kept for a channel, and is 0.
 constexpr int kServerNumber = 1;
 constexpr int kChannelNumber = 0;
-/// Only a newcomer enters a friend's code.
-constexpr int kLastLevelToBeInvited = 39;
 /// What each side of an accepted invitation gets.
 constexpr int kInvitationDiamonds = 50;
 
@@ -88,9 +82,9 @@ const Player* inviterOf(Turn& turn, const std::string& code) {
 
 pro_active::SShardKey enterCode(Turn& turn, const pro_active::CShardKey& request) {
   pro_active::SShardKey reply;
-  reply.set_result(kInvitationRefused);
+  reply.set_result(kReplyRefused);
   Player& player = turn.player;
-  if (player.has_invited_by() || player.info().level() > kLastLevelToBeInvited) return reply;
+  if (player.has_invited_by() || player.info().level() > invitation::kLastLevelToEnter) return reply;
   const Player* inviter = inviterOf(turn, request.shard_key());
   if (!inviter || inviter->info().player_id() == player.info().player_id()) return reply;
 
@@ -105,7 +99,7 @@ pro_active::SShardKey enterCode(Turn& turn, const pro_active::CShardKey& request
     push.mutable_prop_info()->set_prop_number(balance(*friendRecord, MONEY_DIAMOND));
     turn.world.pushTo(account, push);
   }
-  reply.set_result(kInvitationAccepted);
+  reply.set_result(kReplyAccepted);
   reply.set_shard_key(request.shard_key());
   return reply;
 }

@@ -9,6 +9,7 @@
 #include "data/Config.h"
 #include "data/DataTable.h"
 #include "data/PetManager.h"
+#include "data/ReplyResults.h"
 #include "net/msg/hold_pet.pb.h"
 #include "sandbox/server/game/Ledger.h"
 #include "sandbox/server/handlers/Features.h"
@@ -18,7 +19,6 @@ namespace {
 
 using namespace pro_hold_pet;
 
-constexpr int kAccepted = 1;
 constexpr int kRefused = 2;
 
 struct WildPet {
@@ -132,7 +132,7 @@ SEnterHoldPet enter(Turn& turn) {
   const WildPet* pet = pickWildPet(turn);
   if (!pet) return withResult<SEnterHoldPet>(kRefused);
 
-  SEnterHoldPet reply = withResult<SEnterHoldPet>(kAccepted);
+  SEnterHoldPet reply = withResult<SEnterHoldPet>(kReplyAccepted);
   reply.set_pet_id(pet->petId);
   reply.set_n(pet->strive);
   // Below the pet's rate, so that a pet worn down far enough can always be caught.
@@ -167,7 +167,7 @@ SFinshHoldPet finishCatch(Turn& turn, const CFinshHoldPet& request) {
   if (contest.featured_reward() == 0 && wild.pet_id() == featuredPet(turn.now)) contest.set_featured_reward(1);
   contest.clear_wild();
 
-  SFinshHoldPet reply = withResult<SFinshHoldPet>(kAccepted);
+  SFinshHoldPet reply = withResult<SFinshHoldPet>(kReplyAccepted);
   *reply.mutable_hold_pet() = standingOf(turn);
   return reply;
 }
@@ -181,7 +181,7 @@ SPetRowei release(Turn& turn, const CPetRowei& request) {
   grid.erase(grid.begin() + request.pos());
   for (int i = 0; i < grid.size(); ++i) grid.Mutable(i)->set_pos(i);
 
-  SPetRowei reply = withResult<SPetRowei>(kAccepted);
+  SPetRowei reply = withResult<SPetRowei>(kReplyAccepted);
   for (const pro_common::RewardInfo& reward : rollRewards(turn, kReleaseRewardBase + stars)) {
     grant(turn, reward);
     Reward& shown = *reply.add_reward();
@@ -197,7 +197,7 @@ SGetReward claimFeaturedReward(Turn& turn) {
   if (contest.featured_reward() != 1) return withResult<SGetReward>(kRefused);
   contest.set_featured_reward(2);
   for (const pro_common::RewardInfo& reward : rollRewards(turn, kFeaturedPetReward)) grant(turn, reward);
-  return withResult<SGetReward>(kAccepted);
+  return withResult<SGetReward>(kReplyAccepted);
 }
 
 /// The client deducts the price by itself.
@@ -211,7 +211,7 @@ SBuyHoldNum buyTry(Turn& turn) {
   if (!spend(turn.player, MONEY_DIAMOND, kCatchTryPrice)) return reply;
   info.set_buy_catch_times(info.buy_catch_times() + 1);
   contest.set_tries(contest.tries() + kTriesPerPurchase);
-  reply.set_result(kAccepted);
+  reply.set_result(kReplyAccepted);
   reply.set_hold_num(contest.tries());
   return reply;
 }

@@ -8,6 +8,7 @@
 #include "data/GlobalPetMap.h"
 #include "data/HandbookRules.h"
 #include "data/PetManager.h"
+#include "data/ReplyResults.h"
 #include "net/msg/handbook.pb.h"
 #include "sandbox/server/game/Ledger.h"
 #include "sandbox/server/handlers/Features.h"
@@ -16,7 +17,6 @@ namespace sandbox {
 
 namespace {
 
-constexpr int kAccepted = 1;
 constexpr int kRefused = 2;
 
 int activationItem(int petId) {
@@ -70,7 +70,7 @@ pro_handbook::SActiveHandBookPet activate(Turn& turn, const pro_handbook::CActiv
                               spend(turn.player, MONEY_DIAMOND, config.getConstDataInt("hand_book_diamond"));
   if (!paid) return reply;
   entry->set_activated(1);
-  reply.set_result(kAccepted);
+  reply.set_result(kReplyAccepted);
   *reply.add_hand_book_data() = *entry;
   return reply;
 }
@@ -105,7 +105,7 @@ pro_handbook::SPetReCall recall(Turn& turn, const pro_handbook::CPetReCall& requ
   pro_pet::SAddPet push;
   *push.mutable_pet_info() = pet;
   turn.push(push);
-  reply.set_result(kAccepted);
+  reply.set_result(kReplyAccepted);
   reply.set_consume_mode(request.consume_mode());
   reply.set_consume(price);
   return reply;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/DataTable.h"
+#include "data/GuildRules.h"
 #include "net/msg/guild.pb.h"
 #include "sandbox/server/game/Ledger.h"
 #include "sandbox/server/game/Names.h"
@@ -15,7 +16,6 @@ namespace sandbox::guilds {
 namespace {
 
 constexpr int kSigninContribution = 10;
-constexpr int kChairmanSigninEnergy = 10;  // on top of the level's, as the window shows it
 constexpr std::int64_t kAbsentDaysBeforeTakeOver = 3;
 
 /// The account of a member of this guild other than the sender, or empty.

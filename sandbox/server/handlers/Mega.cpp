@@ -7,6 +7,7 @@
 #include "data/GlodalTollgate.h"
 #include "data/MegaMissions.h"
 #include "data/PetItem.h"
+#include "data/ReplyResults.h"
 #include "net/msg/mega_relic.pb.h"
 #include "net/msg/pet.pb.h"
 #include "sandbox/server/game/Ledger.h"
@@ -18,7 +19,6 @@ namespace {
 
 using namespace pro_mega_relic;
 
-constexpr int kAccepted = 1;
 constexpr int kNone = 0;  // No mission runs, or the request does not fit the one that does.
 
 const MegaChains& chains() {
@@ -57,7 +57,7 @@ Reply withResult(int result) {
 
 SGetCurMission currentMission(Turn& turn) {
   if (!runningMission(turn.player)) return withResult<SGetCurMission>(kNone);
-  auto reply = withResult<SGetCurMission>(kAccepted);
+  auto reply = withResult<SGetCurMission>(kReplyAccepted);
   MissionData& data = *reply.mutable_mission_data();
   data.set_pet_config_id(turn.player.mega().pet_config_id());
   data.set_mission_id(turn.player.mega().mission_id());
@@ -76,7 +76,7 @@ SAcceptMission acceptMission(Turn& turn, const CAcceptMission& request) {
   run.set_pet_config_id(request.pet_config_id());
   run.set_mission_id(chain->firstMissionId());
   run.set_wins(0);
-  return withResult<SAcceptMission>(kAccepted);
+  return withResult<SAcceptMission>(kReplyAccepted);
 }
 
 SNextMission nextMission(Turn& turn, const CNextMission& request) {
@@ -89,7 +89,7 @@ SNextMission nextMission(Turn& turn, const CNextMission& request) {
   }
   turn.player.mutable_mega()->set_mission_id(mission->next_mission_id);
   turn.player.mutable_mega()->set_wins(0);
-  auto reply = withResult<SNextMission>(kAccepted);
+  auto reply = withResult<SNextMission>(kReplyAccepted);
   reply.set_pet_config_id(run.pet_config_id());
   reply.set_mission_id(run.mission_id());
   return reply;
@@ -98,7 +98,7 @@ SNextMission nextMission(Turn& turn, const CNextMission& request) {
 SGiveMission giveUpMission(Turn& turn) {
   if (!turn.player.has_mega()) return withResult<SGiveMission>(kNone);
   turn.player.clear_mega();
-  return withResult<SGiveMission>(kAccepted);
+  return withResult<SGiveMission>(kReplyAccepted);
 }
 
 /// The last mission done, an unlocked pet of the chain's species takes the chain's form.
@@ -115,7 +115,7 @@ SFinshMission finishMission(Turn& turn, const CFinshMission& request) {
   }
   pet->set_config_id(mission->finsh_pet_id);
   turn.player.clear_mega();
-  return withResult<SFinshMission>(kAccepted);
+  return withResult<SFinshMission>(kReplyAccepted);
 }
 
 /// Answers the hub's look on entry only when there is news.

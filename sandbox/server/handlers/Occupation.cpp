@@ -26,8 +26,6 @@ constexpr int kFirstArea = 4;
 constexpr int kBotIdBase = 900000;
 constexpr const char* kBotNames[] = {"Old Bramble", "Captain Moss", "Widow Fern", "Sir Pebble", "Granny Thistle"};
 
-constexpr int kConsumeHarvest = 201;
-
 const DataTable& lands() {
   static const DataTable table("AllData/st_rascal.json");
   return table;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "data/ActivityRules.h"
 #include "net/msg/active.pb.h"
 #include "sandbox/server/game/ActivityPlan.h"
 #include "sandbox/server/game/Ledger.h"
@@ -13,12 +14,9 @@
 namespace sandbox {
 namespace {
 
-constexpr int kOffGoodsType = 16;
-enum State : int { kNotOpen = 0, kBought = 1, kOnSale = 2 };
-
 std::optional<PlannedActivity> runningGoods(std::int64_t now) {
   for (const PlannedActivity& planned : activitiesAround(now)) {
-    if (planned.type == kOffGoodsType && planned.begin <= now && now < planned.end) return planned;
+    if (planned.type == kOffGoodsActivity && planned.begin <= now && now < planned.end) return planned;
   }
   return std::nullopt;
 }
@@ -60,7 +58,7 @@ pro_active::SHasBuyInExpensive saleState(Turn& turn, const pro_active::CHasBuyIn
   pro_active::SHasBuyInExpensive reply;
   const std::optional<PlannedActivity> goods = runningGoods(turn.now);
   reply.set_unique_id(goods ? goods->id : 0);
-  reply.set_result(!goods ? kNotOpen : hasBought(turn.player, goods->id) ? kBought : kOnSale);
+  reply.set_result(!goods ? kOffGoodsNotOpen : hasBought(turn.player, goods->id) ? kOffGoodsBought : kOffGoodsOnSale);
   return reply;
 }
 

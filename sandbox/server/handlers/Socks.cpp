@@ -5,6 +5,7 @@
 
 #include <charconv>
 
+#include "data/ActivityRules.h"
 #include "net/msg/active.pb.h"
 #include "sandbox/server/game/ActivityPlan.h"
 #include "sandbox/server/game/Ledger.h"
@@ -13,15 +14,13 @@
 namespace sandbox {
 namespace {
 
-constexpr int kSocksType = 14;
 constexpr int kPointsOfASock = 250;
-constexpr int kPointsOfTheReward = 1000;
 /// What a claim rolls from the reward table.
 constexpr int kReward = 306;
 
 std::optional<PlannedActivity> runningSocks(std::int64_t now) {
   for (const PlannedActivity& planned : activitiesAround(now)) {
-    if (planned.type == kSocksType && planned.begin <= now && now < planned.end) return planned;
+    if (planned.type == kSocksActivity && planned.begin <= now && now < planned.end) return planned;
   }
   return std::nullopt;
 }
@@ -42,10 +41,10 @@ pro_active::SGetSocksPoint points(Turn& turn, const pro_active::CGetSocksPoint&)
 /// Outside the activity or short of points nothing is given, and the points stay.
 pro_active::SGiveSocksRewards claim(Turn& turn, const pro_active::CGiveSocksRewards&) {
   pro_active::SGiveSocksRewards reply;
-  const bool can = runningSocks(turn.now) && turn.player.socks_points() >= kPointsOfTheReward;
+  const bool can = runningSocks(turn.now) && turn.player.socks_points() >= kSocksPointsOfTheReward;
   reply.set_result(can ? 1 : 0);
   if (can) {
-    turn.player.set_socks_points(turn.player.socks_points() - kPointsOfTheReward);
+    turn.player.set_socks_points(turn.player.socks_points() - kSocksPointsOfTheReward);
     for (const pro_common::RewardInfo& reward : rollRewards(turn, kReward)) {
       grant(turn, reward);
       pro_active::PetData& given = *reply.add_reward_data();

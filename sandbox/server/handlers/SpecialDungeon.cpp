@@ -8,14 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "data/ActivityRules.h"
 #include "net/msg/active.pb.h"
 #include "sandbox/server/game/ActivityPlan.h"
 #include "sandbox/server/handlers/Features.h"
 
 namespace sandbox {
 namespace {
-
-constexpr int kSpecialDungeonType = 17;
 
 /// A definition's number, read by its leading digits as the client reads it.
 int numberOf(int activityId, std::string_view key) {
@@ -33,7 +32,7 @@ struct Dungeon {
 };
 
 std::optional<Dungeon> runningDungeon(std::int64_t now) {
-  const std::optional<PlannedActivity> run = runningActivity(now, kSpecialDungeonType);
+  const std::optional<PlannedActivity> run = runningActivity(now, kSpecialDungeonActivity);
   if (!run) return std::nullopt;
   return Dungeon{.run = *run, .stageId = numberOf(run->id, "dungeonID"), .times = numberOf(run->id, "times")};
 }

@@ -56,7 +56,7 @@ TEST_F(Goods, TheBundleIsBoughtOnceAndTheDiamondsDropAtOnce) {
   start(veteran().withDiamonds(kPrice + 50));
   ActivityOffGoods* panel = openPanel();
   ASSERT_TRUE(panel);
-  EXPECT_EQ(panel->state(), ActivityOffGoods::kOnSale);
+  EXPECT_EQ(panel->state(), kOffGoodsOnSale);
   EXPECT_TRUE(onSale(panel));
   EXPECT_EQ(panel->priceLabel()->getStringValue(), "300");
   std::vector<float> places;
@@ -77,7 +77,7 @@ TEST_F(Goods, TheBundleIsBoughtOnceAndTheDiamondsDropAtOnce) {
   // The server remembers the purchase.
   panel = openPanel();
   ASSERT_TRUE(panel);
-  EXPECT_EQ(panel->state(), ActivityOffGoods::kBought);
+  EXPECT_EQ(panel->state(), kOffGoodsBought);
   EXPECT_FALSE(panel->buyButton()->isBright());
   forgetSent();
   buy(panel);
@@ -106,9 +106,9 @@ TEST_F(Goods, RepliesOfAnotherActivityChangeNothing) {
   start(veteran().withDiamonds(kPrice));
   ActivityOffGoods* panel = openPanel();
   ASSERT_TRUE(panel);
-  tellState(ActivityOffGoods::kBought, kCorner + 1);
-  EXPECT_EQ(panel->state(), ActivityOffGoods::kOnSale);
-  tellState(ActivityOffGoods::kOnSale, kCorner);
+  tellState(kOffGoodsBought, kCorner + 1);
+  EXPECT_EQ(panel->state(), kOffGoodsOnSale);
+  tellState(kOffGoodsOnSale, kCorner);
   EXPECT_TRUE(onSale(panel));
 
   pro_active::SBuyInExpensive stranger;
@@ -117,7 +117,7 @@ TEST_F(Goods, RepliesOfAnotherActivityChangeNothing) {
   server().push(game_cmd::SBuyInExpensive, stranger);
   frame(3);
   EXPECT_EQ(dialogText(), lang("off_goods_buy_failed"));
-  EXPECT_EQ(panel->state(), ActivityOffGoods::kOnSale);
+  EXPECT_EQ(panel->state(), kOffGoodsOnSale);
   EXPECT_EQ(profile().nRMBCoin, kPrice);
   EXPECT_FALSE(isOpen<RewardAlert>());
 }
