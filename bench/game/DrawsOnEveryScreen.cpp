@@ -63,11 +63,7 @@ void drawsOnEveryScreen(benchmark::State& state) {
       const ScreenRow& row = rows[place];
       const int failuresBefore = failuresSoFar();
       CountingGame game;
-      game.createRole(screenPlayer(row.name));
-      prepareScreenWorld(game.server(), row.name);
-      game.launch(kScreen);
-      GameHand hand(game);
-      openScreen(row, hand);
+      openRow(game, row, kScreen);
       game.count();
       game.advance(1);
       if (failuresSoFar() > failuresBefore) {

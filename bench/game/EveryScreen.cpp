@@ -54,11 +54,7 @@ void everyScreensFrame(benchmark::State& state) {
       const ScreenRow& row = rows[place];
       const int failuresBefore = failuresSoFar();
       TimedGame game;
-      game.createRole(screenPlayer(row.name));
-      prepareScreenWorld(game.server(), row.name);
-      game.launch(kScreen);
-      GameHand hand(game);
-      openScreen(row, hand);
+      openRow(game, row, kScreen);
       game.advance(1);
       if (failuresSoFar() > failuresBefore) {
         unopened.push_back(row.name);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/game/RowChecks.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Window.h"
 #include "tests/harness/game/Game.h"
@@ -45,13 +46,6 @@ std::string classOf(const engine::Node& node) {
   const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr),
                                                     std::free);
   return name ? name.get() : typeid(node).name();
-}
-
-int failuresSoFar() {
-  const testing::TestResult& result = testing::UnitTest::GetInstance()->ad_hoc_test_result();
-  int failures = 0;
-  for (int i = 0; i < result.total_part_count(); ++i) failures += result.GetTestPartResult(i).failed() ? 1 : 0;
-  return failures;
 }
 
 /// The longest frame of a way, by the wall, with the main thread's own share of it, which tells a stall of the game's from
@@ -102,11 +96,7 @@ private:
 };
 
 void openingEveryScreen(benchmark::State& state) {
-  static const bool initialised = [] {
-    testing::InitGoogleTest();
-    return true;
-  }();
-  (void)initialised;
+  initialiseRowChecks();
 
   for (auto _ : state) {
     int screens = 0;
@@ -122,13 +112,10 @@ void openingEveryScreen(benchmark::State& state) {
       if (const char* only = std::getenv("TESSAN_ROWS"); only && row.name.find(only) == std::string::npos) continue;
       const int failuresBefore = failuresSoFar();
       WalkedGame game;
-      game.createRole(screenPlayer(row.name));
-      prepareScreenWorld(game.server(), row.name);
-      game.launch(kScreen);
-      game.colorAt({1, 1});
-      game.startTiming();
-      GameHand hand(game);
-      openScreen(row, hand);
+      openRow(game, row, kScreen, [&] {
+        game.colorAt({1, 1});
+        game.startTiming();
+      });
       game.advance(1);
       if (failuresSoFar() > failuresBefore) {
         ++unopened;
