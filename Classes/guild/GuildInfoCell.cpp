@@ -60,7 +60,7 @@ void GuildInfoCell::setData(const GuildInfo& guild) {
   name->setText(guild.name);
   constexpr float kGap = 6;
   const float countX = std::max(-196.f, -301 + name->getSize().width + kGap);  // a long name pushes its count along
-  addLabel(content, {countX, 1}, {0, 0})->setText(fmt::format("({:2d}/{})", guild.num, capacity));
+  addLabel(content, {countX, 1}, {0, 0})->setText(fmt::format("({}/{})", guild.num, capacity));
   addAt(content, ImageView::create("gonghui/JRGUUI_wangguan.png"), {-46, 11});
   addLabel(content, {-32, 12}, {0, 0.5f})->setText(fmt::format("LV:{}", guild.master_lv));
   addLabel(content, {44, 12}, {0, 0.5f})->setText(guild.master_name);

@@ -55,7 +55,7 @@ void GuildRankCell::setData(const GuildRankData& guild) {
   Widget* content = m_content = addAt(this, Widget::create(), {});
   m_guildId = guild.guild_id;
   const int capacity = GuildManger::getInstence()->getConfig(guild.level)->max_member_number;
-  addLabel(content, {-222, 1}, {0, 0})->setText(fmt::format("{}({:2d}/{:2d})", guild.guild_name, guild.member_number, capacity));
+  addLabel(content, {-222, 1}, {0, 0})->setText(fmt::format("{}({}/{})", guild.guild_name, guild.member_number, capacity));
   addAt(content, ImageView::create("gonghui/JRGUUI_wangguan.png"), {-20, 11});
   addLabel(content, {-6, 11}, {0, 0.5f})->setText(guild.chairman_name);
   addAt(content, ImageView::create(fmt::format("gonghui/JRGUUI_{}.png", guild.level)), {-214, -11});

@@ -86,7 +86,7 @@ TEST_F(Widgets, SizeFollowsThePictureUntilItIsSet) {
   EXPECT_EQ(image->getSize(), Size(44, 44));
 
   allowMissing("glyph");
-  EXPECT_EQ(AtlasLabel::create("1 : ;", "skin/digits.png", {18, 28}, '%')->getSize(), Size(90, 28));
+  EXPECT_EQ(AtlasLabel::create("1 : ;", "skin/digits.png", {16, 28}, '%')->getSize(), Size(80, 28));
   EXPECT_THAT(missing(), ElementsAre("glyph: ; in skin/digits.png"));
 }
 

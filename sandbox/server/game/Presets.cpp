@@ -152,6 +152,7 @@ void makeVeteran(Player& player) {
   breaker.set_strive(PetManager::getInstence()->getPetMaxStrive() - 10);
   passEveryChapter(player);
   stockBag(player);
+  player.set_legend_day(kLegendFirstGiftDay);  // everything open: the legendary event's gift week has begun
 }
 
 pro_common::RewardInfo goods(int itemId, int count) {
