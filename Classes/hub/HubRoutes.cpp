@@ -1,6 +1,7 @@
 #include "hub/HubRoutes.h"
 
 #include "hub/MainUIScene.h"
+#include "shell/FeatureEdges.h"
 
 using namespace game_cmd;
 
@@ -20,27 +21,24 @@ bool HubRoutes::refreshesAfter(GameCmd reply) const {
   return found != m_routes.end() && found->second.afterwards == kRefresh;
 }
 
+namespace {
+
+class ReplyEdges final : public FeatureEdges {
+public:
+  explicit ReplyEdges(HubRoutes& routes) : m_routes(routes) {}
+  void replies(AddReplies add) override { add(m_routes); }
+
+private:
+  HubRoutes& m_routes;
+};
+
+}  // namespace
+
 const HubRoutes& hubRoutes() {
   static const HubRoutes routes = [] {
     HubRoutes all;
-    addHubReplies(all);
-    addStageReplies(all);
-    addSweepReplies(all);
-    addDungeonReplies(all);
-    addTowerReplies(all);
-    addBattleReplies(all);
-    addBagReplies(all);
-    addCollectionReplies(all);
-    addMegaReplies(all);
-    addShopReplies(all);
-    addVipReplies(all);
-    addArenaReplies(all);
-    addChatReplies(all);
-    addMailReplies(all);
-    addGuildReplies(all);
-    addOccupationReplies(all);
-    addTeamBattleReplies(all);
-    addLegendReplies(all);
+    ReplyEdges edges(all);
+    addEveryFeature(edges);
     return all;
   }();
   return routes;

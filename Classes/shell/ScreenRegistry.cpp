@@ -3,8 +3,41 @@
 #include <algorithm>
 
 #include "engine/scene/Director.h"
+#include "shell/FeatureEdges.h"
 
 void ScreenRegistry::add(ScreenRow row) { m_rows.push_back(std::move(row)); }
+
+void ScreenRegistry::addFamily(const std::string& family, void (*add)(ScreenRegistry& registry)) {
+  ScreenRegistry rows;
+  add(rows);
+  for (ScreenRow& row : rows.m_rows) {
+    row.family = family;
+    m_rows.push_back(std::move(row));
+  }
+}
+
+namespace {
+
+class ScreenEdges final : public FeatureEdges {
+public:
+  explicit ScreenEdges(ScreenRegistry& registry) : m_registry(registry) {}
+  void screens(const char* family, AddScreens add) override { m_registry.addFamily(family, add); }
+
+private:
+  ScreenRegistry& m_registry;
+};
+
+}  // namespace
+
+const ScreenRegistry& screenRegistry() {
+  static const ScreenRegistry registry = [] {
+    ScreenRegistry all;
+    ScreenEdges edges(all);
+    addEveryFeature(edges);
+    return all;
+  }();
+  return registry;
+}
 
 const ScreenRow* ScreenRegistry::find(std::string_view name) const {
   const auto row = std::ranges::find(m_rows, name, &ScreenRow::name);

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <numeric>
+#include <vector>
 
 #include "Chat/ChatLayer.h"
 #include "Chat/QandALayer.h"
@@ -122,6 +124,19 @@ const std::map<Feature, std::function<bool(Doors&)>> kOpened = {
     {Feature::MegaEvolution, [](const Doors& game) { return game.isOpen<CCPetMega>(); }},
     {Feature::TeamBattles, [](const Doors& game) { return game.isOpen<CCTeamBattleLayer>(); }},
 };
+
+// The folders declare their doors apart: a feature that none declares, or two declare, is a way in that goes nowhere or
+// a way in that depends on which folder came last.
+TEST(DoorTable, HoldsOneDoorForEachFeatureInTheOrderOfTheEnumeration) {
+  std::vector<int> declared;
+  for (const Door& door : doors()) {
+    declared.push_back(static_cast<int>(door.feature));
+    EXPECT_TRUE(door.name && door.open) << static_cast<int>(door.feature);
+  }
+  std::vector<int> every(kFeatureCount);
+  std::iota(every.begin(), every.end(), 0);
+  EXPECT_EQ(declared, every);
+}
 
 TEST_F(Doors, EveryFeatureOpens) {
   start(veteran());

@@ -1,0 +1,29 @@
+#include <algorithm>
+
+#include "guild/GuildCampLayer.h"
+#include "hub/MainUIScene.h"
+#include "net/msg/game_cmd.pb.h"
+#include "shell/FeatureEdges.h"
+
+void addGuildReplies(HubRoutes& routes);
+void addGuildScreens(ScreenRegistry& registry);
+
+namespace {
+
+/// Over the hub, below its pop-ups' dialogs: the choice stays until a camp is granted. One stands at a time, or a second
+/// would take the first one's reply.
+void openCampChoice(int mode) {
+  constexpr int kCampChoiceZ = 10;
+  MainUIScene* hub = MainUIScene::running();
+  const auto isCampChoice = [](const auto& child) { return dynamic_cast<const GuildCampLayer*>(child.get()) != nullptr; };
+  if (hub && std::ranges::none_of(hub->getChildren(), isCampChoice)) hub->addChild(GuildCampLayer::create(mode), kCampChoiceZ);
+}
+
+}  // namespace
+
+void addGuildFeature(FeatureEdges& edges) {
+  edges.door(Feature::Guild, "the guild", askFor<game_cmd::CGuildInfo>);
+  edges.door(Feature::CampChoice, "the camp choice", openCampChoice);
+  edges.replies(addGuildReplies);
+  edges.screens("guild", addGuildScreens);
+}

@@ -1,0 +1,11 @@
+#include "mail/MailLayer.h"
+#include "shell/FeatureEdges.h"
+
+void addMailReplies(HubRoutes& routes);
+void addMailScreens(ScreenRegistry& registry);
+
+void addMailFeature(FeatureEdges& edges) {
+  edges.door(Feature::Mail, "the mail", [](int) { MailLayer::MailShow(); });
+  edges.replies(addMailReplies);
+  edges.screens("mail", addMailScreens);
+}

@@ -1,0 +1,12 @@
+#include "activity/LuaLayer.h"
+#include "shell/FeatureEdges.h"
+
+void addTeamBattleReplies(HubRoutes& routes);
+void addTeamBattleScreens(ScreenRegistry& registry);
+
+/// The team battles open through a script's function, which the script host calls.
+void addTeamBattleFeature(FeatureEdges& edges) {
+  edges.door(Feature::TeamBattles, "team battles", [](int) { LuaLayer::getInstence()->OpenTB(); });
+  edges.replies(addTeamBattleReplies);
+  edges.screens("team battle", addTeamBattleScreens);
+}
