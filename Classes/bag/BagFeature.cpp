@@ -3,6 +3,7 @@
 #include "bag/SellLayer.h"
 #include "bag/TeamLayer.h"
 #include "shell/FeatureEdges.h"
+#include "shell/ScreenRegistry.h"
 
 void addBagReplies(HubRoutes& routes);
 void addForgeScreens(ScreenRegistry& registry);
@@ -22,14 +23,23 @@ void openEnchanting(int) {
   if (EquipStrengthLayer* forge = EquipStrengthLayer::createAndAddToCurrentScene()) forge->gotoFumo();
 }
 
+bool enchantingShows() {
+  return isShowing([](const engine::Node& node) {
+    const auto* forge = dynamic_cast<const EquipStrengthLayer*>(&node);
+    return forge && forge->currentTab() == EquipStrengthLayer::kFumo;
+  });
+}
+
 }  // namespace
 
 void addBagFeature(FeatureEdges& edges) {
-  edges.door(Feature::PetSale, "selling pets", [](int) { SellLayer::createAndAddToCurrentScene()->show(BAG_PET); });
-  edges.door(Feature::Forge, "the forge", openForge);
-  edges.door(Feature::Enchanting, "the forge's enchant tab", openEnchanting);
-  edges.door(Feature::Bag, "the bag", [](int tab) { BagLayer::createAndAddToCurrentScene(static_cast<BagState>(tab)); });
-  edges.door(Feature::Team, "the team", [](int) { TeamLayer::createAndAddToCurrentScene(); });
+  edges.door(Feature::PetSale, "selling pets", isShowing<SellLayer>,
+             [](int) { SellLayer::createAndAddToCurrentScene()->show(BAG_PET); });
+  edges.door(Feature::Forge, "the forge", isShowing<EquipStrengthLayer>, openForge);
+  edges.door(Feature::Enchanting, "the forge's enchant tab", enchantingShows, openEnchanting);
+  edges.door(Feature::Bag, "the bag", isShowing<BagLayer>,
+             [](int tab) { BagLayer::createAndAddToCurrentScene(static_cast<BagState>(tab)); });
+  edges.door(Feature::Team, "the team", isShowing<TeamLayer>, [](int) { TeamLayer::createAndAddToCurrentScene(); });
   edges.replies(addBagReplies);
   edges.screens("forge", addForgeScreens);
   edges.screens("refine", addRefineScreens);

@@ -1,11 +1,14 @@
 #include "collection/CCActivationPetLayer.h"
+#include "collection/CCCatchPet.h"
 #include "collection/CCFeedShopLayer.h"
 #include "collection/CCPetMapLayer.h"
+#include "collection/CCPetMega.h"
 #include "collection/CCPetReCallLayer.h"
 #include "data/FoodShopRules.h"
 #include "net/msg/game_cmd.pb.h"
 #include "pets/PetStrenthPulic.h"
 #include "shell/FeatureEdges.h"
+#include "shell/ScreenRegistry.h"
 #include "ui/Window.h"
 
 void addCollectionReplies(HubRoutes& routes);
@@ -42,11 +45,12 @@ void openFoodShop(int shop) {
 }  // namespace
 
 void addCollectionFeature(FeatureEdges& edges) {
-  edges.door(Feature::MegaEvolution, "mega evolution", askFor<game_cmd::CGetCurMission>);
-  edges.door(Feature::CatchingContest, "the catching contest", askFor<game_cmd::CGetPetGird>);
-  edges.door(Feature::Handbook, "the handbook", openHandbook);
-  edges.door(Feature::PetRecall, "a handbook pet's recall", [](int petId) { CCPetReCallLayer::showForEntry(petId); });
-  edges.door(Feature::PetFoodShop, "the pet-food shop", openFoodShop);
+  edges.door(Feature::MegaEvolution, "mega evolution", isShowing<CCPetMega>, askFor<game_cmd::CGetCurMission>);
+  edges.door(Feature::CatchingContest, "the catching contest", isShowing<CCCatchPet>, askFor<game_cmd::CGetPetGird>);
+  edges.door(Feature::Handbook, "the handbook", isShowing<CCPetMapLayer>, openHandbook);
+  edges.door(Feature::PetRecall, "a handbook pet's recall", isShowing<CCPetReCallLayer>,
+             [](int petId) { CCPetReCallLayer::showForEntry(petId); });
+  edges.door(Feature::PetFoodShop, "the pet-food shop", isShowing<CCFeedShopLayer>, openFoodShop);
   edges.replies(addCollectionReplies);
   edges.replies(addMegaReplies);
   edges.screens("collection", addCollectionScreens);

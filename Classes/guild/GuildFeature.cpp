@@ -1,9 +1,12 @@
 #include <algorithm>
 
 #include "guild/GuildCampLayer.h"
+#include "guild/GuildJoinCreateLayer.h"
+#include "guild/GuildLayer.h"
 #include "hub/MainUIScene.h"
 #include "net/msg/game_cmd.pb.h"
 #include "shell/FeatureEdges.h"
+#include "shell/ScreenRegistry.h"
 
 void addGuildReplies(HubRoutes& routes);
 void addGuildScreens(ScreenRegistry& registry);
@@ -19,11 +22,14 @@ void openCampChoice(int mode) {
   if (hub && std::ranges::none_of(hub->getChildren(), isCampChoice)) hub->addChild(GuildCampLayer::create(mode), kCampChoiceZ);
 }
 
+/// A member sees his guild; a player without one is offered one to join or to found.
+bool guildShows() { return isShowing<GuildJoinCreateLayer>() || isShowing<GuildLayer>(); }
+
 }  // namespace
 
 void addGuildFeature(FeatureEdges& edges) {
-  edges.door(Feature::Guild, "the guild", askFor<game_cmd::CGuildInfo>);
-  edges.door(Feature::CampChoice, "the camp choice", openCampChoice);
+  edges.door(Feature::Guild, "the guild", guildShows, askFor<game_cmd::CGuildInfo>);
+  edges.door(Feature::CampChoice, "the camp choice", isShowing<GuildCampLayer>, openCampChoice);
   edges.replies(addGuildReplies);
   edges.screens("guild", addGuildScreens);
 }

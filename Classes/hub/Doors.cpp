@@ -1,30 +1,16 @@
 #include "hub/Doors.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/core/Log.h"
-#include "shell/FeatureEdges.h"
 
 namespace {
 
-class DoorEdges final : public FeatureEdges {
-public:
-  void door(Feature feature, const char* name, Opener open) override { m_doors.push_back({feature, name, open}); }
-  std::vector<Door> take() && {
-    std::ranges::stable_sort(m_doors, {}, &Door::feature);
-    return std::move(m_doors);
-  }
-
-private:
-  std::vector<Door> m_doors;
-};
-
 const std::vector<Door>& allDoors() {
   static const std::vector<Door> all = [] {
-    DoorEdges edges;
-    addEveryFeature(edges);
-    return std::move(edges).take();
+    auto declared = collectEdges<std::vector<Door>>();
+    std::ranges::stable_sort(declared, {}, &Door::feature);
+    return declared;
   }();
   return all;
 }

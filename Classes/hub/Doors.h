@@ -2,16 +2,7 @@
 
 #include <span>
 
-#include "shell/Feature.h"
-
-/// One row of the openers' table. Every row has its opener.
-struct Door {
-  Feature feature;
-  /// For the log.
-  const char* name;
-  /// What the entrance does.
-  void (*open)(int target);
-};
+#include "shell/FeatureEdges.h"
 
 /// The doors that the folders of the feature table declare, in the order of the enumeration: one for each `Feature`.
 std::span<const Door> doors();

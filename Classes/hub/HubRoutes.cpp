@@ -21,26 +21,8 @@ bool HubRoutes::refreshesAfter(GameCmd reply) const {
   return found != m_routes.end() && found->second.afterwards == kRefresh;
 }
 
-namespace {
-
-class ReplyEdges final : public FeatureEdges {
-public:
-  explicit ReplyEdges(HubRoutes& routes) : m_routes(routes) {}
-  void replies(AddReplies add) override { add(m_routes); }
-
-private:
-  HubRoutes& m_routes;
-};
-
-}  // namespace
-
 const HubRoutes& hubRoutes() {
-  static const HubRoutes routes = [] {
-    HubRoutes all;
-    ReplyEdges edges(all);
-    addEveryFeature(edges);
-    return all;
-  }();
+  static const HubRoutes routes = collectEdges<HubRoutes>();
   return routes;
 }
 

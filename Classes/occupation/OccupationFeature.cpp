@@ -1,6 +1,8 @@
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/rascal.pb.h"
+#include "occupation/CCOccupationLayer.h"
 #include "shell/FeatureEdges.h"
+#include "shell/ScreenRegistry.h"
 
 void addOccupationReplies(HubRoutes& routes);
 void addOccupationScreens(ScreenRegistry& registry);
@@ -16,7 +18,7 @@ void askForLand(int) {
 }  // namespace
 
 void addOccupationFeature(FeatureEdges& edges) {
-  edges.door(Feature::Occupation, "the occupation", askForLand);
+  edges.door(Feature::Occupation, "the occupation", isShowing<CCOccupationLayer>, askForLand);
   edges.replies(addOccupationReplies);
   edges.screens("occupation", addOccupationScreens);
 }

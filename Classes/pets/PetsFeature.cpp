@@ -1,6 +1,7 @@
 #include "pets/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
 #include "shell/FeatureEdges.h"
+#include "shell/ScreenRegistry.h"
 
 void addPetHubScreens(ScreenRegistry& registry);
 void addPetCareScreens(ScreenRegistry& registry);
@@ -22,13 +23,20 @@ void openPetGrowthTab(int tab) {
   if (hub && tab >= 0 && tab < kSubViewCount) hub->gotoSubView(static_cast<SubViewType>(tab));
 }
 
+bool devouringShows() {
+  return isShowing([](const engine::Node& node) {
+    const auto* hub = dynamic_cast<const PetStrenthPulic*>(&node);
+    return hub && hub->getCurrentSubView() == SUBVIEW_TUNSHI;
+  });
+}
+
 }  // namespace
 
 void addPetsFeature(FeatureEdges& edges) {
-  edges.door(Feature::PetGrowth, "pet growth", openPetGrowth);
-  edges.door(Feature::PetGrowthTab, "a tab of pet growth", openPetGrowthTab);
-  edges.door(Feature::Devouring, "the devour tab", [](int) { openPetGrowthTab(SUBVIEW_TUNSHI); });
-  edges.door(Feature::PetDetails, "the pet details", openPetDetails);
+  edges.door(Feature::PetGrowth, "pet growth", isShowing<PetStrenthPulic>, openPetGrowth);
+  edges.door(Feature::PetGrowthTab, "a tab of pet growth", isShowing<PetStrenthPulic>, openPetGrowthTab);
+  edges.door(Feature::Devouring, "the devour tab", devouringShows, [](int) { openPetGrowthTab(SUBVIEW_TUNSHI); });
+  edges.door(Feature::PetDetails, "the pet details", isShowing<PetDetailLayer>, openPetDetails);
   edges.screens("pet hub", addPetHubScreens);
   edges.screens("pet care", addPetCareScreens);
   edges.screens("pet detail", addPetDetailScreens);

@@ -16,32 +16,14 @@ void ScreenRegistry::addFamily(const std::string& family, void (*add)(ScreenRegi
   }
 }
 
-namespace {
-
-class ScreenEdges final : public FeatureEdges {
-public:
-  explicit ScreenEdges(ScreenRegistry& registry) : m_registry(registry) {}
-  void screens(const char* family, AddScreens add) override { m_registry.addFamily(family, add); }
-
-private:
-  ScreenRegistry& m_registry;
-};
-
-}  // namespace
-
-const ScreenRegistry& screenRegistry() {
-  static const ScreenRegistry registry = [] {
-    ScreenRegistry all;
-    ScreenEdges edges(all);
-    addEveryFeature(edges);
-    return all;
-  }();
-  return registry;
-}
-
 const ScreenRow* ScreenRegistry::find(std::string_view name) const {
   const auto row = std::ranges::find(m_rows, name, &ScreenRow::name);
   return row == m_rows.end() ? nullptr : &*row;
+}
+
+const ScreenRegistry& screenRegistry() {
+  static const ScreenRegistry registry = collectEdges<ScreenRegistry>();
+  return registry;
 }
 
 bool isShowing(const std::function<bool(const engine::Node&)>& isWanted) {

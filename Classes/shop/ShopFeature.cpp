@@ -2,7 +2,9 @@
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/shop.pb.h"
 #include "shell/FeatureEdges.h"
+#include "shell/ScreenRegistry.h"
 #include "shop/BlessLayer.h"
+#include "shop/CCShopLayer.h"
 #include "shop/CCVIPLayer.h"
 #include "shop/ShopNiudanLayer.h"
 
@@ -23,11 +25,13 @@ void askForShop(int shop) {
 }  // namespace
 
 void addShopFeature(FeatureEdges& edges) {
-  edges.door(Feature::Shops, "the shops", askForShop);
-  edges.door(Feature::Lottery, "the lottery", [](int) { ShopNiudanLayer::createAndAddToCurrentScene(); });
-  edges.door(Feature::PrayerDraw, "the prayer draw", [](int) { BlessLayer::createAndAddToCurrentScene(); });
-  edges.door(Feature::TopUp, "top-up", [](int) { openVipScreen(); });
-  edges.door(Feature::VipPages, "the VIP pages", [](int) { openVipScreen(); });
+  edges.door(Feature::Shops, "the shops", isShowing<CCShopLayer>, askForShop);
+  edges.door(Feature::Lottery, "the lottery", isShowing<ShopNiudanLayer>,
+             [](int) { ShopNiudanLayer::createAndAddToCurrentScene(); });
+  edges.door(Feature::PrayerDraw, "the prayer draw", isShowing<BlessLayer>,
+             [](int) { BlessLayer::createAndAddToCurrentScene(); });
+  edges.door(Feature::TopUp, "top-up", isShowing<CCVIPLayer>, [](int) { openVipScreen(); });
+  edges.door(Feature::VipPages, "the VIP pages", isShowing<CCVIPLayer>, [](int) { openVipScreen(); });
   edges.replies(addShopReplies);
   edges.replies(addVipReplies);
   edges.screens("shop", addShopScreens);

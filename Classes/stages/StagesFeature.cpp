@@ -1,6 +1,9 @@
 #include "net/msg/game_cmd.pb.h"
 #include "shell/FeatureEdges.h"
+#include "shell/ScreenRegistry.h"
+#include "stages/CCDayFBLayer.h"
 #include "stages/CCFBLayer.h"
+#include "stages/CCPavilionLayer.h"
 #include "stages/tower/CCTowerLayer.h"
 
 void addStageReplies(HubRoutes& routes);
@@ -11,10 +14,10 @@ void addStagesScreens(ScreenRegistry& registry);
 void addTowerScreens(ScreenRegistry& registry);
 
 void addStagesFeature(FeatureEdges& edges) {
-  edges.door(Feature::Stages, "the stages", [](int stage) { OpenFB(stage, 0); });
-  edges.door(Feature::Tower, "the tower", [](int) { enterTower(); });
-  edges.door(Feature::DailyDungeons, "the daily dungeons", askFor<game_cmd::CRaiderTollgate>);
-  edges.door(Feature::Gyms, "the gyms", askFor<game_cmd::CDoKawnTollgate>);
+  edges.door(Feature::Stages, "the stages", isShowing<CCFBLayer>, [](int stage) { OpenFB(stage, 0); });
+  edges.door(Feature::Tower, "the tower", isShowing<CCTowerLayer>, [](int) { enterTower(); });
+  edges.door(Feature::DailyDungeons, "the daily dungeons", isShowing<CCDayFBLayer>, askFor<game_cmd::CRaiderTollgate>);
+  edges.door(Feature::Gyms, "the gyms", isShowing<CCPavilionLayer>, askFor<game_cmd::CDoKawnTollgate>);
   edges.replies(addStageReplies);
   edges.replies(addSweepReplies);
   edges.replies(addDungeonReplies);

@@ -1,4 +1,5 @@
 #include "shell/FeatureEdges.h"
+#include "shell/ScreenRegistry.h"
 #include "welfare/GiftLayer.h"
 
 void addWelfareScreens(ScreenRegistry& registry);
@@ -14,7 +15,8 @@ void openTasks(int tab) {
 }  // namespace
 
 void addWelfareFeature(FeatureEdges& edges) {
-  edges.door(Feature::SignIn, "the welfare hall's sign-in", [](int) { GiftLayer::createAndAddToCurrentScene(GiftTab_SignIn); });
-  edges.door(Feature::Tasks, "the welfare hall's tasks", openTasks);
+  edges.door(Feature::SignIn, "the welfare hall's sign-in", isShowing<GiftLayer>,
+             [](int) { GiftLayer::createAndAddToCurrentScene(GiftTab_SignIn); });
+  edges.door(Feature::Tasks, "the welfare hall's tasks", isShowing<GiftLayer>, openTasks);
   edges.screens("welfare", addWelfareScreens);
 }
