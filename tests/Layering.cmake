@@ -37,13 +37,16 @@ set(kit "shell/|net/|data/|Public/|engine/|ui/")
 rule("Classes/ui/" "${kit}")
 
 # A feature reaches another only through the doors, the replies' table, the hub's calls for full-screen features, the checks,
-# the battle's kinds, effects and entrance, the pet picker and detail pop-up that screens share, the ranking pop-up, and the script host. The openers' table
-# is where the features meet; the list of script packages that the build writes is read by the script host alone.
+# the battle's kinds, effects and entrance, the pet picker and detail pop-up that screens share, the ranking pop-up, and the script host. The list of
+# script packages that the build writes is read by the script host alone.
 set(between_features "hub/(Doors|HubRoutes|MainLayer|MainUIScene)\\.h|stages/(StageChecks|StageGuide)\\.h|battle_view/(BattleKinds|Effects|CCGamePKLayer)\\.h|pets/(PetChooseLayer|PetDetailLayer|PetStrengthSuccess)\\.h|collection/(CCCatchPetRank|CatchPetInfo)\\.h|activity/(LuaLayer|ActivityManager)\\.h")
+# The pet-food shop's door gives pet growth's feed tab its food again when the shop closes.
+set(food_shop_door "Classes/collection/CollectionFeature\\.cpp")
+rule("${food_shop_door}" "${kit}|collection/|${between_features}|pets/PetStrenthPulic\\.h")
 file(GLOB features RELATIVE ${ROOT}/Classes LIST_DIRECTORIES true ${ROOT}/Classes/*)
 list(FILTER features EXCLUDE REGEX "^(net|battle|data|Public|ui|shell|MD5Check|CMakeLists\\.txt)$")
 foreach(feature IN LISTS features)
-  rule("Classes/${feature}/" "${kit}|battle/|MD5Check/|${feature}/|${between_features}|ScriptPackages\\.inc" "Classes/hub/Doors\\.cpp")
+  rule("Classes/${feature}/" "${kit}|battle/|MD5Check/|${feature}/|${between_features}|ScriptPackages\\.inc" "${food_shop_door}")
 endforeach()
 
 rule("desktop/" "${client}/|engine/|desktop/")

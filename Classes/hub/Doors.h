@@ -2,19 +2,7 @@
 
 #include <span>
 
-#include "shell/Feature.h"
+#include "shell/FeatureEdges.h"
 
-/// One row of the openers' table. Every row has its opener.
-struct Door {
-  constexpr Door(Feature feature, const char* name, void (*open)(int target)) : feature(feature), name(name), open(open) {}
-
-  Feature feature;
-  /// For the log.
-  const char* name;
-  /// What the entrance does.
-  void (*open)(int target);
-};
-
-/// Every feature, in the order of the enumeration.
+/// The doors that the folders of the feature table declare, in the order of the enumeration: one for each `Feature`.
 std::span<const Door> doors();
-const Door& doorOf(Feature feature);

@@ -1,6 +1,7 @@
 #include "hub/HubRoutes.h"
 
 #include "hub/MainUIScene.h"
+#include "shell/FeatureEdges.h"
 
 using namespace game_cmd;
 
@@ -21,28 +22,7 @@ bool HubRoutes::refreshesAfter(GameCmd reply) const {
 }
 
 const HubRoutes& hubRoutes() {
-  static const HubRoutes routes = [] {
-    HubRoutes all;
-    addHubReplies(all);
-    addStageReplies(all);
-    addSweepReplies(all);
-    addDungeonReplies(all);
-    addTowerReplies(all);
-    addBattleReplies(all);
-    addBagReplies(all);
-    addCollectionReplies(all);
-    addMegaReplies(all);
-    addShopReplies(all);
-    addVipReplies(all);
-    addArenaReplies(all);
-    addChatReplies(all);
-    addMailReplies(all);
-    addGuildReplies(all);
-    addOccupationReplies(all);
-    addTeamBattleReplies(all);
-    addLegendReplies(all);
-    return all;
-  }();
+  static const HubRoutes routes = collectEdges<HubRoutes>();
   return routes;
 }
 

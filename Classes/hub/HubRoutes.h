@@ -28,25 +28,5 @@ private:
   std::map<game_cmd::GameCmd, Route> m_routes;
 };
 
-/// The hub scene's table, built once.
+/// The hub scene's table, built once from the folders of the feature table.
 const HubRoutes& hubRoutes();
-
-// One function for each feature's replies, in its own folder.
-void addHubReplies(HubRoutes& routes);
-void addStageReplies(HubRoutes& routes);
-void addSweepReplies(HubRoutes& routes);
-void addDungeonReplies(HubRoutes& routes);
-void addTowerReplies(HubRoutes& routes);
-void addBattleReplies(HubRoutes& routes);
-void addBagReplies(HubRoutes& routes);
-void addCollectionReplies(HubRoutes& routes);
-void addMegaReplies(HubRoutes& routes);
-void addShopReplies(HubRoutes& routes);
-void addVipReplies(HubRoutes& routes);
-void addArenaReplies(HubRoutes& routes);
-void addChatReplies(HubRoutes& routes);
-void addMailReplies(HubRoutes& routes);
-void addGuildReplies(HubRoutes& routes);
-void addOccupationReplies(HubRoutes& routes);
-void addTeamBattleReplies(HubRoutes& routes);
-void addLegendReplies(HubRoutes& routes);

@@ -1,8 +1,8 @@
 #pragma once
 
 /// The features that the player can be sent into from more than one place: a town entrance, a menu card, a task's go button,
-/// the level-up pop-up, a battle's exit. Each has one row in the openers' table (hub/Doors.cpp), in the order of this
-/// enumeration.
+/// the level-up pop-up, a battle's exit. Each has one door, which the folder that builds it declares in its
+/// FOLDERFeature.cpp (shell/FeatureEdges.h).
 enum class Feature {
   // The town, its menus of battles and the gold exchange; the daily dungeons and the gyms ask the server first
   /// Brings the town back from behind a full-screen feature.
@@ -53,6 +53,8 @@ enum class Feature {
   ChatSdk,
   CampChoice,
 };
+/// The last one is `CampChoice`.
+inline constexpr int kFeatureCount = static_cast<int>(Feature::CampChoice) + 1;
 
 /// Opens the feature. `target` is what it opens at, where it has a choice: the stage for `Stages`, the
 /// `ShopId` for `Shops`, the pet id for `PetGrowth` (0 for the hub's own choice), the `SubViewType` for `PetGrowthTab`,

@@ -62,12 +62,16 @@ struct ScreenRow {
   std::string noTapsBecause = {};
   /// Brings the client from `start` to the screen: by taps, or through the screen's own helper where `noTapsBecause` says.
   std::function<void(ScreenHand&)> open = {};
+  /// The rows that one FEATUREScreens.cpp adds share a family, which its folder names (shell/FeatureEdges.h).
+  std::string family = {};
 };
 
 /// Every screen of the game. Each feature adds its rows in its `FEATUREScreens.cpp`.
 class ScreenRegistry {
 public:
   void add(ScreenRow row);
+  /// The rows that `add` adds, under the family's name.
+  void addFamily(const std::string& family, void (*add)(ScreenRegistry& registry));
   const std::vector<ScreenRow>& rows() const { return m_rows; }
   /// Null when no row has this name.
   const ScreenRow* find(std::string_view name) const;
@@ -76,7 +80,7 @@ private:
   std::vector<ScreenRow> m_rows;
 };
 
-/// The registry of the whole game, filled on first use.
+/// The registry of the whole game, filled on first use from the folders of the feature table.
 const ScreenRegistry& screenRegistry();
 
 /// Whether the running scene shows a node that passes the test: one that is drawn along with all its ancestors.
@@ -91,31 +95,3 @@ std::function<void(ScreenHand&)> byHelper(std::function<void()> show);
 
 /// Goes from the first frame to the row's start, and opens it.
 void openScreen(const ScreenRow& row, ScreenHand& hand);
-
-void addShellScreens(ScreenRegistry& registry);
-void addKitScreens(ScreenRegistry& registry);
-void addLoginScreens(ScreenRegistry& registry);
-void addHubScreens(ScreenRegistry& registry);
-void addStagesScreens(ScreenRegistry& registry);
-void addTowerScreens(ScreenRegistry& registry);
-void addBattleScreens(ScreenRegistry& registry);
-void addForgeScreens(ScreenRegistry& registry);
-void addRefineScreens(ScreenRegistry& registry);
-void addBagScreens(ScreenRegistry& registry);
-void addGuildScreens(ScreenRegistry& registry);
-void addPetHubScreens(ScreenRegistry& registry);
-void addPetCareScreens(ScreenRegistry& registry);
-void addPetDetailScreens(ScreenRegistry& registry);
-void addTeamScreens(ScreenRegistry& registry);
-void addPetRaiseScreens(ScreenRegistry& registry);
-void addProfileScreens(ScreenRegistry& registry);
-void addCollectionScreens(ScreenRegistry& registry);
-void addShopScreens(ScreenRegistry& registry);
-void addWelfareScreens(ScreenRegistry& registry);
-void addActivityScreens(ScreenRegistry& registry);
-void addArenaScreens(ScreenRegistry& registry);
-void addChatScreens(ScreenRegistry& registry);
-void addMailScreens(ScreenRegistry& registry);
-void addLegendScreens(ScreenRegistry& registry);
-void addOccupationScreens(ScreenRegistry& registry);
-void addTeamBattleScreens(ScreenRegistry& registry);

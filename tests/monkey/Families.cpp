@@ -5,54 +5,13 @@
 
 #include "shell/ScreenRegistry.h"
 
-namespace {
-
-struct Adder {
-  const char* family;
-  void (*add)(ScreenRegistry&);
-};
-
-/// A feature that adds a new file of rows adds its line here, or the test of the families fails.
-constexpr Adder kAdders[] = {
-    {"shell", addShellScreens},
-    {"kit", addKitScreens},
-    {"login", addLoginScreens},
-    {"hub", addHubScreens},
-    {"stages", addStagesScreens},
-    {"tower", addTowerScreens},
-    {"battle", addBattleScreens},
-    {"forge", addForgeScreens},
-    {"refine", addRefineScreens},
-    {"bag", addBagScreens},
-    {"pet hub", addPetHubScreens},
-    {"pet care", addPetCareScreens},
-    {"pet detail", addPetDetailScreens},
-    {"team", addTeamScreens},
-    {"pet raising", addPetRaiseScreens},
-    {"profile", addProfileScreens},
-    {"collection", addCollectionScreens},
-    {"shop", addShopScreens},
-    {"welfare", addWelfareScreens},
-    {"activity", addActivityScreens},
-    {"arena", addArenaScreens},
-    {"chat", addChatScreens},
-    {"mail", addMailScreens},
-    {"legend", addLegendScreens},
-    {"guild", addGuildScreens},
-    {"occupation", addOccupationScreens},
-    {"team battle", addTeamBattleScreens},
-};
-
-}  // namespace
-
 const std::vector<ScreenFamily>& screenFamilies() {
   static const std::vector<ScreenFamily> families = [] {
     std::vector<ScreenFamily> all;
-    for (const Adder& adder : kAdders) {
-      ScreenRegistry rows;
-      adder.add(rows);
-      ScreenFamily& family = all.emplace_back(ScreenFamily{adder.family, {}});
-      for (const ScreenRow& row : rows.rows()) family.screens.insert(row.name);
+    for (const ScreenRow& row : screenRegistry().rows()) {
+      auto family = std::ranges::find(all, row.family, &ScreenFamily::name);
+      if (family == all.end()) family = all.insert(all.end(), ScreenFamily{row.family, {}});
+      family->screens.insert(row.name);
     }
     return all;
   }();

@@ -5,7 +5,8 @@
 
 #include "tests/monkey/Screen.h"
 
-/// The screens of one feature: the rows that its `FEATUREScreens.cpp` adds to the registry.
+/// The screens of one feature: the rows that one `FEATUREScreens.cpp` adds to the registry, under the family that its folder
+/// names for them.
 struct ScreenFamily {
   std::string name;
   Screen screens;

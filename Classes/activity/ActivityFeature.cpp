@@ -1,0 +1,5 @@
+#include "shell/FeatureEdges.h"
+
+void addActivityScreens(ScreenRegistry& registry);
+
+void addActivityFeature(FeatureEdges& edges) { edges.screens("activity", addActivityScreens); }
