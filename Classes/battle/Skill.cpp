@@ -42,6 +42,8 @@ bool Skill::SkillFilter() {
   return hasTargetInRange();
 }
 
+bool Skill::filterDraws() const { return m_data->redo == Trigger::CoinToss; }
+
 bool Skill::hasMegaTrigger() const { return m_data->redo >= Trigger::RestrainsEnemy && m_data->redo <= Trigger::CoinToss; }
 
 bool Skill::elementTriggerHolds() {
