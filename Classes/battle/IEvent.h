@@ -28,12 +28,14 @@ public:
   /// Forgets everything, the constants and the callback too.
   static void Release();
 
-  /// Written a few times for each fighter in every frame, so the rare growth of the list stays out of the way.
-  void SetFightData(const FightPack& pack) {
+  void SetFightData(const FightPack& pack) { SetFightData(pack.type, pack.soleId, pack.camp, pack.payload); }
+  /// Written a few times for each fighter in every frame, so the event is made in its place and the rare growth of the
+  /// list stays out of the way.
+  void SetFightData(EnumFightPack type, int soleId, int camp, const FightPack::Payload& payload) {
     if (!m_recording) return;
     if (m_packs.size() == m_packs.capacity()) [[unlikely]]
-      return appendGrowing(pack);
-    m_packs.push_back(pack);
+      return appendGrowing({type, soleId, camp, payload});
+    m_packs.emplace_back(type, soleId, camp, payload);
   }
   void SetFightData(const std::vector<FightPack>& packs);
   void Clear() { m_packs.clear(); }
