@@ -46,10 +46,12 @@ bool AIControl::isSuperSkillReady(int frame) {
 }
 
 /// The server fights our side with auto fight off, so its filter draws only in the readiness check. Ours must not draw
-/// again when auto fight fires the skill in the same frame, or the generator would part from the server's.
+/// again when auto fight fires the skill in the same frame, or the generator would part from the server's. The enemy's
+/// filter draws again; one that takes no draw gives the answer of the readiness check, since nothing has moved since.
 bool AIControl::superSkillFilterHolds() {
-  if (m_self.GetCamp() == kOurCamp && m_superSkillFilter) return *m_superSkillFilter;
-  return m_self.GetPetFight().GetSSkill()->SkillFilter();
+  Skill& superSkill = *m_self.GetPetFight().GetSSkill();
+  if (m_superSkillFilter && (m_self.GetCamp() == kOurCamp || !superSkill.filterDraws())) return *m_superSkillFilter;
+  return superSkill.SkillFilter();
 }
 
 bool AIControl::CanUseSkill() {

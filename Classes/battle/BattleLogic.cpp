@@ -107,8 +107,11 @@ BattleLogic::Result BattleLogic::Update() {
   updateLiving(m_ourFighters, m_frame);
   updateLiving(m_peerFighters, m_frame);
   runEntities();
-  removeDead(m_ourFighters);
-  removeDead(m_peerFighters);
+  if (m_fallen) {
+    m_fallen = false;
+    removeDead(m_ourFighters);
+    removeDead(m_peerFighters);
+  }
   if (m_resortFlag) SortPet();
   ++m_frame;
   return GoesOn;

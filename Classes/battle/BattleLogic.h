@@ -93,6 +93,8 @@ public:
 
   /// Asks for `SortPet` at the end of the frame.
   void Move() { m_resortFlag = true; }
+  /// A fighter has fallen: the camps are swept at the end of the frame, which most frames need not do.
+  void noteFall() { m_fallen = true; }
   /// Puts each camp in order of position, the front first.
   void SortPet();
 
@@ -121,4 +123,5 @@ private:
   int m_nextEntityId = 0;
   bool m_autoFight = false;
   bool m_resortFlag = false;
+  bool m_fallen = false;
 };

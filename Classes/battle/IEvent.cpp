@@ -6,6 +6,8 @@ IEvent IEvent::s_hub;
 
 void IEvent::Release() { *GetInstance() = {}; }
 
+void IEvent::appendGrowing(const FightPack& pack) { m_packs.push_back(pack); }
+
 void IEvent::SetFightData(const std::vector<FightPack>& packs) {
   if (m_recording) m_packs.insert(m_packs.end(), packs.begin(), packs.end());
 }

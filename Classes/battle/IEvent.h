@@ -28,8 +28,14 @@ public:
   /// Forgets everything, the constants and the callback too.
   static void Release();
 
-  void SetFightData(const FightPack& pack) {
-    if (m_recording) m_packs.push_back(pack);
+  void SetFightData(const FightPack& pack) { SetFightData(pack.type, pack.soleId, pack.camp, pack.payload); }
+  /// Written a few times for each fighter in every frame, so the event is made in its place and the rare growth of the
+  /// list stays out of the way.
+  void SetFightData(EnumFightPack type, int soleId, int camp, const FightPack::Payload& payload) {
+    if (!m_recording) return;
+    if (m_packs.size() == m_packs.capacity()) [[unlikely]]
+      return appendGrowing({type, soleId, camp, payload});
+    m_packs.emplace_back(type, soleId, camp, payload);
   }
   void SetFightData(const std::vector<FightPack>& packs);
   void Clear() { m_packs.clear(); }
@@ -58,16 +64,20 @@ public:
   void GetMegaData(int megaPetId, int advance, MegaSkillInfo& skills) const;
 
   /// The battle's only sort. Each element goes in before the first that it is less than, so equals keep their order.
+  /// `less` is a strict weak order (positions are never NaN), so an element that is not less than the last of those
+  /// already sorted is less than none of them.
   template <class Element, class Less>
   static void sort(std::vector<Element>& elements, Less less) {
     for (auto next = elements.begin(); next != elements.end(); ++next) {
+      if (next == elements.begin() || !less(*next, next[-1])) continue;
       const auto place = std::find_if(elements.begin(), next, [&](const Element& sorted) { return less(*next, sorted); });
-      // Most often the elements are in order already: the camps are sorted again whenever anyone has moved.
-      if (place != next) std::rotate(place, next, next + 1);
+      std::rotate(place, next, next + 1);
     }
   }
 
 private:
+  [[gnu::noinline]] void appendGrowing(const FightPack& pack);
+
   static IEvent s_hub;
 
   std::vector<FightPack> m_packs;

@@ -55,8 +55,8 @@ PetFight::SkillSet PetFight::buildSkills(const SkillData& normal, const std::vec
   }
   if (const SkillData* row = rowOf(super)) skills.super.emplace(m_owner, *row, Skill::Super);
 
-  const int specialId = skills.extras.size() > kSpecialSkill ? skills.extras[kSpecialSkill].GetSkillID() : 0;
-  const auto choosesPurely = [specialId](const Skill& skill) {
+  skills.specialId = skills.extras.size() > kSpecialSkill ? skills.extras[kSpecialSkill].GetSkillID() : 0;
+  const auto choosesPurely = [specialId = skills.specialId](const Skill& skill) {
     return skill.GetSkillData().redo != Trigger::CoinToss && skill.GetSkillID() != specialId;
   };
   skills.choosesWithoutDraws = choosesPurely(skills.normal);
@@ -101,10 +101,6 @@ Skill* PetFight::GetSpecial(int frame, int redo) {
     if (extra.GetSkillData().redo == redo && extra.CheckCD(frame)) return &extra;
   }
   return nullptr;
-}
-
-int PetFight::GetSpecialSkillID() const {
-  return m_skills->extras.size() > kSpecialSkill ? m_skills->extras[kSpecialSkill].GetSkillID() : 0;
 }
 
 void PetFight::ResetCD() {

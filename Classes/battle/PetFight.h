@@ -29,7 +29,7 @@ public:
   /// The extra skill with that trigger, while the fighter is on the field and has used no skill in this wave.
   Skill* GetSpecial(int frame, int redo);
   /// The id of the third extra skill, or 0.
-  int GetSpecialSkillID() const;
+  int GetSpecialSkillID() const { return m_skills->specialId; }
   Skill* GetSSkill() { return m_skills->super ? &*m_skills->super : nullptr; }
   const Skill& normalSkill() const { return m_skills->normal; }
   void ResetCD();
@@ -108,6 +108,7 @@ private:
     Skill normal;
     std::vector<Skill> extras;
     std::optional<Skill> super;
+    int specialId = 0;  ///< Of the third extra skill, asked for every frame.
     bool choosesWithoutDraws = false;
   };
 

@@ -58,6 +58,7 @@ void PetWarriors::SetHp(int hp) {
 
 void PetWarriors::Death() {
   m_death = true;
+  m_logic.noteFall();
   m_petFight.Death();
 }
 

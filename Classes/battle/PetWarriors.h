@@ -110,7 +110,7 @@ public:
   /// Writes an event about this fighter.
   void report(EnumFightPack type, const FightPack::Payload& payload = {}) const {
     IEvent* hub = IEvent::GetInstance();
-    if (hub->isRecording()) hub->SetFightData({type, m_soleId, m_camp, payload});
+    if (hub->isRecording()) hub->SetFightData(type, m_soleId, m_camp, payload);
   }
   void reportPosition(EnumFightPack type) const { report(type, {m_pos.x, m_pos.y}); }
 

@@ -38,9 +38,13 @@ bool Skill::SkillFilter() {
   if (trigger == Trigger::Opening) return true;
   if (hasMegaTrigger()) return elementTriggerHolds();
   if (trigger == Trigger::BadlyWounded) return m_owner->hpRatio() < kBadlyWoundedRatio;
-  if (trigger >= Trigger::FirstPartner) return std::ranges::count(m_owner->allies(), trigger, &PetWarriors::GetUUID) > 0;
+  if (trigger >= Trigger::FirstPartner) {
+    return std::ranges::any_of(m_owner->allies(), [trigger](const PetWarriors* ally) { return ally->GetUUID() == trigger; });
+  }
   return hasTargetInRange();
 }
+
+bool Skill::filterDraws() const { return m_data->redo == Trigger::CoinToss; }
 
 bool Skill::hasMegaTrigger() const { return m_data->redo >= Trigger::RestrainsEnemy && m_data->redo <= Trigger::CoinToss; }
 
@@ -58,9 +62,10 @@ bool Skill::elementTriggerHolds() {
 bool Skill::hasTargetInRange() const {
   const int type = m_data->skill_type;
   if (type == SkillType::WholeField || type == SkillType::Boomerang) return true;
-  const int reach = type == SkillType::Ahead ? GetRange() + m_data->bomb_range_x : GetRange();
+  const float reach = toFloat(type == SkillType::Ahead ? GetRange() + m_data->bomb_range_x : GetRange());
+  const float x = m_owner->GetPos().x;
   for (const PetWarriors* other : type >= SkillType::FirstForAllies ? m_owner->allies() : m_owner->enemies()) {
-    if (!other->IsDeath() && within(other->GetPos().x, m_owner->GetPos().x, reach)) return true;
+    if (!other->IsDeath() && gap(other->GetPos().x, x) <= reach) return true;
   }
   return false;
 }

@@ -28,6 +28,8 @@ public:
   /// Whether the trigger holds or, without one, a target is in range. The chance trigger takes a draw each time.
   bool SkillFilter();
   bool isReady(int frame) { return CheckCD(frame) && SkillFilter(); }
+  /// Whether `SkillFilter` may take a draw or change the cooldown; any other filter answers the same until someone moves.
+  bool filterDraws() const;
 
   void Start();
   /// One frame of a use that began `elapsed` frames ago.

@@ -24,6 +24,26 @@ TEST(BattleArithmetic, ConversionSaturates) {
   for (const auto& [value, expected] : cases) EXPECT_EQ(toInt(value), expected) << value;
 }
 
+TEST(BattleArithmetic, TheSortIsStableAndMovesOnlyWhatIsOutOfPlace) {
+  using Entry = std::pair<int, char>;  // key, then where it came from
+  const std::vector<std::vector<Entry>> cases = {
+      {},
+      {{1, 'a'}},
+      {{1, 'a'}, {2, 'b'}, {2, 'c'}, {3, 'd'}},
+      {{3, 'a'}, {2, 'b'}, {1, 'c'}},
+      {{2, 'a'}, {3, 'b'}, {4, 'c'}, {1, 'd'}},
+      {{2, 'a'}, {1, 'b'}, {2, 'c'}, {1, 'd'}, {2, 'e'}},
+      {{5, 'a'}, {1, 'b'}, {5, 'c'}, {3, 'd'}, {3, 'e'}, {0, 'f'}},
+  };
+  const auto byKey = [](const Entry& a, const Entry& b) { return a.first < b.first; };
+  for (const std::vector<Entry>& input : cases) {
+    std::vector<Entry> sorted = input, expected = input;
+    IEvent::sort(sorted, byKey);
+    std::ranges::stable_sort(expected, byKey);
+    EXPECT_EQ(sorted, expected);
+  }
+}
+
 TEST(BattleTables, GiveTheLevelOneRowAndTheLaterOfTwo) {
   BattleInterface tables;
   tables._LoadBuffTable({{.buff_id = 5, .buff_time = 1}, {.buff_id = 5, .buff_time = 2}});
