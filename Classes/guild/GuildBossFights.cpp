@@ -14,9 +14,9 @@
 #include "guild/GuildBossRanks.h"
 #include "guild/GuildLayer.h"
 #include "guild/GuildWindowParts.h"
-#include "hub/MainLayer.h"
 #include "net/msg/Reply.h"
 #include "net/msg/guild.pb.h"
+#include "shell/Hub.h"
 
 using namespace engine;
 

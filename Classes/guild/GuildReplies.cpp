@@ -9,11 +9,11 @@
 #include "guild/GuildJoinCreateLayer.h"
 #include "guild/GuildLayer.h"
 #include "hub/HubRoutes.h"
-#include "hub/MainLayer.h"
 #include "net/msg/Reply.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/guild.pb.h"
 #include "net/msg/team_fight.pb.h"
+#include "shell/Hub.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/Effects.h"
 #include "data/GlobalUserInfo.h"
+#include "data/GlodalTower.h"
 #include "data/PetManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/LayoutReader.h"
@@ -11,6 +12,7 @@
 #include "net/msg/game_cmd.pb.h"
 #include "shell/SDKCenter.h"
 #include "shell/Sound.h"
+#include "ui/UIDialogLayer.h"
 
 namespace {
 
@@ -58,6 +60,14 @@ void MainUIScene::updateTop() {
 
 void MainUIScene::OnCloseGame(int) { OnCloseClient(); }
 
+void MainUIScene::OnTeamInfoTower() { takeTeamIntoTower(); }
+
+QorScene* runningHub() { return MainUIScene::running(); }
+
 void refreshHub() {
   if (MainUIScene* hub = MainUIScene::running()) hub->updateTop();
+}
+
+void askToCloseGame() {
+  UIDialogLayer::initDialog(MainUIScene::running(), &MainUIScene::OnCloseGame, lang("title"), lang("close_game"), MB_ONE_BUTTON);
 }

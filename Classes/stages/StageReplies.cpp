@@ -9,12 +9,11 @@
 #include "data/GlodalTollgate.h"
 #include "data/TaskManager.h"
 #include "hub/HubRoutes.h"
-#include "hub/MainLayer.h"
-#include "hub/MainUIScene.h"
 #include "net/GameSend.h"
 #include "net/msg/Reply.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/tollgate.pb.h"
+#include "shell/Hub.h"
 #include "shell/TalkingData.h"
 #include "stages/CCFBLayer.h"
 #include "ui/UIDialogLayer.h"
@@ -94,8 +93,7 @@ void OnSFinishTollgate(const char* data, int len) {
   CCGamePKLayer* battle = runningBattle();
   if (reply->ret() != 0) {
     if (battle) sendFighters(*battle);
-    UIDialogLayer::initDialog(MainUIScene::running(), &MainUIScene::OnCloseGame, lang("title"), lang("close_game"),
-                              MB_ONE_BUTTON);
+    askToCloseGame();
   } else if (battle) {
     const bool won = battle->isWin();
     battle->SetGameOver();

@@ -8,7 +8,7 @@
 #include "data/PetManager.h"
 #include "data/TeamBattleRules.h"
 #include "engine/ui/Widgets.h"
-#include "hub/MainLayer.h"
+#include "shell/Hub.h"
 #include "teambattle/CCTeamBattleLayer.h"
 #include "ui/Window.h"
 #include "ui/icons/IconParts.h"

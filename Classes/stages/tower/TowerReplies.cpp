@@ -8,12 +8,11 @@
 #include "data/TowerRules.h"
 #include "engine/core/Settings.h"
 #include "hub/HubRoutes.h"
-#include "hub/MainLayer.h"
-#include "hub/MainUIScene.h"
 #include "net/GameSend.h"
 #include "net/msg/Reply.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/tower.pb.h"
+#include "shell/Hub.h"
 #include "shell/TalkingData.h"
 #include "stages/tower/CCTowerLayer.h"
 #include "stages/tower/CCTowerLayerEx.h"
@@ -35,7 +34,7 @@ std::string missionName() { return "TOWER:" + std::to_string(tower::stageOf(towe
 /// The two sides no longer agree on the run, and only a new login mends that.
 void giveUpTheGame(std::string_view reason) {
   TalkingData::MissionFailed(missionName(), reason);
-  UIDialogLayer::initDialog(MainUIScene::running(), &MainUIScene::OnCloseGame, lang("title"), lang("close_game"), MB_ONE_BUTTON);
+  askToCloseGame();
 }
 
 /// A reply without pets leaves the list as it is.
@@ -75,13 +74,11 @@ CCGamePKLayer* towerBattle() {
   return battle && isTowerBattle(battle->m_startType) ? battle : nullptr;
 }
 
-void takeTeam() { towerPets() = tower::unwounded(teamFighters(*TeamManager::getInstence())); }
-
 void OnSGetTowerInfo(const char* data, int len) {
   const auto reply = parseReply<SGetTowerInfo>(data, len);
   if (!reply) return;
   takePets(*reply);
-  if (reply->self_data().empty()) takeTeam();
+  if (reply->self_data().empty()) takeTeamIntoTower();
   readRun(*reply);
   if (towerRun().nCurFloor == 0 && reply->get_reward() == 1) GAME_SEND(game_cmd::CRefreshTower, nullptr, true);
 
@@ -154,7 +151,7 @@ void OnSRefreshTower(const char* data, int len) {
   towerRun().nReviveNum = 0;
   CCTowerLayer* climb = CCTowerLayer::running();
   if (climb) climb->OnReset();
-  takeTeam();
+  takeTeamIntoTower();
   if (climb) climb->UpDatePet();
 }
 
@@ -210,8 +207,6 @@ void OnSGetTowerNum(const char* data, int len) {
 }
 
 }  // namespace
-
-void MainUIScene::OnTeamInfoTower() { takeTeam(); }
 
 void addTowerReplies(HubRoutes& routes) {
   routes.on(game_cmd::SGetTowerInfo, OnSGetTowerInfo);
