@@ -5,7 +5,7 @@
 
 #include "Public/PlayerData.h"
 #include "Public/TimeText.h"
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "collection/CCCatchPetFree.h"
 #include "collection/CCCatchPetRankReward.h"
 #include "collection/CCCatchPetRewardLayer.h"
@@ -144,7 +144,7 @@ void CCCatchPet::SetCatchPetInfo(int petId, int strive, int roll, int rate) {
 }
 
 void CCCatchPet::OnStartCatch() {
-  if (!enterBattle(CCGamePKLayer::create(m_catch.petId, m_catch.strive, m_catch.roll, m_catch.rate))) return;
+  if (!enterBattle(battles::wildPet(m_catch.petId, m_catch.strive, m_catch.roll, m_catch.rate))) return;
   RemoveMainLayer();
   setShown(false);
 }

@@ -1,4 +1,4 @@
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "collection/CCActivationPetLayer.h"
 #include "collection/CCCatchPet.h"
 #include "collection/CCCatchPetFree.h"
@@ -41,7 +41,7 @@ void catchWithTheSpecialBall(ScreenHand& hand) {
   };
   (void)hand.advanceUntil(isReady);
   hand.tap("Button_orbalto");
-  (void)hand.advanceUntil([] { return runningBattle() == nullptr; }, kLongestCatchSeconds);
+  (void)hand.advanceUntil([] { return battleUnderway() == nullptr; }, kLongestCatchSeconds);
   hand.settle();
 }
 

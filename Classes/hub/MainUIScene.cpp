@@ -1,6 +1,6 @@
 #include "hub/MainUIScene.h"
 
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "battle_view/Effects.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalTower.h"
@@ -20,7 +20,7 @@ bool isBrandNewPlayer() { return PetManager::getInstence()->my_pets.empty() && p
 
 /// Its end opens the town.
 void startOpeningBattle() {
-  if (!enterBattle(CCGamePKLayer::create())) OpenMainLayer(true);
+  if (!enterBattle(battles::opening())) OpenMainLayer(true);
 }
 
 /// Every creature's parts lie on one sheet, the largest but one, which the first creature to show would decode whole. Any
@@ -61,6 +61,8 @@ void MainUIScene::updateTop() {
 void MainUIScene::OnCloseGame(int) { OnCloseClient(); }
 
 void MainUIScene::OnTeamInfoTower() { takeTeamIntoTower(); }
+
+QorScene* createHubScene() { return MainUIScene::create(); }
 
 QorScene* runningHub() { return MainUIScene::running(); }
 

@@ -1,4 +1,4 @@
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/FighterRecords.h"
 #include "data/GlodalOCC.h"
 #include "data/OccupationRules.h"
@@ -56,8 +56,7 @@ void OnSGetRescal(const char* data, int len) {
 }
 
 void startRobBattle(CCOccupationLayer& lands, const pro_rascal::SOccupy& reply) {
-  CCGamePKLayer* battle =
-      CCGamePKLayer::create(lands.getSeed(), readFighters(reply.attack_pet()), readFighters(reply.defend_pet()), true);
+  Battle* battle = battles::arena(lands.getSeed(), readFighters(reply.attack_pet()), readFighters(reply.defend_pet()), true);
   if (!enterBattle(battle)) return;
   battle->setTouchEnabled(true);
   RemoveMainLayer();

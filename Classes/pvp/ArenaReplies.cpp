@@ -1,6 +1,6 @@
 // The arena's replies. Each finds the arena screen by its tag; a reply that comes when it is closed changes only the player.
 
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/ArenaRules.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalPVP.h"
@@ -104,9 +104,9 @@ void OnSGetRichList(const char* data, int len) {
 
 /// A repeated reply must not lay a second battle under the first.
 void startFight(CCPvPLayer& arenaScreen, const SDefendPK& reply) {
-  if (runningBattle()) return;
-  CCGamePKLayer* battle = CCGamePKLayer::create(arenaScreen.m_seed, readFighters(reply.self_petdata_list()),
-                                                readFighters(reply.defend_pet_date_list()), true);
+  if (battleUnderway()) return;
+  Battle* battle = battles::arena(arenaScreen.m_seed, readFighters(reply.self_petdata_list()),
+                                  readFighters(reply.defend_pet_date_list()), true);
   if (!enterBattle(battle)) return;
   RemoveMainLayer();
   arenaScreen.setVisible(false);
@@ -146,9 +146,9 @@ void OnSGetHistory(const char* data, int len) {
 void OnSRePlayerInfoPack(const char* data, int len) {
   const auto reply = parseReply<SRePlayerInfoPack>(data, len);
   CCPvPLayer* arenaScreen = CCPvPLayer::running();
-  if (!reply || !arenaScreen || runningBattle()) return;
-  CCGamePKLayer* battle = CCGamePKLayer::create(arenaScreen->m_seed, readFighters(reply->attack_pet_date_list()),
-                                                readFighters(reply->defend_pet_date_list()), false);
+  if (!reply || !arenaScreen || battleUnderway()) return;
+  Battle* battle = battles::arena(arenaScreen->m_seed, readFighters(reply->attack_pet_date_list()),
+                                  readFighters(reply->defend_pet_date_list()), false);
   if (!enterBattle(battle)) return;
   RemoveMainLayer();
   arenaScreen->setVisible(false);

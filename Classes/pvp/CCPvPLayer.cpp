@@ -1,7 +1,7 @@
 #include "pvp/CCPvPLayer.h"
 
 #include "activity/LuaLayer.h"
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/ArenaRules.h"
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
@@ -221,6 +221,6 @@ int CCPvPLayer::GetAwarding(int rank) { return arena::rewardOfRank(rank); }
 void CCPvPLayer::OnReturnFromBattle(EnumPKStart kind) {
   if (kind != PKSTART_ARENA) return;
   OnUpdateTL();
-  const CCGamePKLayer* battle = runningBattle();
-  if (!battle || battle->m_result != kBattleLost) SendUpdate();
+  const Battle* battle = battleUnderway();
+  if (!battle || battle->result() != kBattleLost) SendUpdate();
 }

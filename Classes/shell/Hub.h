@@ -9,6 +9,8 @@ namespace engine {
 class Node;
 }
 
+/// A new hub scene, which the login replaces itself with.
+QorScene* createHubScene();
 /// The hub scene, while it is the running one; null otherwise.
 QorScene* runningHub();
 

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "activity/LuaLayer.h"
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/FighterRecords.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalTollgate.h"
@@ -40,7 +40,7 @@ void startBattle(const SBeginTollgate& reply) {
   std::vector<PKRewardInfo> drops;
   for (const auto& drop : reply.rewards()) drops.push_back({drop.reward_type(), drop.item_id(), drop.number(), drop.drop_pos()});
   const int stage = stages().GetTollgateId();
-  if (!enterBattle(CCGamePKLayer::create(false, false, stage, std::move(drops)))) return;
+  if (!enterBattle(battles::stage(false, false, stage, std::move(drops)))) return;
 
   RemoveMainLayer();
   if (engine::Node* screen = screenOf(stages().GetFBType())) screen->setVisible(false);
@@ -52,13 +52,13 @@ void countWinForTasks() {
     TaskManager::getInstence()->taskProcessChange(*kind, 1, stages().GetTollgateId());
 }
 
-void sendFighters(const CCGamePKLayer& battle) {
+void sendFighters(const Battle& battle) {
   CPetDataList list;
   list.set_tollgate_id(stages().GetTollgateId());
   const std::array camps{list.mutable_our_pets(), list.mutable_scene1_pets(), list.mutable_scene2_pets(),
                          list.mutable_scene3_pets()};
   for (std::size_t i = 0; i < camps.size(); ++i) {
-    for (const PetData& pet : battle.m_pkPetData[i]) writeFighterFigures(pet, *camps[i]->Add());
+    for (const PetData& pet : battle.builtFighters()[i]) writeFighterFigures(pet, *camps[i]->Add());
   }
   GAME_SEND(game_cmd::CPetDataList, &list, false);
 }
@@ -90,7 +90,7 @@ void OnSBeginTollgate(const char* data, int len) {
 void OnSFinishTollgate(const char* data, int len) {
   const auto reply = parseReply<SFinishTollgate>(data, len);
   if (!reply) return;
-  CCGamePKLayer* battle = runningBattle();
+  Battle* battle = battleUnderway();
   if (reply->ret() != 0) {
     if (battle) sendFighters(*battle);
     askToCloseGame();

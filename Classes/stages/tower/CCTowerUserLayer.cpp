@@ -1,7 +1,7 @@
 #include "stages/tower/CCTowerUserLayer.h"
 
 #include "Public/PicturePaths.h"
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/ui/Widgets.h"
 #include "net/GameSend.h"
@@ -31,7 +31,7 @@ CCTowerUserLayer::CCTowerUserLayer(tagPVPUserInfo trainer, int floor) : m_traine
 }
 
 void CCTowerUserLayer::OnButtonYes() {
-  if (!enterBattle(CCGamePKLayer::create(m_trainer))) return;
+  if (!enterBattle(battles::towerTrainer(m_trainer))) return;
   RemoveMainLayer();
   getParent()->setVisible(false);
   removeFromParent();

@@ -1,6 +1,6 @@
 // The tower's replies. Each writes the run first, and then tells the screens that are there.
 
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/FighterBuilding.h"
 #include "data/FighterRecords.h"
 #include "data/GlobalUserInfo.h"
@@ -65,13 +65,13 @@ void introduceOnFirstVisit() {
   const std::string key = "Tower_Fisrt_" + std::to_string(profile().nUserId);
   if (engine::settings().getInt(key) != 0) return;
   engine::settings().setInt(key, 1);
-  if (enterBattle(CCGamePKLayer::create())) RemoveMainLayer();
+  if (enterBattle(battles::opening())) RemoveMainLayer();
 }
 
 /// Null unless a floor or a trainer is being fought.
-CCGamePKLayer* towerBattle() {
-  CCGamePKLayer* battle = runningBattle();
-  return battle && isTowerBattle(battle->m_startType) ? battle : nullptr;
+Battle* towerBattle() {
+  Battle* battle = battleUnderway();
+  return battle && isTowerBattle(battle->kind()) ? battle : nullptr;
 }
 
 void OnSGetTowerInfo(const char* data, int len) {
@@ -94,7 +94,7 @@ void OnSNextTowerFight(const char* data, int len) {
   if (reply->result() != tower::kDone) return giveUpTheGame("SNextTowerFight");
 
   takePets(*reply);
-  if (!enterBattle(CCGamePKLayer::create(tower::stageOf(towerRun().nCurFloor)))) return;
+  if (!enterBattle(battles::towerFloor(tower::stageOf(towerRun().nCurFloor)))) return;
   if (CCTowerLayer* climb = CCTowerLayer::running()) climb->setVisible(false);
   RemoveMainLayer();
   TalkingData::MissionBegin(missionName());
@@ -104,7 +104,7 @@ void OnSGetResult(const char* data, int len) {
   const auto reply = parseReply<SGetResult>(data, len);
   if (!reply || !isLoaded()) return;
   if (reply->result() == tower::kFloorRefused) return giveUpTheGame("SGetResult:0");
-  CCGamePKLayer* battle = towerBattle();
+  Battle* battle = towerBattle();
   if (!battle) return;
   if (reply->result() == tower::kFloorLost && battle->isWin()) return giveUpTheGame("SGetResult:1  PK:win");
 
@@ -116,7 +116,7 @@ void OnSDareTrainer(const char* data, int len) {
   const auto reply = parseReply<SDareTrainer>(data, len);
   if (!reply || !isLoaded()) return;
   CCTowerLayer* climb = CCTowerLayer::running();
-  CCGamePKLayer* battle = towerBattle();
+  Battle* battle = towerBattle();
 
   switch (reply->result()) {
     case tower::kLostToTrainer:
