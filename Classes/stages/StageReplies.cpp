@@ -16,7 +16,6 @@
 #include "shell/Hub.h"
 #include "shell/TalkingData.h"
 #include "stages/CCFBLayer.h"
-#include "ui/UIDialogLayer.h"
 #include "ui/WindowTags.h"
 
 using namespace pro_tollgate;

@@ -1,10 +1,8 @@
 // The tower's replies. Each writes the run first, and then tells the screens that are there.
 
 #include "battle_view/BattleEntrance.h"
-#include "data/FighterBuilding.h"
 #include "data/FighterRecords.h"
 #include "data/GlobalUserInfo.h"
-#include "data/TeamManager.h"
 #include "data/TowerRules.h"
 #include "engine/core/Settings.h"
 #include "hub/HubRoutes.h"
