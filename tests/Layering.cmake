@@ -1,4 +1,4 @@
-# Fails on an include that the table in docs/architecture.md forbids. Run with -DROOT=<checkout> -P.
+# Holds the includes of the tree to its layers, which docs/architecture.md explains. Run with -DROOT=<checkout> -P.
 
 # rule(FILES ALLOWED [EXCEPT]): the quoted includes of the files that match the first pattern, and not the third, must match the
 # second.
@@ -36,17 +36,21 @@ rule("Classes/" "${client}/|engine/|ScriptPackages\\.inc")
 set(kit "shell/|net/|data/|Public/|engine/|ui/")
 rule("Classes/ui/" "${kit}")
 
-# A feature reaches another only through the doors, the replies' table, the hub's calls for full-screen features, the checks,
-# the battle's kinds, effects and entrance, the pet picker and detail pop-up that screens share, the ranking pop-up, and the script host. The list of
+# The shared windows, which several features open: the pet picker, the pet's details, the growth result and the ranking
+# pop-up. They are a layer of their own above the kit, and know no feature either.
+rule("Classes/common/" "${kit}|battle/|battle_view/(BattleEntrance|BattleKinds)\\.h|common/")
+
+# A feature reaches another only through the doors and the replies' table, the checks, the battle's entrance (with its kinds
+# and effects), and the script host with its activity downloads. The openers' table is where the features meet; the list of
 # script packages that the build writes is read by the script host alone.
-set(between_features "hub/(Doors|HubRoutes|MainLayer|MainUIScene)\\.h|stages/(StageChecks|StageGuide)\\.h|battle_view/(BattleKinds|Effects|CCGamePKLayer)\\.h|pets/(PetChooseLayer|PetDetailLayer|PetStrengthSuccess)\\.h|collection/(CCCatchPetRank|CatchPetInfo)\\.h|activity/(LuaLayer|ActivityManager)\\.h")
+set(between_features "hub/(Doors|HubRoutes)\\.h|stages/(StageChecks|StageGuide)\\.h|battle_view/(BattleEntrance|BattleKinds|Effects)\\.h|activity/(LuaLayer|ActivityManager)\\.h")
 # The pet-food shop's door gives pet growth's feed tab its food again when the shop closes.
 set(food_shop_door "Classes/collection/CollectionFeature\\.cpp")
-rule("${food_shop_door}" "${kit}|collection/|${between_features}|pets/PetStrenthPulic\\.h")
+rule("${food_shop_door}" "${kit}|battle/|common/|collection/|${between_features}|pets/PetStrenthPulic\\.h")
 file(GLOB features RELATIVE ${ROOT}/Classes LIST_DIRECTORIES true ${ROOT}/Classes/*)
-list(FILTER features EXCLUDE REGEX "^(net|battle|data|Public|ui|shell|MD5Check|CMakeLists\\.txt)$")
+list(FILTER features EXCLUDE REGEX "^(net|battle|data|Public|ui|shell|common|MD5Check|CMakeLists\\.txt)$")
 foreach(feature IN LISTS features)
-  rule("Classes/${feature}/" "${kit}|battle/|MD5Check/|${feature}/|${between_features}|ScriptPackages\\.inc" "${food_shop_door}")
+  rule("Classes/${feature}/" "${kit}|battle/|MD5Check/|common/|${feature}/|${between_features}|ScriptPackages\\.inc" "${food_shop_door}")
 endforeach()
 
 rule("desktop/" "${client}/|engine/|desktop/")

@@ -6,8 +6,7 @@
 #include "data/GlobalChat.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
-#include "hub/MainLayer.h"
-#include "hub/MainUIScene.h"
+#include "shell/Hub.h"
 
 using namespace engine;
 
@@ -85,7 +84,7 @@ void MoveToChangeColor::update(Node& target, float progress) {
 
 void showBarrageLine(const BarrageLine& message) {
   Node* town = mainLayerNode();
-  if (!dynamic_cast<MainUIScene*>(director().getRunningScene()) || !town) return;
+  if (!runningHub() || !town) return;
   GlobalChat* chat = GlobalChat::GetInsatnce();
   const int most = Config::getInstence()->getConstDataInt("max_barrage");
   if (most != 0 && chat->GetCurDanmaku() >= most) return;

@@ -3,11 +3,11 @@
 #include "data/Config.h"
 #include "data/GlobalChat.h"
 #include "engine/core/Log.h"
-#include "hub/Doors.h"
 #include "hub/HubRoutes.h"
 #include "net/msg/Reply.h"
 #include "net/msg/chat.pb.h"
 #include "shell/Channels.h"
+#include "shell/Feature.h"
 
 namespace {
 

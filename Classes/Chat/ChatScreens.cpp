@@ -2,8 +2,8 @@
 #include "Chat/ChatText.h"
 #include "Chat/QandALayer.h"
 #include "Chat/RePlayerChat.h"
+#include "battle_view/BattleEntrance.h"
 #include "battle_view/BattleKinds.h"
-#include "battle_view/CCGamePKLayer.h"
 #include "engine/ui/Widget.h"
 #include "shell/Feature.h"
 #include "shell/ScreenRegistry.h"
@@ -34,10 +34,10 @@ void shareAnArenaFight(ScreenHand& hand) {
   (void)hand.advanceUntil([&] { return firstKeeper() != nullptr && hand.widget("Button_PK", firstKeeper()); });
   hand.settle();
   hand.tap("Button_PK", firstKeeper());
-  (void)hand.advanceUntil([] { return runningBattle() != nullptr; });
+  (void)hand.advanceUntil([] { return battleUnderway() != nullptr; });
   watchToTheEnd(hand);
   hand.tap(hand.widget("Button_TuiChu") ? "Button_TuiChu" : "Button_2");
-  (void)hand.advanceUntil([&hand] { return !runningBattle() && hand.widget("Button_zhandoujilu"); });
+  (void)hand.advanceUntil([&hand] { return !battleUnderway() && hand.widget("Button_zhandoujilu"); });
   hand.settle();
   hand.tap("Button_zhandoujilu");
   (void)hand.advanceUntil([&hand] { return hand.widget("Button_share") != nullptr; });

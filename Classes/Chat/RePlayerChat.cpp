@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Public/PicturePaths.h"
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/PetManager.h"
 #include "engine/ui/Widgets.h"
 #include "ui/WindowTags.h"
@@ -79,7 +79,7 @@ void RePlayerChat::showSide(Widget* side, int level, const std::string& name, in
 
 void RePlayerChat::RePlayer() {
   Node* shown = runningScene()->getChildByTag(PVP_LAYER_TAG);
-  CCGamePKLayer* battle = CCGamePKLayer::create(m_replay.seed, m_replay.tagPetDataA, m_replay.tagPetDataB, false);
+  Battle* battle = battles::arena(m_replay.seed, m_replay.tagPetDataA, m_replay.tagPetDataB, false);
   if (!enterBattle(battle)) return;
   battle->setTouchEnabled(true);
   if (shown) shown->setVisible(false);

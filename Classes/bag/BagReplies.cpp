@@ -9,12 +9,13 @@
 #include "data/GlobalUserInfo.h"
 #include "data/PropManger.h"
 #include "data/TaskManager.h"
-#include "hub/Doors.h"
 #include "hub/HubRoutes.h"
-#include "hub/MainUIScene.h"
 #include "net/msg/Reply.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/prop.pb.h"
+#include "shell/Feature.h"
+#include "shell/Hub.h"
+#include "shell/QorScene.h"
 #include "shell/TalkingData.h"
 #include "ui/QorEventCenter.h"
 #include "ui/RewardAlert.h"
@@ -32,7 +33,7 @@ bool offersOneMore(int itemId) {
 
 void openCampChoice() {
   profile().nCamp = 0;
-  MainUIScene* hub = MainUIScene::running();
+  QorScene* hub = runningHub();
   if (!hub) return;
   hub->removeChildByTag(BagLayer::kTag);
   hub->removeChildByTag(PropInfoLayer::kTag);

@@ -5,6 +5,7 @@
 
 #include "bag/EquipChooseLayer.h"
 #include "bag/TeamLayer.h"
+#include "common/PetChooseLayer.h"
 #include "data/GlobalEquipInfo.h"
 #include "data/PetManager.h"
 #include "data/TeamManager.h"
@@ -15,7 +16,6 @@
 #include "net/msg/equip.pb.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/pet.pb.h"
-#include "pets/PetChooseLayer.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/cells/EquipCells.h"
 #include "ui/cells/PetCells.h"

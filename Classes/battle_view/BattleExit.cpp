@@ -5,11 +5,11 @@
 #include "engine/armature/ArmatureCache.h"
 #include "engine/scene/Picture.h"
 #include "engine/ui/LayoutReader.h"
-#include "hub/Doors.h"
-#include "hub/MainLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/guild.pb.h"
+#include "shell/Feature.h"
+#include "shell/Hub.h"
 #include "shell/SDKReports.h"
 #include "shell/Sound.h"
 #include "ui/CCNewbieGuideLayer.h"
@@ -73,7 +73,7 @@ void openDestination(int destination) {
 
 void guideToWelfare() {
   const Enum_NewbieGuide step = profile().Enum_NewbieGuideIndex;
-  if (!mainLayer() || (step != kGuideLeftFirstStage && step != kGuideLeftSecondStage)) return;
+  if (!mainLayerNode() || (step != kGuideLeftFirstStage && step != kGuideLeftSecondStage)) return;
   removeWindow<Node>(TAG_STAGE_HUB);
   guideToWelfareBuilding(step + 1);
 }

@@ -4,10 +4,10 @@
 #include "data/GlobalUserInfo.h"
 #include "data/PetManager.h"
 #include "engine/core/Log.h"
-#include "hub/Doors.h"
 #include "hub/HubRoutes.h"
-#include "hub/MainUIScene.h"
 #include "net/msg/pet.pb.h"
+#include "shell/Feature.h"
+#include "shell/Hub.h"
 #include "shell/SDKReports.h"
 #include "ui/CCNewbieGuideLayer.h"
 

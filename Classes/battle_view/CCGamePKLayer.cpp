@@ -165,11 +165,32 @@ int CCGamePKLayer::GetXingShu() const { return starsFor(static_cast<int>(m_ourPe
 
 CCGamePKLayer* runningBattle() { return findWindow<CCGamePKLayer>(TAG_BATTLE_LAYER); }
 
-bool enterBattle(CCGamePKLayer* battle) {
+Battle* battleUnderway() { return runningBattle(); }
+
+bool enterBattle(Battle* battle) {
   if (!battle) {
     showMessage("battle_refused");
     return false;
   }
-  runningScene()->addChild(battle, kBattleZOrder, TAG_BATTLE_LAYER);
+  runningScene()->addChild(static_cast<CCGamePKLayer*>(battle), kBattleZOrder, TAG_BATTLE_LAYER);
   return true;
 }
+
+namespace battles {
+
+Battle* opening() { return CCGamePKLayer::create(); }
+Battle* stage(bool mode, bool autoFight, int tollgateId, std::vector<PKRewardInfo> drops) {
+  return CCGamePKLayer::create(mode, autoFight, tollgateId, std::move(drops));
+}
+Battle* arena(int seed, std::vector<PetData> ours, std::vector<PetData> theirs, bool live) {
+  return CCGamePKLayer::create(seed, std::move(ours), std::move(theirs), live);
+}
+Battle* woundedReplay(int seed, const std::vector<TowerPetC>& ours, const std::vector<TowerPetC>& theirs) {
+  return CCGamePKLayer::create(seed, ours, theirs);
+}
+Battle* towerFloor(int tollgateId) { return CCGamePKLayer::create(tollgateId); }
+Battle* towerTrainer(const tagPVPUserInfo& trainer) { return CCGamePKLayer::create(trainer); }
+Battle* wildPet(int petId, int strive, int roll, int rate) { return CCGamePKLayer::create(petId, strive, roll, rate); }
+Battle* guildBoss(int bossId) { return CCGamePKLayer::create(bossId, true); }
+
+}  // namespace battles

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/BattleLogic.h"
+#include "battle_view/BattleEntrance.h"
 #include "battle_view/BattleKinds.h"
 #include "data/GlodalTower.h"
 #include "data/StageTables.h"
@@ -32,7 +33,7 @@ inline constexpr engine::Vec2 kCanvasOnField{-120, 0};
 /// `TAG_BATTLE_LAYER`, from `enterBattle` until the player leaves. Its own space is the field of 960 by 640.
 ///
 /// It owns the `BattleHud` (layout, counters, cards), the `BattleShow` (what the events look like) and the `BattleDrops`.
-class CCGamePKLayer : public engine::TouchGroup {
+class CCGamePKLayer : public engine::TouchGroup, public Battle {
 public:
   /// Each gives null when the battle cannot be fought: a table row is missing, or a camp has more than five fighters.
   /// The opening battle, or the tower's introduction.
@@ -55,7 +56,11 @@ public:
   void onEnter() override;
   void onExit() override;
 
-  bool isWin() const { return m_result == kBattleWon; }
+  EnumPKStart kind() const override { return m_startType; }
+  int result() const override { return m_result; }
+  bool isWin() const override { return m_result == kBattleWon; }
+  const std::array<std::vector<PetData>, 1 + kStageWaves>& builtFighters() const override { return m_pkPetData; }
+  void setTouchEnabled(bool enabled) override { TouchGroup::setTouchEnabled(enabled); }
   /// Null for a sole id that the camp does not have.
   CCPetLayer* GetPetLayer(int soleId, int camp) const;
   /// The stars (xingshu) that the battle is worth as it stands.
@@ -79,9 +84,9 @@ public:
 
   // The end and its reports: BattleReports.cpp. The reply handlers call these to open the result screen.
 
-  void SetGameOver();
-  void SetGameOverTower();
-  void SetGameOverGuildBoss(std::int64_t damage, int scoreGain, bool reachedMax);
+  void SetGameOver() override;
+  void SetGameOverTower() override;
+  void SetGameOverGuildBoss(std::int64_t damage, int scoreGain, bool reachedMax) override;
   /// No bag is left on the field: a battle that has finished is reported a moment later.
   void onFieldCleared();
 
@@ -89,17 +94,17 @@ public:
 
   /// `destination` is an `ExitDestination`.
   void OnExitPK(bool sendLeave, int destination);
-  void OnExitPKEx();
+  void OnExitPKEx() override;
   /// Holds the battle, and shows a throw at the wild pet.
   void OnPlayCatchPet(ThrowOutcome outcome);
   /// The server's word on the catch that the last throw shows; the ball holds the wild pet until it has come.
-  void OnCatchVerdict(bool accepted);
+  void OnCatchVerdict(bool accepted) override;
   /// The ball that fetches a pet which an enemy has dropped here.
   void OnPlayCatchPet(float x, float y);
   void OnPlayCatchPetOver(bool success);
   void OnCloseStory();
   /// Whether a line of the battle's story holds it, until a tap on the screen reads on.
-  bool isTellingStory() const;
+  bool isTellingStory() const override;
 
   EnumPKStart m_startType = PKSTART_DEFAULT;
   BattleLogic m_logic;
@@ -189,7 +194,3 @@ private:
 
 /// The battle on the running scene, or null.
 CCGamePKLayer* runningBattle();
-
-/// Puts a battle that `create` has made on the running scene. For null it tells the player and answers false, and the caller
-/// stays on its screen; otherwise the caller hides its screen and the town.
-bool enterBattle(CCGamePKLayer* battle);

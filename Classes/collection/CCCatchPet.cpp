@@ -5,11 +5,11 @@
 
 #include "Public/PlayerData.h"
 #include "Public/TimeText.h"
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "collection/CCCatchPetFree.h"
-#include "collection/CCCatchPetRank.h"
 #include "collection/CCCatchPetRankReward.h"
 #include "collection/CCCatchPetRewardLayer.h"
+#include "common/CCCatchPetRank.h"
 #include "data/CatchingRules.h"
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
@@ -19,10 +19,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
 #include "engine/ui/Widgets.h"
-#include "hub/Doors.h"
-#include "hub/MainLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
+#include "shell/Feature.h"
+#include "shell/Hub.h"
 #include "ui/HelpBook.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/VIPAndDiamondAlert.h"
@@ -144,7 +144,7 @@ void CCCatchPet::SetCatchPetInfo(int petId, int strive, int roll, int rate) {
 }
 
 void CCCatchPet::OnStartCatch() {
-  if (!enterBattle(CCGamePKLayer::create(m_catch.petId, m_catch.strive, m_catch.roll, m_catch.rate))) return;
+  if (!enterBattle(battles::wildPet(m_catch.petId, m_catch.strive, m_catch.roll, m_catch.rate))) return;
   RemoveMainLayer();
   setShown(false);
 }

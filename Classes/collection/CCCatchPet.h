@@ -2,6 +2,7 @@
 
 #include "battle_view/BattleKinds.h"
 #include "collection/CatchPetInfo.h"
+#include "common/CCCatchPetRank.h"
 #include "engine/ui/Widgets.h"
 #include "ui/Window.h"
 #include "ui/WindowTags.h"
@@ -11,7 +12,7 @@ class CCCatchPetRewardLayer;
 /// The catching contest of the day: the tries left, the grid of pets caught, the player's score and rank, the featured pet and
 /// the way into a catch battle. The hub scene owns it; it closes itself, or a battle that leads elsewhere closes it. While its
 /// battle runs it stays hidden and deaf, and still hears the catch's reply.
-class CCCatchPet : public engine::TouchGroup, public BattleCaller {
+class CCCatchPet : public engine::TouchGroup, public BattleCaller, public RankedScreen {
 public:
   static constexpr int kTag = TAG_CATCH_CONTEST;
 
@@ -36,9 +37,9 @@ public:
   void setRanking(std::vector<CatchPetRank> rows) { m_ranking = std::move(rows); }
 
   int getSeleIndex() const { return m_selected; }
-  int getMyRank() const { return m_info.rank; }
+  int getMyRank() const override { return m_info.rank; }
   const CatchPetInfo& info() const { return m_info; }
-  const std::vector<CatchPetRank>& ranking() const { return m_ranking; }
+  const std::vector<CatchPetRank>& ranking() const override { return m_ranking; }
   /// The pet of the grid at the selected slot, or null.
   const PetGird* selectedPet() const;
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "common/PetStrengthSuccess.h"
 #include "data/GlobalPropInfo.h"
 #include "data/GlobalUserInfo.h"
 #include "data/PetManager.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Widgets.h"
 #include "net/msg/Reply.h"
 #include "net/msg/pet.pb.h"
-#include "pets/PetStrengthSuccess.h"
 #include "ui/cells/RewardCell.h"
 #include "ui/icons/PetIconFeed.h"
 #include "ui/icons/Stars.h"

@@ -1,12 +1,12 @@
 #include "collection/CCPetMapLayer.h"
 
 #include "collection/CCPetMapCellImage.h"
+#include "common/PetDetailLayer.h"
 #include "data/GlobalPetMap.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/scene/Picture.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widgets.h"
-#include "pets/PetDetailLayer.h"
 
 using namespace engine;
 

@@ -23,14 +23,6 @@ struct CatchPetInfo {
   std::vector<PetGird> pet_gird;
 };
 
-/// One row of a ranking: of the contest, or of kills in a team battle.
-struct CatchPetRank {
-  int player_id = 0;
-  std::string name;
-  int score = 0;
-  int rank = 0;
-};
-
 /// The featured pet's reward state.
 enum FeaturedReward : int { kRewardNotEarned, kRewardEarned, kRewardClaimed };
 

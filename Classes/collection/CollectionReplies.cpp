@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Public/PlayerData.h"
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "collection/CCCatchPet.h"
 #include "collection/CCPetMapLayer.h"
 #include "data/CatchingRules.h"
@@ -61,7 +61,7 @@ void OnSFinshHoldPet(const char* data, int len) {
   const auto reply = parseReply<SFinshHoldPet>(data, len);
   const bool isCaught = accepted(reply);
   if (!isCaught) SetUserData(MONEY_DIAMOND, paid);
-  if (CCGamePKLayer* battle = runningBattle()) battle->OnCatchVerdict(isCaught);
+  if (Battle* battle = battleUnderway()) battle->OnCatchVerdict(isCaught);
   if (!isCaught) return;
   if (CCCatchPet* screen = contest()) screen->OnCatchSucc(reply->hold_pet().rank(), reply->hold_pet().scroe());
 }

@@ -1,8 +1,7 @@
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "collection/CCActivationPetLayer.h"
 #include "collection/CCCatchPet.h"
 #include "collection/CCCatchPetFree.h"
-#include "collection/CCCatchPetRank.h"
 #include "collection/CCCatchPetRankReward.h"
 #include "collection/CCCatchPetRewardLayer.h"
 #include "collection/CCFeedLayer.h"
@@ -10,6 +9,7 @@
 #include "collection/CCPetMapLayer.h"
 #include "collection/CCPetMega.h"
 #include "collection/CCPetReCallLayer.h"
+#include "common/CCCatchPetRank.h"
 #include "data/GlobalPetMap.h"
 #include "engine/ui/Widget.h"
 #include "shell/ScreenRegistry.h"
@@ -41,7 +41,7 @@ void catchWithTheSpecialBall(ScreenHand& hand) {
   };
   (void)hand.advanceUntil(isReady);
   hand.tap("Button_orbalto");
-  (void)hand.advanceUntil([] { return runningBattle() == nullptr; }, kLongestCatchSeconds);
+  (void)hand.advanceUntil([] { return battleUnderway() == nullptr; }, kLongestCatchSeconds);
   hand.settle();
 }
 

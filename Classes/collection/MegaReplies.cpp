@@ -9,10 +9,10 @@
 #include "data/PetManager.h"
 #include "data/ReplyResults.h"
 #include "hub/HubRoutes.h"
-#include "hub/MainLayer.h"
 #include "net/msg/Reply.h"
 #include "net/msg/mega_relic.pb.h"
 #include "net/msg/pet.pb.h"
+#include "shell/Hub.h"
 
 namespace {
 

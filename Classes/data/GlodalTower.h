@@ -41,3 +41,6 @@ private:
   std::vector<TowerPetC> m_pets;
   tagTowerData m_run;
 };
+
+/// Makes the team, unwounded, the pets of the run, as a run starts with the team that the player has seated.
+void takeTeamIntoTower();

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GuildManger.h"
 #include "engine/ui/Widgets.h"
@@ -14,9 +14,9 @@
 #include "guild/GuildBossRanks.h"
 #include "guild/GuildLayer.h"
 #include "guild/GuildWindowParts.h"
-#include "hub/MainLayer.h"
 #include "net/msg/Reply.h"
 #include "net/msg/guild.pb.h"
+#include "shell/Hub.h"
 
 using namespace engine;
 
@@ -61,8 +61,8 @@ void GuildLayer::OnSBeginFightBoss(const char* data, int len) {
   const auto reply = parseReply<pro_guild::SBeginFightBoss>(data, len);
   if (!reply) return;
   if (!succeeded(reply)) return logRefusal(reply->ret());
-  if (runningBattle()) return;  // a repeated reply must not lay a second battle under the first
-  if (!enterBattle(CCGamePKLayer::create(reply->boss_id(), true))) return;
+  if (battleUnderway()) return;  // a repeated reply must not lay a second battle under the first
+  if (!enterBattle(battles::guildBoss(reply->boss_id()))) return;
   RemoveMainLayer();
   setVisible(false);
 }
@@ -70,7 +70,7 @@ void GuildLayer::OnSBeginFightBoss(const char* data, int len) {
 void GuildLayer::OnSFinishFightBoss(const char* data, int len) {
   const auto reply = parseReply<pro_guild::SFinishFightBoss>(data, len);
   if (!reply) return;
-  CCGamePKLayer* battle = runningBattle();
+  Battle* battle = battleUnderway();
   if (!succeeded(reply)) {
     // Nothing is stored, and the player is not left on a battle that is over: back to this window.
     logRefusal(reply->ret());

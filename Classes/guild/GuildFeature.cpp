@@ -3,9 +3,10 @@
 #include "guild/GuildCampLayer.h"
 #include "guild/GuildJoinCreateLayer.h"
 #include "guild/GuildLayer.h"
-#include "hub/MainUIScene.h"
 #include "net/msg/game_cmd.pb.h"
 #include "shell/FeatureEdges.h"
+#include "shell/Hub.h"
+#include "shell/QorScene.h"
 #include "shell/ScreenRegistry.h"
 
 void addGuildReplies(HubRoutes& routes);
@@ -17,7 +18,7 @@ namespace {
 /// would take the first one's reply.
 void openCampChoice(int mode) {
   constexpr int kCampChoiceZ = 10;
-  MainUIScene* hub = MainUIScene::running();
+  QorScene* hub = runningHub();
   const auto isCampChoice = [](const auto& child) { return dynamic_cast<const GuildCampLayer*>(child.get()) != nullptr; };
   if (hub && std::ranges::none_of(hub->getChildren(), isCampChoice)) hub->addChild(GuildCampLayer::create(mode), kCampChoiceZ);
 }

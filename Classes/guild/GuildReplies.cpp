@@ -2,18 +2,18 @@
 // window for everyone else, and a recorded guild fight, which plays back in the battle screen.
 #include <vector>
 
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/FighterRecords.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GuildManger.h"
 #include "guild/GuildJoinCreateLayer.h"
 #include "guild/GuildLayer.h"
 #include "hub/HubRoutes.h"
-#include "hub/MainLayer.h"
 #include "net/msg/Reply.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/guild.pb.h"
 #include "net/msg/team_fight.pb.h"
+#include "shell/Hub.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void OnSSeeGuildReplayer(const char* data, int len) {
   const pro_team_fight::ReplayerData& replay = reply->replayer_data();
   const auto attackers = fightersOf(replay.attack_pet_data());
   const auto defenders = fightersOf(replay.defend_pet_data());
-  if (enterBattle(CCGamePKLayer::create(replay.seed(), attackers, defenders))) RemoveMainLayer();
+  if (enterBattle(battles::woundedReplay(replay.seed(), attackers, defenders))) RemoveMainLayer();
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "hub/MainUIScene.h"
 
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "battle_view/Effects.h"
 #include "data/GlobalUserInfo.h"
+#include "data/GlodalTower.h"
 #include "data/PetManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/LayoutReader.h"
@@ -11,6 +12,7 @@
 #include "net/msg/game_cmd.pb.h"
 #include "shell/SDKCenter.h"
 #include "shell/Sound.h"
+#include "ui/UIDialogLayer.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ bool isBrandNewPlayer() { return PetManager::getInstence()->my_pets.empty() && p
 
 /// Its end opens the town.
 void startOpeningBattle() {
-  if (!enterBattle(CCGamePKLayer::create())) OpenMainLayer(true);
+  if (!enterBattle(battles::opening())) OpenMainLayer(true);
 }
 
 /// Every creature's parts lie on one sheet, the largest but one, which the first creature to show would decode whole. Any
@@ -58,6 +60,16 @@ void MainUIScene::updateTop() {
 
 void MainUIScene::OnCloseGame(int) { OnCloseClient(); }
 
+void MainUIScene::OnTeamInfoTower() { takeTeamIntoTower(); }
+
+QorScene* createHubScene() { return MainUIScene::create(); }
+
+QorScene* runningHub() { return MainUIScene::running(); }
+
 void refreshHub() {
   if (MainUIScene* hub = MainUIScene::running()) hub->updateTop();
+}
+
+void askToCloseGame() {
+  UIDialogLayer::initDialog(MainUIScene::running(), &MainUIScene::OnCloseGame, lang("title"), lang("close_game"), MB_ONE_BUTTON);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Hub.h"
 #include "shell/QorScene.h"
 #include "ui/Window.h"
 
@@ -35,6 +36,3 @@ public:
 private:
   LifetimeLog m_lifetime{"MainUIScene"};
 };
-
-/// Refreshes the town, if the hub is the running scene.
-void refreshHub();

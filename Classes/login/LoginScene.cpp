@@ -9,7 +9,6 @@
 #include "data/PetManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
-#include "hub/MainUIScene.h"
 #include "login/CCSplashScreenLayer.h"
 #include "login/InitialData.h"
 #include "login/LoginReply.h"
@@ -22,6 +21,7 @@
 #include "shell/BackKeyLayer.h"
 #include "shell/ChannelActivity.h"
 #include "shell/Feature.h"
+#include "shell/Hub.h"
 #include "shell/SDKCenter.h"
 #include "ui/UIDialogLayer.h"
 
@@ -127,7 +127,7 @@ void LoginScene::logCmd(std::string_view name) { m_status->setText(lang("init_da
 
 void LoginScene::gotoMainScene() {
   if (Config::getInstence()->getSDK_platform() == kChannelWithoutSdk) openFeature(Feature::ChatSdk);
-  director().replaceScene(MainUIScene::create());
+  director().replaceScene(createHubScene());
   profile().nGuanKaId = 0;
   profile().nGuanKaIdElite = 0;
   profile().Enum_NewbieGuideIndex = kGuideFinished;

@@ -1,13 +1,13 @@
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/FighterRecords.h"
 #include "data/GlodalOCC.h"
 #include "data/OccupationRules.h"
 #include "data/TeamManager.h"
 #include "hub/HubRoutes.h"
-#include "hub/MainLayer.h"
 #include "net/msg/Reply.h"
 #include "net/msg/rascal.pb.h"
 #include "occupation/CCOccupationLayer.h"
+#include "shell/Hub.h"
 #include "ui/RewardAlert.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
@@ -56,8 +56,7 @@ void OnSGetRescal(const char* data, int len) {
 }
 
 void startRobBattle(CCOccupationLayer& lands, const pro_rascal::SOccupy& reply) {
-  CCGamePKLayer* battle =
-      CCGamePKLayer::create(lands.getSeed(), readFighters(reply.attack_pet()), readFighters(reply.defend_pet()), true);
+  Battle* battle = battles::arena(lands.getSeed(), readFighters(reply.attack_pet()), readFighters(reply.defend_pet()), true);
   if (!enterBattle(battle)) return;
   battle->setTouchEnabled(true);
   RemoveMainLayer();

@@ -1,5 +1,5 @@
-#include "pets/PetChooseLayer.h"
-#include "pets/PetDetailLayer.h"
+#include "common/PetChooseLayer.h"
+#include "common/PetDetailLayer.h"
 #include "pets/PetStrengthTunshi.h"
 #include "pets/PetTempLayer.h"
 #include "shell/ScreenRegistry.h"

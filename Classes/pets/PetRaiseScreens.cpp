@@ -1,7 +1,7 @@
 // The tabs that raise a pet by what the player spends: advance, devour, train and break through.
 
+#include "common/PetStrengthSuccess.h"
 #include "data/PetManager.h"
-#include "pets/PetStrengthSuccess.h"
 #include "pets/PetStrenthPulic.h"
 #include "shell/ScreenRegistry.h"
 #include "ui/Window.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Public/PicturePaths.h"
+#include "common/PetDetailLayer.h"
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
 #include "data/PetManager.h"
@@ -13,11 +14,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "hub/MainLayer.h"
 #include "net/GameSend.h"
 #include "net/MsgPool.h"
 #include "net/msg/game_cmd.pb.h"
-#include "pets/PetDetailLayer.h"
 #include "pets/PetStrengPeiyang.h"
 #include "pets/PetStrengthHuanyuan.h"
 #include "pets/PetStrengthJinhua.h"
@@ -28,6 +27,7 @@
 #include "pets/PetStrengthWeiYang.h"
 #include "pets/PetStrengthXunlian.h"
 #include "pets/PetTempLayer.h"
+#include "shell/Hub.h"
 #include "shell/WaitingLayer.h"
 #include "ui/HelpBook.h"
 #include "ui/MainBgLayer.h"

@@ -1,11 +1,11 @@
 #include "pets/PetTempLayer.h"
 
 #include "Public/ListLayout.h"
+#include "common/PickerEnds.h"
 #include "data/GlobalEquipInfo.h"
 #include "data/GlobalPropInfo.h"
 #include "data/PetManager.h"
 #include "engine/ui/Widgets.h"
-#include "pets/PickerEnds.h"
 #include "ui/Window.h"
 #include "ui/cells/EquipCells.h"
 #include "ui/cells/PetCells.h"

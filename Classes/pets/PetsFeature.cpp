@@ -1,4 +1,4 @@
-#include "pets/PetDetailLayer.h"
+#include "common/PetDetailLayer.h"
 #include "pets/PetStrenthPulic.h"
 #include "shell/FeatureEdges.h"
 #include "shell/ScreenRegistry.h"

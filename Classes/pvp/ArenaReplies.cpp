@@ -1,6 +1,6 @@
 // The arena's replies. Each finds the arena screen by its tag; a reply that comes when it is closed changes only the player.
 
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/ArenaRules.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalPVP.h"
@@ -8,13 +8,13 @@
 #include "data/TeamManager.h"
 #include "engine/core/Settings.h"
 #include "hub/HubRoutes.h"
-#include "hub/MainLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/Reply.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/player.pb.h"
 #include "net/msg/pvp.pb.h"
 #include "pvp/CCPvPLayer.h"
+#include "shell/Hub.h"
 #include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
@@ -104,9 +104,9 @@ void OnSGetRichList(const char* data, int len) {
 
 /// A repeated reply must not lay a second battle under the first.
 void startFight(CCPvPLayer& arenaScreen, const SDefendPK& reply) {
-  if (runningBattle()) return;
-  CCGamePKLayer* battle = CCGamePKLayer::create(arenaScreen.m_seed, readFighters(reply.self_petdata_list()),
-                                                readFighters(reply.defend_pet_date_list()), true);
+  if (battleUnderway()) return;
+  Battle* battle = battles::arena(arenaScreen.m_seed, readFighters(reply.self_petdata_list()),
+                                  readFighters(reply.defend_pet_date_list()), true);
   if (!enterBattle(battle)) return;
   RemoveMainLayer();
   arenaScreen.setVisible(false);
@@ -146,9 +146,9 @@ void OnSGetHistory(const char* data, int len) {
 void OnSRePlayerInfoPack(const char* data, int len) {
   const auto reply = parseReply<SRePlayerInfoPack>(data, len);
   CCPvPLayer* arenaScreen = CCPvPLayer::running();
-  if (!reply || !arenaScreen || runningBattle()) return;
-  CCGamePKLayer* battle = CCGamePKLayer::create(arenaScreen->m_seed, readFighters(reply->attack_pet_date_list()),
-                                                readFighters(reply->defend_pet_date_list()), false);
+  if (!reply || !arenaScreen || battleUnderway()) return;
+  Battle* battle = battles::arena(arenaScreen->m_seed, readFighters(reply->attack_pet_date_list()),
+                                  readFighters(reply->defend_pet_date_list()), false);
   if (!enterBattle(battle)) return;
   RemoveMainLayer();
   arenaScreen->setVisible(false);

@@ -1,19 +1,19 @@
 #include "pvp/CCPvPLayer.h"
 
 #include "activity/LuaLayer.h"
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/ArenaRules.h"
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalPVP.h"
 #include "engine/ui/Widgets.h"
-#include "hub/Doors.h"
-#include "hub/MainLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/player.pb.h"
 #include "pvp/CCPvPHistoryLayer.h"
 #include "pvp/CCPvPUserLayer.h"
+#include "shell/Feature.h"
+#include "shell/Hub.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/VIPAndDiamondAlert.h"
 #include "ui/Window.h"
@@ -221,6 +221,6 @@ int CCPvPLayer::GetAwarding(int rank) { return arena::rewardOfRank(rank); }
 void CCPvPLayer::OnReturnFromBattle(EnumPKStart kind) {
   if (kind != PKSTART_ARENA) return;
   OnUpdateTL();
-  const CCGamePKLayer* battle = runningBattle();
-  if (!battle || battle->m_result != kBattleLost) SendUpdate();
+  const Battle* battle = battleUnderway();
+  if (!battle || battle->result() != kBattleLost) SendUpdate();
 }

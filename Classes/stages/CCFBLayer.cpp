@@ -2,8 +2,7 @@
 
 #include "data/GlobalUserInfo.h"
 #include "data/StageNumbers.h"
-#include "hub/MainLayer.h"
-#include "hub/MainUIScene.h"
+#include "shell/Hub.h"
 #include "stages/CCCollectLayer.h"
 #include "stages/CCEliteLayer.h"
 #include "stages/CCFBMessageLayer.h"

@@ -4,7 +4,6 @@
 #include "data/Gyms.h"
 #include "engine/core/Log.h"
 #include "hub/HubRoutes.h"
-#include "hub/MainUIScene.h"
 #include "net/msg/Reply.h"
 #include "net/msg/tollgate.pb.h"
 #include "stages/CCDayFBLayer.h"

@@ -3,21 +3,19 @@
 #include <climits>
 
 #include "activity/LuaLayer.h"
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/FighterRecords.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalTollgate.h"
 #include "data/TaskManager.h"
 #include "hub/HubRoutes.h"
-#include "hub/MainLayer.h"
-#include "hub/MainUIScene.h"
 #include "net/GameSend.h"
 #include "net/msg/Reply.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/tollgate.pb.h"
+#include "shell/Hub.h"
 #include "shell/TalkingData.h"
 #include "stages/CCFBLayer.h"
-#include "ui/UIDialogLayer.h"
 #include "ui/WindowTags.h"
 
 using namespace pro_tollgate;
@@ -41,7 +39,7 @@ void startBattle(const SBeginTollgate& reply) {
   std::vector<PKRewardInfo> drops;
   for (const auto& drop : reply.rewards()) drops.push_back({drop.reward_type(), drop.item_id(), drop.number(), drop.drop_pos()});
   const int stage = stages().GetTollgateId();
-  if (!enterBattle(CCGamePKLayer::create(false, false, stage, std::move(drops)))) return;
+  if (!enterBattle(battles::stage(false, false, stage, std::move(drops)))) return;
 
   RemoveMainLayer();
   if (engine::Node* screen = screenOf(stages().GetFBType())) screen->setVisible(false);
@@ -53,13 +51,13 @@ void countWinForTasks() {
     TaskManager::getInstence()->taskProcessChange(*kind, 1, stages().GetTollgateId());
 }
 
-void sendFighters(const CCGamePKLayer& battle) {
+void sendFighters(const Battle& battle) {
   CPetDataList list;
   list.set_tollgate_id(stages().GetTollgateId());
   const std::array camps{list.mutable_our_pets(), list.mutable_scene1_pets(), list.mutable_scene2_pets(),
                          list.mutable_scene3_pets()};
   for (std::size_t i = 0; i < camps.size(); ++i) {
-    for (const PetData& pet : battle.m_pkPetData[i]) writeFighterFigures(pet, *camps[i]->Add());
+    for (const PetData& pet : battle.builtFighters()[i]) writeFighterFigures(pet, *camps[i]->Add());
   }
   GAME_SEND(game_cmd::CPetDataList, &list, false);
 }
@@ -91,11 +89,10 @@ void OnSBeginTollgate(const char* data, int len) {
 void OnSFinishTollgate(const char* data, int len) {
   const auto reply = parseReply<SFinishTollgate>(data, len);
   if (!reply) return;
-  CCGamePKLayer* battle = runningBattle();
+  Battle* battle = battleUnderway();
   if (reply->ret() != 0) {
     if (battle) sendFighters(*battle);
-    UIDialogLayer::initDialog(MainUIScene::running(), &MainUIScene::OnCloseGame, lang("title"), lang("close_game"),
-                              MB_ONE_BUTTON);
+    askToCloseGame();
   } else if (battle) {
     const bool won = battle->isWin();
     battle->SetGameOver();

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <span>
 
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/PetConfig.h"
 #include "data/PetManager.h"
 #include "data/TeamBattleRules.h"
 #include "engine/ui/Widgets.h"
-#include "hub/MainLayer.h"
+#include "shell/Hub.h"
 #include "teambattle/CCTeamBattleLayer.h"
 #include "ui/Window.h"
 #include "ui/icons/IconParts.h"
@@ -114,10 +114,10 @@ CCTBVideoImage::CCTBVideoImage(std::vector<TowerPetC> left, std::vector<TowerPet
 }
 
 void CCTBVideoImage::OnButtonVideo() {
-  if (runningBattle()) return;
+  if (battleUnderway()) return;
   const auto& attackers = m_swapped ? m_rightPets : m_leftPets;
   const auto& defenders = m_swapped ? m_leftPets : m_rightPets;
-  CCGamePKLayer* battle = CCGamePKLayer::create(m_seed, attackers, defenders);
+  Battle* battle = battles::woundedReplay(m_seed, attackers, defenders);
   if (!enterBattle(battle)) return;
   battle->setTouchEnabled(true);
   RemoveMainLayer();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle_view/BattleKinds.h"
-#include "collection/CatchPetInfo.h"
+#include "common/CCCatchPetRank.h"
 #include "data/GlodalTower.h"
 #include "data/TeamBattleRules.h"
 #include "engine/ui/TouchGroup.h"

@@ -1,14 +1,14 @@
 // The camp team battle's replies and pushes. Each acts on the map, found by its tag; with no map open they are dropped, apart
 // from the dialogs of a refused move.
 
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/FighterRecords.h"
 #include "data/Language.h"
 #include "data/TeamBattleRules.h"
 #include "hub/HubRoutes.h"
-#include "hub/MainLayer.h"
 #include "net/msg/Reply.h"
 #include "net/msg/team_fight.pb.h"
+#include "shell/Hub.h"
 #include "teambattle/CCTeamBattleLayer.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
@@ -120,12 +120,12 @@ void OnSUpdateArea(const char* data, int len) {
   map->m_selfRank = reply->has_rank() ? reply->rank() : 0;
   map->OnUpdataTBMain();
   // While a fight is on the screen the counts change and nothing else happens.
-  if (!map->isVisible() || runningBattle()) return;
+  if (!map->isVisible() || battleUnderway()) return;
   if (!reply->has_replayer_data()) return showTeamBattleDialog("TB_NO_PK");
 
   const ReplayerData& fight = reply->replayer_data();
-  CCGamePKLayer* battle =
-      CCGamePKLayer::create(fight.seed(), readFighters(fight.attack_pet_data()), readFighters(fight.defend_pet_data()));
+  Battle* battle =
+      battles::woundedReplay(fight.seed(), readFighters(fight.attack_pet_data()), readFighters(fight.defend_pet_data()));
   if (!enterBattle(battle)) return;
   battle->setTouchEnabled(true);
   RemoveMainLayer();

@@ -15,15 +15,14 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widgets.h"
-#include "hub/Doors.h"
-#include "hub/MainLayer.h"
-#include "hub/MainUIScene.h"
 #include "net/GameSend.h"
 #include "net/MsgPool.h"
 #include "net/msg/Reply.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/mission.pb.h"
 #include "net/msg/signin.pb.h"
+#include "shell/Feature.h"
+#include "shell/Hub.h"
 #include "shell/SDKReports.h"
 #include "shell/TalkingData.h"
 #include "stages/StageGuide.h"
@@ -45,10 +44,6 @@ constexpr int kDaysOnAPage = 30;
 constexpr float kSecondsToScroll = 0.3f;
 
 int firstDayOfPage(int signTimes) { return signTimes > kDaysOnAPage ? kDaysOnAPage + 1 : 1; }
-
-void refreshHubTop() {
-  if (auto* hub = dynamic_cast<MainUIScene*>(runningScene())) hub->updateTop();
-}
 
 void reportDiamonds(const std::vector<RewardItem>& rewards, const std::string& reason) {
   for (const RewardItem& reward : rewards) {
@@ -191,7 +186,7 @@ void GiftLayer::OnSGetSignReward(const char* data, int len) {
   // A day without a third reward shows two, not an empty line of nothing.
   std::erase_if(rewards, [](const RewardItem& reward) { return reward.config_id == 0; });
   RewardAlert::initWithData(rewards);
-  refreshHubTop();
+  refreshHub();
 }
 
 // The task window.
@@ -318,7 +313,7 @@ void GiftLayer::OnSMissionList(const char* data, int len) {
   tasks.resetTaskInfos();
   tasks.setTaskInfos(reply->mission_infos());
   if (m_tab != GiftTab_SignIn) gotoIndex(m_tab);
-  refreshHubTop();
+  refreshHub();
 }
 
 void GiftLayer::closeTouch() {

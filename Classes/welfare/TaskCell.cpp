@@ -12,7 +12,6 @@
 #include "data/TutorialSteps.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
-#include "hub/Doors.h"
 #include "shell/Feature.h"
 #include "shell/SubViewType.h"
 #include "stages/StageChecks.h"

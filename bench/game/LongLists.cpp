@@ -7,10 +7,10 @@
 #include "bag/EquipChooseLayer.h"
 #include "bench/game/HoardPackage.h"
 #include "bench/game/TimedGame.h"
+#include "common/PetChooseLayer.h"
 #include "data/GlobalPropInfo.h"
 #include "data/PetManager.h"
 #include "engine/core/Files.h"
-#include "pets/PetChooseLayer.h"
 #include "pets/PetStrengthTunshi.h"
 
 namespace {

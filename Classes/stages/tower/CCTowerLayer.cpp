@@ -3,12 +3,11 @@
 #include "data/GlodalTower.h"
 #include "data/TaskManager.h"
 #include "data/TowerRules.h"
-#include "hub/MainLayer.h"
-#include "hub/MainUIScene.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/tower.pb.h"
 #include "shell/Feature.h"
+#include "shell/Hub.h"
 #include "stages/tower/CCTowerLayerEx.h"
 #include "stages/tower/CCTowerUserLayer.h"
 #include "stages/tower/TowerParts.h"
@@ -39,8 +38,7 @@ void enterTower() {
   if (CGlodalTower::isNull()) return GAME_SEND(game_cmd::CGetTowerInfo, nullptr, true);
   GAME_SEND(game_cmd::CGetTowerNum, nullptr, true);
   CGlodalTower* tower = CGlodalTower::GetInstance();
-  MainUIScene* hub = MainUIScene::running();
-  if (hub && tower->GetTowerData()->nCurFloor == 0 && !tower->isAlldeath()) hub->OnTeamInfoTower();
+  if (runningHub() && tower->GetTowerData()->nCurFloor == 0 && !tower->isAlldeath()) takeTeamIntoTower();
   CCTowerLayer::show();
 }
 

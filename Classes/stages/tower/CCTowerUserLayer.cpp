@@ -1,13 +1,13 @@
 #include "stages/tower/CCTowerUserLayer.h"
 
 #include "Public/PicturePaths.h"
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/ui/Widgets.h"
-#include "hub/MainLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/tower.pb.h"
+#include "shell/Hub.h"
 #include "stages/tower/TowerParts.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/icons/PetIconPK.h"
@@ -31,7 +31,7 @@ CCTowerUserLayer::CCTowerUserLayer(tagPVPUserInfo trainer, int floor) : m_traine
 }
 
 void CCTowerUserLayer::OnButtonYes() {
-  if (!enterBattle(CCGamePKLayer::create(m_trainer))) return;
+  if (!enterBattle(battles::towerTrainer(m_trainer))) return;
   RemoveMainLayer();
   getParent()->setVisible(false);
   removeFromParent();

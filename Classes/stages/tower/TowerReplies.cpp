@@ -1,19 +1,16 @@
 // The tower's replies. Each writes the run first, and then tells the screens that are there.
 
-#include "battle_view/CCGamePKLayer.h"
-#include "data/FighterBuilding.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/FighterRecords.h"
 #include "data/GlobalUserInfo.h"
-#include "data/TeamManager.h"
 #include "data/TowerRules.h"
 #include "engine/core/Settings.h"
 #include "hub/HubRoutes.h"
-#include "hub/MainLayer.h"
-#include "hub/MainUIScene.h"
 #include "net/GameSend.h"
 #include "net/msg/Reply.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/tower.pb.h"
+#include "shell/Hub.h"
 #include "shell/TalkingData.h"
 #include "stages/tower/CCTowerLayer.h"
 #include "stages/tower/CCTowerLayerEx.h"
@@ -35,7 +32,7 @@ std::string missionName() { return "TOWER:" + std::to_string(tower::stageOf(towe
 /// The two sides no longer agree on the run, and only a new login mends that.
 void giveUpTheGame(std::string_view reason) {
   TalkingData::MissionFailed(missionName(), reason);
-  UIDialogLayer::initDialog(MainUIScene::running(), &MainUIScene::OnCloseGame, lang("title"), lang("close_game"), MB_ONE_BUTTON);
+  askToCloseGame();
 }
 
 /// A reply without pets leaves the list as it is.
@@ -66,22 +63,20 @@ void introduceOnFirstVisit() {
   const std::string key = "Tower_Fisrt_" + std::to_string(profile().nUserId);
   if (engine::settings().getInt(key) != 0) return;
   engine::settings().setInt(key, 1);
-  if (enterBattle(CCGamePKLayer::create())) RemoveMainLayer();
+  if (enterBattle(battles::opening())) RemoveMainLayer();
 }
 
 /// Null unless a floor or a trainer is being fought.
-CCGamePKLayer* towerBattle() {
-  CCGamePKLayer* battle = runningBattle();
-  return battle && isTowerBattle(battle->m_startType) ? battle : nullptr;
+Battle* towerBattle() {
+  Battle* battle = battleUnderway();
+  return battle && isTowerBattle(battle->kind()) ? battle : nullptr;
 }
-
-void takeTeam() { towerPets() = tower::unwounded(teamFighters(*TeamManager::getInstence())); }
 
 void OnSGetTowerInfo(const char* data, int len) {
   const auto reply = parseReply<SGetTowerInfo>(data, len);
   if (!reply) return;
   takePets(*reply);
-  if (reply->self_data().empty()) takeTeam();
+  if (reply->self_data().empty()) takeTeamIntoTower();
   readRun(*reply);
   if (towerRun().nCurFloor == 0 && reply->get_reward() == 1) GAME_SEND(game_cmd::CRefreshTower, nullptr, true);
 
@@ -97,7 +92,7 @@ void OnSNextTowerFight(const char* data, int len) {
   if (reply->result() != tower::kDone) return giveUpTheGame("SNextTowerFight");
 
   takePets(*reply);
-  if (!enterBattle(CCGamePKLayer::create(tower::stageOf(towerRun().nCurFloor)))) return;
+  if (!enterBattle(battles::towerFloor(tower::stageOf(towerRun().nCurFloor)))) return;
   if (CCTowerLayer* climb = CCTowerLayer::running()) climb->setVisible(false);
   RemoveMainLayer();
   TalkingData::MissionBegin(missionName());
@@ -107,7 +102,7 @@ void OnSGetResult(const char* data, int len) {
   const auto reply = parseReply<SGetResult>(data, len);
   if (!reply || !isLoaded()) return;
   if (reply->result() == tower::kFloorRefused) return giveUpTheGame("SGetResult:0");
-  CCGamePKLayer* battle = towerBattle();
+  Battle* battle = towerBattle();
   if (!battle) return;
   if (reply->result() == tower::kFloorLost && battle->isWin()) return giveUpTheGame("SGetResult:1  PK:win");
 
@@ -119,7 +114,7 @@ void OnSDareTrainer(const char* data, int len) {
   const auto reply = parseReply<SDareTrainer>(data, len);
   if (!reply || !isLoaded()) return;
   CCTowerLayer* climb = CCTowerLayer::running();
-  CCGamePKLayer* battle = towerBattle();
+  Battle* battle = towerBattle();
 
   switch (reply->result()) {
     case tower::kLostToTrainer:
@@ -154,7 +149,7 @@ void OnSRefreshTower(const char* data, int len) {
   towerRun().nReviveNum = 0;
   CCTowerLayer* climb = CCTowerLayer::running();
   if (climb) climb->OnReset();
-  takeTeam();
+  takeTeamIntoTower();
   if (climb) climb->UpDatePet();
 }
 
@@ -210,8 +205,6 @@ void OnSGetTowerNum(const char* data, int len) {
 }
 
 }  // namespace
-
-void MainUIScene::OnTeamInfoTower() { takeTeam(); }
 
 void addTowerReplies(HubRoutes& routes) {
   routes.on(game_cmd::SGetTowerInfo, OnSGetTowerInfo);

@@ -1,4 +1,4 @@
-#include "battle_view/CCGamePKLayer.h"
+#include "battle_view/BattleEntrance.h"
 #include "engine/core/Clock.h"
 #include "shell/ScreenRegistry.h"
 #include "stages/tower/CCTowerLayer.h"
@@ -16,8 +16,8 @@ void enterTheTower(ScreenHand& hand) {
   hand.tapBuilding("Panel_hhyl");
   hand.tap("Button_50", hand.widget("Image_belqunta"));
   const double limit = engine::clock::now() + kLongestIntroductionSeconds;
-  while (!(CCTowerLayer::running() && !runningBattle()) && engine::clock::now() < limit) {
-    if (runningBattle() && runningBattle()->isTellingStory()) {
+  while (!(CCTowerLayer::running() && !battleUnderway()) && engine::clock::now() < limit) {
+    if (battleUnderway() && battleUnderway()->isTellingStory()) {
       hand.tapAt(visibleSize().center());
     } else {
       hand.frame(kFramesBetweenLooks);

@@ -4,12 +4,12 @@
 #include "activity/LuaLayer.h"
 #include "collection/CCFeedLayer.h"
 #include "collection/CCFeedShopLayer.h"
+#include "common/PetStrengthSuccess.h"
 #include "data/DataTable.h"
 #include "data/GlobalPropInfo.h"
 #include "data/PetManager.h"
 #include "engine/ui/Widgets.h"
 #include "net/msg/pet.pb.h"
-#include "pets/PetStrengthSuccess.h"
 #include "tests/harness/game/GameTest.h"
 
 namespace {

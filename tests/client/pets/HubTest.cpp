@@ -1,3 +1,4 @@
+#include "common/PetDetailLayer.h"
 #include "data/Config.h"
 #include "data/TeamManager.h"
 #include "data/TeamMember.h"
@@ -6,7 +7,6 @@
 #include "engine/scene/Sprite.h"
 #include "hub/MainLayer.h"
 #include "hub/RollBackgroundLayer.h"
-#include "pets/PetDetailLayer.h"
 #include "pets/PetStrengPeiyang.h"
 #include "pets/PetStrengthHuanyuan.h"
 #include "pets/PetStrengthJinjie.h"

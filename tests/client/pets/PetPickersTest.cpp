@@ -1,11 +1,11 @@
 #include <algorithm>
 
+#include "common/PetChooseLayer.h"
+#include "common/PetDetailLayer.h"
 #include "data/PetManager.h"
 #include "data/TeamManager.h"
 #include "data/TutorialSteps.h"
 #include "engine/ui/Widgets.h"
-#include "pets/PetChooseLayer.h"
-#include "pets/PetDetailLayer.h"
 #include "pets/PetTempLayer.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/CCNewbieGuideLayer.h"

@@ -1,5 +1,5 @@
 #include "battle_view/CCGamePKLayer.h"
-#include "collection/CCCatchPetRank.h"
+#include "common/CCCatchPetRank.h"
 #include "data/Config.h"
 #include "data/TeamBattleRules.h"
 #include "data/TimeSyn.h"

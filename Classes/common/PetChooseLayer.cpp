@@ -1,16 +1,16 @@
-#include "pets/PetChooseLayer.h"
+#include "common/PetChooseLayer.h"
 
 #include <algorithm>
 
 #include "Public/ListLayout.h"
+#include "common/PetDetailLayer.h"
+#include "common/PickerEnds.h"
 #include "data/GlobalUserInfo.h"
 #include "data/PetManager.h"
 #include "data/TutorialSteps.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
-#include "hub/Doors.h"
-#include "pets/PetDetailLayer.h"
-#include "pets/PickerEnds.h"
+#include "shell/Feature.h"
 #include "ui/QorEventCenter.h"
 #include "ui/Window.h"
 #include "ui/cells/PetCells.h"

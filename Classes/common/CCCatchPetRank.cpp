@@ -1,7 +1,8 @@
-#include "collection/CCCatchPetRank.h"
+#include "common/CCCatchPetRank.h"
 
-#include "collection/CCCatchPet.h"
 #include "engine/ui/Widgets.h"
+#include "ui/Window.h"
+#include "ui/WindowTags.h"
 
 using namespace engine;
 
@@ -15,7 +16,7 @@ constexpr CCCatchPetRank::Form kKillRanking{
 }  // namespace
 
 bool CCCatchPetRank::init() {
-  const CCCatchPet* contest = findWindow<CCCatchPet>(CCCatchPet::kTag);
+  const RankedScreen* contest = findWindow<RankedScreen>(TAG_CATCH_CONTEST);
   if (contest) m_rows = contest->ranking();
   build(kContestRanking, contest ? contest->getMyRank() : 0);
   return true;

@@ -1,4 +1,4 @@
-#include "pets/PetDetailRows.h"
+#include "common/PetDetailRows.h"
 
 #include <array>
 

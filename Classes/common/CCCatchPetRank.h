@@ -1,7 +1,27 @@
 #pragma once
 
-#include "collection/CatchPetInfo.h"
+#include <string>
+#include <vector>
+
 #include "engine/ui/TouchGroup.h"
+
+/// One row of a ranking: of the contest, or of kills in a team battle.
+struct CatchPetRank {
+  int player_id = 0;
+  std::string name;
+  int score = 0;
+  int rank = 0;
+};
+
+/// The screen whose ranking the pop-up's first form shows: the catching contest, under `TAG_CATCH_CONTEST`.
+class RankedScreen {
+public:
+  virtual const std::vector<CatchPetRank>& ranking() const = 0;
+  virtual int getMyRank() const = 0;
+
+protected:
+  ~RankedScreen() = default;
+};
 
 /// A ranking: the first ten players and the player's own place, as the last ranking reply gave them. The contest screen, or the
 /// team battle's map with its kill ranking, owns it; it closes itself.

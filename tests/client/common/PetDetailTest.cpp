@@ -1,5 +1,7 @@
 #include <map>
 
+#include "common/PetDetailLayer.h"
+#include "common/PetDetailRows.h"
 #include "data/Config.h"
 #include "data/PetManager.h"
 #include "data/SkillManager.h"
@@ -7,8 +9,6 @@
 #include "data/TutorialSteps.h"
 #include "engine/ui/Widgets.h"
 #include "hub/Doors.h"
-#include "pets/PetDetailLayer.h"
-#include "pets/PetDetailRows.h"
 #include "pets/PetStrenthPulic.h"
 #include "tests/harness/SampleItems.h"
 #include "tests/harness/game/GameTest.h"

@@ -1,4 +1,4 @@
-#include "pets/PetDetailLayer.h"
+#include "common/PetDetailLayer.h"
 
 #include "Public/PicturePaths.h"
 #include "data/Config.h"
@@ -12,8 +12,8 @@
 #include "engine/armature/ArmatureCache.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
-#include "hub/Doors.h"
-#include "hub/MainLayer.h"
+#include "shell/Feature.h"
+#include "shell/Hub.h"
 #include "ui/DiaoLuoLayer.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "Public/ListLayout.h"
+#include "common/PetDetailLayer.h"
+#include "common/PetDetailRows.h"
 #include "data/Config.h"
 #include "data/PetManager.h"
 #include "engine/ui/Widgets.h"
-#include "pets/PetDetailLayer.h"
-#include "pets/PetDetailRows.h"
 
 using namespace engine;
 

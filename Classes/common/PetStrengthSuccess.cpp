@@ -1,4 +1,4 @@
-#include "pets/PetStrengthSuccess.h"
+#include "common/PetStrengthSuccess.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "pets/PickerEnds.h"
+#include "common/PickerEnds.h"
 
 #include "engine/ui/Widgets.h"
 

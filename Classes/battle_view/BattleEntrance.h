@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "battle/PetData.h"
+#include "battle_view/BattleKinds.h"
+#include "data/GlodalTower.h"
+#include "data/StageTables.h"
+
+// How another feature starts a battle, and what the replies that end it may ask of it. The battle screen itself stays
+// inside its folder.
+
+struct tagPVPUserInfo;
+
+/// A battle as the screens that start it and the replies that end it see it. The battle screen is the one heir; the running
+/// scene owns it from `enterBattle` until the player leaves.
+class Battle {
+public:
+  virtual EnumPKStart kind() const = 0;
+  /// `kBattleRunning`, `kBattleWon` or `kBattleLost`.
+  virtual int result() const = 0;
+  virtual bool isWin() const = 0;
+  /// Our fighters and the three waves as they were built, for a server that refuses the report.
+  virtual const std::array<std::vector<PetData>, 1 + kStageWaves>& builtFighters() const = 0;
+  virtual void setTouchEnabled(bool enabled) = 0;
+  /// Whether a line of the battle's story holds it, until a tap on the screen reads on.
+  virtual bool isTellingStory() const = 0;
+
+  // The reply handlers call these to open the result screen.
+
+  virtual void SetGameOver() = 0;
+  virtual void SetGameOverTower() = 0;
+  virtual void SetGameOverGuildBoss(std::int64_t damage, int scoreGain, bool reachedMax) = 0;
+  virtual void OnExitPKEx() = 0;
+  /// The server's word on the catch that the last throw shows.
+  virtual void OnCatchVerdict(bool accepted) = 0;
+
+protected:
+  ~Battle() = default;
+};
+
+/// Each gives null when the battle cannot be fought: a table row is missing, or a camp has more than five fighters.
+namespace battles {
+/// The opening battle, or the tower's introduction.
+Battle* opening();
+Battle* stage(bool mode, bool autoFight, int tollgateId, std::vector<PKRewardInfo> drops);
+/// An arena fight if `live`, else its replay.
+Battle* arena(int seed, std::vector<PetData> ours, std::vector<PetData> theirs, bool live);
+/// The replay of a battle between wounded teams.
+Battle* woundedReplay(int seed, const std::vector<TowerPetC>& ours, const std::vector<TowerPetC>& theirs);
+Battle* towerFloor(int tollgateId);
+Battle* towerTrainer(const tagPVPUserInfo& trainer);
+Battle* wildPet(int petId, int strive, int roll, int rate);
+Battle* guildBoss(int bossId);
+}  // namespace battles
+
+/// Puts a battle that `battles` has made on the running scene. For null it tells the player and answers false, and the caller
+/// stays on its screen; otherwise the caller hides its screen and the town.
+bool enterBattle(Battle* battle);
+
+/// The battle on the running scene, or null.
+Battle* battleUnderway();
