@@ -9,6 +9,8 @@
 #include <numeric>
 #include <variant>
 
+#include "data/Task.h"
+
 namespace sandbox {
 namespace {
 
@@ -63,9 +65,6 @@ constexpr const char* kIndices = R"(
   PRAGMA user_version = 4;
 )";
 constexpr int kVersion = 4;
-
-/// A task whose reward has been taken, which the server-opening week counts.
-constexpr int kTaskTaken = 4;
 
 using Parameter = std::variant<std::string_view, std::int64_t>;
 
