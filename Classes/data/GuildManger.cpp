@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/DataTable.h"
 #include "data/GlobalUserInfo.h"
 #include "net/msg/guild.pb.h"
 
@@ -84,15 +83,4 @@ void GuildManger::resetData() {
   gx = 0;
 }
 
-void GuildManger::loadJsonFile() {
-  clearMap();
-  for (const JsonRow& row : DataTable("AllData/st_guild.json")) {
-    gconfigs[row.integer("guild_level")] = {
-        .max_member_number = row.integer("max_member_number"),
-        .signin_energy = row.integer("signin_energy"),
-        .guild_level = row.integer("guild_level"),
-        .exp = row.integer("exp"),
-        .daily_max_exp = row.integer("daily_max_exp"),
-    };
-  }
-}
+void GuildManger::loadJsonFile() { gconfigs = readGuildLevels(); }

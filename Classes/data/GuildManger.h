@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "data/GuildLevels.h"
 #include "data/Singleton.h"
 
 namespace pro_guild {
@@ -43,15 +44,6 @@ struct GuildMyInfo {
   int nMyScore = 0;
   int nFight_boss_times = 0;  ///< Fights left.
   int nGet_reward = 0;        ///< One bit for each reward fetched.
-};
-
-/// One guild level: a row of st_guild.
-struct GuildConfig {
-  int max_member_number = 0;
-  int signin_energy = 0;
-  int guild_level = 0;
-  int exp = 0;  ///< Needed to rise from this level.
-  int daily_max_exp = 0;
 };
 
 /// A player who has asked to join.

@@ -5,6 +5,7 @@
 
 #include "sandbox/server/game/Database.h"
 #include "sandbox/server/game/Presets.h"
+#include "sandbox/server/game/World.h"
 #include "tests/harness/TemporaryFolder.h"
 
 using namespace testing;
@@ -36,6 +37,100 @@ void writeSecondVersion(const std::string& folder, const std::vector<std::pair<s
     sqlite3_finalize(insert);
   }
   sqlite3_close(handle);
+}
+
+/// Takes the file back to the third version, which had the tables of guilds, lands, ranks and the team battle only.
+void makeThirdVersion(const std::string& folder) {
+  sqlite3* handle = nullptr;
+  ASSERT_EQ(sqlite3_open((folder + "/players.sqlite").c_str(), &handle), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(handle,
+                         "DROP TABLE chat_lines; DROP TABLE kept_fights; DROP TABLE auction_tickets; DROP TABLE measures; "
+                         "PRAGMA user_version = 3;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(handle);
+}
+
+/// A player who has spoken in both channels, keeps a shared fight and one of the arena, holds tickets of an auction and has
+/// something to be ranked by.
+Player talker(int playerId, const std::string& name) {
+  Player player = makePlayer(NEWCOMER, playerId, name, kStart);
+  player.mutable_info()->set_level(12);
+  player.mutable_info()->set_power(900);
+  player.set_trainer_level(3);
+  player.mutable_arena()->set_rank(40);
+  for (const auto& [time, guildId] : {std::pair{kStart + 5, 0}, {kStart + 3, kGuild}, {kStart + 1, 0}}) {
+    SpokenLine& line = *player.add_spoken();
+    line.set_time(time);
+    line.set_guild_id(guildId);
+    line.mutable_message()->set_talk(name + " at " + std::to_string(time));
+  }
+  player.add_replays()->mutable_replayer_pack()->set_replayer_id(11);
+  player.mutable_arena()->add_history()->mutable_record()->set_replayer_id(12);
+  player.set_auction_run(kStart);
+  (*player.mutable_auction_tickets())[2] = 1;
+  (*player.mutable_auction_tickets())[0] = 3;
+  player.clear_equips();
+  for (const int enhanced : {3, 4}) player.add_equips()->set_enhance_level(enhanced);
+  player.clear_tasks();
+  for (const int status : {4, 1, 4}) player.add_tasks()->set_status(status);
+  return player;
+}
+
+TEST(Database, AThirdVersionFileFindsEveryPlayersLinesFightsTicketsAndMeasures) {
+  TemporaryFolder folder;
+  std::string error;
+  auto database = Database::open(folder.path(), error);
+  ASSERT_TRUE(database) << error;
+  ASSERT_TRUE(database->save("ann", talker(100001, "ann")));
+  ASSERT_TRUE(database->save("bob", makePlayer(NEWCOMER, 100002, "bob", kStart)));
+  database.reset();
+  makeThirdVersion(folder.path());
+
+  database = Database::open(folder.path(), error);
+  ASSERT_TRUE(database) << error;
+  EXPECT_THAT(database->chatLines(0), ElementsAre(ChatLine{"ann", 0, kStart + 5, 0}, ChatLine{"ann", 0, kStart + 1, 2}));
+  EXPECT_THAT(database->chatLines(kGuild), ElementsAre(ChatLine{"ann", kGuild, kStart + 3, 1}));
+  for (const int replayId : {11, 12}) EXPECT_THAT(database->keepersOf(replayId), ElementsAre("ann")) << replayId;
+  EXPECT_THAT(database->keepersOf(13), IsEmpty());
+  EXPECT_THAT(database->auctionTickets(kStart), ElementsAre(AuctionTickets{"ann", kStart, 100001, "ann", 0, 3},
+                                                            AuctionTickets{"ann", kStart, 100001, "ann", 2, 1}));
+  EXPECT_THAT(database->auctionTickets(kStart + 1), IsEmpty()) << "tickets count only for their own run";
+  const std::vector<Measures> measures = database->measures();
+  ASSERT_THAT(measures, SizeIs(2)) << "every role is ranked";
+  EXPECT_EQ(measures[0], (Measures{"ann", "ann", 12, 40, 7, 2, 900, 3}));
+  EXPECT_EQ(measures[1].account, "bob");
+  EXPECT_EQ(measures[1].arenaRank, 0) << "off the ladder";
+}
+
+TEST(Database, AnotherPlayersChangesShowInTheLookUpsAtOnceAndInTheTablesOnceCommitted) {
+  TemporaryFolder folder;
+  std::string error;
+  const auto database = Database::open(folder.path(), error);
+  ASSERT_TRUE(database) << error;
+  ASSERT_TRUE(database->save("ann", talker(100001, "ann")));
+  ASSERT_TRUE(database->save("bob", makePlayer(NEWCOMER, 100002, "bob", kStart)));
+
+  Player& bob = *database->held("bob");
+  World world(*database, "bob", bob, {"ann", "bob"});
+  bob.add_replays()->mutable_replayer_pack()->set_replayer_id(11);
+  bob.mutable_info()->set_level(30);
+  Player& ann = *world.change("ann");
+  ann.clear_auction_tickets();
+  ann.mutable_spoken()->erase(ann.mutable_spoken()->begin());
+  ann.mutable_arena()->clear_history();
+
+  const auto expectChanged = [](auto& where, const char* when) {
+    EXPECT_THAT(where.chatLines(0), ElementsAre(Field(&ChatLine::position, 1))) << when;
+    EXPECT_THAT(where.keepersOf(11), ElementsAre("ann", "bob")) << when;
+    EXPECT_THAT(where.keepersOf(12), IsEmpty()) << when;
+    EXPECT_THAT(where.auctionTickets(kStart), IsEmpty()) << when;
+    EXPECT_THAT(where.measures(), ElementsAre(Field(&Measures::level, 12), Field(&Measures::level, 30))) << when;
+  };
+  expectChanged(world, "in the turn");
+  EXPECT_THAT(database->keepersOf(12), ElementsAre("ann")) << "the file is not ahead of the commit";
+  ASSERT_TRUE(database->commit({"ann", "bob"}));
+  expectChanged(*database, "committed");
 }
 
 TEST(Database, AnOlderFileGivesEachGuildItsRowAndFindsItsMembersAndLands) {

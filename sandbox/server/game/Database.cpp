@@ -4,8 +4,12 @@
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <numeric>
 #include <variant>
+
+#include "data/Task.h"
 
 namespace sandbox {
 namespace {
@@ -13,8 +17,8 @@ namespace {
 constexpr int kFirstPlayerId = 100001;
 
 // The exclusive lock keeps a second server off the same file; writing the version takes it at once. The first version lacked
-// the player id, and the second kept each guild in its chairman's record and had no tables beside the players; `upgrade` mends
-// both.
+// the player id, the second kept each guild in its chairman's record and had no tables beside the players, and the third
+// lacked those of the chat's lines, the kept fights, the auction's tickets and the measures; `upgrade` mends them all.
 constexpr const char* kSetUp = R"(
   PRAGMA locking_mode = EXCLUSIVE;
   PRAGMA journal_mode = WAL;
@@ -32,6 +36,14 @@ constexpr const char* kSetUp = R"(
   CREATE TABLE IF NOT EXISTS arena_ranks (account BLOB PRIMARY KEY, arena_rank INTEGER NOT NULL);
   CREATE TABLE IF NOT EXISTS team_battle (account BLOB PRIMARY KEY, window_start INTEGER NOT NULL, area INTEGER NOT NULL,
     camp INTEGER NOT NULL, player_id INTEGER NOT NULL, name BLOB NOT NULL, kills INTEGER NOT NULL, losses INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS chat_lines (account BLOB NOT NULL, guild_id INTEGER NOT NULL, time INTEGER NOT NULL,
+    position INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS kept_fights (account BLOB NOT NULL, replay_id INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS auction_tickets (account BLOB NOT NULL, run_start INTEGER NOT NULL, player_id INTEGER NOT NULL,
+    name BLOB NOT NULL, lot INTEGER NOT NULL, tickets INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS measures (account BLOB PRIMARY KEY, name BLOB NOT NULL, level INTEGER NOT NULL,
+    arena_rank INTEGER NOT NULL, strength INTEGER NOT NULL, tasks_taken INTEGER NOT NULL, power INTEGER NOT NULL,
+    training INTEGER NOT NULL);
   CREATE TABLE IF NOT EXISTS devices (account_id INTEGER PRIMARY KEY AUTOINCREMENT, machine BLOB NOT NULL);
 )";
 constexpr const char* kIndices = R"(
@@ -44,8 +56,15 @@ constexpr const char* kIndices = R"(
   CREATE INDEX IF NOT EXISTS guild_applications_by_guild ON guild_applications (guild_id);
   CREATE INDEX IF NOT EXISTS lands_by_domain ON lands (domain_id);
   CREATE INDEX IF NOT EXISTS team_battle_by_window ON team_battle (window_start);
-  PRAGMA user_version = 3;
+  CREATE INDEX IF NOT EXISTS chat_lines_by_account ON chat_lines (account);
+  CREATE INDEX IF NOT EXISTS chat_lines_by_guild ON chat_lines (guild_id);
+  CREATE INDEX IF NOT EXISTS kept_fights_by_account ON kept_fights (account);
+  CREATE INDEX IF NOT EXISTS kept_fights_by_replay ON kept_fights (replay_id);
+  CREATE INDEX IF NOT EXISTS auction_tickets_by_account ON auction_tickets (account);
+  CREATE INDEX IF NOT EXISTS auction_tickets_by_run ON auction_tickets (run_start);
+  PRAGMA user_version = 4;
 )";
+constexpr int kVersion = 4;
 
 using Parameter = std::variant<std::string_view, std::int64_t>;
 
@@ -124,6 +143,33 @@ Standing Standing::of(const std::string& account, const Player& player) {
                                  .kills = part.kills(),
                                  .losses = part.losses()};
   }
+  for (int at = 0; at < player.spoken_size(); ++at) {
+    const SpokenLine& line = player.spoken(at);
+    standing.spoken.push_back({.account = account, .guildId = line.guild_id(), .time = line.time(), .position = at});
+  }
+  for (const pro_chat::ReplayerPack& fight : player.replays()) standing.fights.push_back(fight.replayer_pack().replayer_id());
+  for (const ArenaFight& fight : player.arena().history()) standing.fights.push_back(fight.record().replayer_id());
+  for (const auto& [lot, tickets] : player.auction_tickets()) {
+    standing.tickets.push_back({.account = account,
+                                .run = player.auction_run(),
+                                .playerId = info.player_id(),
+                                .name = info.name(),
+                                .lot = lot,
+                                .tickets = tickets});
+  }
+  // A map's order is its own: the same tickets must make the same standing.
+  std::ranges::sort(standing.tickets, {}, &AuctionTickets::lot);
+  standing.measures = {
+      .account = account,
+      .name = info.name(),
+      .level = info.level(),
+      .arenaRank = std::max(player.arena().rank(), 0),
+      .strength = std::accumulate(player.equips().begin(), player.equips().end(), 0,
+                                  [](int sum, const pro_equip::EquipInfo& equip) { return sum + equip.enhance_level(); }),
+      .tasksTaken =
+          static_cast<int>(std::ranges::count_if(player.tasks(), [](const auto& task) { return task.status() == kTaskTaken; })),
+      .power = info.power(),
+      .training = player.trainer_level()};
   return standing;
 }
 
@@ -147,7 +193,7 @@ std::unique_ptr<Database> Database::open(const std::string& folder, std::string&
 /// A file of an earlier version has every record written again: that fills the tables beside the players and takes each
 /// guild out of its chairman's record into its own.
 bool Database::upgrade(int version) {
-  if (version != 1 && version != 2) return true;
+  if (version == 0 || version >= kVersion) return true;
   if (version == 1 && !Query(prepared("ALTER TABLE players ADD COLUMN player_id INTEGER")).isDone()) return false;
   std::vector<std::pair<std::string, Player>> players;
   forEach([&](const std::string& account, const Player& player) { players.emplace_back(account, player); });
@@ -271,6 +317,38 @@ bool Database::writeStanding(const std::string& account, const Standing& standin
                          {account, battle->window, wide(battle->area), wide(battle->camp), wide(battle->playerId), battle->name,
                           wide(battle->kills), wide(battle->losses)})
                        .isDone())
+      return false;
+  }
+  if (const auto removed = replaces("DELETE FROM chat_lines WHERE account = ?", before && before->spoken == standing.spoken)) {
+    if (!*removed) return false;
+    for (const ChatLine& line : standing.spoken) {
+      if (!Query(prepared("INSERT INTO chat_lines VALUES (?, ?, ?, ?)"),
+                 {account, wide(line.guildId), line.time, wide(line.position)})
+               .isDone())
+        return false;
+    }
+  }
+  if (const auto removed = replaces("DELETE FROM kept_fights WHERE account = ?", before && before->fights == standing.fights)) {
+    if (!*removed) return false;
+    for (const int replayId : standing.fights) {
+      if (!Query(prepared("INSERT INTO kept_fights VALUES (?, ?)"), {account, wide(replayId)}).isDone()) return false;
+    }
+  }
+  if (const auto removed =
+          replaces("DELETE FROM auction_tickets WHERE account = ?", before && before->tickets == standing.tickets)) {
+    if (!*removed) return false;
+    for (const AuctionTickets& held : standing.tickets) {
+      if (!Query(prepared("INSERT INTO auction_tickets VALUES (?, ?, ?, ?, ?, ?)"),
+                 {account, held.run, wide(held.playerId), held.name, wide(held.lot), wide(held.tickets)})
+               .isDone())
+        return false;
+    }
+  }
+  if (const Measures& measures = standing.measures; !before || before->measures != measures) {
+    if (!Query(prepared("REPLACE INTO measures VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {account, measures.name, wide(measures.level), wide(measures.arenaRank), wide(measures.strength),
+                wide(measures.tasksTaken), wide(measures.power), wide(measures.training)})
+             .isDone())
       return false;
   }
   return true;
@@ -411,6 +489,56 @@ std::vector<BattlePart> Database::battleParts(std::int64_t window) const {
                      .losses = query.integer(6)});
   }
   return parts;
+}
+
+std::vector<ChatLine> Database::chatLines(int guildId) const {
+  std::vector<ChatLine> lines;
+  for (Query query(prepared("SELECT account, time, position FROM chat_lines WHERE guild_id = ? ORDER BY account, position"),
+                   {wide(guildId)});
+       query.hasRow(); query.next())
+    lines.push_back({.account = query.bytes(0), .guildId = guildId, .time = query.wide(1), .position = query.integer(2)});
+  return lines;
+}
+
+std::vector<std::string> Database::keepersOf(int replayId) const {
+  std::vector<std::string> accounts;
+  for (Query query(prepared("SELECT DISTINCT account FROM kept_fights WHERE replay_id = ? ORDER BY account"), {wide(replayId)});
+       query.hasRow(); query.next())
+    accounts.push_back(query.bytes());
+  return accounts;
+}
+
+std::vector<AuctionTickets> Database::auctionTickets(std::int64_t run) const {
+  std::vector<AuctionTickets> held;
+  for (Query query(prepared("SELECT account, player_id, name, lot, tickets FROM auction_tickets WHERE run_start = ? "
+                            "ORDER BY account, lot"),
+                   {run});
+       query.hasRow(); query.next()) {
+    held.push_back({.account = query.bytes(0),
+                    .run = run,
+                    .playerId = query.integer(1),
+                    .name = query.bytes(2),
+                    .lot = query.integer(3),
+                    .tickets = query.integer(4)});
+  }
+  return held;
+}
+
+std::vector<Measures> Database::measures() const {
+  std::vector<Measures> all;
+  for (Query query(prepared("SELECT account, name, level, arena_rank, strength, tasks_taken, power, training FROM measures "
+                            "ORDER BY account"));
+       query.hasRow(); query.next()) {
+    all.push_back({.account = query.bytes(0),
+                   .name = query.bytes(1),
+                   .level = query.integer(2),
+                   .arenaRank = query.integer(3),
+                   .strength = query.integer(4),
+                   .tasksTaken = query.integer(5),
+                   .power = query.integer(6),
+                   .training = query.integer(7)});
+  }
+  return all;
 }
 
 std::vector<std::string> Database::accountsNamed(const std::string& name) const {

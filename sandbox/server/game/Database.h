@@ -77,9 +77,43 @@ struct BattlePart {
   bool operator==(const BattlePart&) const = default;
 };
 
-/// What the tables beside the players show of one player to the others: his guild, his applications, his land, his rank and
-/// his part in the team battle. It is drawn from his record whenever that is written, so the two never differ, and so that
-/// finding who is where reads no record.
+/// One of a player's latest lines in chat: which channel, when, and where his record keeps it.
+struct ChatLine {
+  std::string account;
+  int guildId = 0;  // 0 for the world channel.
+  std::int64_t time = 0;
+  int position = 0;  // In the record's lines.
+  bool operator==(const ChatLine&) const = default;
+};
+
+/// A player's tickets for one lot of an auction.
+struct AuctionTickets {
+  std::string account;
+  std::int64_t run = 0;  // When the auction began.
+  int playerId = 0;
+  std::string name;
+  int lot = 0;
+  int tickets = 0;
+  bool operator==(const AuctionTickets&) const = default;
+};
+
+/// What the server-opening week ranks a player by.
+struct Measures {
+  std::string account;
+  std::string name;
+  int level = 0;
+  int arenaRank = 0;  // 0 off the ladder.
+  int strength = 0;   // The enhancement of all his equipment.
+  int tasksTaken = 0;
+  int power = 0;
+  int training = 0;
+  bool operator==(const Measures&) const = default;
+};
+
+/// What the tables beside the players show of one player to the others: his guild, his applications, his land, his rank, his
+/// part in the team battle, where his latest lines of chat are, the fights that he keeps, his tickets of the auction and his
+/// measures. It is drawn from his record whenever that is written, so the two never differ, and so that finding who is where
+/// reads no record but those that it shows.
 struct Standing {
   std::string account;
   std::optional<Member> member;
@@ -87,6 +121,10 @@ struct Standing {
   std::optional<LandHold> land;
   std::optional<ArenaPlace> arena;
   std::optional<BattlePart> battle;
+  std::vector<ChatLine> spoken;
+  std::vector<int> fights;  // The replays of those that he may share and of his arena's history.
+  std::vector<AuctionTickets> tickets;
+  Measures measures;
 
   static Standing of(const std::string& account, const Player& player);
   bool operator==(const Standing&) const = default;
@@ -146,6 +184,13 @@ public:
   std::vector<LandHold> holdsOn(int domainId) const;
   std::vector<ArenaPlace> arenaPlaces() const;
   std::vector<BattlePart> battleParts(std::int64_t window) const;
+  /// The lines of one channel, by account and then as each record keeps them.
+  std::vector<ChatLine> chatLines(int guildId) const;
+  /// Those who keep a fight.
+  std::vector<std::string> keepersOf(int replayId) const;
+  std::vector<AuctionTickets> auctionTickets(std::int64_t run) const;
+  /// Every role's.
+  std::vector<Measures> measures() const;
   /// The number of a new account for a device that logs in without a channel's SDK; 0 when it could not be kept.
   int addDevice(const std::string& machine);
   /// The device that an account number was given to; empty for none.

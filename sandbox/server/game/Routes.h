@@ -16,6 +16,10 @@ class Routes {
 public:
   using Handler = std::function<void(Turn&, const std::string& body)>;
 
+  /// Without `cheatsAllowed`, the cheat console's routes refuse every cheat.
+  explicit Routes(bool cheatsAllowed = false) : m_cheatsAllowed(cheatsAllowed) {}
+  bool cheatsAllowed() const { return m_cheatsAllowed; }
+
   /// A request that is not valid wire data gets no answer.
   template <class Reply, class Request>
   void on(game_cmd::GameCmd command, Reply (*handler)(Turn&, const Request&)) {
@@ -65,6 +69,7 @@ private:
     }
   }
 
+  bool m_cheatsAllowed;
   std::map<int, Handler> m_handlers;
   std::vector<std::function<void(Turn&)>> m_everyTurn;
   std::shared_ptr<Steps> m_afterEveryRequest = std::make_shared<Steps>();

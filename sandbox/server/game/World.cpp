@@ -148,6 +148,34 @@ std::vector<BattlePart> World::battleParts(std::int64_t window) {
   });
 }
 
+std::vector<ChatLine> World::chatLines(int guildId) {
+  return withHeld<ChatLine>(m_database.chatLines(guildId), [&](const Standing& standing, std::vector<ChatLine>& rows) {
+    for (const ChatLine& line : standing.spoken) {
+      if (line.guildId == guildId) rows.push_back(line);
+    }
+  });
+}
+
+std::vector<std::string> World::keepersOf(int replayId) {
+  return withHeld<std::string>(m_database.keepersOf(replayId), [&](const Standing& standing, std::vector<std::string>& rows) {
+    if (std::ranges::find(standing.fights, replayId) != standing.fights.end()) rows.push_back(standing.account);
+  });
+}
+
+std::vector<AuctionTickets> World::auctionTickets(std::int64_t run) {
+  return withHeld<AuctionTickets>(m_database.auctionTickets(run),
+                                  [&](const Standing& standing, std::vector<AuctionTickets>& rows) {
+                                    for (const AuctionTickets& held : standing.tickets) {
+                                      if (held.run == run) rows.push_back(held);
+                                    }
+                                  });
+}
+
+std::vector<Measures> World::measures() {
+  return withHeld<Measures>(m_database.measures(),
+                            [](const Standing& standing, std::vector<Measures>& rows) { rows.push_back(standing.measures); });
+}
+
 std::vector<Database::GuildChange> World::guildChanges() const {
   std::vector<Database::GuildChange> changes;
   for (const int id : m_changedGuilds) {

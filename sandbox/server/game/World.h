@@ -22,7 +22,8 @@ namespace sandbox {
 /// What a handler changes through `change` and `changeGuild` is committed in the same transaction as the sender, and what it
 /// sends through `pushTo` leaves only after that commit, as the sender's own pushes do. A player who is not online gets no push:
 /// what he must learn belongs in his record, which his next login brings. The look-ups of guild members, lands, ranks and the
-/// team battle read the tables beside the players, not their records, and see this turn's changes as `forEach` does.
+/// team battle, of chat lines, kept fights, auction tickets and measures read the tables beside the players, not their records,
+/// and see this turn's changes as `forEach` does.
 class World {
 public:
   /// `sender` is the turn's own player, whom the world reads as it stands now.
@@ -35,8 +36,8 @@ public:
   const Player* findById(int playerId);
   /// Empty when no role has this id.
   std::string accountOf(int playerId) const;
-  /// Every player with his account, the sender included and with this turn's changes, in the order of the accounts: for
-  /// rankings.
+  /// Every player with his account, the sender included and with this turn's changes, in the order of the accounts. It reads
+  /// every record: a look-up that the tables beside the players can answer reads those instead.
   void forEach(const std::function<void(const std::string& account, const Player& player)>& visit);
 
   /// The record to change, committed with the sender's; for the sender, the sender's own. Null when the account has no role.
@@ -58,6 +59,15 @@ public:
   std::vector<LandHold> holdsOn(int domainId);
   std::vector<ArenaPlace> arenaPlaces();
   std::vector<BattlePart> battleParts(std::int64_t window);
+  /// The latest lines of one channel, by account and then as each record keeps them.
+  std::vector<ChatLine> chatLines(int guildId);
+  /// Those who keep a fight, to share or in their arena's history, in the order of their accounts.
+  std::vector<std::string> keepersOf(int replayId);
+  std::vector<AuctionTickets> auctionTickets(std::int64_t run);
+  /// Every player's, for the rankings.
+  std::vector<Measures> measures();
+  /// Those online, in the order of their accounts.
+  const std::set<std::string>& online() const { return m_online; }
   bool isOnline(const std::string& account) const { return m_online.contains(account); }
   /// Queued for after the commit; dropped when the player is not online by then.
   void pushTo(const std::string& account, const google::protobuf::Message& message);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "data/Task.h"
 #include "net/msg/active.pb.h"
 #include "sandbox/server/game/ActivityPlan.h"
 #include "sandbox/server/game/Ledger.h"
@@ -13,7 +14,6 @@ namespace sandbox {
 namespace {
 
 enum PanelType : int { kTopUp = 51, kSpend = 52, kTasks = 53, kTopUpCounts = 54, kGiveBack = 55 };
-constexpr int kTaskTaken = 4;
 
 /// The id of the running activity of the type, when the client named that one.
 std::optional<int> runningId(const Turn& turn, int type, int uniqueId) {

@@ -282,8 +282,9 @@ SRePlayerInfoPack replay(Turn& turn, const CRePlayerInfoPack& request) {
     return false;
   };
   if (find(turn.player)) return reply;
-  bool found = false;
-  turn.world.forEach([&](const std::string&, const Player& player) { found = found || find(player); });
+  for (const std::string& account : turn.world.keepersOf(request.replayer_id())) {
+    if (const Player* keeper = turn.world.find(account); keeper && find(*keeper)) break;
+  }
   return reply;
 }
 

@@ -54,17 +54,10 @@ void joinRun(Player& player, const PlannedActivity& run) {
 
 Holdings holdings(Turn& turn, const PlannedActivity& run) {
   Holdings found;
-  const auto add = [&found, &run](const Player& player) {
-    if (player.auction_run() != run.begin) return;
-    const int id = player.info().player_id();
-    found.names[id] = player.info().name();
-    for (const auto& [lot, tickets] : player.auction_tickets()) found.byPlayer[id][lot] = tickets;
-  };
-  const int self = turn.info().player_id();
-  turn.world.forEach([&](const std::string&, const Player& player) {
-    if (player.info().player_id() != self) add(player);
-  });
-  add(turn.player);
+  for (const AuctionTickets& held : turn.world.auctionTickets(run.begin)) {
+    found.names[held.playerId] = held.name;
+    found.byPlayer[held.playerId][held.lot] = held.tickets;
+  }
   return found;
 }
 

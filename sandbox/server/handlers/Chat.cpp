@@ -109,35 +109,38 @@ void remember(Turn& turn, const pro_chat::SChatMessage& message, int guildId) {
 }
 
 /// The channel's latest lines from every player, oldest first, as pushes of the channel: the client puts each new line on top.
+/// Only the records of the lines shown are read.
 template <class Push>
 void replay(Turn& turn, int guildId) {
-  std::vector<const SpokenLine*> lines;
-  std::vector<Player> players;
-  turn.world.forEach([&](const std::string&, const Player& player) { players.push_back(player); });
-  for (const Player& player : players) {
-    for (const SpokenLine& line : player.spoken()) {
-      if (line.guild_id() == guildId) lines.push_back(&line);
-    }
-  }
-  std::ranges::stable_sort(lines, {}, &SpokenLine::time);
+  std::vector<ChatLine> lines = turn.world.chatLines(guildId);
+  std::ranges::stable_sort(lines, {}, &ChatLine::time);
   const std::size_t first = lines.size() > kLinesRemembered ? lines.size() - kLinesRemembered : 0;
   for (std::size_t at = first; at < lines.size(); ++at) {
+    const Player* speaker = turn.world.find(lines[at].account);
+    if (!speaker || lines[at].position >= speaker->spoken_size()) continue;
     Push push;
-    *push.mutable_chat_message() = lines[at]->message();
+    *push.mutable_chat_message() = speaker->spoken(lines[at].position).message();
     turn.push(push);
   }
 }
 
+/// To every role online in the channel, the sender's own client too.
 template <class Push>
 void relayToAll(Turn& turn, const pro_chat::SChatMessage& message, int guildId) {
   Push push;
   *push.mutable_chat_message() = message;
-  const int senderId = turn.info().player_id();
-  turn.world.forEach([&](const std::string& account, const Player& player) {
-    if (guildId != 0 && player.info().guild_id() != guildId) return;
-    if (player.info().player_id() == senderId) return turn.push(push);
-    if (turn.world.isOnline(account)) turn.world.pushTo(account, push);
-  });
+  turn.push(push);
+  World& world = turn.world;
+  const auto relay = [&](const std::string& account) {
+    if (account != world.senderAccount() && world.isOnline(account)) world.pushTo(account, push);
+  };
+  if (guildId != 0) {
+    for (const Member& member : world.members(guildId)) relay(member.account);
+    return;
+  }
+  for (const std::string& account : world.online()) {
+    if (world.find(account)) relay(account);
+  }
 }
 
 /// The client counts a world share off its allowance by itself.
@@ -182,13 +185,14 @@ pro_chat::SGetChatNum shareCount(Turn& turn) {
 pro_chat::SReplayerPack replayPack(Turn& turn, const pro_chat::CReplayerPack& request) {
   pro_chat::SReplayerPack reply;
   reply.set_result(1);
-  turn.world.forEach([&](const std::string&, const Player& player) {
-    if (reply.result() == 0) return;
-    if (const auto fight = ownFight(player, request.replayer_id())) {
+  for (const std::string& account : turn.world.keepersOf(request.replayer_id())) {
+    const Player* keeper = turn.world.find(account);
+    if (const auto fight = keeper ? ownFight(*keeper, request.replayer_id()) : std::nullopt) {
       reply.set_result(0);
       *reply.mutable_replayer() = *fight;
+      break;
     }
-  });
+  }
   return reply;
 }
 

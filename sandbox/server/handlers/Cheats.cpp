@@ -128,9 +128,9 @@ SCheatChangeGuildBoss refuseGuildBoss(Turn& turn) {
 
 }  // namespace
 
-void addCheatRoutes(Routes& routes, bool cheatsAllowed) {
+void addCheatRoutes(Routes& routes) {
   using game_cmd::GameCmd, game_cmd::CHEAT_CMD_BEGIN, game_cmd::CHEAT_CMD_END;
-  if (!cheatsAllowed) {
+  if (!routes.cheatsAllowed()) {
     for (int command = CHEAT_CMD_BEGIN; command <= CHEAT_CMD_END; ++command) routes.on(static_cast<GameCmd>(command), refuse);
     routes.on(game_cmd::CCheatChangeGuildBoss, refuseGuildBoss);
     return;

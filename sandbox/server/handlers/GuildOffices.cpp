@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "data/DataTable.h"
 #include "data/GuildRules.h"
 #include "net/msg/guild.pb.h"
 #include "sandbox/server/game/Ledger.h"
@@ -151,10 +150,7 @@ pro_guild::SGuildSignin guildSignin(Turn& turn) {
   if (hasSignedInToday(turn)) return answer<Reply>(err_msg::HAS_SIGNED_TODAY);
   const int guildId = turn.player.info().guild_id();
   const auto guild = describe(turn.world, guildId);
-  static const DataTable levels("AllData/st_guild.json");
-  int energy = 0;
-  for (const JsonRow& row : levels)
-    if (row.integer("guild_level") == guild->level()) energy = row.integer("signin_energy");
+  int energy = guildLevel(guild->level()).signin_energy;
   if (guild->chairman_id() == turn.player.info().player_id()) energy += kChairmanSigninEnergy;
 
   turn.player.set_guild_signed_day(localDay(turn.now));

@@ -3,12 +3,12 @@
 // guilds that players found have a table of their own, which names their chairman.
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/CampRules.h"
-#include "data/DataTable.h"
 #include "data/PurchaseRules.h"
 #include "net/msg/guild.pb.h"
 #include "sandbox/server/game/Ledger.h"
@@ -33,12 +33,14 @@ constexpr int kMostApplications = 3;
 constexpr std::size_t kMostNameBytes = 30;
 constexpr int kBossFightsADay = 3;
 
-int capacity(int level) {
-  static const DataTable levels("AllData/st_guild.json");
-  return levels.rowWhere("guild_level", level).integer("max_member_number");
-}
-
 }  // namespace
+
+const GuildConfig& guildLevel(int level) {
+  static const std::map<int, GuildConfig> levels = readGuildLevels();
+  static const GuildConfig unknown;
+  const auto found = levels.find(level);
+  return found == levels.end() ? unknown : found->second;
+}
 
 const BotGuild* botGuild(int guildId) {
   const auto found = std::ranges::find(kBotGuilds, guildId, &BotGuild::id);
@@ -106,7 +108,7 @@ std::vector<int> allGuildIds(World& world) {
   return ids;
 }
 
-bool isFull(const pro_guild::GuildInfo& guild) { return guild.member_number() >= capacity(guild.level()); }
+bool isFull(const pro_guild::GuildInfo& guild) { return guild.member_number() >= guildLevel(guild.level()).max_member_number; }
 
 bool isInGuild(World& world, const Player& player) {
   return player.info().guild_id() != 0 && describe(world, player.info().guild_id()).has_value();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GuildLevels.h"
 #include "net/msg/guild.pb.h"
 #include "sandbox/server/game/Routes.h"
 
@@ -27,6 +28,8 @@ inline constexpr int kGuildBoss = 100013;  // a monster group whose leader is a 
 inline constexpr std::size_t kMostNoticeBytes = 300;
 
 const BotGuild* botGuild(int guildId);
+/// A level that the table lacks gets a blank row.
+const GuildConfig& guildLevel(int level);
 /// The founded guild's chairman, or empty.
 std::string chairmanOf(World& world, int guildId);
 /// A guild as the client sees it, or nothing when there is no such guild.

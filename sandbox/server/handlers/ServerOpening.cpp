@@ -1,7 +1,7 @@
 // The server-opening week's rankings: each day ranks every player of the sandbox by one measure that the sandbox keeps.
 
 #include <algorithm>
-#include <numeric>
+#include <optional>
 
 #include "net/msg/active.pb.h"
 #include "sandbox/server/handlers/Features.h"
@@ -9,7 +9,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int kTaskTaken = 4;
 /// How many places a ranking lists.
 constexpr size_t kPlacesShown = 50;
 
@@ -17,20 +16,16 @@ enum Ranking : int { kLevel = 1, kArena, kStrength, kTasks, kFightPower, kSpendi
 
 /// The player's measure for the ranking, or none when the player has no place in it. The sandbox keeps no record of what
 /// was spent, so that day's ranking is empty.
-std::optional<int> measure(Ranking ranking, const Player& player) {
+std::optional<int> measure(Ranking ranking, const Measures& player) {
   switch (ranking) {
-    case kLevel: return player.info().level();
+    case kLevel: return player.level;
     case kArena:
-      if (!player.has_arena() || player.arena().rank() <= 0) return std::nullopt;
-      return player.arena().rank();
-    case kStrength:
-      return std::accumulate(player.equips().begin(), player.equips().end(), 0,
-                             [](int sum, const pro_equip::EquipInfo& equip) { return sum + equip.enhance_level(); });
-    case kTasks:
-      return static_cast<int>(
-          std::ranges::count_if(player.tasks(), [](const auto& task) { return task.status() == kTaskTaken; }));
-    case kFightPower: return player.info().power();
-    case kTraining: return player.trainer_level();
+      if (player.arenaRank <= 0) return std::nullopt;
+      return player.arenaRank;
+    case kStrength: return player.strength;
+    case kTasks: return player.tasksTaken;
+    case kFightPower: return player.power;
+    case kTraining: return player.training;
     case kSpending: break;
   }
   return std::nullopt;
@@ -39,9 +34,9 @@ std::optional<int> measure(Ranking ranking, const Player& player) {
 pro_active::SGetFixedActive ranking(Turn& turn, const pro_active::CGetFixedActive& request) {
   const auto kind = static_cast<Ranking>(request.active_type());
   std::vector<std::pair<int, std::string>> ranked;
-  turn.world.forEach([&](const std::string&, const Player& player) {
-    if (const auto value = measure(kind, player)) ranked.emplace_back(*value, player.info().name());
-  });
+  for (const Measures& player : turn.world.measures()) {
+    if (const auto value = measure(kind, player)) ranked.emplace_back(*value, player.name);
+  }
   // The arena's first place is its lowest rank; every other measure ranks the highest first. Equal values keep their names'
   // order, so every reply is the same.
   std::ranges::sort(ranked, [kind](const auto& a, const auto& b) {

@@ -255,7 +255,7 @@ TEST_F(HostileClient, EveryHandlerHearsAPlayerWithAGuildAndALand) {
 
   // Without the server's option for them, the cheats refuse everything, as they should.
   sandbox::Routes cheats;
-  sandbox::addCheatRoutes(cheats, false);
+  sandbox::addCheatRoutes(cheats);
   const std::vector<int> refusedByDesign = cheats.commands();
   const std::vector<int> sent = clientCommands();
   std::vector<std::string> unsent;
