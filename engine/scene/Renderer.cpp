@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "engine/scene/Coverage.h"
@@ -72,20 +73,29 @@ struct Renderer::Frame {
   /// The batch that a quad joins: the earliest one of its texture and clip that is not drawn before a quad that lies where
   /// this one shows. Quads that do not overlap can be drawn in either order, so the picture stays exactly as if drawn one by
   /// one. Taking the earliest, not the latest, leaves the most room to what comes after: the frame of a list's next cell
-  /// goes with the first cell's frame, under all the icons and labels, even where a cell draws from a sheet twice.
+  /// goes with the first cell's frame, under all the icons and labels, even where a cell draws from a sheet twice. For the
+  /// same reason a new batch goes straight after the last one under it, not at the end: the tabs of a row, each a picture of
+  /// its own under a frame from one sheet, draw their frames together after all their pictures.
   Batch& batchFor(const Quad& quad, const Rect& shown) {
-    std::size_t index = firstFreeBatch(shown);
-    while (index < used && !batches[index].holds(quad.texture.get(), quad.grey, quad.clip)) ++index;
-    if (index == used) {
-      if (used == batches.size()) batches.emplace_back();
-      Batch& batch = batches[used++];
-      batch.texture = quad.texture.get();
-      batch.grey = quad.grey;
-      batch.clip = quad.clip;
-      batch.vertices.clear();
+    const std::optional<std::size_t> under = lastBatchUnder(shown);
+    for (std::size_t place = under.value_or(0); place < order.size(); ++place) {
+      if (!batches[order[place]].holds(quad.texture.get(), quad.grey, quad.clip)) continue;
+      mark(order[place], shown);
+      return batches[order[place]];
     }
-    place(index, shown);
-    return batches[index];
+    if (used == batches.size()) batches.emplace_back();
+    const std::size_t added = used++;
+    Batch& batch = batches[added];
+    batch.texture = quad.texture.get();
+    batch.grey = quad.grey;
+    batch.clip = quad.clip;
+    batch.vertices.clear();
+    const std::size_t at = under ? *under + 1 : 0;
+    order.insert(order.begin() + static_cast<std::ptrdiff_t>(at), added);
+    places.resize(used);
+    for (std::size_t place = at; place < order.size(); ++place) places[order[place]] = place;
+    mark(added, shown);
+    return batch;
   }
 
   /// Lays the tiles over the frame's area, in pixels, with no batch yet.
@@ -96,14 +106,18 @@ struct Renderer::Frame {
     tiles.resize(static_cast<std::size_t>(columns * rows));
     for (std::vector<Placed>& tile : tiles) tile.clear();
     used = 0;
+    order.clear();
   }
 
   GlyphAtlas glyphs;
   /// What the frame asked for so far, in order.
   std::vector<Quad> quads;
-  /// The first `used` are this frame's; the rest keep their memory for the frames to come.
+  /// The first `used` are this frame's, in the order made; the rest keep their memory for the frames to come.
   std::vector<Batch> batches;
   std::size_t used = 0;
+  /// This frame's batches in the order drawn, and the place of each in that order.
+  std::vector<std::size_t> order;
+  std::vector<std::size_t> places;
   std::vector<std::pair<Texture*, bool>> textures;
   /// The quads that hide what was drawn under them, and the box that each hides, in the order drawn.
   std::vector<std::pair<std::size_t, Rect>> covers;
@@ -127,21 +141,22 @@ private:
             tileOf(box.maxY() - origin.y, rows)};
   }
 
-  /// The first batch that a quad in `box` may join: the last one that holds a quad under it, or the first of all.
-  std::size_t firstFreeBatch(const Rect& box) const {
-    std::size_t first = 0;
+  /// The place in the drawing order of the last batch that holds a quad under `box`; none where nothing lies under it.
+  std::optional<std::size_t> lastBatchUnder(const Rect& box) const {
+    std::optional<std::size_t> last;
     const TileSpan span = spanOf(box);
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
       for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
         for (const Placed& placed : tiles[static_cast<std::size_t>(row * columns + column)]) {
-          if (placed.batch >= first && overlap(placed.box, box)) first = placed.batch;
+          const std::size_t place = places[placed.batch];
+          if ((!last || place > *last) && overlap(placed.box, box)) last = place;
         }
       }
     }
-    return first;
+    return last;
   }
 
-  void place(std::size_t batch, const Rect& box) {
+  void mark(std::size_t batch, const Rect& box) {
     const TileSpan span = spanOf(box);
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
       for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
@@ -230,7 +245,8 @@ void Renderer::endFrame() {
   }
 
   m_drawCount = 0;
-  for (const Frame::Batch& batch : std::span(m_frame->batches.data(), m_frame->used)) {
+  for (const std::size_t index : m_frame->order) {
+    const Frame::Batch& batch = m_frame->batches[index];
     SDL_Texture* texture = batch.texture->handle(m_device, batch.grey);
     if (!texture) continue;
     const SDL_Rect clip = wholePixels(batch.clip);

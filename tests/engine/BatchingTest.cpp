@@ -107,6 +107,7 @@ TEST_F(Batching, TheCellsOfAListTakeNoMoreDrawsThanOne) {
   }
 }
 
+// A red fill, a picture over its corner, and a green fill.
 TEST_F(Batching, AQuadJoinsAnEarlierDrawOnlyWhereNothingBetweenLiesUnderIt) {
   struct Case {
     const char* name;
@@ -124,12 +125,12 @@ TEST_F(Batching, AQuadJoinsAnEarlierDrawOnlyWhereNothingBetweenLiesUnderIt) {
     useScreen({960, 640});
     const int empty = draws();
     Quads* quads = addQuads();
-    quads->fill({{0, 0}, {50, 50}}, kRed);
+    quads->fill({{50, 50}, {100, 100}}, kRed);
     quads->picture("map/land1.jpg", picture);
     quads->fill(laterFill, kGreen);
     EXPECT_EQ(draws(), empty + expected);
     EXPECT_EQ(colorAt(laterFill.center()), kGreen) << "the later fill lies over the picture";
-    EXPECT_EQ(colorAt({25, 25}), kRed);
+    EXPECT_EQ(colorAt({75, 75}), kRed);
   }
 }
 
@@ -172,30 +173,31 @@ TEST_F(Batching, AnOpaqueFillOverTheWholeFrameDropsWhatLiesUnderIt) {
 }
 
 // The square is drawn four times its size, at 100 to 260 on the screen, its blue part at 140 to 220 and its edge blurred by the
-// scaling up to two pixels out; a fill follows it, and then the square again beside the first, reaching over the fill.
+// scaling up to two pixels out; a fill over its blue part follows it, and then the square again beside the first, reaching
+// over the fill's other end.
 TEST_F(Batching, OnlyWhereAPictureIsNotClearDoesItLieOverWhatWasDrawnBefore) {
   enum Shows { kFill, kSquare, kBoth };
   struct Case {
     const char* name;
-    float fillLeft, fillWidth;
+    float fillEnd;
     int draws;
     Shows shows;
   };
   const Picture square = framedSquare();
-  for (const auto& [name, fillLeft, fillWidth, expected, shows] : {
-           Case{"the fill under the second square's clear margin", 262, 18, 2, kFill},
-           Case{"the fill within the blur of its blue edge", 296, 3, 3, kBoth},
-           Case{"the fill under its blue part", 310, 20, 3, kSquare},
+  for (const auto& [name, fillEnd, expected, shows] : {
+           Case{"the fill's end under the second square's clear margin", 280, 2, kFill},
+           Case{"its end within the blur of the blue edge", 299, 3, kBoth},
+           Case{"its end under the blue part", 330, 3, kSquare},
        }) {
     SCOPED_TRACE(name);
     useScreen({960, 640});
     const int empty = draws();
     Quads* quads = addQuads();
     quads->picture(square, {{100, 100}, {160, 160}});
-    quads->fill({{fillLeft, 170}, {fillWidth, 20}}, kGreen);
+    quads->fill({{200, 170}, {fillEnd - 200, 20}}, kGreen);
     quads->picture(square, {{260, 100}, {160, 160}});
     EXPECT_EQ(draws(), empty + expected);
-    const Color probe = colorAt({fillLeft + fillWidth - 0.5f, 180});
+    const Color probe = colorAt({fillEnd - 0.5f, 180});
     if (shows == kBoth) {
       EXPECT_NE(probe, kGreen) << "the blur lies over the fill";
       EXPECT_NE(probe, kBlue);
@@ -203,7 +205,23 @@ TEST_F(Batching, OnlyWhereAPictureIsNotClearDoesItLieOverWhatWasDrawnBefore) {
       EXPECT_EQ(probe, shows == kFill ? kGreen : kBlue);
     }
     EXPECT_EQ(colorAt({180, 180}), kBlue);
+    EXPECT_EQ(colorAt({210, 180}), kGreen);
   }
+}
+
+// Each tab of a row shows a picture of its own under a frame from the skin's sheet.
+TEST_F(Batching, TheFramesOfARowOfTabsShareOneDraw) {
+  useScreen({960, 640});
+  const int empty = draws();
+  Quads* tabs = addQuads();
+  for (int tab = 0; tab < 5; ++tab) {
+    const Rect place{{20.f + 150 * tab, 300}, {140, 140}};
+    tabs->picture(framedSquare(), place);
+    tabs->picture("skin/button_red.png", {place.origin + Vec2{50, 50}, {40, 40}});
+  }
+  EXPECT_EQ(draws(), empty + 6);
+  EXPECT_NE(colorAt({90, 370}), kBlue) << "the frame lies over the tab's picture";
+  EXPECT_EQ(colorAt({60, 340}), kBlue);
 }
 
 TEST_F(Batching, WhatAnOpaquePictureHidesIsNotDrawnNorWhatIsClear) {
