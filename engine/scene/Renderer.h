@@ -20,8 +20,10 @@ constexpr Color greyed(Color color) {
 
 /// Collects what the nodes ask for and draws it all when the frame ends, so that uploading a new picture or glyph never waits
 /// for drawing that is under way. Quads with the same texture and clip make one call, also when others lie between them, as
-/// long as none of those overlaps them. An opaque fill over the whole frame, as a full-screen window's backdrop is, drops all
-/// that was collected before it, since none of it would show. The window owns it.
+/// long as none of those overlaps them; where a picture is clear, as round a frame's corners or an icon's edge, it overlaps
+/// nothing, and a quad that is clear all over is not drawn. Nor is what lies wholly under an opaque quad drawn later, as the
+/// town under a window's body; one over the whole frame, as a full-screen window's backdrop, drops all that came before it.
+/// The window owns it.
 /// Every `place` is in the space of the `DrawState`; a negative width or height mirrors the picture.
 class Renderer {
 public:
@@ -48,11 +50,17 @@ public:
   void reloadTextures();
 
 private:
+  struct Quad;
   struct Frame;
 
   void addQuad(const Picture& picture, Rect place, const Transform& toPixels, Color color, bool grey);
-  /// Whether the quad, whose `box` on the screen is clipped already, hides all that was drawn before it.
-  bool hidesTheFrame(const Picture& picture, const Rect& box, const Transform& toPixels, Color color) const;
+  /// Whether an upright quad whose `box` on the screen is clipped already reaches over the whole frame.
+  bool coversTheFrame(const Rect& box, const Transform& toPixels) const;
+  /// Whether the quad paints every pixel that it reaches over with an opaque colour; known once its texture is uploaded.
+  static bool isOpaque(const Quad& quad);
+  /// The part of the screen whose pixels the quad changes: its box, less the clear margins of its picture where these are
+  /// known. Empty for a quad that changes none.
+  static Rect shownBox(const Quad& quad);
 
   SDL_Renderer* m_device;
   Transform m_toPixels;

@@ -277,6 +277,11 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, bool grey) {
     }
   }
   if (!pixels && m_encoded) pixels = decode(*m_encoded, grey);
+  if (pixels && m_encoded && !m_coverage) {
+    // A JPEG has no alpha: there is nothing to read.
+    m_coverage =
+        m_encoded->starts_with("\xff\xd8") ? std::make_unique<const Coverage>(m_size) : std::make_unique<const Coverage>(*pixels);
+  }
   SDL_Texture* texture =
       pixels ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h) : nullptr;
   if (!texture) return nullptr;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Geometry.h"
+#include "engine/scene/Coverage.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -46,6 +47,8 @@ public:
   /// True when drawing it in colour for the first time decodes nothing: it is uploaded, or written into, or cannot be drawn, or
   /// the loader has done with what was prepared.
   bool isDecoded() const;
+  /// Where its pixels are clear and where opaque; null until it is first uploaded, and for one that is written into.
+  const Coverage* coverage() const { return m_coverage.get(); }
   /// Waits until the loader has decoded all that was prepared so far.
   static void awaitPrepared();
   /// Decodes side by side, on a few threads, what drawing these for the first time would decode one after the other: a screen
@@ -69,6 +72,7 @@ private:
   std::array<std::shared_ptr<PendingPixels>, 2> m_prepared;
   std::array<SDL_Texture*, 2> m_handles{};
   std::array<std::unique_ptr<SDL_Surface, FreeSurface>, 2> m_decoded;  ///< What `decodeTogether` made, until it is uploaded.
+  std::unique_ptr<const Coverage> m_coverage;
   bool m_broken = false;
 };
 

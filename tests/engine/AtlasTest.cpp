@@ -68,10 +68,10 @@ TEST_F(Atlases, APictureIsFoundOnItsSheetUnlessADownloadedFileIsNewer) {
 }
 
 TEST_F(Atlases, QuadsOfOneSheetShareADrawUnlessAnotherPictureLiesBetweenThem) {
-  // Both buttons lie on the skin's sheet; the map is a picture of its own.
+  // Both buttons lie on the skin's sheet; the map is a picture of its own, over a corner of the red one.
   const int empty = draws();
   addSprite("skin/button_red.png", {200, 320});
-  Sprite* map = addSprite("map/land1.jpg", {600, 320}, 0.2f);
+  Sprite* map = addSprite("map/land1.jpg", {330, 320}, 0.2f);
   Sprite* blue = addSprite("skin/button_blue.png", {200, 450});
   EXPECT_EQ(draws(), empty + 2);
 

@@ -1,7 +1,12 @@
+#include <SDL_image.h>
+
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Renderer.h"
+#include "engine/scene/Texture.h"
 #include "engine/scene/Window.h"
 #include "tests/harness/StageTest.h"
 
@@ -12,6 +17,23 @@ namespace {
 
 constexpr Color kRed{200, 30, 30, 255};
 constexpr Color kGreen{30, 200, 30, 255};
+constexpr Color kBlue{30, 30, 200, 255};
+
+/// A picture of 40 by 40 pixels that is clear but for a blue square of 20 in its middle, as a frame with a wide margin is.
+Picture framedSquare() {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> pixels(
+      SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  SDL_FillRect(pixels.get(), nullptr, SDL_MapRGBA(pixels->format, 0, 0, 0, 0));
+  const SDL_Rect square{10, 10, 20, 20};
+  SDL_FillRect(pixels.get(), &square, SDL_MapRGBA(pixels->format, kBlue.r, kBlue.g, kBlue.b, kBlue.a));
+  std::string bytes(64 * 1024, '\0');
+  SDL_RWops* file = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  IMG_SavePNG_RW(pixels.get(), file, 0);
+  bytes.resize(static_cast<std::size_t>(SDL_RWtell(file)));
+  SDL_RWclose(file);
+  const auto texture = Texture::fromEncoded("framed-square.png", std::move(bytes));
+  return {texture, {{}, texture->size()}};
+}
 
 /// A node that draws whatever the test lists, in that order.
 class Quads : public Node {
@@ -20,10 +42,9 @@ public:
 
   static Quads* create() { return engine::create<Quads>(); }
 
-  void picture(const char* path, Rect place) {
-    m_draws.push_back([picture = Picture::load(path), place](Renderer& renderer, const DrawState& state) {
-      renderer.drawPicture(picture, place, state);
-    });
+  void picture(const char* path, Rect place) { picture(Picture::load(path), place); }
+  void picture(const Picture& picture, Rect place) {
+    m_draws.push_back([=](Renderer& renderer, const DrawState& state) { renderer.drawPicture(picture, place, state); });
   }
   void fill(Rect place, Color color) {
     m_draws.push_back([=](Renderer& renderer, const DrawState& state) { renderer.fillRect(place, color, state); });
@@ -86,6 +107,7 @@ TEST_F(Batching, TheCellsOfAListTakeNoMoreDrawsThanOne) {
   }
 }
 
+// A red fill, a picture over its corner, and a green fill.
 TEST_F(Batching, AQuadJoinsAnEarlierDrawOnlyWhereNothingBetweenLiesUnderIt) {
   struct Case {
     const char* name;
@@ -103,12 +125,12 @@ TEST_F(Batching, AQuadJoinsAnEarlierDrawOnlyWhereNothingBetweenLiesUnderIt) {
     useScreen({960, 640});
     const int empty = draws();
     Quads* quads = addQuads();
-    quads->fill({{0, 0}, {50, 50}}, kRed);
+    quads->fill({{50, 50}, {100, 100}}, kRed);
     quads->picture("map/land1.jpg", picture);
     quads->fill(laterFill, kGreen);
     EXPECT_EQ(draws(), empty + expected);
     EXPECT_EQ(colorAt(laterFill.center()), kGreen) << "the later fill lies over the picture";
-    EXPECT_EQ(colorAt({25, 25}), kRed);
+    EXPECT_EQ(colorAt({75, 75}), kRed);
   }
 }
 
@@ -148,6 +170,97 @@ TEST_F(Batching, AnOpaqueFillOverTheWholeFrameDropsWhatLiesUnderIt) {
       EXPECT_NE(colorAt({150, 150}), cover);
     }
   }
+}
+
+// The square is drawn four times its size, at 100 to 260 on the screen, its blue part at 140 to 220 and its edge blurred by the
+// scaling up to two pixels out; a fill over its blue part follows it, and then the square again beside the first, reaching
+// over the fill's other end.
+TEST_F(Batching, OnlyWhereAPictureIsNotClearDoesItLieOverWhatWasDrawnBefore) {
+  enum Shows { kFill, kSquare, kBoth };
+  struct Case {
+    const char* name;
+    float fillEnd;
+    int draws;
+    Shows shows;
+  };
+  const Picture square = framedSquare();
+  for (const auto& [name, fillEnd, expected, shows] : {
+           Case{"the fill's end under the second square's clear margin", 280, 2, kFill},
+           Case{"its end within the blur of the blue edge", 299, 3, kBoth},
+           Case{"its end under the blue part", 330, 3, kSquare},
+       }) {
+    SCOPED_TRACE(name);
+    useScreen({960, 640});
+    const int empty = draws();
+    Quads* quads = addQuads();
+    quads->picture(square, {{100, 100}, {160, 160}});
+    quads->fill({{200, 170}, {fillEnd - 200, 20}}, kGreen);
+    quads->picture(square, {{260, 100}, {160, 160}});
+    EXPECT_EQ(draws(), empty + expected);
+    const Color probe = colorAt({fillEnd - 0.5f, 180});
+    if (shows == kBoth) {
+      EXPECT_NE(probe, kGreen) << "the blur lies over the fill";
+      EXPECT_NE(probe, kBlue);
+    } else {
+      EXPECT_EQ(probe, shows == kFill ? kGreen : kBlue);
+    }
+    EXPECT_EQ(colorAt({180, 180}), kBlue);
+    EXPECT_EQ(colorAt({210, 180}), kGreen);
+  }
+}
+
+// Each tab of a row shows a picture of its own under a frame from the skin's sheet.
+TEST_F(Batching, TheFramesOfARowOfTabsShareOneDraw) {
+  useScreen({960, 640});
+  const int empty = draws();
+  Quads* tabs = addQuads();
+  for (int tab = 0; tab < 5; ++tab) {
+    const Rect place{{20.f + 150 * tab, 300}, {140, 140}};
+    tabs->picture(framedSquare(), place);
+    tabs->picture("skin/button_red.png", {place.origin + Vec2{50, 50}, {40, 40}});
+  }
+  EXPECT_EQ(draws(), empty + 6);
+  EXPECT_NE(colorAt({90, 370}), kBlue) << "the frame lies over the tab's picture";
+  EXPECT_EQ(colorAt({60, 340}), kBlue);
+}
+
+TEST_F(Batching, WhatAnOpaquePictureHidesIsNotDrawnNorWhatIsClear) {
+  struct Case {
+    const char* name;
+    Rect under;
+    int draws;
+  };
+  const Picture square = framedSquare();
+  const Picture blue = square.part({{13, 13}, {14, 14}});
+  for (const auto& [name, under, expected] : {
+           Case{"wholly under the blue", {{100, 100}, {90, 90}}, 1},
+           Case{"reaching out from under it", {{200, 100}, {90, 90}}, 2},
+           Case{"the clear margin alone", {{400, 100}, {90, 90}}, 1},
+       }) {
+    SCOPED_TRACE(name);
+    useScreen({960, 640});
+    const int empty = draws();
+    Quads* quads = addQuads();
+    if (under.minX() < 400) {
+      quads->picture("skin/button_red.png", under);
+    } else {
+      quads->picture(square.part({{0, 0}, {6, 40}}), under);
+    }
+    quads->picture(blue, {{50, 50}, {200, 200}});
+    EXPECT_EQ(draws(), empty + expected);
+    EXPECT_EQ(colorAt({150, 150}), kBlue);
+  }
+}
+
+TEST_F(Batching, AnOpaquePictureOverTheWholeFrameDropsAllBefore) {
+  useScreen({960, 640});
+  Quads* quads = addQuads();
+  quads->picture("skin/button_red.png", {{100, 100}, {90, 90}});
+  quads->picture(framedSquare().part({{13, 13}, {14, 14}}), {{-10, -10}, {980, 660}});
+  quads->fill({{400, 300}, {20, 20}}, kGreen);
+  EXPECT_EQ(draws(), 2) << "the blue part over the whole frame, and the fill over it";
+  EXPECT_EQ(colorAt({150, 150}), kBlue);
+  EXPECT_EQ(colorAt({410, 310}), kGreen);
 }
 
 }  // namespace
