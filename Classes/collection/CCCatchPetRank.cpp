@@ -15,18 +15,14 @@ constexpr CCCatchPetRank::Form kKillRanking{
 }  // namespace
 
 bool CCCatchPetRank::init() {
+  if (m_killsPlace) {
+    build(kKillRanking, *m_killsPlace);
+    return true;
+  }
   const CCCatchPet* contest = findWindow<CCCatchPet>(CCCatchPet::kTag);
   if (contest) m_rows = contest->ranking();
   build(kContestRanking, contest ? contest->getMyRank() : 0);
   return true;
-}
-
-CCCatchPetRank* CCCatchPetRank::create(std::vector<CatchPetRank> rows, int self) {
-  RefPtr<CCCatchPetRank> ranking{new CCCatchPetRank()};
-  ranking->m_rows = std::move(rows);
-  ranking->build(kKillRanking, self);
-  ranking->autorelease();
-  return ranking.get();
 }
 
 void CCCatchPetRank::build(const Form& form, int self) {

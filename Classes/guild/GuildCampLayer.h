@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/QorLayer.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 /// The choice of a camp, which the camp-change item leads to: one of the two camps or a random one, each confirmed first. It
@@ -10,7 +11,6 @@ class GuildCampLayer : public QorLayer {
 public:
   /// `mode` 1 is a change of camp by the item, which goes on to the camp team battle; any other goes on to the guild.
   static GuildCampLayer* create(int mode);
-  ~GuildCampLayer() override;
   bool init() override;
   int mode() const { return m_openMode; }
 
@@ -23,4 +23,5 @@ private:
   int m_chosenCamp = 0;  ///< 1 or 2, or 3 for a random one.
   bool m_isAsking = false;
   LifetimeLog m_lifetime{"GuildCampLayer"};
+  Replies m_replies{this};
 };
