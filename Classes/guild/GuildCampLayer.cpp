@@ -22,12 +22,6 @@ constexpr int kItemMode = 1;
 
 }  // namespace
 
-GuildCampLayer* GuildCampLayer::create(int mode) {
-  GuildCampLayer* window = engine::create<GuildCampLayer>();
-  if (window) window->m_openMode = mode;
-  return window;
-}
-
 bool GuildCampLayer::init() {
   if (!QorLayer::init()) return false;
   Widget* body = addLayout(this, "zhenyingUi_1.json")->child("Image_bg");

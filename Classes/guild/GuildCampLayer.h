@@ -10,7 +10,8 @@
 class GuildCampLayer : public QorLayer {
 public:
   /// `mode` 1 is a change of camp by the item, which goes on to the camp team battle; any other goes on to the guild.
-  static GuildCampLayer* create(int mode);
+  static GuildCampLayer* create(int mode) { return engine::create<GuildCampLayer>(mode); }
+  explicit GuildCampLayer(int mode) : m_openMode(mode) {}
   bool init() override;
   int mode() const { return m_openMode; }
 
@@ -19,7 +20,7 @@ private:
   void OnChooseCamp();
   void chooseCampCallback(const char* data, int len);
 
-  int m_openMode = 0;
+  int m_openMode;
   int m_chosenCamp = 0;  ///< 1 or 2, or 3 for a random one.
   bool m_isAsking = false;
   LifetimeLog m_lifetime{"GuildCampLayer"};
