@@ -31,13 +31,7 @@ int ticketsOf(const Widget* button) {
 
 }  // namespace
 
-ActivityAuction::~ActivityAuction() {
-  MsgPool* pool = MsgPool::getInstence();
-  pool->UnregisterMsg(game_cmd::SGetCurAhID, this);
-  pool->UnregisterMsg(game_cmd::SGetSuccessPlayer, this);
-  pool->UnregisterMsg(game_cmd::SBuyLottery, this);
-  log("--------DEBUG_LOG: %s end  ------------", kClassName);
-}
+ActivityAuction::~ActivityAuction() { log("--------DEBUG_LOG: %s end  ------------", kClassName); }
 
 bool ActivityAuction::init() {
   if (!ActivityBase::init()) return false;
@@ -94,10 +88,9 @@ void ActivityAuction::loadJson(const std::string& file, time_t begin, time_t end
 }
 
 void ActivityAuction::registNetMsg() {
-  MsgPool* pool = MsgPool::getInstence();
-  pool->RegisterMsgCallback(game_cmd::SBuyLottery, this, &ActivityAuction::BuyLotteryCallback);
-  pool->RegisterMsgCallback(game_cmd::SGetCurAhID, this, &ActivityAuction::GetCurAhIDCallback);
-  pool->RegisterMsgCallback(game_cmd::SGetSuccessPlayer, this, &ActivityAuction::GetSuccessPlayerCallback);
+  m_replies.on(game_cmd::SBuyLottery, &ActivityAuction::BuyLotteryCallback);
+  m_replies.on(game_cmd::SGetCurAhID, &ActivityAuction::GetCurAhIDCallback);
+  m_replies.on(game_cmd::SGetSuccessPlayer, &ActivityAuction::GetSuccessPlayerCallback);
 }
 
 void ActivityAuction::GetCurAhID() {

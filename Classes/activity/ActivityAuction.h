@@ -6,6 +6,7 @@
 #include "activity/ActivityBase.h"
 #include "data/ActivityRules.h"
 #include "engine/ui/AtlasLabel.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 /// One lot of the auction, as its definition lists it: a reward and the number of its tickets.
@@ -60,4 +61,5 @@ private:
   engine::AtlasLabel* m_left = nullptr;
   engine::AtlasLabel* m_mine = nullptr;
   std::vector<engine::Widget*> m_buyButtons;
+  Replies m_replies{this};
 };

@@ -32,8 +32,6 @@ constexpr float kTreeY = -80;
 ActivityChristmas::~ActivityChristmas() {
   QorEventCenter::getInstence()->deleteQorEvent(EVENT_PROP_USED, this);
   QorEventCenter::getInstence()->deleteQorEvent(EVENT_REWARD_ONE_MORE, this);
-  MsgPool::getInstence()->UnregisterMsg(game_cmd::SGetSocksPoint, this);
-  MsgPool::getInstence()->UnregisterMsg(game_cmd::SGiveSocksRewards, this);
 }
 
 bool ActivityChristmas::init() {
@@ -85,9 +83,8 @@ void ActivityChristmas::loadJson(const std::string& file, time_t begin, time_t e
 }
 
 void ActivityChristmas::registNetMsg() {
-  MsgPool& pool = *MsgPool::getInstence();
-  pool.RegisterMsgCallback(game_cmd::SGetSocksPoint, this, &ActivityChristmas::GetSocksPointCallback);
-  pool.RegisterMsgCallback(game_cmd::SGiveSocksRewards, this, &ActivityChristmas::GiveSocksRewardsCallback);
+  m_replies.on(game_cmd::SGetSocksPoint, &ActivityChristmas::GetSocksPointCallback);
+  m_replies.on(game_cmd::SGiveSocksRewards, &ActivityChristmas::GiveSocksRewardsCallback);
   refreshPoint();
 }
 

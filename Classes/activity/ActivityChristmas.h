@@ -8,6 +8,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/LoadingBar.h"
+#include "ui/Replies.h"
 
 /// The festive socks: the player opens the event's socks one by one through the usual item use, the server counts their points,
 /// and a thousand points let the tree be tapped for the event's reward.
@@ -54,4 +55,5 @@ private:
   engine::ImageView* m_item = nullptr;
   engine::AtlasLabel* m_count = nullptr;
   engine::Armature* m_tree = nullptr;
+  Replies m_replies{this};
 };

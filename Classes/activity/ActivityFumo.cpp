@@ -25,8 +25,6 @@ constexpr int kEnchantFunction = 8;
 
 }  // namespace
 
-ActivityFumo::~ActivityFumo() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SGetEnhanceActiveNum, this); }
-
 bool ActivityFumo::init() {
   if (!ActivityBase::init()) return false;
   hideBasicUI();
@@ -56,7 +54,7 @@ void ActivityFumo::loadJson(const std::string& file, time_t begin, time_t end) {
 }
 
 void ActivityFumo::registNetMsg() {
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SGetEnhanceActiveNum, this, &ActivityFumo::fumoTimeCallback);
+  m_replies.on(game_cmd::SGetEnhanceActiveNum, &ActivityFumo::fumoTimeCallback);
   const pro_active::CGetEnhanceActiveNum request;
   GAME_SEND(game_cmd::CGetEnhanceActiveNum, &request, true);
 }

@@ -2,6 +2,7 @@
 
 #include "activity/ActivityBase.h"
 #include "engine/ui/Button.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 /// The enchant payback panel: the activity's tiers of enchants and the gold that each pays back, the player's enchants during
@@ -9,7 +10,6 @@
 class ActivityFumo : public ActivityBase {
 public:
   static ActivityFumo* create() { return engine::create<ActivityFumo>(); }
-  ~ActivityFumo() override;
   bool init() override;
   int getContantHeight() override { return 0; }
   void resetPostion() override {}
@@ -26,4 +26,5 @@ private:
   engine::Label* m_count = nullptr;
   engine::Button* m_go = nullptr;
   LifetimeLog m_lifetime{"ActivityFumo"};
+  Replies m_replies{this};
 };

@@ -95,8 +95,6 @@ void ActivityKaifuRank::setReward(const ActivityRewardInfo* reward, int slot) {
   picture->addChild(cell);
 }
 
-ActivityKaifu::~ActivityKaifu() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SGetFixedActive, this); }
-
 bool ActivityKaifu::init() {
   if (!TouchGroup::init()) return false;
   if (auto texts = PropertyList::load("Activity_Language.xml")) m_texts = std::move(*texts);
@@ -105,7 +103,7 @@ bool ActivityKaifu::init() {
   }
   m_content = ActivityKaifuRank::create();
   addWidget(m_content);
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SGetFixedActive, this, &ActivityKaifu::msgCallback);
+  m_replies.on(game_cmd::SGetFixedActive, &ActivityKaifu::msgCallback);
   return true;
 }
 

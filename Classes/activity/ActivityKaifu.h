@@ -8,6 +8,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TouchGroup.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 // The server-opening (kaifu) event: seven days after a server opens, each with a ranking of its own and rewards for its first
@@ -68,7 +69,6 @@ private:
 class ActivityKaifu : public engine::TouchGroup {
 public:
   static ActivityKaifu* create() { return engine::create<ActivityKaifu>(); }
-  ~ActivityKaifu() override;
   bool init() override;
   void onEnter() override;
 
@@ -81,4 +81,5 @@ private:
   ActivityRewardTable m_rewards;
   ActivityKaifuRank* m_content = nullptr;
   LifetimeLog m_lifetime{"ActivityKaifu"};
+  Replies m_replies{this};
 };

@@ -72,9 +72,6 @@ void ActivityItemCell::setData(const std::string& name, time_t begin, time_t end
 }
 
 ActivityLayer::~ActivityLayer() {
-  for (const game_cmd::GameCmd command : {game_cmd::SGetCurActive, game_cmd::SGetPayNum, game_cmd::SGetExpenseNum}) {
-    MsgPool::getInstence()->UnregisterMsg(command, this);
-  }
   QorEventCenter::getInstence()->deleteQorEvent(EVENT_ACTIVITY_CLOSE, this);
   QorEventCenter::getInstence()->deleteQorEvent(EVENT_ACTIVITIES_LOADED, this);
   m_panels.clear();
@@ -107,10 +104,9 @@ bool ActivityLayer::init() {
 
   QorEventCenter::getInstence()->registerQorEvent(EVENT_ACTIVITY_CLOSE, this, &ActivityLayer::closeSelf);
   QorEventCenter::getInstence()->registerQorEvent(EVENT_ACTIVITIES_LOADED, this, &ActivityLayer::onLoadComplete);
-  MsgPool* pool = MsgPool::getInstence();
-  pool->RegisterMsgCallback(game_cmd::SGetCurActive, this, &ActivityLayer::OnSGetCurActive);
-  pool->RegisterMsgCallback(game_cmd::SGetPayNum, this, &ActivityLayer::OnSGetPayNum);
-  pool->RegisterMsgCallback(game_cmd::SGetExpenseNum, this, &ActivityLayer::OnSGetExpenseNum);
+  m_replies.on(game_cmd::SGetCurActive, &ActivityLayer::OnSGetCurActive);
+  m_replies.on(game_cmd::SGetPayNum, &ActivityLayer::OnSGetPayNum);
+  m_replies.on(game_cmd::SGetExpenseNum, &ActivityLayer::OnSGetExpenseNum);
 
   m_group = RadioButtonGroup::create();
   m_row->addChild(m_group);

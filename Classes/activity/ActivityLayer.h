@@ -7,6 +7,7 @@
 
 #include "activity/ActivityBase.h"
 #include "activity/ActivityManager.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 class RadioButton;
@@ -88,4 +89,5 @@ private:
   std::vector<engine::RefPtr<ActivityInfo>> m_infos;
   bool m_listed = false;
   LifetimeLog m_lifetime{"ActivityLayer"};
+  Replies m_replies{this};
 };

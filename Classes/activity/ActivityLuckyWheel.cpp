@@ -140,11 +140,6 @@ void LuckyWheel::doCost() {
   QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
 }
 
-ActivityLuckyWheel::~ActivityLuckyWheel() {
-  MsgPool::getInstence()->UnregisterMsg(game_cmd::SGetLuckyWheelNum, this);
-  MsgPool::getInstence()->UnregisterMsg(game_cmd::SLuckyWheelDraw, this);
-}
-
 bool ActivityLuckyWheel::init() {
   if (!ActivityBase::init()) return false;
   hideBasicUI();
@@ -245,8 +240,8 @@ void ActivityLuckyWheel::loadJson(const std::string& file, time_t begin, time_t 
 }
 
 void ActivityLuckyWheel::registNetMsg() {
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SGetLuckyWheelNum, this, &ActivityLuckyWheel::wheelNumCallback);
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SLuckyWheelDraw, this, &ActivityLuckyWheel::luckyDrawCallback);
+  m_replies.on(game_cmd::SGetLuckyWheelNum, &ActivityLuckyWheel::wheelNumCallback);
+  m_replies.on(game_cmd::SLuckyWheelDraw, &ActivityLuckyWheel::luckyDrawCallback);
   const pro_active::CGetLuckyWheelNum request;
   GAME_SEND(game_cmd::CGetLuckyWheelNum, &request, true);
 }

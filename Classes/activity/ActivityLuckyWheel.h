@@ -8,6 +8,7 @@
 #include "engine/ui/AtlasLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 /// The currency of a wheel, which is also the `type` of a draw.
@@ -72,7 +73,6 @@ private:
 class ActivityLuckyWheel : public ActivityBase {
 public:
   static ActivityLuckyWheel* create() { return engine::create<ActivityLuckyWheel>(); }
-  ~ActivityLuckyWheel() override;
   bool init() override;
   int getContantHeight() override { return 262; }
   void resetPostion() override;
@@ -114,4 +114,5 @@ private:
   bool m_diamondHasDraws = false;
   bool m_petCoinHasDraws = false;
   LifetimeLog m_lifetime{"ActivityLuckWheel"};
+  Replies m_replies{this};
 };

@@ -16,11 +16,6 @@
 
 using namespace engine;
 
-ActivityOffGoods::~ActivityOffGoods() {
-  MsgPool::getInstence()->UnregisterMsg(game_cmd::SBuyInExpensive, this);
-  MsgPool::getInstence()->UnregisterMsg(game_cmd::SHasBuyInExpensive, this);
-}
-
 bool ActivityOffGoods::init() {
   if (!ActivityBase::init()) return false;
   hideBasicUI();
@@ -67,9 +62,8 @@ void ActivityOffGoods::loadJson(const std::string& file, time_t begin, time_t en
 }
 
 void ActivityOffGoods::registNetMsg() {
-  MsgPool& pool = *MsgPool::getInstence();
-  pool.RegisterMsgCallback(game_cmd::SHasBuyInExpensive, this, &ActivityOffGoods::buyTimeCallback);
-  pool.RegisterMsgCallback(game_cmd::SBuyInExpensive, this, &ActivityOffGoods::buyGoodsCallback);
+  m_replies.on(game_cmd::SHasBuyInExpensive, &ActivityOffGoods::buyTimeCallback);
+  m_replies.on(game_cmd::SBuyInExpensive, &ActivityOffGoods::buyGoodsCallback);
   GAME_SEND(game_cmd::CHasBuyInExpensive, nullptr, true);
 }
 

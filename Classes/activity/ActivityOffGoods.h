@@ -7,6 +7,7 @@
 #include "data/ActivityRules.h"
 #include "data/RewardItem.h"
 #include "engine/ui/Button.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 /// The discounted goods: one bundle of rewards for diamonds, once for each player and activity. The server says whether the
@@ -14,7 +15,6 @@
 class ActivityOffGoods : public ActivityBase {
 public:
   static ActivityOffGoods* create() { return engine::create<ActivityOffGoods>(); }
-  ~ActivityOffGoods() override;
   bool init() override;
 
   int getContantHeight() override { return 0; }
@@ -42,4 +42,5 @@ private:
   int m_state = kOffGoodsNotOpen;
   std::vector<RewardItem> m_rewards;
   std::optional<LifetimeLog> m_lifetime;
+  Replies m_replies{this};
 };

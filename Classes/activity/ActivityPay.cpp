@@ -130,12 +130,12 @@ void ActivityTaskComp::loadJson(const std::string& file, time_t begin, time_t en
 }
 
 void ActivityTaskComp::registNetMsg() {
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SGetTaskFinshNum, this, &ActivityTaskComp::taskCompNumCallback);
+  m_replies.on(game_cmd::SGetTaskFinshNum, &ActivityTaskComp::taskCompNumCallback);
   pro_active::CGetTaskFinshNum request;
   GAME_SEND(game_cmd::CGetTaskFinshNum, &request, true);
 }
 
-void ActivityTaskComp::unregistNetMsg() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SGetTaskFinshNum, this); }
+void ActivityTaskComp::unregistNetMsg() { m_replies.clear(); }
 
 void ActivityTaskComp::taskCompNumCallback(const char* data, int len) {
   const auto reply = parseReply<pro_active::SGetTaskFinshNum>(data, len);

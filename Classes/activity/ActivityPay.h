@@ -7,6 +7,7 @@
 #include "activity/ActivityBase.h"
 #include "data/RewardItem.h"
 #include "engine/ui/Button.h"
+#include "ui/Replies.h"
 
 /// One tier of a total panel: the amount, or the number of tasks, and what it brings.
 struct ActivityPayInfo {
@@ -75,4 +76,7 @@ public:
   void unregistNetMsg() override;
   void taskCompNumCallback(const char* data, int len);
   void setTaskCompNum(int total);
+
+private:
+  Replies m_replies{this};
 };

@@ -12,10 +12,7 @@
 
 using namespace engine;
 
-ActivityPurchase::~ActivityPurchase() {
-  MsgPool::getInstence()->UnregisterMsg(game_cmd::SGetCostPay, this);
-  engine::log("--------DEBUG_LOG: %s end  ------------", "ActivityPurchase");
-}
+ActivityPurchase::~ActivityPurchase() { engine::log("--------DEBUG_LOG: %s end  ------------", "ActivityPurchase"); }
 
 bool ActivityPurchase::init() {
   if (!ActivityBase::init()) return false;
@@ -53,7 +50,7 @@ void ActivityPurchase::loadJson(const std::string& file, time_t begin, time_t en
 }
 
 void ActivityPurchase::registNetMsg() {
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SGetCostPay, this, &ActivityPurchase::GetCostPayCallback);
+  m_replies.on(game_cmd::SGetCostPay, &ActivityPurchase::GetCostPayCallback);
   pro_active::CGetCostPay request;
   GAME_SEND(game_cmd::CGetCostPay, &request, true);
 }

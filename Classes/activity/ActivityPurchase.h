@@ -6,6 +6,7 @@
 #include "activity/ActivityBase.h"
 #include "data/RewardItem.h"
 #include "engine/ui/Button.h"
+#include "ui/Replies.h"
 
 /// One top-up amount of the purchase-count panel: how often it may be topped up, and what it brings each time.
 struct ActivityPurchaseInfo {
@@ -34,4 +35,5 @@ private:
   std::map<int, engine::Label*> m_timesLabels;
   std::vector<ActivityPurchaseInfo> m_tiers;
   engine::ScrollView* m_list = nullptr;
+  Replies m_replies{this};
 };

@@ -45,8 +45,6 @@ int energyCostOf(int stageId) {
 
 }  // namespace
 
-ActivitySPFB::~ActivitySPFB() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SGetTollgateActiveNum, this); }
-
 bool ActivitySPFB::init() {
   if (!ActivityBase::init()) return false;
   hideBasicUI();
@@ -80,7 +78,7 @@ void ActivitySPFB::loadJson(const std::string& file, time_t begin, time_t end) {
 }
 
 void ActivitySPFB::registNetMsg() {
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SGetTollgateActiveNum, this, &ActivitySPFB::getCurCountCallback);
+  m_replies.on(game_cmd::SGetTollgateActiveNum, &ActivitySPFB::getCurCountCallback);
   const pro_active::CGetTollgateActiveNum request;
   GAME_SEND(game_cmd::CGetTollgateActiveNum, &request, true);
 }

@@ -4,6 +4,7 @@
 
 #include "activity/ActivityBase.h"
 #include "engine/ui/Button.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 /// The special dungeon: one stage offered for a few attempts while its activity runs. The server counts the attempts; the
@@ -12,7 +13,6 @@
 class ActivitySPFB : public ActivityBase {
 public:
   static ActivitySPFB* create() { return engine::create<ActivitySPFB>(); }
-  ~ActivitySPFB() override;
   bool init() override;
 
   int getContantHeight() override { return 0; }
@@ -43,4 +43,5 @@ private:
   int m_stageId = 0;
   int m_energyCost = 0;
   std::optional<LifetimeLog> m_lifetime;
+  Replies m_replies{this};
 };

@@ -35,12 +35,7 @@ Label* stepLabel(Widget* parent, Vec2 position, bool coloured) {
 
 }  // namespace
 
-ActivityThanksGiving::~ActivityThanksGiving() {
-  MsgPool* pool = MsgPool::getInstence();
-  pool->UnregisterMsg(game_cmd::SGetCurRaiderOwePos, this);
-  pool->UnregisterMsg(game_cmd::SRaiderOweDiamond, this);
-  engine::log("--------DEBUG_LOG: %s end  ------------", "ActivityThanksGiving");
-}
+ActivityThanksGiving::~ActivityThanksGiving() { engine::log("--------DEBUG_LOG: %s end  ------------", "ActivityThanksGiving"); }
 
 bool ActivityThanksGiving::init() {
   if (!ActivityBase::init()) return false;
@@ -89,9 +84,8 @@ void ActivityThanksGiving::loadJson(const std::string& file, time_t begin, time_
 }
 
 void ActivityThanksGiving::registNetMsg() {
-  MsgPool* pool = MsgPool::getInstence();
-  pool->RegisterMsgCallback(game_cmd::SGetCurRaiderOwePos, this, &ActivityThanksGiving::currentPosCallback);
-  pool->RegisterMsgCallback(game_cmd::SRaiderOweDiamond, this, &ActivityThanksGiving::getDiamondCallback);
+  m_replies.on(game_cmd::SGetCurRaiderOwePos, &ActivityThanksGiving::currentPosCallback);
+  m_replies.on(game_cmd::SRaiderOweDiamond, &ActivityThanksGiving::getDiamondCallback);
 }
 
 void ActivityThanksGiving::setBtnInfo() {

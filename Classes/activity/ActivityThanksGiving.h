@@ -4,6 +4,7 @@
 
 #include "activity/ActivityBase.h"
 #include "engine/ui/Button.h"
+#include "ui/Replies.h"
 
 /// One step of the owed-diamond ladder: what it costs and the most that it may give back.
 struct ActivityThanksGivingData {
@@ -40,4 +41,5 @@ private:
   std::vector<ActivityThanksGivingData> m_steps;
   int m_diamonds = 0;
   int m_position = 0;
+  Replies m_replies{this};
 };

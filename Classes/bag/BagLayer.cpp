@@ -94,7 +94,6 @@ BagLayer* BagLayer::createAndAddToCurrentScene(BagState tab) {
 void BagLayer::close() { removeWindow<BagLayer>(kTag); }
 
 BagLayer::~BagLayer() {
-  MsgPool::getInstence()->UnregisterMsg(game_cmd::SEquipComposite, this);
   for (const QorEvent event : {EVENT_PET_GROWTH_CLOSED, EVENT_EQUIP_STRENGTH_CLOSED, EVENT_PROP_USED})
     QorEventCenter::getInstence()->deleteQorEvent(event, this);
 }
@@ -102,7 +101,7 @@ BagLayer::~BagLayer() {
 bool BagLayer::init() {
   if (!QorLayer::init()) return false;
   bindWidgets(addLayout(this, "PetUI_bag.json")->child("Image_bg"));
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SEquipComposite, this, &BagLayer::chipToEquipCallback);
+  m_replies.on(game_cmd::SEquipComposite, &BagLayer::chipToEquipCallback);
   for (const QorEvent event : {EVENT_PET_GROWTH_CLOSED, EVENT_EQUIP_STRENGTH_CLOSED, EVENT_PROP_USED})
     QorEventCenter::getInstence()->registerQorEvent(event, this, &BagLayer::updateUI);
   return true;

@@ -4,6 +4,7 @@
 
 #include "data/BagRules.h"
 #include "shell/QorLayer.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -62,4 +63,5 @@ private:
   std::vector<engine::CheckBox*> m_tabs;
   engine::Sprite* m_redPoint = nullptr;
   LifetimeLog m_lifetime{"BagLayer"};
+  Replies m_replies{this};
 };

@@ -15,6 +15,7 @@
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
+#include "ui/Usable.h"
 #include "ui/Window.h"
 #include "ui/cells/EquipCells.h"
 
@@ -138,8 +139,7 @@ void EquipChooseLayer::setSelect(Equip* equip) {
   m_detailCell->setVisible(has);
   m_detail->setTouchEnabled(has);
   m_strengthen->setTouchEnabled(has);
-  m_takeOff->setTouchEnabled(has);
-  m_takeOff->setShaderProgram(has ? kColorProgram : kGreyProgram);
+  setUsable(m_takeOff, has, Withheld::Grey);
   for (Label* name : m_names) name->setVisible(false);
   for (Label* value : m_values) value->setText({});
   if (!has) return;

@@ -23,6 +23,7 @@
 #include "net/msg/game_cmd.pb.h"
 #include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
+#include "ui/Usable.h"
 
 using namespace engine;
 
@@ -110,7 +111,7 @@ void EnhanceTab::setData(Equip* equip) {
   m_cost->setText(std::to_string(cost));
   m_gold->setText(std::to_string(gold));
   m_gold->setColor(gold >= cost ? kWhite : kShortColor);
-  setOffered(m_button, gold >= cost && !m_capped);
+  setUsable(m_button, gold >= cost && !m_capped, Withheld::Grey);
 
   m_equipBlock.show(*equip);
 }

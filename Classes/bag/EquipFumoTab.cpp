@@ -26,6 +26,7 @@
 #include "ui/HelpBook.h"
 #include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
+#include "ui/Usable.h"
 
 using namespace engine;
 
@@ -174,8 +175,8 @@ void FumoTab::setData(Equip* equip) {
         m_payGold->getSelectedState() ? gold >= std::int64_t{goldPrice} * times : diamonds >= std::int64_t{diamondPrice} * times;
     return stone && m_stoneCount >= times && money;
   };
-  setOffered(m_once, affords(1));
-  setOffered(m_tenTimes, affords(kTenTimes));
+  setUsable(m_once, affords(1), Withheld::Grey);
+  setUsable(m_tenTimes, affords(kTenTimes), Withheld::Grey);
   m_complete = isComplete(*equip);
 
   m_equipBlock.show(*equip);
@@ -195,8 +196,8 @@ void FumoTab::clear() {
   m_payGold->setSelectedState(true);
   m_payDiamonds->setSelectedState(false);
   // With nothing selected, neither button may send.
-  setOffered(m_once, false);
-  setOffered(m_tenTimes, false);
+  setUsable(m_once, false, Withheld::Grey);
+  setUsable(m_tenTimes, false, Withheld::Grey);
   for (ImageView* picture : m_stonePictures) picture->setVisible(false);
   m_stoneId = 0;
   m_stoneCount = 0;

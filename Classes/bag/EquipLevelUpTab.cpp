@@ -20,6 +20,7 @@
 #include "ui/DiaoLuoLayer.h"
 #include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
+#include "ui/Usable.h"
 #include "ui/cells/EquipCells.h"
 
 using namespace engine;
@@ -119,7 +120,7 @@ void LevelUpTab::setData(Equip* equip) {
     m_itemPicture->setVisible(false);
     m_itemPicture->setTouchEnabled(false);
     m_button->setBright(false);
-    setOffered(m_button, false);
+    setUsable(m_button, false, Withheld::Grey);
     return;
   }
   Equip next = *equip;  // A preview: the store keeps its kind.
@@ -146,7 +147,7 @@ void LevelUpTab::setData(Equip* equip) {
     widget->setTouchEnabled(true);
   }
   m_button->setBright(true);
-  setOffered(m_button, true);
+  setUsable(m_button, true, Withheld::Grey);
   m_equipBlock.show(*equip);
 }
 

@@ -28,6 +28,7 @@
 #include "ui/DiaoLuoLayer.h"
 #include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
+#include "ui/Usable.h"
 
 using namespace engine;
 
@@ -137,7 +138,7 @@ void PurifyTab::setData(Equip* equip) {
       for (Label* label : {bonus.now, bonus.next}) label->setText("0");
     for (AtlasLabel* atlas : {m_price, m_materialOwned, m_materialNeed}) atlas->setText("0");
     m_materialPicture->setVisible(false);
-    setOffered(m_button, false);
+    setUsable(m_button, false, Withheld::Grey);
     m_stageText->setText(stageText(0));
     m_toNextStage->setText("0");
     return;
@@ -168,7 +169,7 @@ void PurifyTab::setData(Equip* equip) {
   m_materialNeed->setText(std::to_string(purifyMaterialNeed(level)));
   m_materialOwned->setColor(m_materialCount < purifyMaterialNeed(level) ? kShortColor : kWhite);
 
-  setOffered(m_button, level < kPurifyMaxLevel);
+  setUsable(m_button, level < kPurifyMaxLevel, Withheld::Grey);
   showPieces(*equip);
 
   m_stageText->setText(stageText(purifyStage(level)));
@@ -211,7 +212,7 @@ void PurifyTab::onPurifyConfirmTouched() {
   if (!equip || !m_button->isTouchEnabled()) return;
   log("purify button touched....................");
   // A refusal leaves the button dead until the panel shows a piece again.
-  setOffered(m_button, false);
+  setUsable(m_button, false, Withheld::Grey);
   const int level = equip->nRefineLevel;
   if (profile().nGameCoin < purifyGoldPrice(level)) return (void)showMessage("not_enough_gold");
   if (m_materialCount < purifyMaterialNeed(level)) return (void)showMessage("Prop_insufficient");

@@ -101,12 +101,7 @@ std::vector<EquipStrengthCell*> cellsOf(ScrollView* scrollView) {
 
 EquipStrengthLayer::EquipStrengthLayer() = default;
 
-EquipStrengthLayer::~EquipStrengthLayer() {
-  for (const game_cmd::GameCmd command :
-       {game_cmd::SEquipEnhance, game_cmd::SEquipSophi, game_cmd::SEquipLevelup, game_cmd::SEquipRefine})
-    MsgPool::getInstence()->UnregisterMsg(command, this);
-  EquipCFGManager::getInstence()->clearLvUpMap();
-}
+EquipStrengthLayer::~EquipStrengthLayer() { EquipCFGManager::getInstence()->clearLvUpMap(); }
 
 bool EquipStrengthLayer::init() {
   if (!QorLayer::init()) return false;
@@ -118,7 +113,7 @@ bool EquipStrengthLayer::init() {
 void EquipStrengthLayer::dealMsg() {
   // The replies are bound for the window's whole life, whatever tab is shown; a reply before the tabs exist finds none.
   const auto bind = [this](game_cmd::GameCmd command, Tab tab) {
-    MsgPool::getInstence()->RegisterMsgCallback(command, this, [this, tab](const char* data, int len) {
+    m_replies.on(command, [this, tab](const char* data, int len) {
       if (m_tabs[tab].panel) m_tabs[tab].panel->onReply(data, len);
     });
   };

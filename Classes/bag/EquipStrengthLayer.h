@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/QorLayer.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -111,5 +112,6 @@ private:
   std::array<TabState, kTabCount> m_tabs;
   int m_currentTab = kEnhance;
   int m_pendingPurify = -1;  ///< -1 when no re-selection is pending.
+  Replies m_replies{this};
   LifetimeLog m_lifetime{"EquipStrengthLayer"};
 };

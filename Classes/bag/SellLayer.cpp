@@ -56,11 +56,6 @@ void takeItemChanges(const PropChanges& changes, std::vector<RewardItem>& reward
 
 }  // namespace
 
-SellLayer::~SellLayer() {
-  for (const auto reply : {game_cmd::SSalePet, game_cmd::SSaleEquip, game_cmd::SSaleProp})
-    MsgPool::getInstence()->UnregisterMsg(reply, this);
-}
-
 bool SellLayer::init() {
   if (!QorLayer::init()) return false;
   Widget* background = addLayout(this, "PetUI_sell.json")->child("Image_bg_0");
@@ -82,11 +77,9 @@ bool SellLayer::init() {
   m_rightEdge = background->child("Image_right2");
   m_leftEdge->setZOrder(kLeftEdgeZ);
   m_rightEdge->setZOrder(kRightEdgeZ);
-
-  MsgPool* pool = MsgPool::getInstence();
-  pool->RegisterMsgCallback(game_cmd::SSalePet, this, &SellLayer::petSellCallback);
-  pool->RegisterMsgCallback(game_cmd::SSaleEquip, this, &SellLayer::equipSellCallback);
-  pool->RegisterMsgCallback(game_cmd::SSaleProp, this, &SellLayer::propSellCallback);
+  m_replies.on(game_cmd::SSalePet, &SellLayer::petSellCallback);
+  m_replies.on(game_cmd::SSaleEquip, &SellLayer::equipSellCallback);
+  m_replies.on(game_cmd::SSaleProp, &SellLayer::propSellCallback);
   return true;
 }
 

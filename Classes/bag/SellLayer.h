@@ -6,6 +6,7 @@
 
 #include "data/BagRules.h"
 #include "shell/QorLayer.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -24,7 +25,6 @@ public:
   static SellLayer* create() { return engine::create<SellLayer>(); }
   /// Follow it with `show`.
   static SellLayer* createAndAddToCurrentScene() { return findOrAddWindow<SellLayer>(kTag); }
-  ~SellLayer() override;
   bool init() override;
 
   /// Shows the window and lists the tab from a clean state: nothing selected, totals 0.
@@ -78,4 +78,5 @@ private:
   engine::Widget* m_leftEdge = nullptr;
   engine::Widget* m_rightEdge = nullptr;
   LifetimeLog m_lifetime{"SellLayer"};
+  Replies m_replies{this};
 };

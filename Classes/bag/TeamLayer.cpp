@@ -65,10 +65,6 @@ ImageView* addRedPoint(Node* parent, Vec2 at, int z) {
 TeamLayer::TeamLayer() { loadJuexingData(); }
 
 TeamLayer::~TeamLayer() {
-  MsgPool* pool = MsgPool::getInstence();
-  pool->UnregisterMsg(game_cmd::SUsePet, this);
-  pool->UnregisterMsg(game_cmd::SUseEquip, this);
-  pool->UnregisterMsg(game_cmd::SUnUseEquip, this);
   QorEventCenter::getInstence()->deleteQorEvent(EVENT_PET_CHANGED, this);
   QorEventCenter::getInstence()->deleteQorEvent(EVENT_EQUIP_CHANGED, this);
 }
@@ -131,10 +127,9 @@ bool TeamLayer::init() {
 }
 
 void TeamLayer::registMsg() {
-  MsgPool* pool = MsgPool::getInstence();
-  pool->RegisterMsgCallback(game_cmd::SUsePet, this, &TeamLayer::petFightCallback);
-  pool->RegisterMsgCallback(game_cmd::SUseEquip, this, &TeamLayer::equipUseCallback);
-  pool->RegisterMsgCallback(game_cmd::SUnUseEquip, this, &TeamLayer::equipUnUseCallback);
+  m_replies.on(game_cmd::SUsePet, &TeamLayer::petFightCallback);
+  m_replies.on(game_cmd::SUseEquip, &TeamLayer::equipUseCallback);
+  m_replies.on(game_cmd::SUnUseEquip, &TeamLayer::equipUnUseCallback);
   QorEventCenter::getInstence()->registerQorEvent(EVENT_PET_CHANGED, this, &TeamLayer::updateInfo);
   QorEventCenter::getInstence()->registerQorEvent(EVENT_EQUIP_CHANGED, this, &TeamLayer::updateInfo);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/QorLayer.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -117,4 +118,5 @@ private:
   EquipChooseLayer* m_equipPicker = nullptr;
   PetChooseLayer* m_petPicker = nullptr;
   LifetimeLog m_lifetime{"TeamLayer"};
+  Replies m_replies{this};
 };

@@ -66,22 +66,23 @@ CCGamePKLayer* CCGamePKLayer::create(int petId, int strive, int roll, int rate) 
 
 CCGamePKLayer* CCGamePKLayer::create(int bossId, bool) { return create(guildBossBattle(bossId)); }
 
-CCGamePKLayer* CCGamePKLayer::create(const BattleSetup& setup) {
-  auto* battle = new CCGamePKLayer(setup);
-  battle->autorelease();
-  if (!battle->startSimulation(setup)) return nullptr;
+CCGamePKLayer* CCGamePKLayer::create(BattleSetup setup) { return engine::create<CCGamePKLayer>(std::move(setup)); }
 
-  battle->makeViews(setup);
-  battle->m_show = std::make_unique<BattleShow>(*battle);
-  battle->OnLoadArmature();
-  battle->setSpeed(setup.kind != PKSTART_DEFAULT && isDoubleSpeed());
-  battle->m_hud = std::make_unique<BattleHud>(*battle);
-  battle->m_drops = std::make_unique<BattleDrops>(*battle, setup.drops);
-  if (setup.kind == PKSTART_CATCH) battle->addCatchOverlay();
-  return battle;
+bool CCGamePKLayer::init() {
+  const std::unique_ptr<BattleSetup> setup = std::move(m_setup);
+  if (!startSimulation(*setup)) return false;
+
+  makeViews(*setup);
+  m_show = std::make_unique<BattleShow>(*this);
+  OnLoadArmature();
+  setSpeed(setup->kind != PKSTART_DEFAULT && isDoubleSpeed());
+  m_hud = std::make_unique<BattleHud>(*this);
+  m_drops = std::make_unique<BattleDrops>(*this, setup->drops);
+  if (setup->kind == PKSTART_CATCH) addCatchOverlay();
+  return true;
 }
 
-CCGamePKLayer::CCGamePKLayer(const BattleSetup& setup)
+CCGamePKLayer::CCGamePKLayer(BattleSetup setup)
     : m_startType(setup.kind),
       m_seed(setup.seed ? *setup.seed : seedFromClock()),
       m_bgId(setup.background),
@@ -90,6 +91,7 @@ CCGamePKLayer::CCGamePKLayer(const BattleSetup& setup)
       m_mode(setup.versus),
       m_catchTarget(setup.catchTarget),
       m_stageInfo(setup.stage),
+      m_setup(std::make_unique<BattleSetup>(std::move(setup))),
       m_views(std::make_unique<FighterViews>()) {}
 
 CCGamePKLayer::~CCGamePKLayer() = default;

@@ -135,8 +135,12 @@ public:
   bool m_catchPlaying = false;
 
 private:
-  explicit CCGamePKLayer(const BattleSetup& setup);
-  static CCGamePKLayer* create(const BattleSetup& setup);
+  template <class T, class... Args>
+  friend T* engine::create(Args&&... args);
+  explicit CCGamePKLayer(BattleSetup setup);
+  static CCGamePKLayer* create(BattleSetup setup);
+  /// Starts the simulation and builds the views, from the setup that creation handed over; it then lets the setup go.
+  bool init() override;
   bool startSimulation(const BattleSetup& setup);
   void makeViews(const BattleSetup& setup);
   void OnLoadArmature();
@@ -186,6 +190,7 @@ private:
   engine::WeakPtr<engine::Armature> m_ball;
   bool m_ballLanded = false;
 
+  std::unique_ptr<BattleSetup> m_setup;
   std::unique_ptr<FighterViews> m_views;
   std::unique_ptr<BattleHud> m_hud;
   std::unique_ptr<BattleShow> m_show;

@@ -44,12 +44,6 @@ void CCFeedLayer::show() {
   addWindow(create(), kTag);
 }
 
-CCFeedLayer::~CCFeedLayer() {
-  MsgPool& pool = *MsgPool::getInstence();
-  pool.UnregisterMsg(game_cmd::SFeedPet, this);
-  pool.UnregisterMsg(game_cmd::SPetPlay, this);
-}
-
 bool CCFeedLayer::init() {
   if (!TouchGroup::init()) return false;
   m_levels = DataTable("AllData/st_pet_level_config.json", "AllData/st_pet_level_config.json   failure!");
@@ -91,10 +85,8 @@ bool CCFeedLayer::init() {
   addChild(effects, kEffectsZ);
   m_effects = effects;
   addArmatureFile("animation/TX_nulizengjia/TX_nulizengjia.ExportJson");
-
-  MsgPool& pool = *MsgPool::getInstence();
-  pool.RegisterMsgCallback(game_cmd::SFeedPet, this, &CCFeedLayer::OnSFeedPet);
-  pool.RegisterMsgCallback(game_cmd::SPetPlay, this, &CCFeedLayer::OnSPetPlay);
+  m_replies.on(game_cmd::SFeedPet, &CCFeedLayer::OnSFeedPet);
+  m_replies.on(game_cmd::SPetPlay, &CCFeedLayer::OnSPetPlay);
   return true;
 }
 

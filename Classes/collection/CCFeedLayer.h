@@ -6,6 +6,7 @@
 #include "data/DataTable.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/TouchGroup.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -30,7 +31,6 @@ public:
   static CCFeedLayer* create() { return engine::create<CCFeedLayer>(); }
   /// Opens the screen, replacing one that is open.
   static void show();
-  ~CCFeedLayer() override;
   bool init() override;
 
   /// One owned item of a list.
@@ -167,4 +167,5 @@ private:
   engine::WeakPtr<engine::Armature> m_model;
   engine::Node* m_effects = nullptr;
   LifetimeLog m_log{"CCFeedLayer"};
+  Replies m_replies{this};
 };

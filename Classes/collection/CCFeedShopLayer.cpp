@@ -45,10 +45,8 @@ int shopPurchasesLeft() { return foodShopLimit(state().nShopId, profile().nVIP) 
 }  // namespace
 
 CCFeedShopLayer::CCFeedShopLayer(int shopId) : m_shopId(shopId) {
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SPetPropShop, this, &CCFeedShopLayer::OnSBuyFeed);
+  m_replies.on(game_cmd::SPetPropShop, &CCFeedShopLayer::OnSBuyFeed);
 }
-
-CCFeedShopLayer::~CCFeedShopLayer() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SPetPropShop, this); }
 
 bool CCFeedShopLayer::init() {
   state().nShopId = m_shopId;

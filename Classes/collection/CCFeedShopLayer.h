@@ -5,6 +5,7 @@
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TouchGroup.h"
+#include "ui/Replies.h"
 
 namespace engine {
 class Label;
@@ -28,7 +29,6 @@ class CCFeedShopLayer : public engine::TouchGroup {
 public:
   static CCFeedShopLayer* create(int shopId) { return engine::create<CCFeedShopLayer>(shopId); }
   explicit CCFeedShopLayer(int shopId);
-  ~CCFeedShopLayer() override;
   bool init() override;
 
   /// Runs after the window has left its parent: the trainer's shop brings the training screen back, the feed tab's lists the
@@ -48,6 +48,7 @@ private:
   engine::Widget* m_close = nullptr;
   engine::Label* m_left = nullptr;
   std::function<void()> m_closed;
+  Replies m_replies{this};
 };
 
 /// One row of the pet-food shop: the item, what remains of its purchases, and its buy button, tagged with the row's config id.

@@ -62,10 +62,8 @@ void CCPetReCallLayer::showForEntry(int petId) {
 
 CCPetReCallLayer::CCPetReCallLayer(int petId, int star, int hp, int atk, int def)
     : m_petId(petId), m_star(std::clamp(star, 1, kMostStars)), m_hp(hp), m_atk(atk), m_def(def), m_selected(m_star) {
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SPetReCall, this, &CCPetReCallLayer::OnSPetReCall);
+  m_replies.on(game_cmd::SPetReCall, &CCPetReCallLayer::OnSPetReCall);
 }
-
-CCPetReCallLayer::~CCPetReCallLayer() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SPetReCall, this); }
 
 bool CCPetReCallLayer::init() {
   const PetConfig* config = PetManager::getInstence()->getPetConfig(m_petId);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/TouchGroup.h"
+#include "ui/Replies.h"
 
 class Stars;
 
@@ -21,7 +22,6 @@ public:
   /// From the handbook's entry of the pet; 0 takes the first entry that can be recalled.
   static void showForEntry(int petId);
   CCPetReCallLayer(int petId, int star, int hp, int atk, int def);
-  ~CCPetReCallLayer() override;
   bool init() override;
 
   void OnUpdatePrice();
@@ -49,4 +49,5 @@ private:
   Stars* m_stars = nullptr;
   engine::CheckBox* m_byPetCoins = nullptr;
   engine::CheckBox* m_byDiamonds = nullptr;
+  Replies m_replies{this};
 };

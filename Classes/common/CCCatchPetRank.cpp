@@ -16,18 +16,14 @@ constexpr CCCatchPetRank::Form kKillRanking{
 }  // namespace
 
 bool CCCatchPetRank::init() {
+  if (m_killsPlace) {
+    build(kKillRanking, *m_killsPlace);
+    return true;
+  }
   const RankedScreen* contest = findWindow<RankedScreen>(TAG_CATCH_CONTEST);
   if (contest) m_rows = contest->ranking();
   build(kContestRanking, contest ? contest->getMyRank() : 0);
   return true;
-}
-
-CCCatchPetRank* CCCatchPetRank::create(std::vector<CatchPetRank> rows, int self) {
-  RefPtr<CCCatchPetRank> ranking{new CCCatchPetRank()};
-  ranking->m_rows = std::move(rows);
-  ranking->build(kKillRanking, self);
-  ranking->autorelease();
-  return ranking.get();
 }
 
 void CCCatchPetRank::build(const Form& form, int self) {

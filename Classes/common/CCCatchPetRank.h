@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,11 @@ public:
   /// The contest's ranking, which it reads from the open contest.
   static CCCatchPetRank* create() { return engine::create<CCCatchPetRank>(); }
   /// The camp battle's kill ranking, with its rows and the player's own place; its scores are kills.
-  static CCCatchPetRank* create(std::vector<CatchPetRank> rows, int self);
+  static CCCatchPetRank* create(std::vector<CatchPetRank> rows, int self) {
+    return engine::create<CCCatchPetRank>(std::move(rows), self);
+  }
+  CCCatchPetRank() = default;
+  CCCatchPetRank(std::vector<CatchPetRank> rows, int self) : m_rows(std::move(rows)), m_killsPlace(self) {}
   bool init() override;
 
   void UpdataRank();
@@ -51,6 +56,8 @@ private:
   void build(const Form& form, int self);
 
   std::vector<CatchPetRank> m_rows;
+  /// The player's place in the kill ranking; empty for the contest's, whose rows and place come from the contest.
+  std::optional<int> m_killsPlace;
   const Form* m_form = nullptr;
   engine::Widget* m_table = nullptr;
 };

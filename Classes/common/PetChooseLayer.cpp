@@ -40,18 +40,13 @@ PetItem* findPet(int petId) { return PetManager::getInstence()->findPet(petId); 
 
 }  // namespace
 
-PetChooseLayer* PetChooseLayer::create(int mode) {
-  PetChooseLayer* picker = engine::create<PetChooseLayer>();
-  return picker && picker->init(mode) ? picker : nullptr;
-}
-
 PetChooseLayer::~PetChooseLayer() { QorEventCenter::getInstence()->deleteQorEvent(EVENT_PET_CHANGED, this); }
 
-bool PetChooseLayer::init(int mode) {
-  m_mode = mode;
+bool PetChooseLayer::init() {
+  if (!QorLayer::init()) return false;
   const Widget* root = addLayout(this, "PET_choose.json");
   Widget* background = root->child("Image_1")->child("Image_bg");
-  if (mode == kTransformMode) root->child("Image_1")->child<ImageView>("Image_bg")->loadTexture("mega/megaui_choose.png");
+  if (m_mode == kTransformMode) root->child("Image_1")->child<ImageView>("Image_bg")->loadTexture("mega/megaui_choose.png");
 
   background->child("Button_close")->addTouchEventListener(this, &PetChooseLayer::close);
   Widget* panel = background->find("Panel_pet");
@@ -71,8 +66,8 @@ bool PetChooseLayer::init(int mode) {
   m_strengthen->onTap(this, &PetChooseLayer::gotoStength);
   // Transform has no use for them, and a hidden button still takes touches.
   for (Widget* button : {m_detail, m_strengthen}) {
-    button->setVisible(mode == kTeamMode);
-    button->setTouchEnabled(mode == kTeamMode);
+    button->setVisible(m_mode == kTeamMode);
+    button->setTouchEnabled(m_mode == kTeamMode);
   }
 
   m_leftEnd = background->child("Image_left2");

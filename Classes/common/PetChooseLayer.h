@@ -28,11 +28,10 @@ public:
   using CellListener = std::function<void(PetTempCell* cell)>;
   using CloseListener = std::function<void()>;
 
-  static PetChooseLayer* create(int mode);
+  static PetChooseLayer* create(int mode) { return engine::create<PetChooseLayer>(mode); }
+  explicit PetChooseLayer(int mode) : m_mode(mode) {}
   ~PetChooseLayer() override;
-  using QorLayer::init;
-  /// After the layer's own `init`, which `create` runs first.
-  bool init(int mode);
+  bool init() override;
   void update(float seconds) override;
 
   /// Opens the picker on these pets, placing one cell a frame. With `selectFirst` the first pet becomes the chosen one as its
@@ -87,7 +86,7 @@ private:
   engine::Widget* m_leftEnd = nullptr;
   engine::Widget* m_rightEnd = nullptr;
   engine::ScrollView* m_list = nullptr;  // "ScrollView_box"
-  int m_mode = kTeamMode;
+  int m_mode;
   CellListener m_cellListener;
   engine::WeakPtr<engine::Ref> m_cellListenerTarget;
   CCNewbieGuideLayer::Callback m_newCellGuide;

@@ -52,11 +52,7 @@ void showNumber(AtlasLabel* label, int value) { label->setText(fmt::format("{}",
 
 }  // namespace
 
-CCGuildBossLayer::CCGuildBossLayer() {
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SSetGuildBossLevel, this, &CCGuildBossLayer::OnSSetGuildBossLevel);
-}
-
-CCGuildBossLayer::~CCGuildBossLayer() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SSetGuildBossLevel, this); }
+CCGuildBossLayer::CCGuildBossLayer() { m_replies.on(game_cmd::SSetGuildBossLevel, &CCGuildBossLayer::OnSSetGuildBossLevel); }
 
 bool CCGuildBossLayer::init() {
   if (!TouchGroup::init()) return false;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/ui/TouchGroup.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -19,7 +20,6 @@ public:
   static constexpr int kZOrder = 1;
   static CCGuildBossLayer* create() { return engine::create<CCGuildBossLayer>(); }
   CCGuildBossLayer();
-  ~CCGuildBossLayer() override;
   bool init() override;
 
   /// Shows the scores and the fights left as `GuildManger` holds them.
@@ -51,4 +51,5 @@ private:
   engine::Label* m_fightsLeft = nullptr;
   std::optional<int> m_nextLevelBefore;
   LifetimeLog m_lifetime{"CCGuildBossLayer"};
+  Replies m_replies{this};
 };

@@ -51,10 +51,8 @@ bool CCGuildPKRewardImage::init() {
 }
 
 CCGuildPKRewardLayer::CCGuildPKRewardLayer() {
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SFetchGuildReward, this, &CCGuildPKRewardLayer::OnSFetchGuildReward);
+  m_replies.on(game_cmd::SFetchGuildReward, &CCGuildPKRewardLayer::OnSFetchGuildReward);
 }
-
-CCGuildPKRewardLayer::~CCGuildPKRewardLayer() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SFetchGuildReward, this); }
 
 bool CCGuildPKRewardLayer::init() {
   if (!TouchGroup::init()) return false;

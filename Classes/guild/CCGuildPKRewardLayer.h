@@ -4,6 +4,7 @@
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TouchGroup.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -44,7 +45,6 @@ public:
   static constexpr int kZOrder = 100;
   static CCGuildPKRewardLayer* create() { return engine::create<CCGuildPKRewardLayer>(); }
   CCGuildPKRewardLayer();
-  ~CCGuildPKRewardLayer() override;
   bool init() override;
 
   void OnButtonEixt();
@@ -62,4 +62,5 @@ private:
   engine::Widget* m_down = nullptr;
   int m_pendingRewardId = 0;
   LifetimeLog m_lifetime{"CCGuildPKRewardLayer"};
+  Replies m_replies{this};
 };

@@ -22,21 +22,13 @@ constexpr int kItemMode = 1;
 
 }  // namespace
 
-GuildCampLayer* GuildCampLayer::create(int mode) {
-  GuildCampLayer* window = engine::create<GuildCampLayer>();
-  if (window) window->m_openMode = mode;
-  return window;
-}
-
-GuildCampLayer::~GuildCampLayer() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SChooseCamp, this); }
-
 bool GuildCampLayer::init() {
   if (!QorLayer::init()) return false;
   Widget* body = addLayout(this, "zhenyingUi_1.json")->child("Image_bg");
   body->find("Button_r")->onTap(this, [this] { btnTouch(camps::kKamrotel); });
   body->find("Button_g")->onTap(this, [this] { btnTouch(camps::kVuspanor); });
   body->find("Button_suiji")->onTap(this, [this] { btnTouch(camps::kRandom); });
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SChooseCamp, this, &GuildCampLayer::chooseCampCallback);
+  m_replies.on(game_cmd::SChooseCamp, &GuildCampLayer::chooseCampCallback);
   return true;
 }
 

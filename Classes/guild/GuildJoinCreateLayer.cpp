@@ -36,10 +36,6 @@ constexpr float kRowHeight = 64;
 constexpr bool kNameMode = true;
 constexpr bool kTextMode = false;
 
-constexpr game_cmd::GameCmd kReplies[] = {game_cmd::SSearchGuild,       game_cmd::SCreateGuild, game_cmd::SWaitAcceptList,
-                                          game_cmd::SCancelJoinRequest, game_cmd::SGuildList,   game_cmd::SRequestJoinGuild,
-                                          game_cmd::SCheckGuildName};
-
 void ask(game_cmd::GameCmd command) { GAME_SEND(command, nullptr, true); }
 
 bool isAllDigits(const std::string& text) {
@@ -58,10 +54,6 @@ void logRefusal(int ret) { log("err msg:%s", err_msg::Result_Name(ret).c_str());
 
 }  // namespace
 
-GuildJoinCreateLayer::~GuildJoinCreateLayer() {
-  for (const game_cmd::GameCmd reply : kReplies) MsgPool::getInstence()->UnregisterMsg(reply, this);
-}
-
 bool GuildJoinCreateLayer::init() {
   m_root = addLayout(this, "gonghuiUI_weijiaru.json")->child("Image_147")->child("Image_diban");
   m_joinBox = m_root->child<CheckBox>("CheckBox_3_0");
@@ -72,14 +64,13 @@ bool GuildJoinCreateLayer::init() {
   m_join->child<ImageView>("Image_zhenying")->loadTexture(getCampPath(profile().nCamp));
   m_create->child<TextField>("TextField_gonggao")->setText(lang("guild_notice_default"));
   bindButtons();
-  MsgPool& pool = *MsgPool::getInstence();
-  pool.RegisterMsgCallback(game_cmd::SSearchGuild, this, &GuildJoinCreateLayer::searchCallback);
-  pool.RegisterMsgCallback(game_cmd::SCreateGuild, this, &GuildJoinCreateLayer::createGuildCallback);
-  pool.RegisterMsgCallback(game_cmd::SWaitAcceptList, this, &GuildJoinCreateLayer::waitAcceptCallback);
-  pool.RegisterMsgCallback(game_cmd::SCancelJoinRequest, this, &GuildJoinCreateLayer::cancelApplyCallback);
-  pool.RegisterMsgCallback(game_cmd::SGuildList, this, &GuildJoinCreateLayer::guildListCallback);
-  pool.RegisterMsgCallback(game_cmd::SRequestJoinGuild, this, &GuildJoinCreateLayer::doApplyCallback);
-  pool.RegisterMsgCallback(game_cmd::SCheckGuildName, this, &GuildJoinCreateLayer::checkNameCallback);
+  m_replies.on(game_cmd::SSearchGuild, &GuildJoinCreateLayer::searchCallback);
+  m_replies.on(game_cmd::SCreateGuild, &GuildJoinCreateLayer::createGuildCallback);
+  m_replies.on(game_cmd::SWaitAcceptList, &GuildJoinCreateLayer::waitAcceptCallback);
+  m_replies.on(game_cmd::SCancelJoinRequest, &GuildJoinCreateLayer::cancelApplyCallback);
+  m_replies.on(game_cmd::SGuildList, &GuildJoinCreateLayer::guildListCallback);
+  m_replies.on(game_cmd::SRequestJoinGuild, &GuildJoinCreateLayer::doApplyCallback);
+  m_replies.on(game_cmd::SCheckGuildName, &GuildJoinCreateLayer::checkNameCallback);
   return true;
 }
 

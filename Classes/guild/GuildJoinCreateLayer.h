@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/QorLayer.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 struct GuildInfo;
@@ -22,7 +23,6 @@ public:
   static constexpr int kTag = 54;
   static GuildJoinCreateLayer* create() { return engine::create<GuildJoinCreateLayer>(); }
   static GuildJoinCreateLayer* createAndAddToCurrentScene() { return findOrAddWindow<GuildJoinCreateLayer>(kTag); }
-  ~GuildJoinCreateLayer() override;
   bool init() override;
   void onEnter() override;
 
@@ -64,4 +64,5 @@ private:
   engine::ScrollView* m_list = nullptr;
   int m_waitGuildId = 0;  ///< 0 before the waiting list has shown one, -1 once it is cancelled.
   LifetimeLog m_lifetime{"GuildJoinCreateLayer"};
+  Replies m_replies{this};
 };

@@ -39,12 +39,6 @@ constexpr float kMemberListHeight = 203;
 constexpr int kTopGuildLevel = 10;
 constexpr int kNoticeCharacters = 60;
 
-constexpr game_cmd::GameCmd kReplies[] = {game_cmd::SShiftChairman,   game_cmd::SKickMember,      game_cmd::SQuitGuild,
-                                          game_cmd::SGuildSignin,     game_cmd::SChangeNotice,    game_cmd::SRequestJoinList,
-                                          game_cmd::SDealJoinRequest, game_cmd::SDistroyGuild,    game_cmd::SReplaceChairman,
-                                          game_cmd::SBeginFightBoss,  game_cmd::SFinishFightBoss, game_cmd::SGuildScoreRank,
-                                          game_cmd::SMemberScoreRank};
-
 /// The inner size of a list of `count` rows in one column, never below the list's own height.
 Size listSize(int count, float step, float width, float minimum) {
   return {width, std::max(minimum, static_cast<float>(count) * step)};
@@ -64,10 +58,6 @@ Row* addMemberRow(ScrollView* list, const GuildMember& member, int index, float 
 }
 
 }  // namespace
-
-GuildLayer::~GuildLayer() {
-  for (const game_cmd::GameCmd reply : kReplies) MsgPool::getInstence()->UnregisterMsg(reply, this);
-}
 
 bool GuildLayer::init() {
   if (!QorLayer::init()) return false;
@@ -104,20 +94,19 @@ void GuildLayer::bindButtons() {
 }
 
 void GuildLayer::registerReplies() {
-  MsgPool& pool = *MsgPool::getInstence();
-  pool.RegisterMsgCallback(game_cmd::SShiftChairman, this, &GuildLayer::changeMasterCallback);
-  pool.RegisterMsgCallback(game_cmd::SKickMember, this, &GuildLayer::kickMemberCallback);
-  pool.RegisterMsgCallback(game_cmd::SQuitGuild, this, &GuildLayer::goOutGuildCallback);
-  pool.RegisterMsgCallback(game_cmd::SGuildSignin, this, &GuildLayer::signinCallback);
-  pool.RegisterMsgCallback(game_cmd::SChangeNotice, this, &GuildLayer::changNoticeCallback);
-  pool.RegisterMsgCallback(game_cmd::SRequestJoinList, this, &GuildLayer::requestApplyerListCallback);
-  pool.RegisterMsgCallback(game_cmd::SDealJoinRequest, this, &GuildLayer::dealApplyerCallback);
-  pool.RegisterMsgCallback(game_cmd::SDistroyGuild, this, &GuildLayer::breakGuildCallback);
-  pool.RegisterMsgCallback(game_cmd::SReplaceChairman, this, &GuildLayer::takeGuildCallback);
-  pool.RegisterMsgCallback(game_cmd::SBeginFightBoss, this, &GuildLayer::OnSBeginFightBoss);
-  pool.RegisterMsgCallback(game_cmd::SFinishFightBoss, this, &GuildLayer::OnSFinishFightBoss);
-  pool.RegisterMsgCallback(game_cmd::SGuildScoreRank, this, &GuildLayer::OnSGuildScoreRank);
-  pool.RegisterMsgCallback(game_cmd::SMemberScoreRank, this, &GuildLayer::OnSMemberScoreRank);
+  m_replies.on(game_cmd::SShiftChairman, &GuildLayer::changeMasterCallback);
+  m_replies.on(game_cmd::SKickMember, &GuildLayer::kickMemberCallback);
+  m_replies.on(game_cmd::SQuitGuild, &GuildLayer::goOutGuildCallback);
+  m_replies.on(game_cmd::SGuildSignin, &GuildLayer::signinCallback);
+  m_replies.on(game_cmd::SChangeNotice, &GuildLayer::changNoticeCallback);
+  m_replies.on(game_cmd::SRequestJoinList, &GuildLayer::requestApplyerListCallback);
+  m_replies.on(game_cmd::SDealJoinRequest, &GuildLayer::dealApplyerCallback);
+  m_replies.on(game_cmd::SDistroyGuild, &GuildLayer::breakGuildCallback);
+  m_replies.on(game_cmd::SReplaceChairman, &GuildLayer::takeGuildCallback);
+  m_replies.on(game_cmd::SBeginFightBoss, &GuildLayer::OnSBeginFightBoss);
+  m_replies.on(game_cmd::SFinishFightBoss, &GuildLayer::OnSFinishFightBoss);
+  m_replies.on(game_cmd::SGuildScoreRank, &GuildLayer::OnSGuildScoreRank);
+  m_replies.on(game_cmd::SMemberScoreRank, &GuildLayer::OnSMemberScoreRank);
 }
 
 void GuildLayer::onEnter() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/QorLayer.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 #include "ui/WindowTags.h"
 
@@ -20,7 +21,6 @@ public:
   static constexpr int kTag = TAG_GUILD_WINDOW;
   static GuildLayer* create() { return engine::create<GuildLayer>(); }
   static GuildLayer* createAndAddToCurrentScene() { return findOrAddWindow<GuildLayer>(kTag); }
-  ~GuildLayer() override;
   bool init() override;
   void onEnter() override;
 
@@ -74,4 +74,5 @@ private:
   QorLayer* m_applicants = nullptr;  // a child: the chairman's list of applications, hidden while it is closed
   engine::ScrollView* m_applicantList = nullptr;
   LifetimeLog m_lifetime{"GuildLayer"};
+  Replies m_replies{this};
 };

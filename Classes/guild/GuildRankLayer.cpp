@@ -66,13 +66,11 @@ void GuildRankCell::setData(const GuildRankData& guild) {
   addAt(content, AtlasLabel::create(std::to_string(guild.rank), "gonggong/PUB_brownnum.png", {19, 20}, '0'), {183, -12});
 }
 
-GuildRankLayer::~GuildRankLayer() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SGetGuildRank, this); }
-
 bool GuildRankLayer::init() {
   Widget* body = addLayout(this, "gonghuiUI_shenqinghepaiming.json")->child("Image_168")->child("Image_bg");
   body->child("Button_close")->onTap(this, &GuildRankLayer::closeBtnTouch);
   m_list = body->child<ScrollView>("ScrollView_box");
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SGetGuildRank, this, &GuildRankLayer::getRankListCallback);
+  m_replies.on(game_cmd::SGetGuildRank, &GuildRankLayer::getRankListCallback);
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/ui/ImageView.h"
 #include "shell/QorLayer.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -41,7 +42,6 @@ class GuildRankLayer : public QorLayer {
 public:
   static constexpr int kZOrder = 1000;
   static GuildRankLayer* create() { return engine::create<GuildRankLayer>(); }
-  ~GuildRankLayer() override;
   bool init() override;
   void onEnter() override;
   void setRanks(const std::vector<GuildRankData>& ranks);
@@ -52,4 +52,5 @@ private:
 
   engine::ScrollView* m_list = nullptr;
   LifetimeLog m_lifetime{"GuildRankLayer"};
+  Replies m_replies{this};
 };

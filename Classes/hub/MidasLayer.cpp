@@ -18,6 +18,7 @@
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/player.pb.h"
 #include "shell/TalkingData.h"
+#include "ui/Usable.h"
 #include "ui/VIPAndDiamondAlert.h"
 
 using namespace engine;
@@ -43,8 +44,6 @@ void rise(Widget* panel, std::function<void()> done) {
 
 }  // namespace
 
-MidasLayer::~MidasLayer() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SExchange, this); }
-
 bool MidasLayer::init() {
   const Widget* root = addLayout(this, "PublicUI_jinshouzhi.json");
   m_form = root->child("Panel_ui");
@@ -54,7 +53,7 @@ bool MidasLayer::init() {
   m_form->child("Button_sure")->onTap(this, &MidasLayer::okBtnOnTouch);
   m_form->child<ImageView>("Image_diamond")->loadTexture(iconOf(MONEY_DIAMOND));
   m_form->child<ImageView>("Image_gold")->loadTexture(iconOf(MONEY_GOLD));
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SExchange, this, &MidasLayer::msgCallback);
+  m_replies.on(game_cmd::SExchange, &MidasLayer::msgCallback);
   return true;
 }
 
@@ -76,9 +75,7 @@ void MidasLayer::updateUI() {
   Label* usesLeft = m_form->child<Label>("Label_jinrikeyong2");
   usesLeft->setText(to_string(limit - used) + "/" + to_string(limit));
   usesLeft->setColor(hasUsesLeft ? kWhite : kRed);
-  Widget* confirm = m_form->child("Button_sure");
-  confirm->setTouchEnabled(hasUsesLeft);
-  confirm->setShaderProgram(hasUsesLeft ? kColorProgram : kGreyProgram);
+  setUsable(m_form->child("Button_sure"), hasUsesLeft, Withheld::Grey);
 }
 
 void MidasLayer::okBtnOnTouch() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/QorLayer.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 /// The golden touch: sells gold for diamonds, dearer with each of the day's uses. The scene owns it, and it closes itself.
@@ -11,7 +12,6 @@ public:
   static MidasLayer* create() { return engine::create<MidasLayer>(); }
   /// Follow it with `show`.
   static MidasLayer* createAndAddToCurrentScene() { return findOrAddWindow<MidasLayer>(kTag); }
-  ~MidasLayer() override;
   bool init() override;
 
   void show();
@@ -28,4 +28,5 @@ private:
   engine::Widget* m_goldWon = nullptr;
   engine::Widget* m_critical = nullptr;
   int m_price = 0;
+  Replies m_replies{this};
 };

@@ -52,23 +52,7 @@ bool comTaskData(const tagZorvathTaskData& a, const tagZorvathTaskData& b) {
   return a.nTaskId < b.nTaskId;
 }
 
-CCKelvadraLayer* CCKelvadraLayer::create(const pro_zorvath::SGetZorvathGifeData& reply) {
-  RefPtr<CCKelvadraLayer> layer(new CCKelvadraLayer);
-  if (!layer->init(reply)) return nullptr;
-  layer->autorelease();
-  return layer.get();
-}
-
-CCKelvadraLayer::~CCKelvadraLayer() {
-  MsgPool* pool = MsgPool::getInstence();
-  pool->UnregisterMsg(game_cmd::SZorvathGifeGetReward, this);
-  pool->UnregisterMsg(game_cmd::SZorvathGifeBuyReward, this);
-  pool->UnregisterMsg(game_cmd::SGetZorvathTaskReward, this);
-}
-
-bool CCKelvadraLayer::init(const pro_zorvath::SGetZorvathGifeData& reply) {
-  if (!TouchGroup::init()) return false;
-  m_nClickTask = 0;
+CCKelvadraLayer::CCKelvadraLayer(const pro_zorvath::SGetZorvathGifeData& reply) {
   for (const pro_zorvath::ZorvathGifeData& gift : reply.gife_data()) {
     tagZorvathGifeData& day = m_mapGife[gift.day_index()];
     day.bGet = gift.get_state() == 1;
@@ -81,18 +65,19 @@ bool CCKelvadraLayer::init(const pro_zorvath::SGetZorvathGifeData& reply) {
   m_nGetOrBuy = kClaim;
   m_nSeleDay = m_nToday = legendGiftDay(reply.curr_day());
   m_mapTaskDoc = legendTaskSteps();
+}
 
+bool CCKelvadraLayer::init() {
+  if (!TouchGroup::init()) return false;
   m_body = addLayout(this, "kelvadraUi_1.json")->child("Image_diban");
   bindWidgets();
   OnUpdateReward();
   m_body->child<Label>("Label_46")
       ->setText(m_days[std::clamp(m_nToday, 1, kLegendGiftDays) - 1]->child<Label>("Label")->getStringValue());
   OnUpdateTask();
-
-  MsgPool* pool = MsgPool::getInstence();
-  pool->RegisterMsgCallback(game_cmd::SZorvathGifeGetReward, this, &CCKelvadraLayer::OnSZorvathGifeGetReward);
-  pool->RegisterMsgCallback(game_cmd::SZorvathGifeBuyReward, this, &CCKelvadraLayer::OnSZorvathGifeBuyReward);
-  pool->RegisterMsgCallback(game_cmd::SGetZorvathTaskReward, this, &CCKelvadraLayer::OnSGetZorvathTaskReward);
+  m_replies.on(game_cmd::SZorvathGifeGetReward, &CCKelvadraLayer::OnSZorvathGifeGetReward);
+  m_replies.on(game_cmd::SZorvathGifeBuyReward, &CCKelvadraLayer::OnSZorvathGifeBuyReward);
+  m_replies.on(game_cmd::SGetZorvathTaskReward, &CCKelvadraLayer::OnSGetZorvathTaskReward);
   return true;
 }
 

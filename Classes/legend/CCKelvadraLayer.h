@@ -6,6 +6,7 @@
 #include "data/LegendEvent.h"
 #include "engine/ui/TouchGroup.h"
 #include "net/msg/zorvath.pb.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -37,10 +38,9 @@ bool comTaskData(const tagZorvathTaskData& a, const tagZorvathTaskData& b);
 /// closes itself.
 class CCKelvadraLayer : public engine::TouchGroup {
 public:
-  static CCKelvadraLayer* create(const pro_zorvath::SGetZorvathGifeData& reply);
-  ~CCKelvadraLayer() override;
-  using engine::TouchGroup::init;
-  bool init(const pro_zorvath::SGetZorvathGifeData& reply);
+  static CCKelvadraLayer* create(const pro_zorvath::SGetZorvathGifeData& reply) { return engine::create<CCKelvadraLayer>(reply); }
+  explicit CCKelvadraLayer(const pro_zorvath::SGetZorvathGifeData& reply);
+  bool init() override;
 
   int selectedDay() const { return m_nSeleDay; }
   const std::vector<tagZorvathTaskData>& tasks() const { return m_vecTask; }
@@ -90,4 +90,5 @@ private:
   engine::Widget* m_buy = nullptr;
   engine::Label* m_itemName = nullptr;
   engine::ScrollView* m_taskList = nullptr;
+  Replies m_replies{this};
 };

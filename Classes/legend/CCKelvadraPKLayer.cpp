@@ -30,8 +30,6 @@ Widget* entryOf(Widget* list, int slot) { return list->child("ScrollView_nandu2"
 
 }  // namespace
 
-CCKelvadraPKLayer::~CCKelvadraPKLayer() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SBuyZorvathTimes, this); }
-
 bool CCKelvadraPKLayer::init() {
   if (!TouchGroup::init()) return false;
   Widget* body = addLayout(this, "kelvadraUi_2.json")->child("Image_1");
@@ -41,7 +39,7 @@ bool CCKelvadraPKLayer::init() {
   m_pTimesLabel = body->child("Image_34")->child<AtlasLabel>("AtlasLabel_35");
   m_nRemainTimes = remainingTries();
   m_pTimesLabel->setText(std::to_string(m_nRemainTimes));
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SBuyZorvathTimes, this, &CCKelvadraPKLayer::OnSBuyZorvathTimes);
+  m_replies.on(game_cmd::SBuyZorvathTimes, &CCKelvadraPKLayer::OnSBuyZorvathTimes);
   return true;
 }
 

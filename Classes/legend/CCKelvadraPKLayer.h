@@ -2,6 +2,7 @@
 
 #include "battle_view/BattleKinds.h"
 #include "engine/ui/TouchGroup.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 #include "ui/WindowTags.h"
 
@@ -18,7 +19,6 @@ public:
   static constexpr int kTag = TAG_LEGEND_EVENT_SCREEN;
 
   static CCKelvadraPKLayer* create() { return engine::create<CCKelvadraPKLayer>(); }
-  ~CCKelvadraPKLayer() override;
   bool init() override;
 
   /// After a purchase, and when the player comes back from a battle of the lair.
@@ -46,4 +46,5 @@ private:
   engine::Widget* m_pDifficultyWidget = nullptr;
   engine::AtlasLabel* m_pTimesLabel = nullptr;
   bool m_isBuying = false;
+  Replies m_replies{this};
 };

@@ -29,16 +29,8 @@ bool hasLand() { return CGlodalOCC::GetInstance()->GetGlobalUserData()->has_resc
 
 }  // namespace
 
-CCOccAreaLayer* CCOccAreaLayer::create(OCCAreaLayerInfo area) {
-  RefPtr<CCOccAreaLayer> layer{new CCOccAreaLayer()};
-  if (!layer->init(std::move(area))) return nullptr;
-  layer->autorelease();
-  return layer.get();
-}
-
-bool CCOccAreaLayer::init(OCCAreaLayerInfo area) {
+bool CCOccAreaLayer::init() {
   if (!TouchGroup::init()) return false;
-  m_areaInfo = std::move(area);
   CCOccupationLayer* lands = screen();
 
   m_bg = addLayout(this, fmt::format("xiuxingUI_ditu{}.json", m_areaInfo.area))->find("Image_bg");

@@ -13,9 +13,9 @@ class Widget;
 /// child and removes it.
 class CCOccAreaLayer : public engine::TouchGroup {
 public:
-  static CCOccAreaLayer* create(OCCAreaLayerInfo area);
-  using engine::TouchGroup::init;
-  bool init(OCCAreaLayerInfo area);
+  static CCOccAreaLayer* create(OCCAreaLayerInfo area) { return engine::create<CCOccAreaLayer>(std::move(area)); }
+  explicit CCOccAreaLayer(OCCAreaLayerInfo area) : m_areaInfo(std::move(area)) {}
+  bool init() override;
 
   /// Shows land `slotNo` (1 to 9) taken or free, and leaves its record as it is.
   void OnUpdataArae(int slotNo, bool taken);

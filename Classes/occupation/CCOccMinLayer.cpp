@@ -22,19 +22,8 @@ constexpr const char* kFightCost = "5";
 
 }  // namespace
 
-CCOccMinLayer* CCOccMinLayer::create(int domainId, int potential, int gold, int lockStart) {
-  RefPtr<CCOccMinLayer> layer{new CCOccMinLayer()};
-  if (!layer->init(domainId, potential, gold, lockStart)) return nullptr;
-  layer->autorelease();
-  return layer.get();
-}
-
-bool CCOccMinLayer::init(int domainId, int potential, int gold, int lockStart) {
+bool CCOccMinLayer::init() {
   if (!TouchGroup::init()) return false;
-  m_domainId = domainId;
-  m_potential = potential;
-  m_gold = gold;
-  m_lockStart = lockStart;
   CCOccupationLayer* lands = land_popups::screen();
 
   Widget* bg = addLayout(this, "xiuxingUI_zhanling.json")->find("Image_bg");

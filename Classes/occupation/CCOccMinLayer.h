@@ -12,9 +12,12 @@ enum class TouchEvent;
 /// locked for the first minutes of the player's own hold. The occupation screen owns it, sends the request and closes it.
 class CCOccMinLayer : public engine::TouchGroup {
 public:
-  static CCOccMinLayer* create(int domainId, int potential, int gold, int lockStart);
-  using engine::TouchGroup::init;
-  bool init(int domainId, int potential, int gold, int lockStart);
+  static CCOccMinLayer* create(int domainId, int potential, int gold, int lockStart) {
+    return engine::create<CCOccMinLayer>(domainId, potential, gold, lockStart);
+  }
+  CCOccMinLayer(int domainId, int potential, int gold, int lockStart)
+      : m_lockStart(lockStart), m_domainId(domainId), m_potential(potential), m_gold(gold) {}
+  bool init() override;
 
   void OnButtonOCC(engine::Widget* sender, engine::TouchEvent event);
   void OnZhanling(int button);
@@ -24,9 +27,9 @@ public:
 
 private:
   engine::Widget* m_fightButton = nullptr;
-  int m_lockStart = 0;
-  int m_domainId = 0;
+  int m_lockStart;
+  int m_domainId;
   engine::Label* m_tlLabel = nullptr;
-  int m_potential = 0;
-  int m_gold = 0;
+  int m_potential;
+  int m_gold;
 };

@@ -27,22 +27,15 @@ bool isInTutorial() { return profile().Enum_NewbieGuideIndex != kGuideFinished; 
 
 }  // namespace
 
-CCOccMyLandMinLayer* CCOccMyLandMinLayer::create(int state, int potential, int gold) {
-  RefPtr<CCOccMyLandMinLayer> layer{new CCOccMyLandMinLayer()};
-  if (!layer->init(state, potential, gold)) return nullptr;
-  layer->autorelease();
-  return layer.get();
-}
-
-bool CCOccMyLandMinLayer::init(int state, int potential, int gold) {
+bool CCOccMyLandMinLayer::init() {
   if (!TouchGroup::init()) return false;
   CCOccupationLayer* lands = land_popups::screen();
   Widget* body = addLayout(this, "xiuxingUI_wodedipan.json")->find("Image_1");
   m_stateImage = body->find<ImageView>("Image_zhuangtai");
-  m_stateImage->loadTexture(stateCaption(state));
+  m_stateImage->loadTexture(stateCaption(m_state));
   if (lands) body->find("Button_close")->addTouchEventListener(lands, &CCOccupationLayer::OnButtonCLoseMyLand);
   body->find("Button_kuaisuzhandou")->addTouchEventListener(this, &CCOccMyLandMinLayer::OnButtonGet);
-  land_popups::showYield(body, potential, gold);
+  land_popups::showYield(body, m_potential, m_gold);
   m_priceLabel = body->find<Label>("Label_price");
   m_timesLabel = body->find<Label>("Label_num");
   m_timeLabel = body->find<Label>("Label_time");

@@ -13,9 +13,11 @@ enum class TouchEvent;
 /// harvests left today and the diamonds of the next. The occupation screen owns it, sends the harvest and closes it.
 class CCOccMyLandMinLayer : public engine::TouchGroup {
 public:
-  static CCOccMyLandMinLayer* create(int state, int potential, int gold);
-  using engine::TouchGroup::init;
-  bool init(int state, int potential, int gold);
+  static CCOccMyLandMinLayer* create(int state, int potential, int gold) {
+    return engine::create<CCOccMyLandMinLayer>(state, potential, gold);
+  }
+  CCOccMyLandMinLayer(int state, int potential, int gold) : m_state(state), m_potential(potential), m_gold(gold) {}
+  bool init() override;
 
   void OnButtonGet(engine::Widget* sender, engine::TouchEvent event);
   void OnGet(int button);
@@ -24,6 +26,9 @@ public:
   void updateRun(float);
 
 private:
+  int m_state;
+  int m_potential;
+  int m_gold;
   engine::Label* m_timeLabel = nullptr;
   engine::ImageView* m_stateImage = nullptr;
   engine::Label* m_timesLabel = nullptr;

@@ -29,17 +29,9 @@ int lockStart() { return CGlodalOCC::GetInstance()->GetGlobalUserData()->occupy_
 
 }  // namespace
 
-CCOccOtherLandMinLayer* CCOccOtherLandMinLayer::create(tagOccOtherInfo holder, int potential, int gold) {
-  RefPtr<CCOccOtherLandMinLayer> layer{new CCOccOtherLandMinLayer()};
-  if (!layer->init(std::move(holder), potential, gold)) return nullptr;
-  layer->autorelease();
-  return layer.get();
-}
-
-bool CCOccOtherLandMinLayer::init(tagOccOtherInfo holder, int potential, int gold) {
+bool CCOccOtherLandMinLayer::init() {
   if (!TouchGroup::init()) return false;
   CCOccupationLayer* lands = land_popups::screen();
-  m_info = std::move(holder);
   Widget* body = addLayout(this, "xiuxingUI_qiangduo.json")->find("Image_1");
 
   m_faceImage = body->find<ImageView>("Image_qishi1");
@@ -50,7 +42,7 @@ bool CCOccOtherLandMinLayer::init(tagOccOtherInfo holder, int potential, int gol
   body->find<Label>("Label_56")->setText(m_info.name);
   m_tlLabel = body->find<Label>("Label_tili");
   land_popups::showArenaPoints(m_tlLabel);
-  land_popups::showYield(body, potential, gold);
+  land_popups::showYield(body, m_potential, m_gold);
   body->find<Label>("Label_tili_0")->setText(kFightCost);
 
   m_fightButton = body->find("Button_fight");

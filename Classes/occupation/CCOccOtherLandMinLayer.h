@@ -15,9 +15,12 @@ enum class TouchEvent;
 /// and closes it.
 class CCOccOtherLandMinLayer : public engine::TouchGroup {
 public:
-  static CCOccOtherLandMinLayer* create(tagOccOtherInfo holder, int potential, int gold);
-  using engine::TouchGroup::init;
-  bool init(tagOccOtherInfo holder, int potential, int gold);
+  static CCOccOtherLandMinLayer* create(tagOccOtherInfo holder, int potential, int gold) {
+    return engine::create<CCOccOtherLandMinLayer>(std::move(holder), potential, gold);
+  }
+  CCOccOtherLandMinLayer(tagOccOtherInfo holder, int potential, int gold)
+      : m_info(std::move(holder)), m_potential(potential), m_gold(gold) {}
+  bool init() override;
 
   void OnButtonOCC(engine::Widget* sender, engine::TouchEvent event);
   void OnZhanling(int button);
@@ -31,6 +34,8 @@ private:
   void showState();
 
   tagOccOtherInfo m_info;
+  int m_potential;
+  int m_gold;
   engine::ImageView* m_faceImage = nullptr;
   engine::ImageView* m_stateImage = nullptr;
   engine::Label* m_tlLabel = nullptr;

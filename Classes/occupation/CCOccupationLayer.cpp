@@ -50,18 +50,10 @@ std::string amount(int value) { return fmt::format("X {}", value); }
 
 }  // namespace
 
-CCOccupationLayer* CCOccupationLayer::create(OCCAreaLayerInfo lands) {
-  RefPtr<CCOccupationLayer> layer{new CCOccupationLayer()};
-  if (!layer->init(std::move(lands))) return nullptr;
-  layer->autorelease();
-  return layer.get();
-}
-
-bool CCOccupationLayer::init(OCCAreaLayerInfo lands) {
+bool CCOccupationLayer::initLands() {
   if (!QorLayer::init()) return false;
   m_rascalTable = DataTable("AllData/st_rascal.json");
   loadHarvestPrices();
-  m_areaInfo = std::move(lands);
 
   setPosition(kShift);
   m_root = addLayout(this, "guanjunzhiluUi_xiuxing.json");

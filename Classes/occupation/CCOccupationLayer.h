@@ -31,13 +31,13 @@ class CCOccOtherLandMinLayer;
 class CCOccupationLayer : public QorLayer, public BattleCaller {
 public:
   static constexpr int kTag = TAG_OCCUPATION_SCREEN;
-  static CCOccupationLayer* create(OCCAreaLayerInfo lands);
-  static CCOccupationLayer* create(OCCinfo areas);
+  static CCOccupationLayer* create(OCCAreaLayerInfo lands) { return engine::create<CCOccupationLayer>(std::move(lands)); }
+  static CCOccupationLayer* create(OCCinfo areas) { return engine::create<CCOccupationLayer>(std::move(areas)); }
   /// Opens the area overview with no area known yet, unless an occupation screen is open already.
   static void showOverview();
-  using QorLayer::init;
-  bool init(OCCAreaLayerInfo lands);
-  bool init(OCCinfo areas);
+  explicit CCOccupationLayer(OCCAreaLayerInfo lands) : m_areaInfo(std::move(lands)) {}
+  explicit CCOccupationLayer(OCCinfo areas) : m_isOverview(true), m_overview(std::move(areas)) {}
+  bool init() override { return m_isOverview ? initOverview() : initLands(); }
   void onEnter() override;
   /// After a rob the rewards that its reply left are shown.
   void OnReturnFromBattle(EnumPKStart kind) override;
@@ -117,6 +117,8 @@ public:
   int domainOfSlot(int slot) const { return domainAt(slot); }
 
 private:
+  bool initLands();
+  bool initOverview();
   /// The domain of a slot in the area on show, which also finds its row of st_rascal.
   int domainAt(int slot) const;
   JsonRow rowAt(int slot) const;

@@ -56,11 +56,7 @@ void buy(int packId) {
 
 void CCPotentialShopLayer::show() { findOrAddWindow<CCPotentialShopLayer>(kTag); }
 
-CCPotentialShopLayer::CCPotentialShopLayer() {
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SBuyPotential, this, &CCPotentialShopLayer::OnSBuyPotential);
-}
-
-CCPotentialShopLayer::~CCPotentialShopLayer() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SBuyPotential, this); }
+CCPotentialShopLayer::CCPotentialShopLayer() { m_replies.on(game_cmd::SBuyPotential, &CCPotentialShopLayer::OnSBuyPotential); }
 
 bool CCPotentialShopLayer::init() {
   if (!TouchGroup::init()) return false;
@@ -119,19 +115,11 @@ void CCPotentialShopLayer::OnSBuyPotential(const char* data, int len) {
   if (profile().Enum_NewbieGuideIndex == kGuideShopBuy) guideTo(kGuideShopBought, kGuideCloseHole);
 }
 
-PotentialShopCell* PotentialShopCell::create(int id) {
-  RefPtr<PotentialShopCell> cell{new PotentialShopCell()};
-  if (!cell->init(id)) return nullptr;
-  cell->autorelease();
-  return cell.get();
-}
-
-bool PotentialShopCell::init(int id) {
+bool PotentialShopCell::init() {
   if (!ImageView::init()) return false;
-  m_packId = id;
   const ShopRowParts row =
-      drawShopRow(this, "xiuxing/XX_imgTu.jpg", id, shop().getCost(id), ImageView::create("item/icon/39910.png"),
-                  shop().getPotential(id), GetIconName(reward_type_prop, MONEY_POTENTIAL));
+      drawShopRow(this, "xiuxing/XX_imgTu.jpg", m_packId, shop().getCost(m_packId), ImageView::create("item/icon/39910.png"),
+                  shop().getPotential(m_packId), GetIconName(reward_type_prop, MONEY_POTENTIAL));
   m_stockLabel = row.left;
   row.buy->addTouchEventListener(this, &PotentialShopCell::OnButtonBuy);
   showStock();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TouchGroup.h"
+#include "ui/Replies.h"
 
 namespace engine {
 class Label;
@@ -19,7 +20,6 @@ public:
   /// Opens the shop, unless it is open already.
   static void show();
   CCPotentialShopLayer();
-  ~CCPotentialShopLayer() override;
   bool init() override;
 
   void OnButtonClose(engine::Widget* sender, engine::TouchEvent event);
@@ -29,19 +29,20 @@ public:
 private:
   engine::ScrollView* m_shopList = nullptr;
   engine::Label* m_timesLeftLabel = nullptr;
+  Replies m_replies{this};
 };
 
 /// One pack of the potential shop, tagged with its id: its potential, its stock left and its buy button.
 class PotentialShopCell : public engine::ImageView {
 public:
-  static PotentialShopCell* create(int id);
-  using engine::ImageView::init;
-  bool init(int id);
+  static PotentialShopCell* create(int id) { return engine::create<PotentialShopCell>(id); }
+  explicit PotentialShopCell(int id) : m_packId(id) {}
+  bool init() override;
   void OnButtonBuy(engine::Widget* sender, engine::TouchEvent event);
   /// Rewrites the stock left.
   void showStock();
 
 private:
-  int m_packId = 0;
+  int m_packId;
   engine::Label* m_stockLabel = nullptr;
 };

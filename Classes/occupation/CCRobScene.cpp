@@ -30,13 +30,6 @@ void CCRobScene::show() {
   if (CCRobScene* scene = create()) director().replaceScene(scene);
 }
 
-CCRobScene* CCRobScene::create() {
-  RefPtr<CCRobScene> scene{new CCRobScene()};
-  if (!scene->init()) return nullptr;
-  scene->autorelease();
-  return scene.get();
-}
-
 bool CCRobScene::init() {
   if (!QorScene::init()) return false;
   m_docProp = DataTable("AllData/st_prop.json");

@@ -34,7 +34,7 @@ public:
   static constexpr int kUiNodeTag = 10003;
   /// Runs a new robbing scene, if its tables load.
   static void show();
-  static CCRobScene* create();
+  static CCRobScene* create() { return engine::create<CCRobScene>(); }
 
   bool init() override;
   void onEnter() override;

@@ -40,13 +40,6 @@ bool isAreaNumber(int area) { return area >= 1 && area <= occupation::kAreaCount
 
 }  // namespace
 
-CCOccupationLayer* CCOccupationLayer::create(OCCinfo areas) {
-  RefPtr<CCOccupationLayer> layer{new CCOccupationLayer()};
-  if (!layer->init(std::move(areas))) return nullptr;
-  layer->autorelease();
-  return layer.get();
-}
-
 void CCOccupationLayer::showOverview() {
   if (findWindow<CCOccupationLayer>(kTag) || !runningScene()) return;
   if (CCOccupationLayer* overview = create(OCCinfo{})) runningScene()->addChild(overview, 0, kTag);
@@ -63,14 +56,12 @@ int CCOccupationLayer::harvestPrice(int times) const {
   return found == m_harvestPrices.end() ? 0 : found->second;
 }
 
-bool CCOccupationLayer::init(OCCinfo areas) {
+bool CCOccupationLayer::initOverview() {
   if (!QorLayer::init()) return false;
-  m_isOverview = true;
   m_rascalTable = DataTable("AllData/st_rascal.json");
   loadHarvestPrices();
   addArmatureFile("animation/UITX_bigflash/UITX_bigflash.ExportJson");
   addArmatureFile("animation/UITX_smallflash/UITX_smallflash.ExportJson");
-  m_overview = std::move(areas);
 
   setPosition(kShift);
   m_root = addLayout(this, "guanjunzhiluUi_xiuxing.json");

@@ -49,13 +49,6 @@ Cultivation cultivationOf(const pro_pet::BringUpInfo& info) {
 
 std::string PetStrengPeiyang::firstVisitKey() { return "Peiyang_Fisrt_" + std::to_string(profile().nUserId); }
 
-PetStrengPeiyang::~PetStrengPeiyang() {
-  MsgPool* pool = MsgPool::getInstence();
-  pool->UnregisterMsg(game_cmd::SPetBringUp, this);
-  pool->UnregisterMsg(game_cmd::SPetConfirmBringUp, this);
-  pool->UnregisterMsg(game_cmd::SGetBringupProp, this);
-}
-
 bool PetStrengPeiyang::init() {
   m_body = addTabLayout("pet_strength_peiyang.json")->child("ImageView_bg");
   const char* panels[] = {"Image_HP", "Image_ap", "Image_df", "Image_sp"};
@@ -93,11 +86,9 @@ bool PetStrengPeiyang::init() {
   setSureBtnWork(nullptr);
   setUpWidgetsEnabled(false);
   updateNumber();
-
-  MsgPool* pool = MsgPool::getInstence();
-  pool->RegisterMsgCallback(game_cmd::SPetBringUp, this, &PetStrengPeiyang::onSPetBringUp);
-  pool->RegisterMsgCallback(game_cmd::SPetConfirmBringUp, this, &PetStrengPeiyang::onSPetConfirmBringUp);
-  pool->RegisterMsgCallback(game_cmd::SGetBringupProp, this, &PetStrengPeiyang::OnSGetBringupProp);
+  m_replies.on(game_cmd::SPetBringUp, &PetStrengPeiyang::onSPetBringUp);
+  m_replies.on(game_cmd::SPetConfirmBringUp, &PetStrengPeiyang::onSPetConfirmBringUp);
+  m_replies.on(game_cmd::SGetBringupProp, &PetStrengPeiyang::OnSGetBringupProp);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/PetGrowthRules.h"
 #include "pets/SubView.h"
+#include "ui/Replies.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,6 @@ public:
 
 public:
   static PetStrengPeiyang* create() { return engine::create<PetStrengPeiyang>(); }
-  ~PetStrengPeiyang() override;
   bool init() override;
 
   /// A new pet drops the pending result on this side; the same pet only has its numbers refreshed, since training or a
@@ -82,4 +82,5 @@ private:
   int m_tryingPet = 0;
   int m_rolledPet = 0;
   int m_confirmingPet = 0;
+  Replies m_replies{this};
 };

@@ -43,15 +43,13 @@ void showMaterial(Widget* frame, int type, int id) {
 
 }  // namespace
 
-PetStrengthTuPo::~PetStrengthTuPo() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SPetBreak, this); }
-
 bool PetStrengthTuPo::init() {
   Widget* root = addTabLayout("pet_strength_tupo.json");
   m_panel = root->child("Panel_jinjie");
   m_topReached = root->child("Panel_bunengjinjie");
   m_button = m_panel->child("Button_jinjie");
   m_button->onTap(this, &PetStrengthTuPo::OnButtonTuPo);
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SPetBreak, this, &PetStrengthTuPo::OnSPetBreak);
+  m_replies.on(game_cmd::SPetBreak, &PetStrengthTuPo::OnSPetBreak);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pets/SubView.h"
+#include "ui/Replies.h"
 
 namespace engine {
 class Widget;
@@ -13,7 +14,6 @@ struct tagPetBreak;
 class PetStrengthTuPo : public SubView {
 public:
   static PetStrengthTuPo* create() { return engine::create<PetStrengthTuPo>(); }
-  ~PetStrengthTuPo() override;
   bool init() override;
   void updateSelectPet(PetItem* pet) override;
   void updateAll();
@@ -28,4 +28,5 @@ private:
   engine::Widget* m_button = nullptr;
   int m_petId = 0;         ///< The pet of the last fill; 0 before the first.
   int m_pendingPetId = 0;  ///< The pet whose break-through is on its way; 0 when none is.
+  Replies m_replies{this};
 };

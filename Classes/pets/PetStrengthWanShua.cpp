@@ -60,8 +60,6 @@ bool isAtTop(growth::Bond bond, const growth::BondTable& table) {
 
 }  // namespace
 
-PetStrengthWanShua::~PetStrengthWanShua() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SPetPlay, this); }
-
 bool PetStrengthWanShua::init() {
   m_body = addTabLayout("pet_strength_wanshua.json")->child("ImageView_bg");
   ScrollView* strip = m_body->find<ScrollView>("ScrollView_gundong");
@@ -74,7 +72,7 @@ bool PetStrengthWanShua::init() {
   updatePlayScroll();
   m_overlay = TouchGroup::create();
   addChild(m_overlay, 9999);
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SPetPlay, this, &PetStrengthWanShua::OnSPetPlay);
+  m_replies.on(game_cmd::SPetPlay, &PetStrengthWanShua::OnSPetPlay);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "data/PetGrowthRules.h"
 #include "pets/CareStrip.h"
 #include "pets/SubView.h"
+#include "ui/Replies.h"
 
 namespace engine {
 class Label;
@@ -18,7 +19,6 @@ class LoadingBar;
 class PetStrengthWanShua : public SubView {
 public:
   static PetStrengthWanShua* create() { return engine::create<PetStrengthWanShua>(); }
-  ~PetStrengthWanShua() override;
   bool init() override;
 
   void updateSelectPet(PetItem* pet) override;
@@ -65,4 +65,5 @@ private:
   bool m_longPress = false;
   bool m_scrolled = false;
   std::deque<Report> m_reports;  ///< Sent, and not answered yet.
+  Replies m_replies{this};
 };

@@ -42,8 +42,6 @@ float percentOf(float part, float whole) { return whole > 0 ? part * 100 / whole
 
 }  // namespace
 
-PetStrengthWeiYang::~PetStrengthWeiYang() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SFeedPet, this); }
-
 bool PetStrengthWeiYang::init() {
   m_levels = DataTable("AllData/st_pet_level_config.json", "AllData/st_pet_level_config.json   failure!");
   m_body = addTabLayout("pet_strength_siyang.json")->child("ImageView_BG");
@@ -61,7 +59,7 @@ bool PetStrengthWeiYang::init() {
   m_body->find("Button_buy")->onTap(this, &PetStrengthWeiYang::OnOpenShop);
   updateFoodTimes();
   updateFoodScroll();
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SFeedPet, this, &PetStrengthWeiYang::OnSFeedPet);
+  m_replies.on(game_cmd::SFeedPet, &PetStrengthWeiYang::OnSFeedPet);
   return true;
 }
 

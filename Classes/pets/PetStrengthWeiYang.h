@@ -5,6 +5,7 @@
 #include "data/DataTable.h"
 #include "pets/CareStrip.h"
 #include "pets/SubView.h"
+#include "ui/Replies.h"
 
 namespace engine {
 class Label;
@@ -16,7 +17,6 @@ class LoadingBar;
 class PetStrengthWeiYang : public SubView {
 public:
   static PetStrengthWeiYang* create() { return engine::create<PetStrengthWeiYang>(); }
-  ~PetStrengthWeiYang() override;
   bool init() override;
 
   void updateSelectPet(PetItem* pet) override;
@@ -73,4 +73,5 @@ private:
   float m_levelExp = 0;
   int m_climbLevel = 0;
   int m_frame = 0;
+  Replies m_replies{this};
 };

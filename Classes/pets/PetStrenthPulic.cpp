@@ -101,10 +101,6 @@ PetStrenthPulic* PetStrenthPulic::createAndAddToCurrentScene(int petId) {
 }
 
 PetStrenthPulic::~PetStrenthPulic() {
-  MsgPool* pool = MsgPool::getInstence();
-  for (const auto reply :
-       {game_cmd::SPetTrain, game_cmd::SPetDevour, game_cmd::SPetAdvance, game_cmd::SPetEvolve, game_cmd::SPetRestore})
-    pool->UnregisterMsg(reply, this);
   QorEventCenter::getInstence()->deleteQorEvent(EVENT_PET_CHANGED, this);
   PetTempLayer::Purge();
 }
@@ -116,12 +112,11 @@ bool PetStrenthPulic::init() {
   m_currentType = SUBVIEW_TUNSHI;
   m_pendingPetId = -1;
 
-  MsgPool* pool = MsgPool::getInstence();
-  pool->RegisterMsgCallback(game_cmd::SPetTrain, this, &PetStrenthPulic::xunlianCallback);
-  pool->RegisterMsgCallback(game_cmd::SPetDevour, this, &PetStrenthPulic::tunshiCallback);
-  pool->RegisterMsgCallback(game_cmd::SPetAdvance, this, &PetStrenthPulic::jinjieCallback);
-  pool->RegisterMsgCallback(game_cmd::SPetEvolve, this, &PetStrenthPulic::jinhuaCallback);
-  pool->RegisterMsgCallback(game_cmd::SPetRestore, this, &PetStrenthPulic::huanyuanCallback);
+  m_replies.on(game_cmd::SPetTrain, &PetStrenthPulic::xunlianCallback);
+  m_replies.on(game_cmd::SPetDevour, &PetStrenthPulic::tunshiCallback);
+  m_replies.on(game_cmd::SPetAdvance, &PetStrenthPulic::jinjieCallback);
+  m_replies.on(game_cmd::SPetEvolve, &PetStrenthPulic::jinhuaCallback);
+  m_replies.on(game_cmd::SPetRestore, &PetStrenthPulic::huanyuanCallback);
 
   m_backLayer = TouchGroup::create();
   m_contentLayer = TouchGroup::create();

@@ -5,6 +5,7 @@
 
 #include "pets/SubView.h"
 #include "shell/QorLayer.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -125,4 +126,5 @@ private:
   int m_selectedIndex = 0;
   int m_pendingPetId = -1;
   LifetimeLog m_lifetime{"PetStrength"};
+  Replies m_replies{this};
 };

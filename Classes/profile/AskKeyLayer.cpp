@@ -16,17 +16,9 @@ using namespace engine;
 namespace {}  // namespace
 
 AskKeyLayer::AskKeyLayer() {
-  MsgPool& pool = *MsgPool::getInstence();
-  pool.RegisterMsgCallback(game_cmd::SShardKey, this, &AskKeyLayer::OnSShardKey);
-  pool.RegisterMsgCallback(game_cmd::SGetShardKey, this, &AskKeyLayer::OnSGetShardKey);
-  pool.RegisterMsgCallback(game_cmd::SGetBindShardKey, this, &AskKeyLayer::OnSGetBindShardKey);
-}
-
-AskKeyLayer::~AskKeyLayer() {
-  MsgPool& pool = *MsgPool::getInstence();
-  pool.UnregisterMsg(game_cmd::SShardKey, this);
-  pool.UnregisterMsg(game_cmd::SGetShardKey, this);
-  pool.UnregisterMsg(game_cmd::SGetBindShardKey, this);
+  m_replies.on(game_cmd::SShardKey, &AskKeyLayer::OnSShardKey);
+  m_replies.on(game_cmd::SGetShardKey, &AskKeyLayer::OnSGetShardKey);
+  m_replies.on(game_cmd::SGetBindShardKey, &AskKeyLayer::OnSGetBindShardKey);
 }
 
 bool AskKeyLayer::init() {

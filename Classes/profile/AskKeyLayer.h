@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/QorLayer.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 /// Invitation codes. A newcomer who has not yet entered one types the code of the friend who invited them; once a code has
@@ -10,7 +11,6 @@ class AskKeyLayer : public QorLayer {
 public:
   static AskKeyLayer* create() { return engine::create<AskKeyLayer>(); }
   AskKeyLayer();
-  ~AskKeyLayer() override;
   bool init() override;
   void onEnter() override;
 
@@ -37,4 +37,5 @@ private:
   bool m_isBound = false;
   engine::Widget* m_panel = nullptr;
   LifetimeLog m_lifetime{"AskKeyLayer"};
+  Replies m_replies{this};
 };

@@ -26,15 +26,13 @@ constexpr float kLeft = 70;
 
 }  // namespace
 
-ChangeIconLayer::~ChangeIconLayer() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SChangeIcon, this); }
-
 bool ChangeIconLayer::init() {
   m_panel = addLayout(this, "touxiangxuanzhe_1.json")->child("Image_diban");
   m_list = m_panel->child<ScrollView>("ScrollView_2");
   m_panel->child("Button_3")->onTap(this, &ChangeIconLayer::close);
   m_panel->child("Button_4")->onTap(this, &ChangeIconLayer::OnButtonConfirm);
   addCells();
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SChangeIcon, this, &ChangeIconLayer::OnSChangeIcon);
+  m_replies.on(game_cmd::SChangeIcon, &ChangeIconLayer::OnSChangeIcon);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/QorLayer.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -12,7 +13,6 @@ class ScrollView;
 class ChangeIconLayer : public QorLayer {
 public:
   static ChangeIconLayer* create() { return engine::create<ChangeIconLayer>(); }
-  ~ChangeIconLayer() override;
   bool init() override;
   void onEnter() override;
 
@@ -28,4 +28,5 @@ private:
   engine::Widget* m_panel = nullptr;
   engine::ScrollView* m_list = nullptr;
   LifetimeLog m_lifetime{"ChangeIconLayer"};
+  Replies m_replies{this};
 };

@@ -27,13 +27,11 @@ constexpr bool kNameMode = true;
 
 }  // namespace
 
-ChangeNameLayer::~ChangeNameLayer() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SChangeName, this); }
-
 bool ChangeNameLayer::init() {
   m_panel = addLayout(this, "gaimingUi_1.json")->child("Image_1");
   m_panel->child("Button_queding")->onTap(this, &ChangeNameLayer::OnButtonConfirm);
   m_panel->child("Button_fanhui")->onTap(this, &ChangeNameLayer::close);
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SChangeName, this, &ChangeNameLayer::OnSChangeName);
+  m_replies.on(game_cmd::SChangeName, &ChangeNameLayer::OnSChangeName);
   return true;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "shell/QorLayer.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 /// A new name for the player, for diamonds. The profile window owns it; it closes itself, at once once the name is taken.
 class ChangeNameLayer : public QorLayer {
 public:
   static ChangeNameLayer* create() { return engine::create<ChangeNameLayer>(); }
-  ~ChangeNameLayer() override;
   bool init() override;
   void onEnter() override;
 
@@ -20,4 +20,5 @@ private:
   engine::Widget* m_panel = nullptr;
   bool m_isAsking = false;
   LifetimeLog m_lifetime{"ChangeNameLayer"};
+  Replies m_replies{this};
 };

@@ -21,13 +21,11 @@ constexpr int kCodeLength = 10;
 
 }  // namespace
 
-GiftPackageLayer::~GiftPackageLayer() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SRewardPack, this); }
-
 bool GiftPackageLayer::init() {
   m_panel = addLayout(this, "touxiangUI_2.json")->child("Image_diban");
   m_panel->child("Button_get")->onTap(this, &GiftPackageLayer::OnButtonRedeem);
   m_panel->child("Button_cancel")->onTap(this, &GiftPackageLayer::OnButtonCancel);
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SRewardPack, this, &GiftPackageLayer::getPackCallback);
+  m_replies.on(game_cmd::SRewardPack, &GiftPackageLayer::getPackCallback);
   return true;
 }
 

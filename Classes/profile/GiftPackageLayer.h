@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/QorLayer.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 /// Redeems a gift code: the player types it, the server grants its pack once, and the granted rewards are shown. The profile
@@ -8,7 +9,6 @@
 class GiftPackageLayer : public QorLayer {
 public:
   static GiftPackageLayer* create() { return engine::create<GiftPackageLayer>(); }
-  ~GiftPackageLayer() override;
   bool init() override;
   void onEnter() override;
 
@@ -22,4 +22,5 @@ private:
 
   engine::Widget* m_panel = nullptr;
   LifetimeLog m_lifetime{"GiftPackageLayer"};
+  Replies m_replies{this};
 };

@@ -66,8 +66,6 @@ void RoleXxLayer::show() {
   runningScene()->addChild(create());
 }
 
-RoleXxLayer::~RoleXxLayer() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SEnhanceTrainer, this); }
-
 bool RoleXxLayer::init() {
   setPosition(kShift);
   m_root = addLayout(this, "guanjunzhiluUi_zhanling.json");
@@ -95,7 +93,7 @@ bool RoleXxLayer::init() {
     schedule(&RoleXxLayer::updateRun, 1.0f);
   }
 
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SEnhanceTrainer, this, &RoleXxLayer::trainCallback);
+  m_replies.on(game_cmd::SEnhanceTrainer, &RoleXxLayer::trainCallback);
   followTheTutorial();
   return true;
 }

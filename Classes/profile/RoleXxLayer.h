@@ -2,6 +2,7 @@
 
 #include "engine/armature/Armature.h"
 #include "shell/QorLayer.h"
+#include "ui/Replies.h"
 
 /// Trainer training: the trainer level, what the next one adds to every pet of the team and costs in gold and potential, and
 /// the button that asks for it. It is also the way into the land grades and the potential shop, and counts down the land that
@@ -11,7 +12,6 @@ public:
   static RoleXxLayer* create() { return engine::create<RoleXxLayer>(); }
   /// Adds a new one to the running scene, unless one is open there.
   static void show();
-  ~RoleXxLayer() override;
   bool init() override;
   void onEnter() override;
 
@@ -37,4 +37,5 @@ private:
   engine::Widget* m_root = nullptr;
   engine::Armature* m_effect = nullptr;
   bool m_isTraining = false;
+  Replies m_replies{this};
 };

@@ -107,13 +107,6 @@ void BlessRewardLayer::showProp(int itemId, int count) {
   popTo(m_item, 2);
 }
 
-BlessLayer::~BlessLayer() {
-  MsgPool* pool = MsgPool::getInstence();
-  pool->UnregisterMsg(game_cmd::SLotter, this);
-  pool->UnregisterMsg(game_cmd::SGetFreeLotter, this);
-  pool->UnregisterMsg(game_cmd::SGetActivePet, this);
-}
-
 bool BlessLayer::init() {
   if (!QorLayer::init()) return false;
   addChild(MainBgLayer::create(), -1);
@@ -131,10 +124,9 @@ bool BlessLayer::init() {
   m_seconds = 0;
   updateRestTime();
   setPrice();
-  MsgPool* pool = MsgPool::getInstence();
-  pool->RegisterMsgCallback(game_cmd::SGetActivePet, this, &BlessLayer::currentPetCallback);
-  pool->RegisterMsgCallback(game_cmd::SGetFreeLotter, this, &BlessLayer::nextFreeTimeCallback);
-  pool->RegisterMsgCallback(game_cmd::SLotter, this, &BlessLayer::qifuCallback);
+  m_replies.on(game_cmd::SGetActivePet, &BlessLayer::currentPetCallback);
+  m_replies.on(game_cmd::SGetFreeLotter, &BlessLayer::nextFreeTimeCallback);
+  m_replies.on(game_cmd::SLotter, &BlessLayer::qifuCallback);
   askCurrentPet();
   askNextFreeTime();
   m_reward = BlessRewardLayer::create();

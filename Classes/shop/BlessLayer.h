@@ -2,6 +2,7 @@
 
 #include "engine/armature/Armature.h"
 #include "shell/QorLayer.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -43,7 +44,6 @@ public:
 
   static BlessLayer* create() { return engine::create<BlessLayer>(); }
   static BlessLayer* createAndAddToCurrentScene() { return findOrAddWindow<BlessLayer>(kTag); }
-  ~BlessLayer() override;
   bool init() override;
   void onEnter() override;
 
@@ -79,4 +79,5 @@ private:
   engine::AtlasLabel* m_priceLabel = nullptr;
   BlessRewardLayer* m_reward = nullptr;
   LifetimeLog m_lifetime{"BlessLayer"};
+  Replies m_replies{this};
 };

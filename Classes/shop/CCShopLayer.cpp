@@ -88,23 +88,10 @@ Label* cardLabel(std::string text) {
 
 }  // namespace
 
-CCShopLayer* CCShopLayer::create(int shopId, bool refresh, int refreshesToday) {
-  auto* window = new CCShopLayer;
-  if (!window->init(shopId, refresh, refreshesToday)) {
-    window->release();
-    return nullptr;
-  }
-  window->autorelease();
-  return window;
-}
-
 CCShopLayer::~CCShopLayer() = default;
 
-bool CCShopLayer::init(int shopId, bool refresh, int refreshesToday) {
+bool CCShopLayer::init() {
   if (!TouchGroup::init()) return false;
-  m_shopId = shopId;
-  m_refresh = refresh;
-  m_refreshesToday = refreshesToday;
   Widget* root = addLayout(this, "Shangdian2UI_1.json");
   m_frame = root->child("ImageView_ditu");
   m_money = m_frame->find<Label>("Label_num");

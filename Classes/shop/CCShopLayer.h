@@ -24,10 +24,13 @@ public:
   static constexpr int kTag = 699999;
 
   /// Null if the window cannot be built. Fill `goods()`, add it, then `ShowShop`.
-  static CCShopLayer* create(int shopId, bool refresh, int refreshesToday);
+  static CCShopLayer* create(int shopId, bool refresh, int refreshesToday) {
+    return engine::create<CCShopLayer>(shopId, refresh, refreshesToday);
+  }
+  CCShopLayer(int shopId, bool refresh, int refreshesToday)
+      : m_shopId(shopId), m_refresh(refresh), m_refreshesToday(refreshesToday) {}
   ~CCShopLayer() override;
-  using engine::TouchGroup::init;
-  bool init(int shopId, bool refresh, int refreshesToday);
+  bool init() override;
   void onEnter() override;
 
   bool ccTouchBegan(const engine::Touch& touch) override;
@@ -63,9 +66,9 @@ private:
   void OnScrollViewEvent(engine::ScrollView* sender, engine::ScrollEvent event);
   void hideHighlights();
 
-  int m_shopId = 0;
-  bool m_refresh = false;  // The goods reply's own flag; the window has no use for it.
-  int m_refreshesToday = 0;
+  int m_shopId;
+  bool m_refresh;  // The goods reply's own flag; the window has no use for it.
+  int m_refreshesToday;
   int m_selected = -1;
   int m_bought = -1;  // Of the purchase on its way, or -1.
   std::vector<ShopInfo> m_goods;

@@ -45,23 +45,12 @@ void thankForTopUp(bool wasFirstTopUp) {
   screen->OnUpdate();
 }
 
-CCVIPLayer* CCVIPLayer::create(bool topUpPage) {
-  auto* screen = new CCVIPLayer;
-  if (!screen->init(topUpPage)) {
-    screen->release();
-    return nullptr;
-  }
-  screen->autorelease();
-  return screen;
-}
-
 CCVIPLayer::~CCVIPLayer() = default;
 
-bool CCVIPLayer::init(bool topUpPage) {
+bool CCVIPLayer::init() {
   if (!TouchGroup::init()) return false;
   m_currencyBar = MainBgLayer::create();
   addChild(m_currencyBar, -1);
-  m_topUpPage = topUpPage;
   m_packs = payPacks();
   m_topUpRoot = addLayout(this, "vipUI.json");
   m_header = m_topUpRoot->child("Image_diban");

@@ -23,10 +23,10 @@ public:
   static constexpr int kTag = TAG_VIP_SCREEN;
   static constexpr int kZOrder = 9999;
 
-  static CCVIPLayer* create(bool topUpPage);
+  static CCVIPLayer* create(bool topUpPage) { return engine::create<CCVIPLayer>(topUpPage); }
+  explicit CCVIPLayer(bool topUpPage) : m_topUpPage(topUpPage) {}
   ~CCVIPLayer() override;
-  using engine::TouchGroup::init;
-  bool init(bool topUpPage);
+  bool init() override;
   void ccTouchEnded(const engine::Touch& touch) override;
 
   /// Refreshes the level, the bar and what the next level needs.
@@ -57,7 +57,7 @@ private:
   void showLevel(int level);
   int vipRows() const;
 
-  bool m_topUpPage = true;
+  bool m_topUpPage;
   int m_shownLevel = 1;
   int m_chosen = 0;
   int m_firstBonus = 0;

@@ -25,25 +25,14 @@ constexpr float kSecondListRow = 90;
 
 }  // namespace
 
-CCVIPLayerEx* CCVIPLayerEx::create(int classId) {
-  auto* list = new CCVIPLayerEx;
-  if (!list->init(classId)) {
-    list->release();
-    return nullptr;
-  }
-  list->autorelease();
-  return list;
-}
-
-bool CCVIPLayerEx::init(int classId) {
+bool CCVIPLayerEx::init() {
   if (!TouchGroup::init()) return false;
-  m_classId = classId;
   m_root = addLayout(this, "vipUI3.json");
   m_root->find("Button_guanbi")->addTouchEventListener([](Widget*, TouchEvent event) {
     if (event != TouchEvent::Began) return;
     if (CCVIPLayer* screen = findWindow<CCVIPLayer>(CCVIPLayer::kTag)) screen->closeSecondList();
   });
-  m_packs = otherPayPacks(classId);
+  m_packs = otherPayPacks(m_classId);
   ScrollView* list = m_root->find<ScrollView>("ScrollView_41");
   list->removeAllChildren();
   list->setBounceEnabled(true);

@@ -10,9 +10,9 @@
 /// owns it; the VIP screen closes it.
 class CCVIPLayerEx : public engine::TouchGroup {
 public:
-  static CCVIPLayerEx* create(int classId);
-  using engine::TouchGroup::init;
-  bool init(int classId);
+  static CCVIPLayerEx* create(int classId) { return engine::create<CCVIPLayerEx>(classId); }
+  explicit CCVIPLayerEx(int classId) : m_classId(classId) {}
+  bool init() override;
   void ccTouchEnded(const engine::Touch& touch) override;
   void OnFirstTopUp();
 
@@ -24,5 +24,5 @@ private:
   std::vector<tagPayInfo> m_packs;
   int m_chosen = 0;
   int m_firstBonus = 0;
-  int m_classId = 0;
+  int m_classId;
 };

@@ -45,15 +45,13 @@ bool isMovement(const std::string& movement, std::initializer_list<const char*> 
 
 }  // namespace
 
-ShopNiudanLayer::~ShopNiudanLayer() { MsgPool::getInstence()->UnregisterMsg(game_cmd::SPetLottery, this); }
-
 bool ShopNiudanLayer::init() {
   if (!QorLayer::init()) return false;
   addChild(MainBgLayer::create(), -1);
   WaitingLayer::show();
   m_side = kGoldSide;
   loadCallbackInit();
-  MsgPool::getInstence()->RegisterMsgCallback(game_cmd::SPetLottery, this, &ShopNiudanLayer::petMsgCallback);
+  m_replies.on(game_cmd::SPetLottery, &ShopNiudanLayer::petMsgCallback);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/armature/Armature.h"
 #include "shell/QorLayer.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 
 namespace engine {
@@ -23,7 +24,6 @@ public:
 
   static ShopNiudanLayer* create() { return engine::create<ShopNiudanLayer>(); }
   static ShopNiudanLayer* createAndAddToCurrentScene() { return findOrAddWindow<ShopNiudanLayer>(kTag); }
-  ~ShopNiudanLayer() override;
   bool init() override;
   void onEnter() override;
 
@@ -89,4 +89,5 @@ private:
   engine::Widget* m_single = nullptr;
   engine::Widget* m_ten = nullptr;
   LifetimeLog m_lifetime{"ShopNiudanLayer"};
+  Replies m_replies{this};
 };

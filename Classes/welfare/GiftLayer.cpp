@@ -63,13 +63,7 @@ GiftLayer* GiftLayer::createAndAddToCurrentScene(GiftTabIndex tab) {
 
 void GiftLayer::close() { removeWindow<GiftLayer>(kTag); }
 
-GiftLayer::~GiftLayer() {
-  SignInManager::getInstence()->clearConfig();
-  MsgPool* pool = MsgPool::getInstence();
-  pool->UnregisterMsg(game_cmd::SGetSignReward, this);
-  pool->UnregisterMsg(game_cmd::SMissionList, this);
-  pool->UnregisterMsg(game_cmd::SGetMissionReward, this);
-}
+GiftLayer::~GiftLayer() { SignInManager::getInstence()->clearConfig(); }
 
 bool GiftLayer::init() {
   if (!QorLayer::init()) return false;
@@ -109,10 +103,9 @@ void GiftLayer::buildTasks() {
 }
 
 void GiftLayer::bindReplies() {
-  MsgPool* pool = MsgPool::getInstence();
-  pool->RegisterMsgCallback(game_cmd::SGetSignReward, this, &GiftLayer::OnSGetSignReward);
-  pool->RegisterMsgCallback(game_cmd::SMissionList, this, &GiftLayer::OnSMissionList);
-  pool->RegisterMsgCallback(game_cmd::SGetMissionReward, this, &GiftLayer::OnSGetMissionReward);
+  m_replies.on(game_cmd::SGetSignReward, &GiftLayer::OnSGetSignReward);
+  m_replies.on(game_cmd::SMissionList, &GiftLayer::OnSMissionList);
+  m_replies.on(game_cmd::SGetMissionReward, &GiftLayer::OnSGetMissionReward);
 }
 
 void GiftLayer::onEnter() {

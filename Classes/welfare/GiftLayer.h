@@ -4,6 +4,7 @@
 
 #include "engine/ui/Widget.h"
 #include "shell/QorLayer.h"
+#include "ui/Replies.h"
 #include "ui/Window.h"
 #include "ui/WindowTags.h"
 
@@ -72,4 +73,5 @@ private:
   int m_guideClaimed = -1;              // A task claimed on touch-down during the tutorial.
   bool m_guideAwaitsFirstTask = false;  // The finger shows once the list's first cell is placed.
   LifetimeLog m_lifetime{"GiftLayer"};
+  Replies m_replies{this};
 };
