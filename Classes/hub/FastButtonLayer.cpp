@@ -80,8 +80,10 @@ void slide(Node* node, int beatsToWait, Vec2 destination) {
   node->runAction(act::sequence({act::delay(static_cast<float>(beatsToWait) * kBeat), act::moveTo(kBeat, destination)}));
 }
 
+constexpr const char* kRedPoint = "gonggong/redPoint.png";
+
 void addRedPoint(Widget* button, Vec2 position) {
-  Sprite* point = Sprite::create("gonggong/redPoint.png");
+  Sprite* point = Sprite::create(kRedPoint);
   point->setPosition(position);
   point->setVisible(false);
   button->addChild(point, 1, kRedPointTag);
@@ -90,6 +92,8 @@ void addRedPoint(Widget* button, Vec2 position) {
 void showRedPoint(const Widget* button, bool shown) { button->getChildByTag(kRedPointTag)->setVisible(shown); }
 
 }  // namespace
+
+void FastButtonLayer::preparePictures() { preparePicture(kRedPoint, Readied::Uploaded); }
 
 bool FastButtonLayer::init() {
   constexpr Vec2 kOpenButtonCorner{10, 73};

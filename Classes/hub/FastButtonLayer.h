@@ -7,6 +7,8 @@
 class FastButtonLayer : public QorLayer {
 public:
   static FastButtonLayer* create() { return engine::create<FastButtonLayer>(); }
+  /// Hands the pictures that the layout does not name, the red points, to the loader before the town is built.
+  static void preparePictures();
   bool init() override;
 
   void open();

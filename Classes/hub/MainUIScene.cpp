@@ -7,6 +7,7 @@
 #include "data/PetManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/LayoutReader.h"
+#include "hub/FastButtonLayer.h"
 #include "hub/MainLayer.h"
 #include "hub/RollBackgroundLayer.h"
 #include "net/msg/game_cmd.pb.h"
@@ -36,7 +37,9 @@ void prepareCreatures() {
 
 void MainUIScene::prepareTown() {
   RollBackgroundLayer::prepareScenery();
-  engine::prepareLayoutPictures("mainUI.json");
+  engine::prepareLayoutPictures("mainUI.json", engine::Readied::Uploaded);
+  RollBackgroundLayer::prepareBuildings();
+  FastButtonLayer::preparePictures();
 }
 
 void MainUIScene::onEnter() {

@@ -5,6 +5,7 @@
 #include "activity/LuaLayer.h"
 #include "data/Config.h"
 #include "data/TimeSyn.h"
+#include "engine/armature/ArmatureCache.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Particles.h"
 #include "engine/ui/Button.h"
@@ -44,6 +45,8 @@ void standOn(const Widget* plot, Node* building) {
 }
 
 constexpr const char* kNamePlate = "hub/name_plate.png";
+constexpr const char* kBuildingFolder = "JZ";
+constexpr const char* kGrowthBuilding = "JZ_cwqhua";
 
 /// 5 January 2016, local time.
 std::time_t endOfSnow() {
@@ -102,9 +105,16 @@ void RollBackgroundLayer::setEnabled(bool enabled) {
   m_fastLayer->setTouchEnabled(enabled);
 }
 
+void RollBackgroundLayer::prepareBuildings() {
+  // The buildings' parts lie on one sheet, beside a few pictures of their own that every building has: one building brings
+  // them all.
+  const std::string step = std::string("/") + kGrowthBuilding;
+  addArmatureFile(kBuildingFolder + step + step + ".ExportJson", Decoding::AheadAndUploaded);
+}
+
 Armature* RollBackgroundLayer::getArmature(const char* name) {
   log("star load jz %s", name);
-  Armature* armature = Armature::load(name, "JZ");
+  Armature* armature = Armature::load(name, kBuildingFolder);
   log("Load jz %s", name);
   return armature;
 }
@@ -115,7 +125,7 @@ void RollBackgroundLayer::buildTown() {
   m_ground = m_earth->child("Near_Bg");
 
   log("start load jz");
-  addBuilding("JZ_cwqhua", "Panel_cwqh", &Town::qianghuaBtnTouch);
+  addBuilding(kGrowthBuilding, "Panel_cwqh", &Town::qianghuaBtnTouch);
   m_mailBuilding = addBuilding("JZ_youxiang", "Panel_yx", &Town::mailBtnTouch);
   m_mailBuilding->play(kBuildingCalling);
   m_rewardBuilding = addBuilding("JZ_jiangli", "Panel_kbs", &Town::qiandaolibaoTouch, kAfloat);

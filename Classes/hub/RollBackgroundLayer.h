@@ -23,6 +23,8 @@ public:
   static RollBackgroundLayer* create() { return engine::create<RollBackgroundLayer>(); }
   /// Hands the scenery of the hour, the largest pictures of the game, to the loader before the town is built.
   static void prepareScenery();
+  /// Hands the buildings' pictures to the loader before the town is built.
+  static void prepareBuildings();
   RollBackgroundLayer();
   bool init() override;
   void onEnter() override;

@@ -157,7 +157,7 @@ void RollBackgroundLayer::updateRoleIcon() {
 
 void RollBackgroundLayer::prepareScenery() {
   const bool isDay = TimeSyn::getInstence()->isDaytime();
-  for (const Scenery& piece : kScenery) preparePicture(isDay ? piece.day : piece.night);
+  for (const Scenery& piece : kScenery) preparePicture(isDay ? piece.day : piece.night, Readied::Uploaded);
 }
 
 void RollBackgroundLayer::setBgDay() {

@@ -37,9 +37,10 @@ void AppInitScene::onEnter() {
 }
 
 /// The title stands for a moment, and the login then waits for the server: time enough for the loader to decode the login's
-/// sheets and the town's pictures, which would otherwise stall the first frame of each.
+/// sheets and the town's pictures, and for the frames to upload them, which would otherwise stall the first frame of each.
 void AppInitScene::prepareWhatFollows() {
-  for (const char* layout : {"Login_gamestart.json", "xuanfu.json"}) engine::prepareLayoutPictures(layout);
+  for (const char* layout : {"Login_gamestart.json", "xuanfu.json"})
+    engine::prepareLayoutPictures(layout, engine::Readied::Uploaded);
   MainUIScene::prepareTown();
 }
 

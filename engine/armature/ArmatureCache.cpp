@@ -23,7 +23,8 @@ void addArmatureFile(std::string_view path, Decoding decoding) {
   if (!data) return;
   const auto shared = std::make_shared<const ArmatureData>(std::move(*data));
   for (const ArmatureData::Part& part : shared->parts) {
-    if (part.picture && decoding == Decoding::Ahead) part.picture.texture->prepare();
+    if (!part.picture || decoding == Decoding::WhenDrawn) continue;
+    part.picture.texture->prepare(false, decoding == Decoding::AheadAndUploaded ? Readied::Uploaded : Readied::Decoded);
   }
   armatures[shared->name] = shared;
   addedFiles.insert(std::move(fullPath));

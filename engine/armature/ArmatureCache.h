@@ -7,9 +7,10 @@ namespace engine {
 
 struct ArmatureData;
 
-/// When an armature's pictures are decoded: ahead, on a background thread, for one that is added before it is played; or where
+/// When an armature's pictures are decoded: ahead, on a background thread, for one that is added before it is played; ahead
+/// and uploaded too before they are first drawn (`Readied::Uploaded`), for one that the next screen is sure to show; or where
 /// they are first drawn, for one that is drawn at once.
-enum class Decoding { Ahead, WhenDrawn };
+enum class Decoding { Ahead, AheadAndUploaded, WhenDrawn };
 
 /// Makes the file's armature known by its name. A file that is already in the cache is not read again.
 void addArmatureFile(std::string_view path, Decoding decoding = Decoding::Ahead);

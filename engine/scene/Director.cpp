@@ -7,8 +7,15 @@
 #include "engine/core/Http.h"
 #include "engine/scene/ActionRunner.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/Texture.h"
 
 namespace engine {
+namespace {
+
+/// What a frame may spend on uploading prepared pictures before their first drawing: a big one takes several frames.
+constexpr double kUploadAheadMilliseconds = 2;
+
+}  // namespace
 
 void Director::setDesignResolutionSize(Size design, ResolutionPolicy policy) {
   m_winSize = design;
@@ -46,6 +53,7 @@ void Director::update() {
   http::poll();
   ActionRunner::update(seconds);
   scheduler().update(seconds);
+  Texture::uploadAhead(kUploadAheadMilliseconds);
 }
 
 void Director::enterScene(RefPtr<Scene> scene) {

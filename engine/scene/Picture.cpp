@@ -114,8 +114,8 @@ Picture Picture::load(std::string_view path) {
   return texture ? Picture{texture, {{}, texture->size()}} : Picture{};
 }
 
-void preparePicture(std::string_view path) {
-  if (const Picture picture = Picture::load(path)) picture.texture->prepare();
+void preparePicture(std::string_view path, Readied readied) {
+  if (const Picture picture = Picture::load(path)) picture.texture->prepare(false, readied);
 }
 
 Picture Picture::frame(std::string_view name) {

@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "engine/core/Geometry.h"
+#include "engine/scene/Texture.h"
 
 namespace engine {
-
-class Texture;
 
 /// An image file, or a part of one. It is a cheap value that shares the ownership of its texture with the cache.
 struct Picture {
@@ -27,8 +26,8 @@ struct Picture {
 };
 
 /// Hands the picture's texture, a sheet where it lies on one, to the loader, so that the screen that first draws it only
-/// uploads it. For what the next screen is sure to show, while this one stands.
-void preparePicture(std::string_view path);
+/// uploads it, or, `Readied::Uploaded`, finds it uploaded. For what the next screen is sure to show, while this one stands.
+void preparePicture(std::string_view path, Readied readied = Readied::Decoded);
 
 /// Reads a property list whose "frames" dictionary gives the picture file of each frame name.
 void addSpriteFrames(std::string_view listPath);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -29,6 +30,19 @@ std::unordered_set<Texture*>& uploaded() {
   static auto& textures = *new std::unordered_set<Texture*>;
   return textures;
 }
+
+/// What the frames draw with, from the first drawing until the graphics context goes.
+SDL_Renderer* drawingDevice = nullptr;
+
+/// The forms prepared to be uploaded, in the order in which they were prepared, that are not uploaded yet.
+/// Never destroyed, like the set above.
+std::vector<std::pair<Texture*, bool>>& toUploadAhead() {
+  static auto& waiting = *new std::vector<std::pair<Texture*, bool>>;
+  return waiting;
+}
+
+/// A slice of about this many bytes takes well under a millisecond to upload, even on a slow phone.
+constexpr int kSliceBytes = 256 * 1024;
 
 /// A big-endian number; 0 beyond the end.
 Uint32 numberAt(std::string_view bytes, std::size_t offset, std::size_t length) {
@@ -58,6 +72,17 @@ std::optional<Size> measure(std::string_view bytes) {
   return isSound(size.width) && isSound(size.height) ? std::optional(size) : std::nullopt;
 }
 
+/// A texture of the pixels' size that draws with premultiplied alpha, filtered; null when the driver cannot make one.
+SDL_Texture* createFor(SDL_Renderer* renderer, const SDL_Surface& pixels) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h);
+  if (!texture) return nullptr;
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(
+      texture, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+  return texture;
+}
+
 Surface asRgba(SDL_Surface* source) { return {SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface}; }
 
 /// Premultiplied alpha keeps the edges of a scaled picture free of dark fringes.
@@ -84,6 +109,31 @@ Surface decode(const std::string& bytes, bool grey) {
 }
 
 }  // namespace
+
+/// A form on its way to the graphics card, uploaded ahead of its first drawing a slice of rows at a time.
+struct Texture::Upload {
+  Upload(SDL_Texture* texture, Surface pixels) : texture(texture), pixels(std::move(pixels)) {}
+  Upload(const Upload&) = delete;
+  Upload& operator=(const Upload&) = delete;
+  ~Upload() {
+    if (texture) SDL_DestroyTexture(texture);
+  }
+
+  /// Uploads up to `rows` more rows; true once all are there.
+  bool advance(int rows) {
+    const int count = std::min(rows, pixels->h - rowsDone);
+    const SDL_Rect place{0, rowsDone, pixels->w, count};
+    SDL_UpdateTexture(texture, &place, static_cast<const char*>(pixels->pixels) + rowsDone * pixels->pitch, pixels->pitch);
+    rowsDone += count;
+    return rowsDone == pixels->h;
+  }
+
+  bool advanceSlice() { return advance(std::max(1, kSliceBytes / pixels->pitch)); }
+
+  SDL_Texture* texture;
+  Surface pixels;
+  int rowsDone = 0;
+};
 
 /// One form of a prepared texture, in colour or in greys. Exactly one of the loader and the frame claims it; the frame takes
 /// the pixels if the loader has finished them, and waits for them if the loader is at work on them, since decoding them again
@@ -202,9 +252,11 @@ Texture::Texture(Size size) : m_size(size) {}
 Texture::~Texture() {
   unload();
   uploaded().erase(this);
+  std::erase_if(toUploadAhead(), [this](const auto& waiting) { return waiting.first == this; });
 }
 
 SDL_Texture* Texture::handle(SDL_Renderer* renderer, bool grey) {
+  drawingDevice = renderer;
   grey &= m_encoded != nullptr;
   SDL_Texture*& slot = m_handles[grey];
   if (slot || m_broken) return slot;
@@ -216,15 +268,20 @@ SDL_Texture* Texture::handle(SDL_Renderer* renderer, bool grey) {
   return slot;
 }
 
-void Texture::prepare(bool grey) {
+void Texture::prepare(bool grey, Readied readied) {
   std::shared_ptr<PendingPixels>& pending = m_prepared[grey];
-  if (!m_encoded || pending || m_handles[grey] || m_broken) return;
-  pending = std::make_shared<PendingPixels>(m_encoded, grey);
-  Decoder::instance().add(pending);
+  if (!m_encoded || m_handles[grey] || m_broken) return;
+  if (!pending && !m_decoded[grey] && !m_uploads[grey]) {
+    pending = std::make_shared<PendingPixels>(m_encoded, grey);
+    Decoder::instance().add(pending);
+  }
+  std::vector<std::pair<Texture*, bool>>& waiting = toUploadAhead();
+  if (readied == Readied::Uploaded && std::ranges::find(waiting, std::pair{this, grey}) == waiting.end())
+    waiting.emplace_back(this, grey);
 }
 
 bool Texture::isDecoded() const {
-  return !m_encoded || m_handles[0] || m_decoded[0] || m_broken || (m_prepared[0] && m_prepared[0]->isDecoded());
+  return !m_encoded || m_handles[0] || m_decoded[0] || m_uploads[0] || m_broken || (m_prepared[0] && m_prepared[0]->isDecoded());
 }
 
 void Texture::awaitPrepared() { Decoder::instance().awaitEmpty(); }
@@ -237,8 +294,8 @@ void Texture::decodeTogether(std::span<const std::pair<Texture*, bool>> wanted) 
   std::vector<std::pair<Texture*, bool>> work;
   for (auto [texture, grey] : wanted) {
     grey &= texture->m_encoded != nullptr;
-    if (!texture->m_encoded || texture->m_handles[grey] || texture->m_decoded[grey] || texture->m_broken ||
-        std::ranges::find(work, std::pair{texture, grey}) != work.end()) {
+    if (!texture->m_encoded || texture->m_handles[grey] || texture->m_decoded[grey] || texture->m_uploads[grey] ||
+        texture->m_broken || std::ranges::find(work, std::pair{texture, grey}) != work.end()) {
       continue;
     }
     // What the loader has begun, or done, is left to it; what it has not reached is decoded here instead.
@@ -264,6 +321,10 @@ void Texture::decodeTogether(std::span<const std::pair<Texture*, bool>> wanted) 
 }
 
 SDL_Texture* Texture::upload(SDL_Renderer* renderer, bool grey) {
+  if (const std::unique_ptr<Upload> begun = std::move(m_uploads[grey])) {
+    begun->advance(begun->pixels->h);
+    return std::exchange(begun->texture, nullptr);
+  }
   const int width = static_cast<int>(m_size.width);
   const int height = static_cast<int>(m_size.height);
   Surface pixels(nullptr, SDL_FreeSurface);
@@ -277,21 +338,69 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, bool grey) {
     }
   }
   if (!pixels && m_encoded) pixels = decode(*m_encoded, grey);
-  if (pixels && m_encoded && !m_coverage) {
-    // A JPEG has no alpha: there is nothing to read.
-    m_coverage =
-        m_encoded->starts_with("\xff\xd8") ? std::make_unique<const Coverage>(m_size) : std::make_unique<const Coverage>(*pixels);
-  }
-  SDL_Texture* texture =
-      pixels ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h) : nullptr;
-  if (!texture) return nullptr;
-
-  SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(
-      texture, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+  if (pixels) noteCoverage(*pixels);
+  SDL_Texture* texture = pixels ? createFor(renderer, *pixels) : nullptr;
+  if (texture) SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch);
   return texture;
+}
+
+void Texture::noteCoverage(const SDL_Surface& pixels) {
+  if (!m_encoded || m_coverage) return;
+  // A JPEG has no alpha: there is nothing to read.
+  m_coverage =
+      m_encoded->starts_with("\xff\xd8") ? std::make_unique<const Coverage>(m_size) : std::make_unique<const Coverage>(pixels);
+}
+
+bool Texture::startUploadAhead(SDL_Renderer* renderer, bool grey) {
+  if (m_handles[grey] || m_broken) return false;
+  Surface pixels(m_decoded[grey].release(), SDL_FreeSurface);
+  const std::shared_ptr<PendingPixels>& pending = m_prepared[grey];
+  if (pending && (pixels || pending->isDecoded())) {
+    // Decoded pixels are taken without a wait; what the loader has not reached is left to it.
+    if (pixels) (void)pending->claim();
+    if (!pixels) pixels = pending->take();
+    m_prepared[grey] = nullptr;
+  }
+  if (!pixels) return false;
+  noteCoverage(*pixels);
+  SDL_Texture* texture = createFor(renderer, *pixels);
+  if (!texture) {
+    // Its first drawing tries again, and tells why it fails.
+    m_decoded[grey].reset(pixels.release());
+    return false;
+  }
+  m_uploads[grey] = std::make_unique<Upload>(texture, std::move(pixels));
+  return true;
+}
+
+void Texture::uploadAhead(double milliseconds) {
+  std::vector<std::pair<Texture*, bool>>& waiting = toUploadAhead();
+  if (!drawingDevice || waiting.empty()) return;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(milliseconds));
+  // A slice at least, so that a busy frame still gets on.
+  for (std::size_t at = 0; at < waiting.size();) {
+    auto [texture, grey] = waiting[at];
+    if (!texture->m_uploads[grey] && !texture->startUploadAhead(drawingDevice, grey)) {
+      // The loader may finish a later one first; one that is drawn, or cannot be, is done with.
+      const bool isWithTheLoader = texture->m_prepared[grey] && !texture->m_handles[grey] && !texture->m_broken;
+      if (isWithTheLoader) {
+        ++at;
+      } else {
+        waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(at));
+      }
+      continue;
+    }
+    Upload& upload = *texture->m_uploads[grey];
+    if (upload.advanceSlice()) {
+      texture->m_handles[grey] = std::exchange(upload.texture, nullptr);
+      texture->m_uploads[grey] = nullptr;
+      uploaded().insert(texture);
+      waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    if (Clock::now() >= end) return;
+  }
 }
 
 void Texture::write(SDL_Renderer* renderer, SDL_Surface* pixels, int x, int y) {
@@ -307,10 +416,16 @@ void Texture::unload() {
   for (SDL_Texture*& texture : m_handles) {
     if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
   }
+  // What was half uploaded starts again from its pixels.
+  for (bool grey : {false, true}) {
+    if (const std::unique_ptr<Upload> begun = std::move(m_uploads[grey])) m_decoded[grey].reset(begun->pixels.release());
+  }
 }
 
 void Texture::unloadAll() {
+  drawingDevice = nullptr;
   for (Texture* texture : std::exchange(uploaded(), {})) texture->unload();
+  for (auto [texture, grey] : toUploadAhead()) texture->unload();
 }
 
 }  // namespace engine

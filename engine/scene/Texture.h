@@ -18,6 +18,11 @@ namespace engine {
 
 struct PendingPixels;
 
+/// How far a picture is readied before its first drawing: decoded by the loader, or uploaded too, a slice a frame as soon as
+/// the loader has decoded it. Uploading ahead is for what the next screen is sure to show while this one stands: it takes
+/// the frames' time, and the graphics card's memory, before the picture is seen.
+enum class Readied { Decoded, Uploaded };
+
 /// Pixels on the graphics card. Pictures and the cache share its ownership.
 ///
 /// It keeps the file's bytes and decodes them when it is first drawn. So what is never seen costs next to nothing, and a
@@ -41,19 +46,28 @@ public:
   SDL_Texture* handle(SDL_Renderer* renderer, bool grey);
   void write(SDL_Renderer* renderer, SDL_Surface* pixels, int x, int y);
   /// Has the loader's threads decode the colour form, or the grey one, so that drawing it so for the first time only uploads
-  /// it. A picture that is drawn before the loader has started on it is decoded where it is drawn, as if never prepared; one
-  /// that the loader is decoding at that moment is waited for, which is sooner than decoding it again.
-  void prepare(bool grey = false);
+  /// it, or, once `uploadAhead` has uploaded it, not even that. A picture that is drawn before the loader has started on it is
+  /// decoded where it is drawn, as if never prepared; one that the loader is decoding at that moment is waited for, which is
+  /// sooner than decoding it again.
+  void prepare(bool grey = false, Readied readied = Readied::Decoded);
   /// True when drawing it in colour for the first time decodes nothing: it is uploaded, or written into, or cannot be drawn, or
   /// the loader has done with what was prepared.
   bool isDecoded() const;
   /// Where its pixels are clear and where opaque; null until it is first uploaded, and for one that is written into.
   const Coverage* coverage() const { return m_coverage.get(); }
+  /// True when drawing it in colour for the first time uploads nothing more.
+  bool isUploaded() const { return m_handles[0] != nullptr; }
   /// Waits until the loader has decoded all that was prepared so far.
   static void awaitPrepared();
   /// Decodes side by side, on a few threads, what drawing these for the first time would decode one after the other: a screen
   /// that opens often draws from several sheets that it is the first to use. Each is in colour or in greys.
   static void decodeTogether(std::span<const std::pair<Texture*, bool>> wanted);
+
+  /// Uploads, a slice at a time and for about `milliseconds` but at least a slice, what the loader has decoded of the textures
+  /// that were prepared to be `Readied::Uploaded`, so that a big picture's first frame neither decodes nor uploads it. A texture
+  /// counts as uploaded only once all of it is: until then it is drawn as if it were not, and its first drawing uploads the rest.
+  /// The frames call it once each, before drawing; it does nothing before anything has been drawn.
+  static void uploadAhead(double milliseconds);
 
   /// Drops the uploaded form of every texture; each is uploaded again when it is next drawn.
   static void unloadAll();
@@ -62,8 +76,13 @@ private:
   struct FreeSurface {
     void operator()(SDL_Surface* surface) const;
   };
+  struct Upload;
 
   SDL_Texture* upload(SDL_Renderer* renderer, bool grey);
+  /// Starts uploading a form from pixels that are ready; false if there are none yet.
+  bool startUploadAhead(SDL_Renderer* renderer, bool grey);
+  /// Reads where a decoded picture is clear and where opaque, once.
+  void noteCoverage(const SDL_Surface& pixels);
   void unload();
 
   Size m_size;
@@ -71,7 +90,9 @@ private:
   std::shared_ptr<const std::string> m_encoded;  ///< Null for a texture that is written into.
   std::array<std::shared_ptr<PendingPixels>, 2> m_prepared;
   std::array<SDL_Texture*, 2> m_handles{};
-  std::array<std::unique_ptr<SDL_Surface, FreeSurface>, 2> m_decoded;  ///< What `decodeTogether` made, until it is uploaded.
+  /// What `decodeTogether` made, or what was being uploaded ahead when the graphics context went, until it is uploaded.
+  std::array<std::unique_ptr<SDL_Surface, FreeSurface>, 2> m_decoded;
+  std::array<std::unique_ptr<Upload>, 2> m_uploads;  ///< A form that is being uploaded ahead, slice by slice.
   std::unique_ptr<const Coverage> m_coverage;
   bool m_broken = false;
 };

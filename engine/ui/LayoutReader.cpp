@@ -301,11 +301,11 @@ Node* loadSceneFile(std::string_view file) {
   return document ? buildSceneTree(Entry(*document, file), 0) : SceneNode::create();
 }
 
-void prepareLayoutPictures(std::string_view file) {
+void prepareLayoutPictures(std::string_view file, Readied readied) {
   auto& cached = documents()[std::string(file)];
   if (!cached) cached = parse(file);
   if (!cached) return;
-  const auto visit = [](const auto& self, const rapidjson::Value& value) -> void {
+  const auto visit = [readied](const auto& self, const rapidjson::Value& value) -> void {
     if (value.IsArray()) {
       for (const rapidjson::Value& item : value.GetArray()) self(self, item);
     }
@@ -313,7 +313,7 @@ void prepareLayoutPictures(std::string_view file) {
     for (const auto& member : value.GetObject()) {
       const std::string_view key(member.name.GetString(), member.name.GetStringLength());
       if (member.value.IsString() && key.ends_with("icture") && member.value.GetStringLength() > 0) {
-        preparePicture({member.value.GetString(), member.value.GetStringLength()});
+        preparePicture({member.value.GetString(), member.value.GetStringLength()}, readied);
       }
       self(self, member.value);
     }

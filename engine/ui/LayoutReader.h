@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Texture.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ Node* loadSceneFile(std::string_view file);
 
 /// Hands every picture that the layout file names to the loader (`preparePicture`), in the order in which it names them,
 /// without building it.
-void prepareLayoutPictures(std::string_view file);
+void prepareLayoutPictures(std::string_view file, Readied readied = Readied::Decoded);
 
 /// Lets layouts place a class of the game's own by its name. It may be called while the program is being loaded.
 void registerWidgetClass(std::string name, Widget* (*factory)());

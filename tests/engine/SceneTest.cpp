@@ -179,6 +179,54 @@ TEST_F(Scenes, APictureDrawnWhileTheLoaderDecodesItShowsWhole) {
   }
 }
 
+TEST_F(Scenes, APictureUploadedAheadShowsWholeHoweverFarItGot) {
+  // The backdrop takes a dozen slices. It is drawn after none, some or all of them, and after the graphics context went in
+  // the middle; a picture prepared only to be decoded is left to its first drawing.
+  const char* path = "map/land1.jpg";
+  Sprite* sprite = addSprite(scene(), {480, 320}, path);
+  const Size size = sprite->getContentSize();
+  const auto look = [&] {
+    std::vector<Color> colors;
+    for (const Vec2 point : {Vec2{480, 320 + size.height / 2 - 1}, Vec2{480, 320}, Vec2{480, 320 - size.height / 2 + 1}})
+      colors.push_back(colorAt(point));
+    return colors;
+  };
+  const std::vector<Color> whole = look();
+  const std::shared_ptr<Texture> texture = Picture::load(path).texture;
+  // Something else on the screen lets the frames upload ahead, while the backdrop is not drawn.
+  addSprite(scene(), {20, 20});
+  const auto prepareUnseen = [&](Readied readied) {
+    sprite->setVisible(false);
+    display().renderer().reloadTextures();
+    colorAt({1, 1});
+    texture->prepare(false, readied);
+    Texture::awaitPrepared();
+  };
+
+  for (const int steps : {0, 1, 5, 100}) {
+    SCOPED_TRACE(steps);
+    prepareUnseen(Readied::Uploaded);
+    for (int i = 0; i < steps; ++i) Texture::uploadAhead(0);
+    EXPECT_EQ(texture->isUploaded(), steps == 100);
+    sprite->setVisible(true);
+    EXPECT_EQ(look(), whole);
+  }
+
+  prepareUnseen(Readied::Uploaded);
+  for (int i = 0; i < 5; ++i) Texture::uploadAhead(0);
+  display().renderer().reloadTextures();
+  colorAt({1, 1});
+  for (int i = 0; i < 100; ++i) Texture::uploadAhead(0);
+  EXPECT_TRUE(texture->isUploaded());
+  sprite->setVisible(true);
+  EXPECT_EQ(look(), whole);
+
+  prepareUnseen(Readied::Decoded);
+  for (int i = 0; i < 100; ++i) Texture::uploadAhead(0);
+  EXPECT_FALSE(texture->isUploaded());
+  EXPECT_TRUE(texture->isDecoded());
+}
+
 TEST_F(Scenes, ALayoutsPicturesAreDecodedAheadOfItsBuilding) {
   purgeTextures();
   const std::string layout = home().write("ahead.json", R"({"type": "panel", "picture": "map/land1.jpg", "children": [
