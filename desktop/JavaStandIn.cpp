@@ -51,7 +51,10 @@ java::Reply JavaStandIn::answer(const java::Call& call) {
   if (call.method == "getAndroidId") return {.value = kDeviceId};
   if (call.method == "isWifi") return {.value = true};
   if (call.method == "ShowpemzoLogin") engine::scheduler().schedule(this, &JavaStandIn::logInWhenReady);
-  if (call.method == "onLogOut") engine::scheduler().schedule(this, &JavaStandIn::logOut, engine::Timing::once());
+  // A channel whose SDK starts up by itself keeps the title picture until the SDK, once up, asks for a login, and so does a
+  // logout.
+  if (call.method == "SdkInit" || call.method == "onLogOut")
+    engine::scheduler().schedule(this, &JavaStandIn::askForLogin, engine::Timing::once());
   if (call.method == "playVideo") engine::scheduler().schedule(this, &JavaStandIn::finishVideo, engine::Timing::once());
   if (call.method == "ShowPay") pay(call);
   if (call.method == "OnCloseGame") engine::director().end();
@@ -66,7 +69,7 @@ void JavaStandIn::logInWhenReady(float) {
   SDKCenter_OnLoginSuccess(m_account, m_account, kSessionId, "");
 }
 
-void JavaStandIn::logOut(float) { SDKCenter_ReLogin(); }
+void JavaStandIn::askForLogin(float) { SDKCenter_ReLogin(); }
 
 void JavaStandIn::finishVideo(float) { tempObj::AddToNext(); }
 

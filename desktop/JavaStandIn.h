@@ -28,7 +28,7 @@ private:
   static constexpr std::size_t kCallsKept = 200;
 
   void logInWhenReady(float);
-  void logOut(float);
+  void askForLogin(float);
   void finishVideo(float);
   void pay(const engine::java::Call& showPay);
 

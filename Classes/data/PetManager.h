@@ -66,6 +66,8 @@ public:
   void clearMaps();
 
   const PetConfig* getPetConfig(int configId) const;
+  /// Null, and without a word in the log, for a kind that the table lacks.
+  const PetConfig* findPetConfig(int configId) const { return pet_configs.find(configId); }
   const PetChipConfig* getPetChipConfig(int configId) const { return chip_configs.get(configId); }
   bool canMega(int configId) const;
   int getStar(int strive) const;

@@ -11,6 +11,7 @@ inline constexpr int kPrimeKilnstripe = 6103;
 
 // Items.
 inline constexpr int kMoonseed = 30020;
+inline constexpr int kCrystalBox = 30050;
 inline constexpr int kGrowthCrystal = 30025;
 inline constexpr int kRadiantCrystal = 30026;
 inline constexpr int kSunstone = 30030;

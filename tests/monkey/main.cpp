@@ -18,7 +18,12 @@ constexpr int kStepsInOneLife = 2000;
 constexpr int kDaysInAWeek = 7;
 constexpr std::int64_t kSecondsInADay = 24 * 60 * 60;
 
-const std::map<std::string, PlayerSetup> kPlayers = {{"new", emptyRole()}, {"newcomer", newcomer()}, {"veteran", veteran()}};
+/// The busy veteran left much begun and unclaimed; the hoarder owns more than one frame can carry.
+const std::map<std::string, PlayerSetup> kPlayers = {{"new", emptyRole()},
+                                                     {"newcomer", newcomer()},
+                                                     {"veteran", veteran()},
+                                                     {"busy", PlayerSetup(sandbox::BUSY)},
+                                                     {"hoarder", hoarder()}};
 
 struct Tally {
   int steps = 0;
@@ -46,7 +51,7 @@ int main(int argc, char** argv) {
   unsigned seed = 1;
   int day = 0;
   int steps = kStepsInOneLife;
-  std::vector<std::string> players = {"veteran", "new", "newcomer"};
+  std::vector<std::string> players = {"veteran", "new", "newcomer", "busy"};
   // The package's channel, one whose quick menu has the question box, and the one without an SDK.
   std::vector<int> channels = {kChannelOwnPayPage, kChannelPlain, kChannelWithoutSdk};
   CLI::App app("Plays Tessan at random, off screen and against the sandbox server, until something breaks.");

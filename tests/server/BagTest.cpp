@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "data/BagRules.h"
+#include "data/Task.h"
 #include "net/msg/equip.pb.h"
 #include "net/msg/equipchip.pb.h"
 #include "net/msg/error_message.pb.h"
@@ -62,6 +63,18 @@ TEST_F(BagServer, UsingAnItemIsCheckedFirst) {
   expectRefusals<pro_prop::SUseProp>(game_cmd::CUseProp, request,
                                      {{"in a guild", [](sandbox::Player& p) { p.mutable_info()->set_guild_id(3); }, FAILUE},
                                       {"no camp", [](sandbox::Player& p) { p.mutable_info()->set_camp(0); }, FAILUE}});
+}
+
+TEST_F(BagServer, AnOpenedCrystalBoxCountsForItsDailyTask) {
+  constexpr int kOpenACrystalBox = 1011;
+  edit(item(kCrystalBox, 1));
+  pro_prop::CUseProp request;
+  request.set_prop_id(kCrystalBox);
+  ASSERT_EQ(ask<pro_prop::SUseProp>(game_cmd::CUseProp, request).ret(), SUCCESS);
+  const sandbox::Player after = player();
+  const auto task = std::ranges::find(after.tasks(), kOpenACrystalBox, &pro_mission::MissionInfo::mission_id);
+  ASSERT_NE(task, after.tasks().end());
+  EXPECT_EQ(task->status(), kTaskComplete);
 }
 
 TEST_F(BagServer, ACampIsChosenOnlyAfterTheLetter) {

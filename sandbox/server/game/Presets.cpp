@@ -245,7 +245,7 @@ int formerKind(const Player& player) {
   std::set<int> lines;
   for (const pro_pet::PetInfo& pet : player.pets()) lines.insert(pets.getPetConfig(pet.config_id())->evolve_group_id);
   for (int kind = kFirstRecallable; kind <= kLastRecallable; ++kind) {
-    const PetConfig* config = pets.getPetConfig(kind);
+    const PetConfig* config = pets.findPetConfig(kind);
     if (config && config->func == 0 && !lines.contains(config->evolve_group_id)) return kind;
   }
   return 0;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "data/BagRules.h"
+#include "data/Config.h"
 #include "data/DataTable.h"
 #include "data/EquipCFGManager.h"
 #include "data/PetItem.h"
@@ -164,6 +165,8 @@ pro_prop::SUseProp useItem(Turn& turn, const pro_prop::CUseProp& request) {
   (void)spend(turn.player, itemId, 1);
   if (needsKey) (void)spend(turn.player, row->param2, 1);
   countSock(turn, itemId);
+  // The client counts each crystal box that it opens towards the daily task, and so must the task list that a login shows.
+  if (itemId == Config::getInstence()->getConstDataInt("crystal_box")) advanceTasks(turn.player, Enum_Task_PropUse, 1);
   auto reply = answer<Reply>(err_msg::SUCCESS);
   if (row->effect == kRestoresEnergy) {
     credit(turn.player, MONEY_ENERGY, row->param1);

@@ -83,7 +83,7 @@ pro_handbook::SPetReCall recall(Turn& turn, const pro_handbook::CPetReCall& requ
   const auto& entries = turn.player.handbook().hand_book_data();
   const auto entry = std::ranges::find(entries, request.pet_id(), &pro_handbook::HandBookData::pet_id);
   const PetManager& pets = *PetManager::getInstence();
-  const PetConfig* config = pets.getPetConfig(request.pet_id());
+  const PetConfig* config = pets.findPetConfig(request.pet_id());
   const bool isRecallable = entry != entries.end() && entry->can_use() != 0 && config && config->func == 0 &&
                             request.pet_id() >= kFirstRecallable && request.pet_id() <= kLastRecallable;
   if (!isRecallable || request.star() < 1 || request.star() > std::max(entry->star(), 1)) return reply;

@@ -14,6 +14,7 @@
 #include "net/MsgPool.h"
 #include "net/msg/login.pb.h"
 #include "net/msg/pet.pb.h"
+#include "shell/Channels.h"
 #include "shell/SDKCallbacks.h"
 #include "tests/client/login/LoginTest.h"
 
@@ -359,6 +360,13 @@ TEST_F(Road, AnotherAccountInheritsNothing) {
 
   logIn();
   EXPECT_STREQ(profile().szNickName, "Wren");
+  expectFreshLoginAgrees();
+}
+
+TEST_F(Road, AChannelWhoseSdkStartsByItselfLeavesTheTitlePictureForTheLogin) {
+  setChannel(kChannelPayButton);
+  start(veteran());
+  EXPECT_NE(javaCall("SdkInit"), "");
   expectFreshLoginAgrees();
 }
 

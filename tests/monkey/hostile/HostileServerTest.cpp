@@ -55,11 +55,10 @@ PlayerSetup belowTrainer() {
 }
 
 /// The rows that are no place to stay: the spinner and the message dialog come and go over any screen, and the title, the
-/// downloads and the scene between two logins move on by themselves. The opening story is a place of its own below, and the
-/// story of a first stage is not reached from a restarted game here.
+/// downloads and the scene between two logins move on by themselves. The opening story is a place of its own below.
 bool isPlace(const ScreenRow& row) {
-  return !std::set<std::string>{"WaitingLayer",  "UIDialogLayer", "AppInitScene",   "UpdateLayer",
-                                "CCUpdateLayer", "TempScene",     "CCStoryLayerEx", "CCStoryLayer"}
+  return !std::set<std::string>{"WaitingLayer",  "UIDialogLayer", "AppInitScene",  "UpdateLayer",
+                                "CCUpdateLayer", "TempScene",     "CCStoryLayerEx"}
               .contains(row.name);
 }
 
