@@ -69,6 +69,31 @@ TEST_F(Packing, PicturesOfAFolderShareASheetEachWithItsEdgesRepeatedAroundIt) {
   EXPECT_EQ(output("atlases/index.txt"), index);
 }
 
+TEST_F(Packing, FoldersThatAreDrawnOverOneAnotherShareTheSheetsThatTheyAreGroupedUnder) {
+  source("ui/pictures.json", R"({
+    "sheets": {"cells": ["frames", "icons/items"]},
+    "frames/blue.png": {"size": 12, "fill": "#0000ff"},
+    "icons/items/potion.png": {"size": 10, "fill": "#ff0000"},
+    "stars/gold.png": {"size": 8, "fill": "#ffff00"},
+    "stars/grey.png": {"size": 8, "fill": "#808080"}})");
+  ASSERT_THAT(run(), IsEmpty());
+  const auto index = output("atlases/index.txt");
+  ASSERT_TRUE(index);
+  const std::map<std::string, Place> places = readIndex(*index);
+  EXPECT_EQ(places.at("frames/blue.png").sheet, "atlases/cells/0.png");
+  EXPECT_EQ(places.at("icons/items/potion.png").sheet, "atlases/cells/0.png");
+  EXPECT_EQ(places.at("stars/gold.png").sheet, "atlases/stars/0.png");
+
+  const Png sheet(pathOf("atlases/cells/0.png"));
+  EXPECT_EQ(sheet.at(places.at("icons/items/potion.png").x, places.at("icons/items/potion.png").y), 0xffff0000);
+}
+
+TEST_F(Packing, AFolderBelongsToOneGroupOfSheets) {
+  source("ui/pictures.json", R"({"sheets": {"cells": ["frames"], "rewards": ["frames"], "marks": "stars"}})");
+  EXPECT_THAT(run(), ElementsAre(HasSubstr("\"frames\" already shares the sheets \"cells\""),
+                                 HasSubstr("the folders of the sheets \"marks\" must be a list")));
+}
+
 TEST_F(Packing, TheDrawnPartsOfArmaturesShareTheSheetOfTheirFeatureOrOfTheAtlasThatTheirFileNames) {
   const std::string armature = R"("parts": {"body": {"picture": {"size": 8, "fill": "{fill}"}}}, "movements": {"idle": {}})";
   const auto withFill = [&](const std::string& fill) {

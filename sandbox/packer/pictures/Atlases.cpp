@@ -126,10 +126,13 @@ bool Painting::use(Problems& problems, const std::function<void(const Bitmap&)>&
   return m_bitmap.has_value();
 }
 
-void packAtlases(Job& job, const std::vector<AtlasMember>& pictures, std::string_view recipe) {
+void packAtlases(Job& job, const std::vector<AtlasMember>& pictures, const SheetGroups& groups, std::string_view recipe) {
   std::map<std::string, std::vector<const AtlasMember*>> folders;
   for (const AtlasMember& picture : pictures) {
-    if (fitsAnAtlas(picture) && !folderOf(picture.path).empty()) folders[folderOf(picture.path)].push_back(&picture);
+    const std::string folder = folderOf(picture.path);
+    if (!fitsAnAtlas(picture) || folder.empty()) continue;
+    const auto group = groups.find(folder);
+    folders[group == groups.end() ? folder : group->second].push_back(&picture);
   }
   std::map<std::string, std::string> lines;  // By picture, so that the index reads in order.
   for (auto& [folder, members] : folders) {

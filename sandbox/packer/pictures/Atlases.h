@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -41,9 +42,12 @@ struct AtlasMember {
 /// The index of the atlases, beside the sheets.
 inline constexpr const char* kAtlasIndex = "atlases/index.txt";
 
-/// Lays the pictures of each folder onto sheets of their own, adds the sheets to the package, and the index that finds each
-/// picture on its sheet. Large pictures and folders with a single picture are left to their own files. `recipe` is what the
-/// painting of every picture depends on besides its fingerprint.
-void packAtlases(Job& job, const std::vector<AtlasMember>& pictures, std::string_view recipe);
+/// Folders whose pictures share sheets, by the name of those sheets' folder under "atlases/".
+using SheetGroups = std::map<std::string, std::string, std::less<>>;
+
+/// Lays the pictures of each folder onto sheets of their own, or of its group's, adds the sheets to the package, and the
+/// index that finds each picture on its sheet. Large pictures and folders with a single picture are left to their own files.
+/// `recipe` is what the painting of every picture depends on besides its fingerprint.
+void packAtlases(Job& job, const std::vector<AtlasMember>& pictures, const SheetGroups& groups, std::string_view recipe);
 
 }  // namespace packer

@@ -16,6 +16,26 @@ Pictures::Pictures(Job& job)
   for (Json& file : m_files) {
     m_palette.addAll(file.take("colors"));
     m_styles.addAll(file.take("styles"));
+    addSheetGroups(file.take("sheets"));
+  }
+}
+
+// "sheets": {"cells": ["pinzhikuang", "item/icon"]} lays the pictures of both folders onto "atlases/cells/", for the
+// screens that draw them over one another.
+void Pictures::addSheetGroups(const Json& sheets) {
+  for (const JsonMember& group : sheets.members()) {
+    if (!group.value.isArray()) {
+      m_job.problems.report(group.value.place(), "the folders of the sheets " + inQuotes(group.key) + " must be a list");
+      continue;
+    }
+    for (const Json& folder : group.value.items()) {
+      if (!folder.isString()) {
+        m_job.problems.report(folder.place(), "a folder must be a text, not " + folder.dump());
+      } else if (!m_sheetGroups.emplace(folder.text(), group.key).second) {
+        m_job.problems.report(
+            folder.place(), inQuotes(folder.text()) + " already shares the sheets " + inQuotes(m_sheetGroups.at(folder.text())));
+      }
+    }
   }
 }
 
@@ -50,7 +70,7 @@ std::optional<Vector> Pictures::sizeOf(const std::string& path) const {
   return found == m_sizes.end() ? std::nullopt : std::optional(found->second);
 }
 
-void Pictures::packAtlases() { packer::packAtlases(m_job, m_painted, TESSAN_PICTURES_DIGEST); }
+void Pictures::packAtlases() { packer::packAtlases(m_job, m_painted, m_sheetGroups, TESSAN_PICTURES_DIGEST); }
 
 void Pictures::schedule(const std::string& path, Layer picture, const std::string& fingerprint) {
   m_sizes[path] = picture.size;

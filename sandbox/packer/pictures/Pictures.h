@@ -31,6 +31,7 @@ public:
 private:
   void add(const std::string& path, const Json& recipe);
   void schedule(const std::string& path, Layer picture, const std::string& fingerprint);
+  void addSheetGroups(const Json& sheets);
 
   Job& m_job;
   Palette m_palette;
@@ -38,6 +39,7 @@ private:
   std::vector<Json> m_files;
   std::map<std::string, Vector> m_sizes;
   std::vector<AtlasMember> m_painted;
+  SheetGroups m_sheetGroups;
 };
 
 }  // namespace packer
