@@ -159,10 +159,14 @@ void FastButtonLayer::OpenAndClose(Widget*, TouchEvent event) {
 }
 
 void FastButtonLayer::OnOpenTeam() {
-  // The team screen points on at this step itself, since only it can take the finger further. The menu stays up, so that the
+  // The team screen points on at this step itself, since only it can take the finger further. The row goes down behind it, so
+  // that it hides no building when the finger points into the town again; only once this touch has been dealt, so that the
   // touch that the finger lets through lands on the team button, which ignores it, and not on the town below.
   profile().Enum_NewbieGuideIndex = kGuideInTeam;
   openFeature(Feature::Team);
+  scheduler().scheduleAtFrameEnd(this, "lower", [this] {
+    if (m_isOpen) toggle();
+  });
 }
 
 void FastButtonLayer::FastFunction(Widget* sender) {

@@ -31,3 +31,18 @@ Panel* selectActivity(Game& game, const std::string& name) {
   ADD_FAILURE() << "the hall lists no activity " << name;
   return nullptr;
 }
+
+/// A picture without transparency shows its corners: they must look like what lies beside it, not like a black or a lighter
+/// square.
+inline void expectCornersBlendIn(Stage& game, const engine::Node& picture) {
+  const engine::Rect box = picture.localBounds();
+  for (const engine::Vec2 corner : {box.origin, box.origin + engine::Vec2{box.size.width, 0},
+                                    box.origin + engine::Vec2{0, box.size.height}, box.origin + box.size.center() * 2}) {
+    const float outwards = corner.x > box.center().x ? 1 : -1;
+    const float inwards = corner.y > box.center().y ? -2 : 2;
+    const engine::Color inside = game.colorAt(picture.convertToWorldSpace(corner + engine::Vec2{-2 * outwards, inwards}));
+    const engine::Color beside = game.colorAt(picture.convertToWorldSpace(corner + engine::Vec2{4 * outwards, inwards}));
+    for (const auto& [in, out] : {std::pair{inside.r, beside.r}, {inside.g, beside.g}, {inside.b, beside.b}})
+      EXPECT_NEAR(in, out, 10) << "at the corner (" << corner.x << ", " << corner.y << ")";
+  }
+}

@@ -63,6 +63,7 @@ TEST_F(Goods, TheBundleIsBoughtOnceAndTheDiamondsDropAtOnce) {
   for (const RewardCell* cell : all<RewardCell>(panel)) places.push_back(cell->getPosition().x);
   EXPECT_THAT(places, ElementsAre(-179, -90, -1));
   shot("activity-discount-corner");
+  expectCornersBlendIn(*this, *all<RewardCell>(panel).front()->getParent());
 
   tap(panel->buyButton());
   settle();

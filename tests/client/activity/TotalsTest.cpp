@@ -63,6 +63,9 @@ TEST_F(Totals, EachTotalPanelListsItsTiersAndShowsTheServersFigure) {
   // Three rows are taller than the list, so the first stands at their whole height.
   EXPECT_THAT(rowHeights(topUp), ElementsAre(318, 212, 106));
   shot("activity-hall-top-up");
+  // The stripe that holds a tier's rewards lies on its card.
+  const engine::Node* stripe = all<ActivityCellReward>(topUp).front()->getChildren().front().get();
+  expectCornersBlendIn(*this, *stripe);
 
   ActivityConsum* spend = select<ActivityConsum>("Big Spender");
   ASSERT_TRUE(spend);

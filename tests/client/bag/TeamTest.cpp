@@ -470,6 +470,11 @@ TEST_F(TeamScreen, ANewRoleFormsItsTeamThroughTheTutorialAndGoesOnToTheStages) {
   frame(4);
   EXPECT_FALSE(isOpen<TeamLayer>());
   EXPECT_EQ(step(), kGuideToFirstStage);
+  // The finger points at the stage building, and the quick menu's row has gone down from over the town.
+  advance(1);
+  for (const char* shortcut :
+       {"Button_Pet", "Button_Arm", "Button_Item", "Button_team", "Button_Set", "Button_tujian", "Button_kefu"})
+    EXPECT_FALSE(canTap(shortcut)) << shortcut;
   tapGuide();
   EXPECT_TRUE(isOpen<CCFBLayer>());
   expectFreshLoginAgrees();

@@ -384,6 +384,24 @@ TEST_F(Stages, TheTutorialEntersTheFirstStageOnce) {
   EXPECT_FALSE(isOpen<CCFBLayer>());
 }
 
+TEST_F(Stages, TheGuidesBubbleOnTheFirstChapterHidesNoStageName) {
+  for (const Size screen : {Size{960, 640}, Size{1136, 640}, Size{1280, 720}}) {
+    SCOPED_TRACE(screen.width);
+    start(newcomer(), screen);
+    profile().Enum_NewbieGuideIndex = kGuideToFirstStage;
+    mainLayer()->OnClickPvE();
+    advance(1);
+    const auto onScreen = [](const Node* node) { return node->toWorld().apply(node->localBounds()); };
+    // The bubble's frame stands a little beyond the words that it holds.
+    Rect bubble = onScreen(widget("Label_speech", window<CCNewbieGuideLayer>()));
+    bubble = {bubble.origin - Vec2{24, 16}, {bubble.size.width + 48, bubble.size.height + 32}};
+    for (const Widget* name : all<Widget>(window<CCFBLayer>())) {
+      if (name->getName() != "ImageView_pai" || !isShown(name)) continue;
+      EXPECT_TRUE(onScreen(name).intersection(bubble).isEmpty()) << textOf("Label_zi", name->getParent());
+    }
+  }
+}
+
 TEST_F(Stages, ARefusedResultSendsTheFightersAndEndsTheGame) {
   openStage(veteran(), 10001);
   server().refuse(game_cmd::CFinishTollgate, 1);
