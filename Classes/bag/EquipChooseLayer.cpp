@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Public/ListLayout.h"
 #include "bag/EquipInfo.h"
 #include "bag/EquipStrengthLayer.h"
+#include "common/PickerEnds.h"
 #include "data/Config.h"
 #include "data/EquipCFGManager.h"
 #include "data/GlobalEquipInfo.h"
@@ -23,19 +23,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kRows = 2;
-constexpr float kStep = 100;
-constexpr float kMargin = 50;
-constexpr float kListWidth = 700;
-constexpr float kListHeight = 208;
-constexpr float kCellDrop = 55;
 constexpr int kRecommendedZ = 100;
 constexpr Vec2 kRecommendedAt{30, -30};
-
-Vec2 cellPlace(int index, float innerHeight) {
-  return {static_cast<float>(index / kRows) * kStep + kMargin,
-          innerHeight - static_cast<float>(index % kRows) * kStep - kCellDrop};
-}
 
 EquipTempCell* cellOf(Node* node) { return dynamic_cast<EquipTempCell*>(node); }
 
@@ -80,8 +69,7 @@ void EquipChooseLayer::show(const std::vector<Equip*>& list, bool firstIsCurrent
   for (const Equip* equip : list) m_list.push_back(equip->nEquipId);
   m_box->removeAllChildren();
   m_firstIsCurrent = firstIsCurrent;
-  m_box->setInnerContainerSize(
-      getScrollViewSizeH(static_cast<int>(m_list.size()), kRows, kStep, kMargin, kListWidth, kListHeight));
+  m_box->setInnerContainerSize(pickerListSize(static_cast<int>(m_list.size())));
   m_box->jumpToLeft();
   rolling(m_box, ScrollEvent::Scrolling);
   setSelect(nullptr);
@@ -92,7 +80,7 @@ void EquipChooseLayer::placeCell(int index) {
   Equip* equip = CGlobalEquipInfo::GetInstance()->findEquip(m_list[static_cast<std::size_t>(index)]);
   EquipTempCell* cell = EquipTempCell::create();
   cell->setTag(index);
-  cell->setPosition(cellPlace(index, m_box->getInnerContainerSize().height));
+  cell->setPosition(pickerCellPlace(index, m_box->getInnerContainerSize().height));
   m_box->addChild(cell);
   if (!equip) return;  // Gone while the list filled; the next refresh drops it.
   cell->setData(equip);
@@ -169,11 +157,10 @@ void EquipChooseLayer::update() {
 
 void EquipChooseLayer::layOutCells() {
   const int placed = cellCount();
-  m_box->setInnerContainerSize(
-      getScrollViewSizeH(static_cast<int>(m_list.size()), kRows, kStep, kMargin, kListWidth, kListHeight));
+  m_box->setInnerContainerSize(pickerListSize(static_cast<int>(m_list.size())));
   for (int index = 0; Node * node : m_box->getChildren()) {
     node->setTag(index);
-    node->setPosition(cellPlace(index++, m_box->getInnerContainerSize().height));
+    node->setPosition(pickerCellPlace(index++, m_box->getInnerContainerSize().height));
   }
   // A fill still under way goes on from the first piece that has no cell yet.
   if (placed < static_cast<int>(m_list.size())) {
@@ -210,13 +197,5 @@ void EquipChooseLayer::unequipTouch() {
 }
 
 void EquipChooseLayer::rolling(ScrollView* list, ScrollEvent) {
-  const float width = list->getInnerContainerSize().width;
-  if (width <= kListWidth) {
-    m_leftEnd->setVisible(true);
-    m_rightEnd->setVisible(true);
-    return;
-  }
-  const float x = list->getInnerPosition().x;
-  m_leftEnd->setVisible(x >= 0);
-  m_rightEnd->setVisible(x <= -(width - kListWidth));
+  showPickerEnds(*list, kPickerListWidth, *m_leftEnd, *m_rightEnd);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Public/ListLayout.h"
 #include "common/PetDetailLayer.h"
 #include "common/PickerEnds.h"
 #include "data/GlobalUserInfo.h"
@@ -20,17 +19,8 @@ using std::to_string;
 
 namespace {
 
-constexpr int kRows = 2;
-constexpr float kStep = 100;
-constexpr float kMargin = 50;
-// The least inner width of the list. The list itself is narrower, since it begins where the tutorial's finger looks for its
-// first cell, so a short list slides a little.
-constexpr float kListWidth = 700;
-constexpr float kListHeight = 208;
-
-Vec2 cellPosition(int index, float innerHeight) {
-  return {float(index / kRows) * kStep + kMargin, innerHeight - float(index % kRows) * kStep - 55};
-}
+// The list itself is narrower than its least inner width, since it begins where the tutorial's finger looks for its first cell,
+// so a short list slides a little.
 
 Enum_NewbieGuide guideStep() { return profile().Enum_NewbieGuideIndex; }
 
@@ -88,7 +78,7 @@ void PetChooseLayer::show(const std::vector<PetItem*>& pets, bool selectFirst) {
   }
   m_placed = 0;
   m_list->removeAllChildren();
-  m_list->setInnerContainerSize(getScrollViewSizeH(int(m_petIds.size()), kRows, kStep, kMargin, kListWidth, kListHeight));
+  m_list->setInnerContainerSize(pickerListSize(int(m_petIds.size())));
   scheduleUpdate();
 }
 
@@ -107,7 +97,7 @@ void PetChooseLayer::update(float) {
 void PetChooseLayer::placeCell(int index) {
   PetTempCell* cell = PetTempCell::create();
   cell->setTag(index);
-  cell->setPosition(cellPosition(index, m_list->getInnerContainerSize().height));
+  cell->setPosition(pickerCellPlace(index, m_list->getInnerContainerSize().height));
   m_list->addChild(cell);
   cell->setData(findPet(m_petIds[index]));
   cell->setTouchEnabled(true);
@@ -174,13 +164,13 @@ void PetChooseLayer::dropGoneCells() {
   for (PetTempCell* cell : cells) {
     if (!cell->getData()) cell->removeFromParent();
   }
-  m_list->setInnerContainerSize(getScrollViewSizeH(int(m_petIds.size()), kRows, kStep, kMargin, kListWidth, kListHeight));
+  m_list->setInnerContainerSize(pickerListSize(int(m_petIds.size())));
   const float height = m_list->getInnerContainerSize().height;
   int index = 0;
   for (const auto& node : m_list->getChildren()) {
     if (auto* cell = dynamic_cast<PetTempCell*>(node.get())) {
       cell->setTag(index);
-      cell->setPosition(cellPosition(index++, height));
+      cell->setPosition(pickerCellPlace(index++, height));
     }
   }
 }
@@ -239,5 +229,5 @@ void PetChooseLayer::hideAndNotify() {
 }
 
 void PetChooseLayer::scrolling(ScrollView* list, ScrollEvent event) {
-  if (event == ScrollEvent::Scrolling) showPickerEnds(*list, kListWidth, *m_leftEnd, *m_rightEnd);
+  if (event == ScrollEvent::Scrolling) showPickerEnds(*list, kPickerListWidth, *m_leftEnd, *m_rightEnd);
 }
