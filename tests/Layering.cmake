@@ -40,10 +40,10 @@ rule("Classes/ui/" "${kit}")
 # pop-up. They are a layer of their own above the kit, and know no feature either.
 rule("Classes/common/" "${kit}|battle/|battle_view/(BattleEntrance|BattleKinds)\\.h|common/")
 
-# A feature reaches another only through the doors and the replies' table, the checks, the battle's entrance (with its kinds
-# and effects), and the script host with its activity downloads. The openers' table is where the features meet; the list of
+# A feature reaches another only through the doors and the replies' table, the checks, the battle's entrance (with its kinds),
+# and the script host with its activity downloads. The openers' table is where the features meet; the list of
 # script packages that the build writes is read by the script host alone.
-set(between_features "hub/(Doors|HubRoutes)\\.h|stages/(StageChecks|StageGuide)\\.h|battle_view/(BattleEntrance|BattleKinds|Effects)\\.h|activity/(LuaLayer|ActivityManager)\\.h")
+set(between_features "hub/(Doors|HubRoutes)\\.h|stages/(StageChecks|StageGuide)\\.h|battle_view/(BattleEntrance|BattleKinds)\\.h|activity/(LuaLayer|ActivityManager)\\.h")
 # The pet-food shop's door gives pet growth's feed tab its food again when the shop closes.
 set(food_shop_door "Classes/collection/CollectionFeature\\.cpp")
 rule("${food_shop_door}" "${kit}|battle/|common/|collection/|${between_features}|pets/PetStrenthPulic\\.h")

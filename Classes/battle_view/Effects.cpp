@@ -2,16 +2,6 @@
 
 using namespace engine;
 
-void preloadArmature(std::string_view name) {
-  if (!isNamed(name)) return;
-  const std::string step = '/' + std::string(name);
-  addArmatureFile("animation" + step + step + ".ExportJson");
-}
-
-void AnimationEventHuoqiu(Armature* effect, MovementEvent event, const std::string&) {
-  if (event != MovementEvent::Start) effect->removeFromParent();
-}
-
 Armature* playOnce(std::string_view name, std::string_view movement, float speed) {
   return playOnce(Armature::load(name), movement, speed);
 }

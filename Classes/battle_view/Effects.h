@@ -7,10 +7,7 @@
 
 #include "battle/Rules.h"
 #include "engine/armature/Armature.h"
-
-/// What the tables write in place of the name of an armature, a movement or a sound.
-inline constexpr std::string_view kNoName = "null";
-inline bool isNamed(std::string_view name) { return !name.empty() && name != kNoName; }
+#include "ui/Armatures.h"
 
 /// The tint of whatever waits behind a cut-in or a thrown ball.
 inline constexpr engine::Color kDarkened{100, 100, 100};
@@ -19,11 +16,6 @@ inline constexpr engine::Color kDarkened{100, 100, 100};
 inline int depthAt(float y) { return static_cast<int>(battle::kFieldHeight - y); }
 inline std::string castingCircle(int number) { return "TX_shifapan_" + std::to_string(number); }
 
-/// Reads an armature's file ahead of its first use; nothing for `kNoName`.
-void preloadArmature(std::string_view name);
-
-/// The listener of an effect that plays once, such as a fireball (huoqiu): it removes the effect at the end of the round.
-void AnimationEventHuoqiu(engine::Armature* effect, engine::MovementEvent event, const std::string& movement);
 /// An effect that has started `movement` and removes itself after it. The caller adds it to a parent.
 engine::Armature* playOnce(std::string_view name, std::string_view movement, float speed);
 engine::Armature* playOnce(engine::Armature* effect, std::string_view movement, float speed);

@@ -1,7 +1,6 @@
 #include "hub/MainUIScene.h"
 
 #include "battle_view/BattleEntrance.h"
-#include "battle_view/Effects.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalTower.h"
 #include "data/PetManager.h"
@@ -13,6 +12,7 @@
 #include "net/msg/game_cmd.pb.h"
 #include "shell/SDKCenter.h"
 #include "shell/Sound.h"
+#include "ui/Armatures.h"
 #include "ui/UIDialogLayer.h"
 
 namespace {

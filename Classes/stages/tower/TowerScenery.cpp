@@ -1,6 +1,5 @@
 // What the climb screen shows: the floors, who waits on them, and the leader's walk.
 
-#include "battle_view/Effects.h"
 #include "data/PetManager.h"
 #include "data/TowerRules.h"
 #include "engine/core/Log.h"
@@ -8,6 +7,7 @@
 #include "stages/tower/CCTowerCellLayer.h"
 #include "stages/tower/CCTowerLayer.h"
 #include "stages/tower/TowerParts.h"
+#include "ui/Armatures.h"
 
 using namespace engine;
 

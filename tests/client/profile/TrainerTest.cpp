@@ -133,14 +133,12 @@ TEST_F(TrainerPractice, WhatIsShortIsRefusedBeforeAnythingIsSent) {
 TEST_F(TrainerPractice, TheCostTurnsRedWhenThePlayerHasOneLess) {
   start(withPotential(veteran(), 1000));
   const int cost = nextRow().gold_coin;
-  profile().nGameCoin = cost;
-  openPractice();
-  EXPECT_EQ(colorOf("Label_xiaohao1"), kWhite);
-  window<RoleXxLayer>()->removeFromParent();
-  profile().nGameCoin = cost - 1;
-  openPractice();
-  EXPECT_EQ(colorOf("Label_xiaohao1"), kShortColor);
-  EXPECT_EQ(colorOf("Label_xiaohao2"), kWhite);
+  for (const auto& [gold, color] : {std::pair{cost, kWhite}, {cost - 1, kShortColor}}) {
+    start(withPotential(veteran(), 1000).withGold(gold));
+    openPractice();
+    EXPECT_EQ(colorOf("Label_xiaohao1"), color) << gold;
+    EXPECT_EQ(colorOf("Label_xiaohao2"), kWhite) << gold;
+  }
 }
 
 TEST_F(TrainerPractice, TheTutorialLeadsIntoTheLandsAndEndsAtTheTrainButton) {
