@@ -17,6 +17,8 @@ function(tessan_add_tests name)
   target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  # Read after the tests are listed, to start the longest first.
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_SOURCE_DIR}/tests/LongTests.cmake)
 endfunction()
 
 # tessan_add_binding(TARGET PACKAGE): compiles the script wrappers for NAME.pkg into the target, as `tolua_NAME_open`.
