@@ -7,16 +7,20 @@ function(tessan_sources result)
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
-# tessan_add_tests(NAME FOLDERS ... LIBRARIES ...): one test program. Each of its tests runs in a process of its own.
+# tessan_add_tests(NAME [SECONDS n] FOLDERS ... LIBRARIES ...): one test program. Each of its tests runs in a process of
+# its own. SECONDS, what one of its tests takes in an optimised build, starts the longer programs' tests first.
 function(tessan_add_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SECONDS" "FOLDERS;LIBRARIES")
+  if(NOT DEFINED arg_SECONDS)
+    set(arg_SECONDS 0)
+  endif()
   tessan_sources(sources ${arg_FOLDERS})
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   # Optimising the tests' own code would cost more time than running them does.
   target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600 COST ${arg_SECONDS})
 endfunction()
 
 # tessan_add_binding(TARGET PACKAGE): compiles the script wrappers for NAME.pkg into the target, as `tolua_NAME_open`.

@@ -106,8 +106,6 @@ TEST_F(LegendServer, TheLairOpensInTheThirdWeek) {
   EXPECT_EQ(ask<pro_tollgate::SBeginTollgate>(game_cmd::CBeginTollgate, request).ret(), err_msg::SUCCESS);
 }
 
-TEST_F(LegendServer, AVeteranFindsTheGiftWeekUnderWay) {
-  EXPECT_EQ(legendGiftDay(eventData().curr_day()), 1);
-}
+TEST_F(LegendServer, AVeteranFindsTheGiftWeekUnderWay) { EXPECT_EQ(legendGiftDay(eventData().curr_day()), 1); }
 
 }  // namespace

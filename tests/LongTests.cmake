@@ -1,0 +1,20 @@
+# The longest tests, with their seconds in an optimised build. On a fresh build, with no times of its own yet, ctest starts
+# them first, so that none of them is left running alone at the end. A name that is no longer a test is ignored.
+foreach(entry IN ITEMS
+    Chat.LinesCrossTheTownForAnHourWithoutStopping=25
+    HostileClient.EveryHandlerHearsAPlayerWithAGuildAndALand=23
+    GeneratedBattles.AreTheSameOnArm=16
+    GeneratedBattles.EveryWinIsAcceptedWithTheSameEnd=10
+    Stages.AChapterIsPlayedToItsStarBox=6
+    AreaMap.AFreeLandIsOccupiedFromItsPopupAndHarvestedFromTheOwnLands=6
+    ScriptHost.ACallThatRunsPastItsTimeOrMemoryIsStoppedEvenInsideItsOwnPcall=5
+    Lottery.EachSideDrawsOneOrTenForItsPrice=4
+    Town.ShowsThePlayerOnEveryScreen=4
+    Downloader.AStalledDownloadFailsAsTheNetworksFault=4
+    Tower.ARunIsFoughtCollectedResetAndMoppedUp=4
+    GeneratedBattles.RunCleanlyAndWriteEveryKindOfEvent=3)
+  string(REPLACE "=" ";" entry ${entry})
+  list(GET entry 0 name)
+  list(GET entry 1 seconds)
+  set_tests_properties(${name} PROPERTIES COST ${seconds})
+endforeach()
