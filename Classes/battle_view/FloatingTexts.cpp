@@ -57,14 +57,11 @@ void addBeside(const CCPetLayer& view, Node* text, Vec2 start, ActionPtr flight)
 
 constexpr float kGap = 6;
 
-Rect widened(Rect box) { return {box.origin - Vec2{kGap, kGap}, {box.size.width + 2 * kGap, box.size.height + 2 * kGap}}; }
-
-/// How far the upper of two numbers must rise to be read apart from the lower: nothing when their boxes, a little widened,
-/// do not meet.
-float liftToClear(const Node& lower, const Node& upper) {
-  const Rect below = widened(lower.boundingBox());
-  const Rect above = upper.boundingBox();
-  return below.intersection(above).isEmpty() ? 0 : below.maxY() - above.minY();
+/// Everywhere that a number will still be: its box, a little widened, up to the top of its flight. Every number takes the same
+/// flight, so an older one never meets a newer one above this path, nor one below it, which starts later.
+Rect pathOf(const FloatingNumber& number) {
+  const Rect box = number.boundingBox();
+  return {box.origin - Vec2{kGap, kGap}, {box.size.width + 2 * kGap, number.peak() + 2 * kGap - box.minY()}};
 }
 
 std::vector<FloatingNumber*> numbersOn(const Node& field, const Node& besides) {
@@ -76,59 +73,37 @@ std::vector<FloatingNumber*> numbersOn(const Node& field, const Node& besides) {
   return numbers;
 }
 
-/// A new number takes its place over the head, and lifts the numbers that it would touch, of this fighter or a neighbour,
-/// and those that they would touch in turn. Those are older, and so rise ahead of it: the numbers of a busy moment stand
-/// apart, whatever their lengths and sizes, and none runs into another as they rise.
-void makeRoomFor(const std::vector<FloatingNumber*>& others, FloatingNumber& number) {
-  std::vector<FloatingNumber*> rising = others;
-  std::ranges::sort(rising, {}, [](const Node* other) { return other->boundingBox().minY(); });
-  std::vector<const Node*> settled{&number};
-  for (FloatingNumber* other : rising) {
-    // Whole points, so that rounding cannot leave a lift too small to move it; each pass sets it above one more number.
-    for (std::size_t pass = 0; pass <= settled.size(); ++pass) {
-      float lift = 0;
-      for (const Node* lower : settled) lift = std::max(lift, liftToClear(*lower, *other));
-      if (lift <= 0) break;
-      other->shift(std::ceil(lift));
-    }
-    settled.push_back(other);
-  }
-}
-
-/// Where lifting would carry a number into the top bar, the new one goes below every older one that would rise into it
-/// instead: the older stay where they are, and since they are further along the same flight they only draw away from it.
-void sinkUnder(const std::vector<FloatingNumber*>& others, FloatingNumber& number) {
-  for (std::size_t pass = 0; pass <= others.size(); ++pass) {
-    float drop = 0;
-    const Rect box = number.boundingBox();
-    for (const FloatingNumber* other : others) {
-      Rect path = widened(other->boundingBox());
-      path.size.height = std::max(path.size.height, other->peak() + kGap - path.minY());
-      if (!path.intersection(box).isEmpty()) drop = std::max(drop, box.maxY() - path.minY());
-    }
-    if (drop <= 0) return;
-    number.shift(-std::ceil(drop));
-  }
-}
-
 /// Where the top bar begins, in the field's own points.
 float ceilingOf(const Node& field) {
   const float top = director().getVisibleSize().height - kTopBarHeight;
   return field.convertToNodeSpace({0, top}).y;
 }
 
-/// No number's flight reaches the top bar, which holds the battle's counters, or runs off the screen.
+/// A new number goes over the head, or else as near it as it can where it stays out of the paths of the older ones: just
+/// above or just below one of them. It is never so high that its flight reaches the top bar. The older numbers stay where
+/// they are, so the numbers of a busy moment stand apart, whatever their lengths and sizes, and none runs into another as
+/// they rise.
 void placeBelow(float ceiling, const std::vector<FloatingNumber*>& others, FloatingNumber& number) {
-  if (number.peak() > ceiling) number.shift(-std::ceil(number.peak() - ceiling));
-  std::vector<std::pair<Vec2, float>> before;
-  for (const FloatingNumber* other : others) before.emplace_back(other->getPosition(), other->peak());
-  makeRoomFor(others, number);
-  if (std::ranges::none_of(others, [&](const FloatingNumber* other) { return other->peak() > ceiling; })) return;
-  for (std::size_t index = 0; index < others.size(); ++index) {
-    others[index]->setPosition(before[index].first);
-    others[index]->setPeak(before[index].second);
+  const Rect box = number.boundingBox();
+  const float rise = number.peak() - box.maxY();
+  std::vector<Rect> paths;
+  for (const FloatingNumber* other : others) paths.push_back(pathOf(*other));
+  const auto isClear = [&](float bottom) {
+    const Rect moved{{box.minX(), bottom}, box.size};
+    return moved.maxY() + rise <= ceiling &&
+           std::ranges::none_of(paths, [&](const Rect& path) { return !path.intersection(moved).isEmpty(); });
+  };
+  // Whole points, so that rounding cannot leave a number touching the path that it was moved off.
+  std::vector<float> bottoms{std::min(box.minY(), std::floor(ceiling - rise - box.size.height))};
+  for (const Rect& path : paths) {
+    bottoms.push_back(std::floor(path.minY() - box.size.height));
+    bottoms.push_back(std::ceil(path.maxY()));
   }
-  sinkUnder(others, number);
+  const float natural = bottoms.front();
+  std::ranges::sort(bottoms, {}, [natural](float bottom) { return std::abs(bottom - natural); });
+  const auto clear = std::ranges::find_if(bottoms, isClear);
+  // Just below the lowest path that it would meet there is always room.
+  number.shift((clear != bottoms.end() ? *clear : std::ranges::min(bottoms)) - box.minY());
 }
 
 void floatNumber(const CCPetLayer& view, Vec2 base, int amount, std::string_view sheet, float scale) {
