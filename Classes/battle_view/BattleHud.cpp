@@ -15,6 +15,7 @@
 #include "data/TowerRules.h"
 #include "engine/armature/Armature.h"
 #include "engine/scene/Actions.h"
+#include "engine/scene/Picture.h"
 #include "engine/ui/Widgets.h"
 #include "ui/Usable.h"
 #include "ui/Window.h"
@@ -23,6 +24,8 @@
 using namespace engine;
 
 namespace {
+
+std::string backgroundPath(int number) { return fmt::format("animation/BattleBg/{}.jpg", number); }
 
 constexpr int kRootTag = 999999;
 constexpr int kTopLayerZOrder = 99999;
@@ -174,7 +177,7 @@ void BattleHud::dealCard(int soleId, CCPetLayer& view, float rowStart) {
   m_battle.show().OnSetPower(soleId, battle::kOurCamp, 0);
 }
 
-void BattleHud::showBackground(int number) { m_background->loadTexture(fmt::format("animation/BattleBg/{}.jpg", number)); }
+void BattleHud::showBackground(int number) { m_background->loadTexture(backgroundPath(number)); }
 
 /// Battle time, whatever the speed.
 void BattleHud::showClock(int frame) {
@@ -207,3 +210,5 @@ void BattleHud::pointAtSpeedOnFirstStage() {
 void BattleHud::removeGuideFinger() {
   if (m_guideArmature) m_guideArmature->removeFromParent();
 }
+
+void prepareBattleBackground(int background) { preparePicture(backgroundPath(background)); }
