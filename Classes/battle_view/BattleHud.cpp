@@ -1,5 +1,7 @@
 #include "battle_view/BattleHud.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "battle_view/BattleShow.h"
@@ -149,6 +151,13 @@ void BattleHud::addArrow() {
       act::sequence({act::moveBy(kArrowBobSeconds, kArrowBob), act::moveBy(kArrowBobSeconds, Vec2{} - kArrowBob)})));
   m_topLayer->addWidget(m_arrow);
   showArrow(false);
+}
+
+float BattleHud::cardRowTop() const {
+  const auto topOf = [](const Node& node) { return node.toWorld().apply(node.localBounds()).maxY(); };
+  float top = topOf(*m_cardRow);
+  for (const RefPtr<Node>& card : m_cardRow->getChildren()) top = std::max(top, topOf(*card));
+  return top;
 }
 
 void BattleHud::dealCards() {
