@@ -58,8 +58,8 @@ bool ActivityBless::init() {
     m_skills[slot]->setTouchEnabled(true);
     board->addChild(m_skills[slot]);
   }
-  m_terms.push_back(infoLabel(board, lang("ActivityBless1"), {-39, -88}));
-  m_terms.push_back(infoLabel(board, lang("ActivityBless2"), {-38, -112}));
+  infoLabel(board, lang("ActivityBless1"), {-39, -88});
+  infoLabel(board, lang("ActivityBless2"), {-38, -112});
   m_vipValue = infoLabel(board, "", {30, -88});
   m_priceValue = infoLabel(board, "", {50, -112});
 
@@ -71,7 +71,6 @@ bool ActivityBless::init() {
   diamond->setPosition({0, -113});
   diamond->setScale(0.3f);
   board->addChild(diamond);
-  m_terms.insert(m_terms.end(), {m_vipValue, m_priceValue, diamond});
   return true;
 }
 
@@ -125,8 +124,6 @@ bool ActivityFbGodPet::init() {
   if (!ActivityBless::init()) return false;
   hideBasicUI();
   disableGo();
-  // It only presents the pet: the prayer's terms are not its own.
-  for (Node* term : m_terms) term->setVisible(false);
   return true;
 }
 

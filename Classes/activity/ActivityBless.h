@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "activity/ActivityBase.h"
 #include "engine/ui/Button.h"
@@ -36,8 +35,6 @@ protected:
 
   engine::Label* m_vipValue = nullptr;
   engine::Label* m_priceValue = nullptr;
-  /// The VIP level and the price with their captions and the diamond.
-  std::vector<engine::Node*> m_terms;
 
 private:
   void showSkill(int slot, int skillId);
