@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <tuple>
 #include <vector>
 
 #include "battle/Rules.h"
+#include "battle_view/BattleHud.h"
+#include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPetLayer.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
@@ -40,9 +44,9 @@ public:
   float peak() const { return m_peak; }
   void setPeak(float peak) { m_peak = peak; }
   /// Moves it, and the end of its flight with it.
-  void shift(float up) {
-    setPosition(getPosition() + Vec2{0, up});
-    m_peak += up;
+  void shift(Vec2 by) {
+    setPosition(getPosition() + by);
+    m_peak += by.y;
   }
 
 private:
@@ -73,37 +77,55 @@ std::vector<FloatingNumber*> numbersOn(const Node& field, const Node& besides) {
   return numbers;
 }
 
-/// Where the top bar begins, in the field's own points.
-float ceilingOf(const Node& field) {
-  const float top = director().getVisibleSize().height - kTopBarHeight;
-  return field.convertToNodeSpace({0, top}).y;
+/// Where numbers may be, in the field's own points: the whole width of the screen, from the top of the card row to the
+/// bottom of the top bar. A field without cards lets them down to the bottom of the screen.
+Rect laneOf(const Node& field) {
+  const Size screen = director().getVisibleSize();
+  float floor = 0;
+  if (const auto* battle = dynamic_cast<const CCGamePKLayer*>(&field)) floor = battle->hud().cardRowTop();
+  const Vec2 low = field.convertToNodeSpace({0, floor});
+  const Vec2 high = field.convertToNodeSpace({screen.width, screen.height - kTopBarHeight});
+  return {low, {high.x - low.x, high.y - low.y}};
 }
 
 /// A new number goes over the head, or else as near it as it can where it stays out of the paths of the older ones: just
-/// above or just below one of them. It is never so high that its flight reaches the top bar. The older numbers stay where
-/// they are, so the numbers of a busy moment stand apart, whatever their lengths and sizes, and none runs into another as
-/// they rise.
-void placeBelow(float ceiling, const std::vector<FloatingNumber*>& others, FloatingNumber& number) {
+/// above, below or beside one of them, sooner over or under its fighter than to a side. Its flight stays within the lane
+/// all the way. The older numbers stay where they are, so the numbers of a busy moment stand apart, whatever their lengths
+/// and sizes, and none runs into another as they rise.
+void place(const Rect& lane, const std::vector<FloatingNumber*>& others, FloatingNumber& number) {
+  constexpr float kSidewaysCost = 2;
   const Rect box = number.boundingBox();
   const float rise = number.peak() - box.maxY();
   std::vector<Rect> paths;
   for (const FloatingNumber* other : others) paths.push_back(pathOf(*other));
-  const auto isClear = [&](float bottom) {
-    const Rect moved{{box.minX(), bottom}, box.size};
-    return moved.maxY() + rise <= ceiling &&
+  const auto isClear = [&](Vec2 corner) {
+    const Rect moved{corner, box.size};
+    return moved.minX() >= lane.minX() && moved.maxX() <= lane.maxX() && moved.minY() >= lane.minY() &&
+           moved.maxY() + rise <= lane.maxY() &&
            std::ranges::none_of(paths, [&](const Rect& path) { return !path.intersection(moved).isEmpty(); });
   };
   // Whole points, so that rounding cannot leave a number touching the path that it was moved off.
-  std::vector<float> bottoms{std::min(box.minY(), std::floor(ceiling - rise - box.size.height))};
+  const auto within = [](float value, float low, float high) { return std::max(low, std::min(value, high)); };
+  const Vec2 natural{within(box.minX(), std::ceil(lane.minX()), std::floor(lane.maxX() - box.size.width)),
+                     within(box.minY(), std::ceil(lane.minY()), std::floor(lane.maxY() - rise - box.size.height))};
+  std::vector<float> lefts{natural.x};
+  std::vector<float> bottoms{natural.y};
   for (const Rect& path : paths) {
+    lefts.push_back(std::floor(path.minX() - box.size.width));
+    lefts.push_back(std::ceil(path.maxX()));
     bottoms.push_back(std::floor(path.minY() - box.size.height));
     bottoms.push_back(std::ceil(path.maxY()));
   }
-  const float natural = bottoms.front();
-  std::ranges::sort(bottoms, {}, [natural](float bottom) { return std::abs(bottom - natural); });
-  const auto clear = std::ranges::find_if(bottoms, isClear);
-  // Just below the lowest path that it would meet there is always room.
-  number.shift((clear != bottoms.end() ? *clear : std::ranges::min(bottoms)) - box.minY());
+  // Where the lane is full, it keeps to its own spot, within the lane.
+  Vec2 best = natural;
+  float bestCost = std::numeric_limits<float>::infinity();
+  for (const float left : lefts) {
+    for (const float bottom : bottoms) {
+      const float cost = kSidewaysCost * std::abs(left - natural.x) + std::abs(bottom - natural.y);
+      if (cost < bestCost && isClear({left, bottom})) std::tie(best, bestCost) = std::pair(Vec2{left, bottom}, cost);
+    }
+  }
+  number.shift(best - box.origin);
 }
 
 void floatNumber(const CCPetLayer& view, Vec2 base, int amount, std::string_view sheet, float scale) {
@@ -117,7 +139,7 @@ void floatNumber(const CCPetLayer& view, Vec2 base, int amount, std::string_view
   label->setPosition(base + Vec2{0, kNumberStart});
   label->setPeak(label->boundingBox().maxY() + kRise);
   const Node& field = *view.getParent();
-  placeBelow(ceilingOf(field), numbersOn(field, *label), *label);
+  place(laneOf(field), numbersOn(field, *label), *label);
   addBeside(view, label, label->getPosition(), act::sequence({act::fadeIn(kAppear), act::delay(kHold), leave}));
 }
 

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "Public/PlayerData.h"
+#include "battle_view/BattleHud.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPetLayer.h"
 #include "data/FighterBuilding.h"
@@ -291,7 +292,7 @@ TEST_F(BattleScreen, ABattleThatCannotBeFoughtIsRefused) {
 
 namespace {
 
-TEST_F(BattleScreen, TheOpeningBattlesNumbersStayApartAndUnderTheTopBar) {
+TEST_F(BattleScreen, TheOpeningBattlesNumbersStayApartBetweenTheTopBarAndTheCards) {
   // The opening battle is the busiest: whole rows are struck and healed at once, and the finger leads to the super skills.
   constexpr float kTopBar = 60;
   start(newcomer());
@@ -313,6 +314,7 @@ TEST_F(BattleScreen, TheOpeningBattlesNumbersStayApartAndUnderTheTopBar) {
     for (const AtlasLabel* number : numbers) {
       const Rect box = onScreen(number);
       EXPECT_LE(box.maxY(), top - kTopBar) << number->getStringValue();
+      EXPECT_GE(box.minY(), battle().hud().cardRowTop()) << number->getStringValue();
       for (const AtlasLabel* other : numbers) {
         EXPECT_TRUE(other == number || box.intersection(onScreen(other)).isEmpty())
             << number->getStringValue() << " runs into " << other->getStringValue();
