@@ -22,7 +22,7 @@ add_link_options(-fuse-ld=mold)
 
 if(TESSAN_SANITIZE)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
-  add_compile_options(-O0 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS ${sanitizers})
+  add_compile_options(-O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS ${sanitizers})
   add_link_options(${sanitizers})
 else()
   add_compile_options(-O2)

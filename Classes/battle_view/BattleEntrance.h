@@ -60,5 +60,9 @@ Battle* guildBoss(int bossId);
 /// stays on its screen; otherwise the caller hides its screen and the town.
 bool enterBattle(Battle* battle);
 
+/// Hands the loader the backdrop of a battle's first wave while the screen that asked for the battle waits for the server's
+/// word, so that the battle's first frame does not decode it.
+void prepareBattleBackground(int background);
+
 /// The battle on the running scene, or null.
 Battle* battleUnderway();

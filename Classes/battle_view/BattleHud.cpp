@@ -1,5 +1,7 @@
 #include "battle_view/BattleHud.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "battle_view/BattleShow.h"
@@ -15,6 +17,7 @@
 #include "data/TowerRules.h"
 #include "engine/armature/Armature.h"
 #include "engine/scene/Actions.h"
+#include "engine/scene/Picture.h"
 #include "engine/ui/Widgets.h"
 #include "ui/Usable.h"
 #include "ui/Window.h"
@@ -23,6 +26,8 @@
 using namespace engine;
 
 namespace {
+
+std::string backgroundPath(int number) { return fmt::format("animation/BattleBg/{}.jpg", number); }
 
 constexpr int kRootTag = 999999;
 constexpr int kTopLayerZOrder = 99999;
@@ -148,6 +153,13 @@ void BattleHud::addArrow() {
   showArrow(false);
 }
 
+float BattleHud::cardRowTop() const {
+  const auto topOf = [](const Node& node) { return node.toWorld().apply(node.localBounds()).maxY(); };
+  float top = topOf(*m_cardRow);
+  for (const RefPtr<Node>& card : m_cardRow->getChildren()) top = std::max(top, topOf(*card));
+  return top;
+}
+
 void BattleHud::dealCards() {
   const int fighters = static_cast<int>(m_battle.m_ourPets.size());
   const float cardWidth = m_cardRow->child(kFirstCardTag)->getSize().width;
@@ -174,7 +186,7 @@ void BattleHud::dealCard(int soleId, CCPetLayer& view, float rowStart) {
   m_battle.show().OnSetPower(soleId, battle::kOurCamp, 0);
 }
 
-void BattleHud::showBackground(int number) { m_background->loadTexture(fmt::format("animation/BattleBg/{}.jpg", number)); }
+void BattleHud::showBackground(int number) { m_background->loadTexture(backgroundPath(number)); }
 
 /// Battle time, whatever the speed.
 void BattleHud::showClock(int frame) {
@@ -207,3 +219,5 @@ void BattleHud::pointAtSpeedOnFirstStage() {
 void BattleHud::removeGuideFinger() {
   if (m_guideArmature) m_guideArmature->removeFromParent();
 }
+
+void prepareBattleBackground(int background) { preparePicture(backgroundPath(background)); }

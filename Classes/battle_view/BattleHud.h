@@ -27,6 +27,9 @@ public:
   /// Lies over all fighters and effects.
   engine::TouchGroup* topLayer() const { return m_topLayer; }
 
+  /// The height on the screen at which the row of cards ends, cards included.
+  float cardRowTop() const;
+
   /// Gives each of our fighters its card, the foremost fighter's on the right.
   void dealCards();
   void showBackground(int number);

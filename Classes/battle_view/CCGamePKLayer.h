@@ -67,6 +67,7 @@ public:
   int GetXingShu() const;
 
   BattleHud& hud() { return *m_hud; }
+  const BattleHud& hud() const { return *m_hud; }
   BattleShow& show() { return *m_show; }
   BattleDrops& drops() { return *m_drops; }
 

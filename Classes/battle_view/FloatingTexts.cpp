@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <tuple>
 #include <vector>
 
 #include "battle/Rules.h"
+#include "battle_view/BattleHud.h"
+#include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPetLayer.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
@@ -40,9 +44,9 @@ public:
   float peak() const { return m_peak; }
   void setPeak(float peak) { m_peak = peak; }
   /// Moves it, and the end of its flight with it.
-  void shift(float up) {
-    setPosition(getPosition() + Vec2{0, up});
-    m_peak += up;
+  void shift(Vec2 by) {
+    setPosition(getPosition() + by);
+    m_peak += by.y;
   }
 
 private:
@@ -57,14 +61,11 @@ void addBeside(const CCPetLayer& view, Node* text, Vec2 start, ActionPtr flight)
 
 constexpr float kGap = 6;
 
-Rect widened(Rect box) { return {box.origin - Vec2{kGap, kGap}, {box.size.width + 2 * kGap, box.size.height + 2 * kGap}}; }
-
-/// How far the upper of two numbers must rise to be read apart from the lower: nothing when their boxes, a little widened,
-/// do not meet.
-float liftToClear(const Node& lower, const Node& upper) {
-  const Rect below = widened(lower.boundingBox());
-  const Rect above = upper.boundingBox();
-  return below.intersection(above).isEmpty() ? 0 : below.maxY() - above.minY();
+/// Everywhere that a number will still be: its box, a little widened, up to the top of its flight. Every number takes the same
+/// flight, so an older one never meets a newer one above this path, nor one below it, which starts later.
+Rect pathOf(const FloatingNumber& number) {
+  const Rect box = number.boundingBox();
+  return {box.origin - Vec2{kGap, kGap}, {box.size.width + 2 * kGap, number.peak() + 2 * kGap - box.minY()}};
 }
 
 std::vector<FloatingNumber*> numbersOn(const Node& field, const Node& besides) {
@@ -76,59 +77,55 @@ std::vector<FloatingNumber*> numbersOn(const Node& field, const Node& besides) {
   return numbers;
 }
 
-/// A new number takes its place over the head, and lifts the numbers that it would touch, of this fighter or a neighbour,
-/// and those that they would touch in turn. Those are older, and so rise ahead of it: the numbers of a busy moment stand
-/// apart, whatever their lengths and sizes, and none runs into another as they rise.
-void makeRoomFor(const std::vector<FloatingNumber*>& others, FloatingNumber& number) {
-  std::vector<FloatingNumber*> rising = others;
-  std::ranges::sort(rising, {}, [](const Node* other) { return other->boundingBox().minY(); });
-  std::vector<const Node*> settled{&number};
-  for (FloatingNumber* other : rising) {
-    // Whole points, so that rounding cannot leave a lift too small to move it; each pass sets it above one more number.
-    for (std::size_t pass = 0; pass <= settled.size(); ++pass) {
-      float lift = 0;
-      for (const Node* lower : settled) lift = std::max(lift, liftToClear(*lower, *other));
-      if (lift <= 0) break;
-      other->shift(std::ceil(lift));
+/// Where numbers may be, in the field's own points: the whole width of the screen, from the top of the card row to the
+/// bottom of the top bar. A field without cards lets them down to the bottom of the screen.
+Rect laneOf(const Node& field) {
+  const Size screen = director().getVisibleSize();
+  float floor = 0;
+  if (const auto* battle = dynamic_cast<const CCGamePKLayer*>(&field)) floor = battle->hud().cardRowTop();
+  const Vec2 low = field.convertToNodeSpace({0, floor});
+  const Vec2 high = field.convertToNodeSpace({screen.width, screen.height - kTopBarHeight});
+  return {low, {high.x - low.x, high.y - low.y}};
+}
+
+/// A new number goes over the head, or else as near it as it can where it stays out of the paths of the older ones: just
+/// above, below or beside one of them, sooner over or under its fighter than to a side. Its flight stays within the lane
+/// all the way. The older numbers stay where they are, so the numbers of a busy moment stand apart, whatever their lengths
+/// and sizes, and none runs into another as they rise.
+void place(const Rect& lane, const std::vector<FloatingNumber*>& others, FloatingNumber& number) {
+  constexpr float kSidewaysCost = 2;
+  const Rect box = number.boundingBox();
+  const float rise = number.peak() - box.maxY();
+  std::vector<Rect> paths;
+  for (const FloatingNumber* other : others) paths.push_back(pathOf(*other));
+  const auto isClear = [&](Vec2 corner) {
+    const Rect moved{corner, box.size};
+    return moved.minX() >= lane.minX() && moved.maxX() <= lane.maxX() && moved.minY() >= lane.minY() &&
+           moved.maxY() + rise <= lane.maxY() &&
+           std::ranges::none_of(paths, [&](const Rect& path) { return !path.intersection(moved).isEmpty(); });
+  };
+  // Whole points, so that rounding cannot leave a number touching the path that it was moved off.
+  const auto within = [](float value, float low, float high) { return std::max(low, std::min(value, high)); };
+  const Vec2 natural{within(box.minX(), std::ceil(lane.minX()), std::floor(lane.maxX() - box.size.width)),
+                     within(box.minY(), std::ceil(lane.minY()), std::floor(lane.maxY() - rise - box.size.height))};
+  std::vector<float> lefts{natural.x};
+  std::vector<float> bottoms{natural.y};
+  for (const Rect& path : paths) {
+    lefts.push_back(std::floor(path.minX() - box.size.width));
+    lefts.push_back(std::ceil(path.maxX()));
+    bottoms.push_back(std::floor(path.minY() - box.size.height));
+    bottoms.push_back(std::ceil(path.maxY()));
+  }
+  // Where the lane is full, it keeps to its own spot, within the lane.
+  Vec2 best = natural;
+  float bestCost = std::numeric_limits<float>::infinity();
+  for (const float left : lefts) {
+    for (const float bottom : bottoms) {
+      const float cost = kSidewaysCost * std::abs(left - natural.x) + std::abs(bottom - natural.y);
+      if (cost < bestCost && isClear({left, bottom})) std::tie(best, bestCost) = std::pair(Vec2{left, bottom}, cost);
     }
-    settled.push_back(other);
   }
-}
-
-/// Where lifting would carry a number into the top bar, the new one goes below every older one that would rise into it
-/// instead: the older stay where they are, and since they are further along the same flight they only draw away from it.
-void sinkUnder(const std::vector<FloatingNumber*>& others, FloatingNumber& number) {
-  for (std::size_t pass = 0; pass <= others.size(); ++pass) {
-    float drop = 0;
-    const Rect box = number.boundingBox();
-    for (const FloatingNumber* other : others) {
-      Rect path = widened(other->boundingBox());
-      path.size.height = std::max(path.size.height, other->peak() + kGap - path.minY());
-      if (!path.intersection(box).isEmpty()) drop = std::max(drop, box.maxY() - path.minY());
-    }
-    if (drop <= 0) return;
-    number.shift(-std::ceil(drop));
-  }
-}
-
-/// Where the top bar begins, in the field's own points.
-float ceilingOf(const Node& field) {
-  const float top = director().getVisibleSize().height - kTopBarHeight;
-  return field.convertToNodeSpace({0, top}).y;
-}
-
-/// No number's flight reaches the top bar, which holds the battle's counters, or runs off the screen.
-void placeBelow(float ceiling, const std::vector<FloatingNumber*>& others, FloatingNumber& number) {
-  if (number.peak() > ceiling) number.shift(-std::ceil(number.peak() - ceiling));
-  std::vector<std::pair<Vec2, float>> before;
-  for (const FloatingNumber* other : others) before.emplace_back(other->getPosition(), other->peak());
-  makeRoomFor(others, number);
-  if (std::ranges::none_of(others, [&](const FloatingNumber* other) { return other->peak() > ceiling; })) return;
-  for (std::size_t index = 0; index < others.size(); ++index) {
-    others[index]->setPosition(before[index].first);
-    others[index]->setPeak(before[index].second);
-  }
-  sinkUnder(others, number);
+  number.shift(best - box.origin);
 }
 
 void floatNumber(const CCPetLayer& view, Vec2 base, int amount, std::string_view sheet, float scale) {
@@ -142,7 +139,7 @@ void floatNumber(const CCPetLayer& view, Vec2 base, int amount, std::string_view
   label->setPosition(base + Vec2{0, kNumberStart});
   label->setPeak(label->boundingBox().maxY() + kRise);
   const Node& field = *view.getParent();
-  placeBelow(ceilingOf(field), numbersOn(field, *label), *label);
+  place(laneOf(field), numbersOn(field, *label), *label);
   addBeside(view, label, label->getPosition(), act::sequence({act::fadeIn(kAppear), act::delay(kHold), leave}));
 }
 

@@ -14,6 +14,7 @@
 #include "shell/Sound.h"
 #include "ui/Armatures.h"
 #include "ui/UIDialogLayer.h"
+#include "ui/icons/IconParts.h"
 
 namespace {
 
@@ -23,6 +24,10 @@ bool isBrandNewPlayer() { return PetManager::getInstence()->my_pets.empty() && p
 void startOpeningBattle() {
   if (!enterBattle(battles::opening())) OpenMainLayer(true);
 }
+
+/// How long the town stands before it readies what the screens opened from it show first: reading a pet's armature takes a
+/// few milliseconds, which the town's first frames, busy with its own construction and the first replies, cannot spare.
+constexpr float kNextScreensAfterSeconds = 0.25f;
 
 /// Every creature's parts lie on one sheet, the largest but one, which the first creature to show would decode whole. Any
 /// pet of the player's brings it to the loader.
@@ -50,7 +55,13 @@ void MainUIScene::onEnter() {
     OpenMainLayer(true);
     ZV_PlayBackMusic("Music/Music_main.mp3", true);
   }
-  prepareCreatures();
+  schedule(
+      "prepareNextScreens",
+      [](float) {
+        prepareCreatures();
+        prepareIconSheets();
+      },
+      engine::Timing::once(kNextScreensAfterSeconds));
   GAME_SEND(game_cmd::CTollgateList, nullptr, true);
   GAME_SEND(game_cmd::CHasRescal, nullptr, true);
   GAME_SEND(game_cmd::CGetHandBook, nullptr, false);

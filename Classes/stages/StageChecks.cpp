@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Public/PlayerData.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/Config.h"
 #include "data/GlobalPropInfo.h"
 #include "data/GlobalUserInfo.h"
@@ -100,6 +101,7 @@ void trySweep(engine::Ref* owner, int stage, int count) {
 }
 
 void sendBeginStage(int stage) {
+  prepareBattleBackground(stages().GetData(Enum_icon_id, stage));
   pro_tollgate::CBeginTollgate request;
   request.set_tollgate_id(stage);
   GAME_SEND(game_cmd::CBeginTollgate, &request, true);

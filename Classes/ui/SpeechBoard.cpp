@@ -1,6 +1,8 @@
 #include "ui/SpeechBoard.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/scene/Actions.h"
 #include "engine/ui/ImageView.h"
@@ -12,6 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr float kSlideSeconds = 0.3f;
+constexpr float kSettleSeconds = 0.2f;
 constexpr float kFontSize = 22;
 constexpr Size kTextArea{270, 120};
 constexpr float kTextScale = 0.8f;
@@ -28,10 +31,50 @@ Label* createWords(std::string text, float x) {
   return words;
 }
 
+/// What the board hides of the screen, in its own space: the band of its words, from the edge out to the bubble's far side.
+/// The picture's upper part is open.
+Rect coverOf(const Widget& board) {
+  constexpr float kBubbleMargin = 24;
+  const Rect words = board.child("Label_speech")->boundingBox();
+  const float outer = std::max(std::abs(words.minX()), std::abs(words.maxX())) + kBubbleMargin;
+  const float inner = words.minX() < 0 ? -outer : 0;
+  return {{inner, words.minY() - kBubbleMargin}, {outer, words.size.height + 2 * kBubbleMargin}};
+}
+
+/// How much the board would hide with its centre at `place`: the whole of every rectangle of `keepClear` that it touches, for a
+/// word half hidden is not read.
+float hiddenArea(Rect cover, Vec2 place, const std::vector<Rect>& keepClear) {
+  cover.origin += place;
+  float area = 0;
+  for (const Rect& clear : keepClear) {
+    if (!cover.intersection(clear).isEmpty()) area += clear.size.width * clear.size.height;
+  }
+  return area;
+}
+
+/// The height of the screen's middle unless the board would hide less somewhere else, with its cover on the screen.
+float restingHeight(const Widget& board, float x, const std::vector<Rect>& keepClear) {
+  constexpr float kStep = 4;
+  const float middle = kCanvasSize.center().y;
+  const Rect cover = coverOf(board);
+  const float lowest = -cover.minY(), highest = visibleSize().height - cover.maxY();
+  float best = middle, leastHidden = hiddenArea(cover, {x, middle}, keepClear);
+  for (float offset = kStep; leastHidden > 0 && (middle - offset >= lowest || middle + offset <= highest); offset += kStep) {
+    for (const float y : {middle - offset, middle + offset}) {
+      if (y < lowest || y > highest) continue;
+      if (const float hidden = hiddenArea(cover, {x, y}, keepClear); hidden < leastHidden) {
+        best = y;
+        leastHidden = hidden;
+      }
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
-Widget* createSpeechBoard(std::string_view picture, std::string text, float textX, ScreenEdge edge,
-                          std::function<void()> arrived) {
+Widget* createSpeechBoard(std::string_view picture, std::string text, float textX, ScreenEdge edge, std::function<void()> arrived,
+                          std::function<std::vector<Rect>()> keepClear) {
   const float inwards = edge == ScreenEdge::Left ? 1 : -1;
   ImageView* speaker = ImageView::create(picture);
   speaker->setAnchorPoint({0, 0.5f});
@@ -42,8 +85,18 @@ Widget* createSpeechBoard(std::string_view picture, std::string text, float text
   board->addChild(speaker);
   board->addChild(createWords(std::move(text), inwards * textX));
 
-  const Vec2 place{edge == ScreenEdge::Left ? 0 : std::trunc(visibleSize().width), kCanvasSize.center().y};
+  const float x = edge == ScreenEdge::Left ? 0 : std::trunc(visibleSize().width);
+  const auto height = [board, x, keepClear] {
+    return keepClear ? restingHeight(*board, x, keepClear()) : kCanvasSize.center().y;
+  };
+  const Vec2 place{x, height()};
   board->setPosition(place - Vec2{inwards * speaker->getSize().width, 0});
-  board->runAction(act::sequence({act::moveTo(kSlideSeconds, place), act::call(std::move(arrived))}));
+  // A window that pops in under it has its full size only now, and may want the board elsewhere.
+  const auto settle = [board, x, height, arrived = std::move(arrived)] {
+    const float y = height();
+    if (y == board->getPosition().y) return arrived();
+    board->runAction(act::sequence({act::moveTo(kSettleSeconds, {x, y}), act::call(arrived)}));
+  };
+  board->runAction(act::sequence({act::moveTo(kSlideSeconds, place), act::call(settle)}));
   return board;
 }

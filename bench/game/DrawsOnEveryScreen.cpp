@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ void drawsOnEveryScreen(benchmark::State& state) {
     const auto& rows = screenRegistry().rows();
     for (std::size_t place = state.range(0); place < rows.size(); place += kShares) {
       const ScreenRow& row = rows[place];
+      // TESSAN_ROWS=WORD opens only the rows whose names hold it, to look into a few.
+      if (const char* only = std::getenv("TESSAN_ROWS"); only && row.name.find(only) == std::string::npos) continue;
       const int failuresBefore = failuresSoFar();
       CountingGame game;
       openRow(game, row, kScreen);

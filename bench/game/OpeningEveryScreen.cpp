@@ -73,10 +73,14 @@ private:
     if (m_timing && m_frames > 0) {
       engine::director().draw(display().renderer());
       const double wall = wallMilliseconds() - m_wallStart;
+      const double work = threadMilliseconds() - m_workStart;
+      const engine::Scene* running = engine::director().getRunningScene();
       m_stalls += wall > kStallMs ? 1 : 0;
-      if (wall > m_worst.wallMs) {
-        const engine::Scene* running = engine::director().getRunningScene();
-        m_worst = {wall, threadMilliseconds() - m_workStart, m_frames, running ? classOf(*running) : "none"};
+      if (wall > m_worst.wallMs) m_worst = {wall, work, m_frames, running ? classOf(*running) : "none"};
+      // TESSAN_FRAMES=1 prints every frame, to follow one row's way frame by frame.
+      if (m_printsFrames) {
+        std::printf("  frame %4d %8.2f ms %8.2f ms of work  in %s\n", m_frames, wall, work,
+                    running ? classOf(*running).c_str() : "none");
       }
       // Reading a pixel has the rasteriser finish now, and not inside the next frame.
       colorAt({1, 1});
@@ -88,6 +92,7 @@ private:
   }
 
   Stall m_worst;
+  const bool m_printsFrames = std::getenv("TESSAN_FRAMES") != nullptr;
   bool m_timing = false;
   int m_frames = 0;
   int m_stalls = 0;

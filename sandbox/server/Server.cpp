@@ -127,7 +127,8 @@ private:
     asio::error_code error;
     socket.set_option(tcp::no_delay(true), error);
     const int clientPort = socket.remote_endpoint(error).port();
-    const auto connection = std::make_shared<Connection>(std::move(socket), clientPort, m_faults, m_limits);
+    const int serverPort = socket.local_endpoint(error).port();
+    const auto connection = std::make_shared<Connection>(std::move(socket), clientPort, serverPort, m_faults, m_limits);
     connection->onFrame = [this, handler = listener.handler](Connection& from, const Frame& frame) {
       serve(from, frame, handler);
     };
@@ -174,7 +175,7 @@ private:
 
   void takeOrders() {
     engine::clock::freeze();
-    const auto test = std::make_shared<Connection>(Connection::Socket(m_io, {AF_UNIX, 0}, STDIN_FILENO), 0,
+    const auto test = std::make_shared<Connection>(Connection::Socket(m_io, {AF_UNIX, 0}, STDIN_FILENO), 0, 0,
                                                    Faults::default_instance(), kOrderLimits);
     test->onFrame = [this](Connection& from, const Frame& frame) {
       if (Order order; order.ParsePartialFromString(frame.body())) obey(order);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -70,8 +71,11 @@ TEST_F(Packing, PicturesOfAFolderShareASheetEachWithItsEdgesRepeatedAroundIt) {
 }
 
 TEST_F(Packing, FoldersThatAreDrawnOverOneAnotherShareTheSheetsThatTheyAreGroupedUnder) {
+  // The drawn parts of armatures lie in a folder of their own, which may join a group like any other.
+  source("ui/armatures.json",
+         R"({"badge": {"parts": {"shine": {"picture": {"size": 6, "fill": "#00ff00"}}}, "movements": {"idle": {}}}})");
   source("ui/pictures.json", R"({
-    "sheets": {"cells": ["frames", "icons/items"]},
+    "sheets": {"cells": ["frames", "icons/items", "animation/parts/ui"]},
     "frames/blue.png": {"size": 12, "fill": "#0000ff"},
     "icons/items/potion.png": {"size": 10, "fill": "#ff0000"},
     "stars/gold.png": {"size": 8, "fill": "#ffff00"},
@@ -83,6 +87,10 @@ TEST_F(Packing, FoldersThatAreDrawnOverOneAnotherShareTheSheetsThatTheyAreGroupe
   EXPECT_EQ(places.at("frames/blue.png").sheet, "atlases/cells/0.png");
   EXPECT_EQ(places.at("icons/items/potion.png").sheet, "atlases/cells/0.png");
   EXPECT_EQ(places.at("stars/gold.png").sheet, "atlases/stars/0.png");
+  const auto part =
+      std::ranges::find_if(places, [](const auto& place) { return place.first.starts_with("animation/parts/ui/"); });
+  ASSERT_NE(part, places.end());
+  EXPECT_EQ(part->second.sheet, "atlases/cells/0.png");
 
   const Png sheet(pathOf("atlases/cells/0.png"));
   EXPECT_EQ(sheet.at(places.at("icons/items/potion.png").x, places.at("icons/items/potion.png").y), 0xffff0000);

@@ -4,6 +4,7 @@
 #include "data/GlobalEquipInfo.h"
 #include "data/GlobalPropInfo.h"
 #include "engine/core/Files.h"
+#include "engine/scene/Picture.h"
 #include "engine/ui/Label.h"
 
 using namespace engine;
@@ -35,6 +36,12 @@ bool PieceIcon::init() {
 bool SelectEffct::init() {
   loadTexture("pinzhikuang/xuanzhong.png");
   return true;
+}
+
+void prepareIconSheets() {
+  // The plainest frames lie on the sheets of the icons that they frame.
+  engine::preparePicture(GetEquipBgImgPath(1));
+  engine::preparePicture(getBigPetColorBoxPath(0));
 }
 
 void IconImage::setPetIcon(int iconId) { loadTexture(getPetPhotoPath(iconId)); }

@@ -13,7 +13,7 @@ constexpr std::size_t kMostUnsent = 16 << 20;
 
 }  // namespace
 
-Connection::Connection(Socket socket, int clientPort, const Faults& faults, const ConnectionLimits& limits)
+Connection::Connection(Socket socket, int clientPort, int serverPort, const Faults& faults, const ConnectionLimits& limits)
     : m_socket(std::move(socket)),
       m_faults(faults),
       m_limits(limits),
@@ -22,6 +22,7 @@ Connection::Connection(Socket socket, int clientPort, const Faults& faults, cons
   asio::error_code ignored;
   m_socket.non_blocking(true, ignored);
   m_traffic.set_client_port(clientPort);
+  m_traffic.set_server_port(serverPort);
   m_traffic.set_read(0);
   m_traffic.set_written(0);
 }
@@ -31,7 +32,9 @@ void Connection::start() {
   read();
 }
 
+/// Counts as read only what has been served, so that a test that waits for the counts waits for the frames' turns too.
 void Connection::read() {
+  m_traffic.set_read(m_bytesRead);
   armDeadline();
   // Never more than the rest of the longest frame, so that a frame that does not end holds no more than that.
   const std::size_t room = sizeof(FrameHeader) + m_limits.longestBody - m_incoming.size();
@@ -42,7 +45,7 @@ void Connection::read() {
                                return self->onClosed(*self);
                              }
                              self->m_incoming.append(self->m_chunk.data(), count);
-                             self->m_traffic.set_read(self->m_traffic.read() + count);
+                             self->m_bytesRead += static_cast<std::int64_t>(count);
                              self->serve();
                            });
 }

@@ -32,7 +32,7 @@ class Connection : public Client, public std::enable_shared_from_this<Connection
 public:
   using Socket = asio::generic::stream_protocol::socket;
 
-  Connection(Socket socket, int clientPort, const Faults& faults, const ConnectionLimits& limits);
+  Connection(Socket socket, int clientPort, int serverPort, const Faults& faults, const ConnectionLimits& limits);
 
   std::function<void(Connection&, const Frame&)> onFrame;
   std::function<void(Connection&)> onClosed;
@@ -56,6 +56,7 @@ private:
   const Faults& m_faults;
   ConnectionLimits m_limits;
   Report::Traffic m_traffic;
+  std::int64_t m_bytesRead = 0;
   asio::steady_timer m_deadline;
   asio::steady_timer m_loginDeadline;
   bool m_hasLoggedIn = false;

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "Public/PlayerData.h"
+#include "battle_view/BattleHud.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPetLayer.h"
 #include "data/FighterBuilding.h"
@@ -18,6 +19,7 @@
 #include "shell/Sound.h"
 #include "tests/harness/game/Battles.h"
 #include "tests/harness/game/GameTest.h"
+#include "ui/CCNewbieGuideLayer.h"
 
 using namespace engine;
 using pro_tollgate::CFinishTollgate;
@@ -284,6 +286,42 @@ TEST_F(BattleScreen, ABattleThatCannotBeFoughtIsRefused) {
     confirm();
   }
   EXPECT_DOUBLE_EQ(director().getAnimationInterval(), 1.0 / 60);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleScreen, TheOpeningBattlesNumbersStayApartBetweenTheTopBarAndTheCards) {
+  // The opening battle is the busiest: whole rows are struck and healed at once, and the finger leads to the super skills.
+  constexpr float kTopBar = 60;
+  start(newcomer());
+  enter(CCGamePKLayer::create());
+  const float top = director().getVisibleSize().height;
+  const auto onScreen = [](const Node* node) { return node->toWorld().apply(node->localBounds()); };
+  std::size_t most = 0;
+  bool isShot = false;
+  playBattle(*this, [&] {
+    if (const auto* guide = window<CCNewbieGuideLayer>()) tapAt(guide->getHole().center());
+    std::vector<const AtlasLabel*> numbers;
+    for (const AtlasLabel* number : all<AtlasLabel>(&battle())) {
+      // The numbers float on the field itself; the counters lie in the top bar.
+      if (number->getParent() == &battle() && number->getOpacity() > 64) numbers.push_back(number);
+    }
+    most = std::max(most, numbers.size());
+    if (!isShot && numbers.size() >= 12) shot("battle-opening-numbers");
+    isShot = isShot || numbers.size() >= 12;
+    for (const AtlasLabel* number : numbers) {
+      const Rect box = onScreen(number);
+      EXPECT_LE(box.maxY(), top - kTopBar) << number->getStringValue();
+      EXPECT_GE(box.minY(), battle().hud().cardRowTop()) << number->getStringValue();
+      for (const AtlasLabel* other : numbers) {
+        EXPECT_TRUE(other == number || box.intersection(onScreen(other)).isEmpty())
+            << number->getStringValue() << " runs into " << other->getStringValue();
+      }
+    }
+  });
+  EXPECT_GE(most, 12u);
 }
 
 }  // namespace

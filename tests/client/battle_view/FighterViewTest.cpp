@@ -236,7 +236,8 @@ TEST_F(FighterView, NumbersOfABusyMomentStayApartAsTheyRise) {
   CCPetLayer* neighbour = enter(true);
   neighbour->glideTo(kPlace + Vec2{60, 0}, 0);
   frame();
-  const auto pairsThatMeet = [&] {
+  // Pairs that meet, and numbers that leave the screen.
+  const auto misplaced = [&] {
     const std::vector<AtlasLabel*> numbers = all<AtlasLabel>();
     int meeting = 0;
     for (std::size_t one = 0; one < numbers.size(); ++one) {
@@ -244,6 +245,8 @@ TEST_F(FighterView, NumbersOfABusyMomentStayApartAsTheyRise) {
         const bool areSeen = numbers[one]->getOpacity() > 64 && numbers[other]->getOpacity() > 64;
         meeting += areSeen && !numbers[one]->boundingBox().intersection(numbers[other]->boundingBox()).isEmpty();
       }
+      const Rect box = numbers[one]->toWorld().apply(numbers[one]->localBounds());
+      meeting += box.minY() < 0 || box.minX() < 0 || box.maxX() > director().getVisibleSize().width;
     }
     return meeting;
   };
@@ -254,7 +257,7 @@ TEST_F(FighterView, NumbersOfABusyMomentStayApartAsTheyRise) {
     }
     for (int frames = 0; frames < 5; ++frames) {
       frame();
-      EXPECT_EQ(pairsThatMeet(), 0) << "wave " << wave << ", frame " << frames;
+      EXPECT_EQ(misplaced(), 0) << "wave " << wave << ", frame " << frames;
     }
   }
   shot("battle-busy-numbers");

@@ -4,6 +4,7 @@
 #include "tests/client/shell/ShellTest.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/MainBgLayer.h"
+#include "ui/Window.h"
 
 using namespace engine;
 using namespace testing;
@@ -23,6 +24,7 @@ protected:
     return button;
   }
   Rect hole() const { return window<CCNewbieGuideLayer>()->getHole(); }
+  static Rect worldBox(const Node* node) { return node->toWorld().apply(node->localBounds()); }
 
   std::vector<std::string> heard;
 };
@@ -93,6 +95,39 @@ TEST_F(Guide, EveryHintFitsItsBubbleOnTheSideAwayFromTheHole) {
     scene()->removeAllChildren();
   }
   EXPECT_GT(hints, 40);
+}
+
+TEST_F(Guide, TheBubbleSettlesWhereItHidesNoWordsOfTheWindowsOverThePointedOne) {
+  // A window pops in over the pointed one with words across the middle, where the bubble would come in, just as the finger
+  // appears; a full row of words lies behind the pointed window, and does not count.
+  auto* behind = TouchGroup::create();
+  scene()->addChild(behind, -1);
+  for (float y = 40; y < 640; y += 40) {
+    Label* hidden = Label::create("Hidden behind the screen");
+    hidden->setPosition({200, y});
+    behind->addWidget(hidden);
+  }
+  const Button* button = addButton({700, 190});
+  auto* above = TouchGroup::create();
+  Widget* body = Widget::create();
+  body->setPosition({200, 260});
+  for (const float y : {-60, 0, 60}) {
+    Label* words = Label::create("HP 110  Defence 7");
+    words->setPosition({0, y});
+    body->addChild(words);
+  }
+  above->addWidget(body);
+  scene()->addChild(above);
+  popIn(body);
+  guideTo(118, button->getPosition());
+  advance(1);
+  shot("tutorial-clear-of-words");
+
+  Rect bubble = worldBox(widget("Label_speech"));
+  bubble = {bubble.origin - Vec2{24, 24}, {bubble.size.width + 48, bubble.size.height + 48}};
+  EXPECT_NE(bubble.center().y, 320 - 70) << "it did not move";
+  for (const Node* words : body->getChildren()) EXPECT_TRUE(worldBox(words).intersection(bubble).isEmpty());
+  EXPECT_TRUE(bubble.intersection(hole()).isEmpty());
 }
 
 }  // namespace

@@ -50,7 +50,11 @@ bool hasSettled(const Report& report) {
     if (peer != report.account_port() && peer != report.game_port()) continue;
     if (::getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &length) != 0 || info.tcpi_state != kEstablished) continue;
 
-    const auto traffic = std::ranges::find(report.traffic(), portOf(::getsockname, descriptor), &Report::Traffic::client_port);
+    // A client port is one connection's only together with the server's: the kernel may give it to one of each port at once.
+    const int own = portOf(::getsockname, descriptor);
+    const auto traffic = std::ranges::find_if(report.traffic(), [&](const Report::Traffic& connection) {
+      return connection.client_port() == own && connection.server_port() == peer;
+    });
     if (traffic == report.traffic().end()) return false;
     const std::int64_t written = info.tcpi_bytes_sent - info.tcpi_bytes_retrans + info.tcpi_notsent_bytes;
     const std::int64_t received = info.tcpi_bytes_received;
