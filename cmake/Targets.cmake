@@ -7,10 +7,11 @@ function(tessan_sources result)
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
-# tessan_add_tests(NAME [SECONDS n] FOLDERS ... LIBRARIES ...): one test program. Each of its tests runs in a process of
-# its own. SECONDS, what one of its tests takes in an optimised build, starts the longer programs' tests first.
+# tessan_add_tests(NAME [SECONDS n] FOLDERS ... LIBRARIES ... [PRECOMPILE header...]): one test program. Each of its tests
+# runs in a process of its own. SECONDS, what one of its tests takes in an optimised build, starts the longer programs'
+# tests first. PRECOMPILE names the headers that most of its sources include, to be read once for the whole program.
 function(tessan_add_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SECONDS" "FOLDERS;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SECONDS" "FOLDERS;LIBRARIES;PRECOMPILE")
   if(NOT DEFINED arg_SECONDS)
     set(arg_SECONDS 0)
   endif()
@@ -20,6 +21,9 @@ function(tessan_add_tests name)
   # Optimising the tests' own code would cost more time than running them does.
   target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
+  if(arg_PRECOMPILE)
+    target_precompile_headers(${name} PRIVATE ${arg_PRECOMPILE})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600 COST ${arg_SECONDS})
 endfunction()
 

@@ -3,8 +3,11 @@
 foreach(entry IN ITEMS
     Chat.LinesCrossTheTownForAnHourWithoutStopping=25
     HostileClient.EveryHandlerHearsAPlayerWithAGuildAndALand=23
+    MonkeyReach.APlayerWhoPlaysAtRandomComesToTheFamiliesOfScreens/Veteran=20
     GeneratedBattles.AreTheSameOnArm=16
+    MonkeyReach.APlayerWhoPlaysAtRandomComesToTheFamiliesOfScreens/NewRole=12
     GeneratedBattles.EveryWinIsAcceptedWithTheSameEnd=10
+    MonkeyReach.APlayerWhoPlaysAtRandomComesToTheFamiliesOfScreens/Newcomer=10
     Stages.AChapterIsPlayedToItsStarBox=6
     AreaMap.AFreeLandIsOccupiedFromItsPopupAndHarvestedFromTheOwnLands=6
     ScriptHost.ACallThatRunsPastItsTimeOrMemoryIsStoppedEvenInsideItsOwnPcall=5

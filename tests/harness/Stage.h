@@ -52,6 +52,9 @@ public:
   /// Whether such a widget is shown, on the screen, touchable, and under no other widget that would take the touch.
   bool canTap(const engine::NodeKey& key, engine::Node* within = nullptr) const;
   bool canTap(const engine::Widget* widget) const;
+  /// Those of these widgets that take touches and that `canTap`, in the same order. The layers' order for touches is worked
+  /// out once for all of them, where each `canTap` works it out anew.
+  std::vector<engine::Widget*> tappable(std::vector<engine::Widget*> widgets) const;
   void pressBack();
   void type(std::string_view text);
 

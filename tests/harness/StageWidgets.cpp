@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 #include "engine/ui/Widgets.h"
@@ -32,13 +33,28 @@ std::string pathOf(const Node* node) {
 
 Rect screen() { return {{}, director().getVisibleSize()}; }
 
-/// The widget that a touch would go to, if no layer claims more than its widgets.
-Widget* widgetAt(Vec2 point) {
-  for (Layer* layer : touchDispatcher().servingOrder()) {
-    const auto* group = dynamic_cast<TouchGroup*>(layer);
-    if (Widget* hit = group ? group->widgetAt(point) : nullptr) return hit;
+/// The listening layers in the order in which a touch is offered to them, worked out when first asked for. Working it out
+/// sorts them by their places in the scene, which is dear: a look at many widgets, with nothing changed in between, does it
+/// once.
+class TouchOrder {
+public:
+  /// The widget that a touch would go to, if no layer claims more than its widgets.
+  Widget* widgetAt(Vec2 point) {
+    if (!m_layers) m_layers = touchDispatcher().servingOrder();
+    for (Layer* layer : *m_layers) {
+      const auto* group = dynamic_cast<TouchGroup*>(layer);
+      if (Widget* hit = group ? group->widgetAt(point) : nullptr) return hit;
+    }
+    return nullptr;
   }
-  return nullptr;
+
+private:
+  std::optional<std::vector<Layer*>> m_layers;
+};
+
+bool canTapIn(TouchOrder& order, const Widget* widget) {
+  return Stage::isShown(widget) && screen().contains(Stage::centerOf(widget)) &&
+         order.widgetAt(Stage::centerOf(widget)) == widget;
 }
 
 /// What is clipped can be scrolled into view, and what is turned can be turned into it.
@@ -58,18 +74,27 @@ Widget* Stage::widget(const NodeKey& key, Node* within) const {
 }
 
 bool Stage::canTap(const Widget* widget) const {
-  return isShown(widget) && screen().contains(centerOf(widget)) && widgetAt(centerOf(widget)) == widget;
+  TouchOrder order;
+  return canTapIn(order, widget);
 }
 
 bool Stage::canTap(const NodeKey& key, Node* within) const {
+  TouchOrder order;
   return std::ranges::any_of(all<Widget>(within),
-                             [&](Widget* candidate) { return key.matches(*candidate) && canTap(candidate); });
+                             [&](Widget* candidate) { return key.matches(*candidate) && canTapIn(order, candidate); });
+}
+
+std::vector<Widget*> Stage::tappable(std::vector<Widget*> widgets) const {
+  TouchOrder order;
+  std::erase_if(widgets, [&](const Widget* widget) { return !widget->isTouchEnabled() || !canTapIn(order, widget); });
+  return widgets;
 }
 
 void Stage::tap(const NodeKey& key, Node* within) {
   const std::vector<Widget*> widgets = all<Widget>(within);
+  TouchOrder order;
   for (Widget* candidate : widgets | std::views::reverse) {
-    if (key.matches(*candidate) && canTap(candidate)) return tap(candidate);
+    if (key.matches(*candidate) && canTapIn(order, candidate)) return tap(candidate);
   }
   Widget* shown = widget(key, within);
   ASSERT_TRUE(shown) << "no widget " << key.toString() << " is shown";
@@ -80,7 +105,7 @@ void Stage::tap(Widget* target) {
   ASSERT_TRUE(target) << "there is no widget to tap";
   const Vec2 point = centerOf(target);
   ASSERT_TRUE(canTap(target)) << pathOf(target) << " at (" << point.x << ", " << point.y
-                              << ") cannot be tapped; a touch there goes to " << pathOf(widgetAt(point));
+                              << ") cannot be tapped; a touch there goes to " << pathOf(TouchOrder().widgetAt(point));
 
   const WeakPtr<Widget> weak = target;
   touchDispatcher().began(m_finger = point);

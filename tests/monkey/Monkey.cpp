@@ -218,8 +218,7 @@ Vec2 Monkey::chooseTarget(const char* verb) {
     note(fmt::format("{} where the finger points", verb));
     return guides.back()->getHole().center();
   }
-  std::vector<Widget*> targets = m_game.all<Widget>();
-  std::erase_if(targets, [this](const Widget* widget) { return !widget->isTouchEnabled() || !m_game.canTap(widget); });
+  std::vector<Widget*> targets = m_game.tappable(m_game.all<Widget>());
   if (targets.empty()) {
     note(fmt::format("{} anywhere, for want of a widget", verb));
     return anyPoint();
@@ -317,8 +316,7 @@ void Monkey::findTheWayOut() {
 
 bool Monkey::isInTown() const {
   if (!Stage::isShown(mainLayer()) || m_game.isOpen<UIDialogLayer>()) return false;
-  return std::ranges::any_of(m_game.all<Widget>(mainLayer()),
-                             [this](const Widget* widget) { return widget->isTouchEnabled() && m_game.canTap(widget); });
+  return !m_game.tappable(m_game.all<Widget>(mainLayer())).empty();
 }
 
 /// A battle, its result screen and a sweep hand out the winnings bit by bit, and a client without a connection hears of nothing.
