@@ -1,6 +1,7 @@
 #include "collection/CCPetMapCellImage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Public/PicturePaths.h"
 #include "data/GlobalPetMap.h"
@@ -29,12 +30,14 @@ bool CCPetMapCellImage::init() {
   CCGlobalPetMap& book = *CCGlobalPetMap::GetInstance();
   const Enum_Pet_Activation state = book.getActivation(m_petId);
   const PetConfig* config = PetManager::getInstence()->getPetConfig(m_petId);
-  Label* name = Label::create(state == kHandbookNeverOwned || !config ? "???" : config->name, kNameSize);
-  // Long names shrink to the width of a column.
-  name->setSize({kNameWidth, kNameSize + 8});
-  name->setTextHorizontalAlignment(TextAlignment::Center);
-  name->setPosition(kNamePlace);
-  addChild(name);
+  m_name = Label::create(state == kHandbookNeverOwned || !config ? "???" : config->name, kNameSize);
+  const float width = m_name->getTextSize().width;
+  m_nameFit = width > kNameWidth ? std::floor(kNameSize * kNameWidth / width) : kNameSize;
+  // Long names shrink to the width of a column; the box catches what rounding the font size leaves over.
+  m_name->setSize({kNameWidth, kNameSize + 8});
+  m_name->setTextHorizontalAlignment(TextAlignment::Center);
+  m_name->setPosition(kNamePlace);
+  addChild(m_name);
   if (state == kHandbookNeverOwned || !config) return true;
 
   ImageView* portrait = ImageView::create(getPetPhotoPath(config->icon_id));
@@ -46,6 +49,12 @@ bool CCPetMapCellImage::init() {
   stars->setScale(kStarsScale);
   addChild(stars);
   return true;
+}
+
+void CCPetMapCellImage::shareNameSize(std::span<CCPetMapCellImage* const> row) {
+  float size = kNameSize;
+  for (const CCPetMapCellImage* cell : row) size = std::min(size, cell->m_nameFit);
+  for (CCPetMapCellImage* cell : row) cell->m_name->setFontSize(size);
 }
 
 void CCPetMapCellImage::setActivation() {
