@@ -46,7 +46,8 @@ int timeLeft(int from, int span) {
 }
 bool isInTutorial() { return profile().Enum_NewbieGuideIndex != kGuideFinished; }
 std::string hours(int seconds) { return GetTimeString(kHoursMinutesSeconds, seconds); }
-std::string amount(int value) { return fmt::format("X {}", value); }
+/// A day's yield or a rob's pay, beside its coin or crystal: the picture says what it is, so the figure stands alone.
+std::string amount(int value) { return std::to_string(value); }
 
 }  // namespace
 
