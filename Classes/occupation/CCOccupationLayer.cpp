@@ -46,8 +46,8 @@ int timeLeft(int from, int span) {
 }
 bool isInTutorial() { return profile().Enum_NewbieGuideIndex != kGuideFinished; }
 std::string hours(int seconds) { return GetTimeString(kHoursMinutesSeconds, seconds); }
-/// A day's yield or a rob's pay, beside its coin or crystal: the picture says what it is, so the figure stands alone.
-std::string amount(int value) { return std::to_string(value); }
+/// A day's yield or a rob's pay, beside its coin or crystal, counted as the land's pop-ups and the rewards count.
+std::string amount(int value) { return fmt::format("x{}", value); }
 
 }  // namespace
 
