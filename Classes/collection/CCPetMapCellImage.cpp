@@ -1,12 +1,13 @@
 #include "collection/CCPetMapCellImage.h"
 
 #include <algorithm>
-#include <cmath>
+#include <vector>
 
 #include "Public/PicturePaths.h"
 #include "data/GlobalPetMap.h"
 #include "data/PetManager.h"
 #include "engine/ui/Label.h"
+#include "ui/NamesAlike.h"
 #include "ui/icons/Stars.h"
 
 using namespace engine;
@@ -31,9 +32,7 @@ bool CCPetMapCellImage::init() {
   const Enum_Pet_Activation state = book.getActivation(m_petId);
   const PetConfig* config = PetManager::getInstence()->getPetConfig(m_petId);
   m_name = Label::create(state == kHandbookNeverOwned || !config ? "???" : config->name, kNameSize);
-  const float width = m_name->getTextSize().width;
-  m_nameFit = width > kNameWidth ? std::floor(kNameSize * kNameWidth / width) : kNameSize;
-  // Long names shrink to the width of a column; the box catches what rounding the font size leaves over.
+  // Long names shrink to the width of a column; the box catches what rounding the row's font size leaves over.
   m_name->setSize({kNameWidth, kNameSize + 8});
   m_name->setTextHorizontalAlignment(TextAlignment::Center);
   m_name->setPosition(kNamePlace);
@@ -52,9 +51,9 @@ bool CCPetMapCellImage::init() {
 }
 
 void CCPetMapCellImage::shareNameSize(std::span<CCPetMapCellImage* const> row) {
-  float size = kNameSize;
-  for (const CCPetMapCellImage* cell : row) size = std::min(size, cell->m_nameFit);
-  for (CCPetMapCellImage* cell : row) cell->m_name->setFontSize(size);
+  std::vector<Label*> names;
+  for (const CCPetMapCellImage* cell : row) names.push_back(cell->m_name);
+  sizeNamesAlike(names, kNameWidth);
 }
 
 void CCPetMapCellImage::setActivation() {

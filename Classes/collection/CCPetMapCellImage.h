@@ -25,5 +25,4 @@ private:
   int m_petId;
   engine::ImageView* m_frame = nullptr;
   engine::Label* m_name = nullptr;
-  float m_nameFit = 0;  // the largest font size at which the name fits its column
 };
