@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "activity/ActivityBase.h"
 #include "engine/ui/Button.h"
@@ -32,6 +33,8 @@ public:
 protected:
   /// The go button neither reacts nor is dimmed: it keeps its one picture.
   void disableGo() { m_go->setTouchEnabled(false); }
+  /// Takes away the VIP requirement and the price, captions, values and diamond alike.
+  void hidePrice();
 
   engine::Label* m_vipValue = nullptr;
   engine::Label* m_priceValue = nullptr;
@@ -42,10 +45,11 @@ private:
   engine::ImageView* m_pet = nullptr;
   engine::Button* m_go = nullptr;
   engine::ImageView* m_skills[kSkillIcons] = {};
+  std::vector<engine::Node*> m_priceRows;  // children of the board
   std::optional<LifetimeLog> m_lifetime;
 };
 
-/// A featured pet alone: the prayer's panel without a requirement, a price or a way to the draw.
+/// A featured pet alone: the prayer's panel without a requirement, a price or a way to the draw, none of which it shows.
 class ActivityFbGodPet : public ActivityBless {
 public:
   static ActivityFbGodPet* create() { return engine::create<ActivityFbGodPet>(); }

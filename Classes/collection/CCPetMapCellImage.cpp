@@ -1,11 +1,13 @@
 #include "collection/CCPetMapCellImage.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Public/PicturePaths.h"
 #include "data/GlobalPetMap.h"
 #include "data/PetManager.h"
 #include "engine/ui/Label.h"
+#include "ui/NamesAlike.h"
 #include "ui/icons/Stars.h"
 
 using namespace engine;
@@ -29,12 +31,12 @@ bool CCPetMapCellImage::init() {
   CCGlobalPetMap& book = *CCGlobalPetMap::GetInstance();
   const Enum_Pet_Activation state = book.getActivation(m_petId);
   const PetConfig* config = PetManager::getInstence()->getPetConfig(m_petId);
-  Label* name = Label::create(state == kHandbookNeverOwned || !config ? "???" : config->name, kNameSize);
-  // Long names shrink to the width of a column.
-  name->setSize({kNameWidth, kNameSize + 8});
-  name->setTextHorizontalAlignment(TextAlignment::Center);
-  name->setPosition(kNamePlace);
-  addChild(name);
+  m_name = Label::create(state == kHandbookNeverOwned || !config ? "???" : config->name, kNameSize);
+  // Long names shrink to the width of a column; the box catches what rounding the row's font size leaves over.
+  m_name->setSize({kNameWidth, kNameSize + 8});
+  m_name->setTextHorizontalAlignment(TextAlignment::Center);
+  m_name->setPosition(kNamePlace);
+  addChild(m_name);
   if (state == kHandbookNeverOwned || !config) return true;
 
   ImageView* portrait = ImageView::create(getPetPhotoPath(config->icon_id));
@@ -46,6 +48,12 @@ bool CCPetMapCellImage::init() {
   stars->setScale(kStarsScale);
   addChild(stars);
   return true;
+}
+
+void CCPetMapCellImage::shareNameSize(std::span<CCPetMapCellImage* const> row) {
+  std::vector<Label*> names;
+  for (const CCPetMapCellImage* cell : row) names.push_back(cell->m_name);
+  sizeNamesAlike(names, kNameWidth);
 }
 
 void CCPetMapCellImage::setActivation() {

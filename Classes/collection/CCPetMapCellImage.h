@@ -1,6 +1,12 @@
 #pragma once
 
+#include <span>
+
 #include "engine/ui/ImageView.h"
+
+namespace engine {
+class Label;
+}
 
 /// One entry of the handbook: a pet that was never owned shows as "???"; one that was shows its portrait, name, stars and a
 /// frame that turns golden once it is activated. Its page owns it. Its tag is the pet's config id.
@@ -12,8 +18,11 @@ public:
 
   void setActivation();
   int petId() const { return m_petId; }
+  /// Gives the names of one row the size that the longest of them needs, so that the row reads alike.
+  static void shareNameSize(std::span<CCPetMapCellImage* const> row);
 
 private:
   int m_petId;
   engine::ImageView* m_frame = nullptr;
+  engine::Label* m_name = nullptr;
 };

@@ -83,7 +83,10 @@ void CCPetMega::OnMegaOrTransform() {
   OnUpdateMegaOrTransform();
 }
 
-void CCPetMega::OnUpdateMegaOrTransform() { m_isMegaTab ? buildMegaList() : buildTransformList(); }
+void CCPetMega::OnUpdateMegaOrTransform() {
+  m_isMegaTab ? buildMegaList() : buildTransformList();
+  CCPetMegaImage::shareNameSize(*m_list);
+}
 
 std::pair<int, int> CCPetMega::clearList() {
   m_list->removeAllChildren();

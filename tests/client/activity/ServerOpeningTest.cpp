@@ -46,6 +46,12 @@ TEST_F(ServerOpening, TheTownsButtonOpensDayOneAndEachDayShowsItsPrizesAndItsRan
   tap("Button_close", window<ActivityRankLayer>());
   EXPECT_FALSE(isOpen<ActivityRankLayer>());
 
+  tap("Button_day3");
+  askRanking();
+  EXPECT_EQ(textOf("Label_218_0_1"), "Enhancement");  // the longest header, inside its pill
+  shot("server-opening-ranking-enhancement");
+  tap("Button_close", window<ActivityRankLayer>());
+
   tap("Button_day1");
   askRanking();
   const auto* ranking = window<ActivityRankLayer>();

@@ -196,6 +196,7 @@ TEST_F(BattleEnd, APetAtItsPlayersLevelStopsShortOfTheNext) {
     beginStage(10001);
     winToTheButtons();
     if (each.levelAfter == 80) shot("battle-win-board-top-level");
+    if (each.popsLevelUp) shot("battle-win-board-level-up");
 
     const PetItem& pet = *TeamManager::getInstence()->members[0].pet;
     EXPECT_EQ(pet.level, each.levelAfter);

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "activity/LuaLayer.h"
 #include "collection/CCActivationPetLayer.h"
 #include "collection/CCPetMapCellImage.h"
@@ -91,6 +94,24 @@ TEST_F(Handbook, PagesHoldTwentyEightEntriesAndOnlyOwnedOnesOpen) {
   EXPECT_FALSE(cell(never->first)->isTouchEnabled());
   EXPECT_EQ(stateOf(kOwnedPet), kHandbookUsable);
   EXPECT_TRUE(cell(kOwnedPet)->isTouchEnabled());
+}
+
+TEST_F(Handbook, TheNamesOfARowShareTheSizeThatItsLongestNameNeeds) {
+  start(veteran());
+  openHandbook();
+  std::map<std::pair<const engine::Node*, float>, std::set<float>> sizesByRow;  // a row is a page and a height
+  std::set<float> sizes;
+  for (const CCPetMapCellImage* cell : all<CCPetMapCellImage>()) {
+    for (const engine::RefPtr<engine::Node>& child : cell->getChildren()) {
+      const auto* name = dynamic_cast<const engine::Label*>(child.get());
+      if (!name) continue;
+      EXPECT_FALSE(name->overflowsBox()) << name->getStringValue();
+      sizesByRow[{cell->getParent(), cell->getPositionY()}].insert(name->getFontSize());
+      sizes.insert(name->getFontSize());
+    }
+  }
+  for (const auto& [row, shared] : sizesByRow) EXPECT_EQ(shared.size(), 1U) << "a row at " << row.second;
+  EXPECT_GT(sizes.size(), 1U) << "a row of short names keeps the full size";
 }
 
 TEST_F(Handbook, AnEntryIsActivatedWithItsItemAndAnotherWithDiamonds) {

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <set>
 
 #include "battle/PetWarriors.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPetLayer.h"
 #include "collection/CCPetMega.h"
+#include "collection/CCPetMegaImage.h"
 #include "common/PetChooseLayer.h"
 #include "data/GlobalPropInfo.h"
 #include "data/GlodalTollgate.h"
@@ -75,6 +77,13 @@ TEST_F(Mega, AChainIsAcceptedFollowedAndFinishedAndItsFormFightsInBattle) {
   start(veteran().withItem(kMoonseed, 3));
   openMega();
   shot("mega");
+  std::set<float> nameSizes;  // the list is one row: its names read alike, as tall as each other
+  for (const CCPetMegaImage* cell : all<CCPetMegaImage>()) {
+    for (const engine::RefPtr<engine::Node>& child : cell->getChildren()) {
+      if (const auto* name = dynamic_cast<const engine::Label*>(child.get())) nameSizes.insert(name->getTextSize().height);
+    }
+  }
+  EXPECT_EQ(nameSizes.size(), 1U);
   EXPECT_EQ(mega().selectedPetConfigId(), kKilnstripe) << "with no mission, the first chain";
   EXPECT_EQ(mega().shownPanel(), 0);
   EXPECT_EQ(textOf("Label_task", panel("Panel_jierenwu")), chain(kKilnstripe).mega_mission_depict);
