@@ -58,10 +58,10 @@ bool ActivityBless::init() {
     m_skills[slot]->setTouchEnabled(true);
     board->addChild(m_skills[slot]);
   }
+  infoLabel(board, lang("ActivityBless1"), {-39, -88});
+  infoLabel(board, lang("ActivityBless2"), {-38, -112});
   m_vipValue = infoLabel(board, "", {30, -88});
   m_priceValue = infoLabel(board, "", {50, -112});
-  m_priceRows = {infoLabel(board, lang("ActivityBless1"), {-39, -88}), infoLabel(board, lang("ActivityBless2"), {-38, -112}),
-                 m_vipValue, m_priceValue};
 
   Label* title = Label::create(lang("pet_skill"), kInfoFontSize);
   title->setScale(0.9f);
@@ -71,12 +71,7 @@ bool ActivityBless::init() {
   diamond->setPosition({0, -113});
   diamond->setScale(0.3f);
   board->addChild(diamond);
-  m_priceRows.push_back(diamond);
   return true;
-}
-
-void ActivityBless::hidePrice() {
-  for (Node* row : m_priceRows) row->setVisible(false);
 }
 
 void ActivityBless::loadJson(const std::string& file, time_t begin, time_t end) {
@@ -129,8 +124,6 @@ bool ActivityFbGodPet::init() {
   if (!ActivityBless::init()) return false;
   hideBasicUI();
   disableGo();
-  // Its definition names no requirement and no price, and captions without values would promise both.
-  hidePrice();
   return true;
 }
 

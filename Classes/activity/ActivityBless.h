@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "activity/ActivityBase.h"
 #include "engine/ui/Button.h"
@@ -33,8 +32,6 @@ public:
 protected:
   /// The go button neither reacts nor is dimmed: it keeps its one picture.
   void disableGo() { m_go->setTouchEnabled(false); }
-  /// Takes away the VIP requirement and the price, captions, values and diamond alike.
-  void hidePrice();
 
   engine::Label* m_vipValue = nullptr;
   engine::Label* m_priceValue = nullptr;
@@ -45,11 +42,10 @@ private:
   engine::ImageView* m_pet = nullptr;
   engine::Button* m_go = nullptr;
   engine::ImageView* m_skills[kSkillIcons] = {};
-  std::vector<engine::Node*> m_priceRows;  // children of the board
   std::optional<LifetimeLog> m_lifetime;
 };
 
-/// A featured pet alone: the prayer's panel without a requirement, a price or a way to the draw, none of which it shows.
+/// A featured pet alone: the prayer's panel without a requirement, a price or a way to the draw.
 class ActivityFbGodPet : public ActivityBless {
 public:
   static ActivityFbGodPet* create() { return engine::create<ActivityFbGodPet>(); }

@@ -93,7 +93,7 @@ TEST_F(PrayerPanels, ThePrayerWeekShowsItsPetAndPriceAndItsButtonLeadsToThePraye
   expectFreshLoginAgrees();
 }
 
-TEST_F(PrayerPanels, TheSpotlightShowsItsPetWithoutARequirementOrAPriceAndAButtonThatDoesNotReact) {
+TEST_F(PrayerPanels, TheSpotlightShowsItsPetWithEmptyValuesAndAButtonThatDoesNotReact) {
   start(veteran());
   openHall();
   ActivityFbGodPet* panel = show<ActivityFbGodPet>("Guardian Spotlight");
@@ -101,8 +101,8 @@ TEST_F(PrayerPanels, TheSpotlightShowsItsPetWithoutARequirementOrAPriceAndAButto
   EXPECT_EQ(panel->petPicture()->getTexturePath(), getPetBodyPath(6224));
   EXPECT_EQ(panel->skillIcon(0)->getTag(), 1085);
   const std::vector<std::string> shown = texts(panel);
-  EXPECT_THAT(shown, Not(Contains("VIP needed:")));
-  EXPECT_THAT(shown, Not(Contains("Price:")));
+  EXPECT_THAT(shown, Contains("VIP needed:"));
+  EXPECT_THAT(shown, Not(Contains(testing::MatchesRegex("VIP[0-9]+"))));
   shot("activity-guardian-spotlight");
 
   press(centerOf(panel->goButton()));
