@@ -46,8 +46,8 @@ int timeLeft(int from, int span) {
 }
 bool isInTutorial() { return profile().Enum_NewbieGuideIndex != kGuideFinished; }
 std::string hours(int seconds) { return GetTimeString(kHoursMinutesSeconds, seconds); }
-/// A day's yield or a rob's pay, beside its coin or crystal, counted as the land's pop-ups and the rewards count.
-std::string amount(int value) { return fmt::format("x{}", value); }
+/// A day's yield or a rob's pay, beside its coin or crystal.
+std::string amount(int value) { return fmt::format("X {}", value); }
 
 }  // namespace
 
