@@ -45,3 +45,11 @@ std::variant<CommandLine, int> CommandLine::parse(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   return line;
 }
+
+std::string CommandLine::windowTitle() const {
+  if (platform != kChannelWithoutSdk) return "Tessan: " + account;
+  if (home == engine::files::defaultHome()) return "Tessan";
+  std::filesystem::path folder(home);
+  if (!folder.has_filename()) folder = folder.parent_path();
+  return "Tessan: " + folder.filename().string();
+}

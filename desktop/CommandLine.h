@@ -20,6 +20,10 @@ struct CommandLine {
   /// A screen of the registry to open at once, or "list" to print their names; empty to play from the start.
   std::string open;
 
+  /// Tells two clients on one screen apart: by the account that logs in, or on the channel that logs the device in by
+  /// itself, by the home folder when it is not the usual one.
+  std::string windowTitle() const;
+
   /// The options, or the exit status once the help or a mistake has been printed.
   static std::variant<CommandLine, int> parse(int argc, char** argv);
 };

@@ -43,7 +43,7 @@ int play(const CommandLine& options) {
   if (!options.verbose && !logToFile(options.home + "/tessan.log")) return fail("cannot write to " + options.home);
 
   std::string error;
-  const auto window = engine::Window::open({.title = "Tessan", .size = {options.width, options.height}}, error);
+  const auto window = engine::Window::open({.title = options.windowTitle(), .size = {options.width, options.height}}, error);
   if (!window) return fail(error);
   if (!engine::audio::open()) engine::log("no sound device: the game is silent");
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/Window.h"
 
 class FastButtonLayer;
@@ -151,6 +153,9 @@ private:
 
   engine::Vec2 m_touchBegin;
   engine::Vec2 m_touchLast;
+  /// Where the touch began on the wheel, when it began on one of the wheel's buildings. The wheel may still be turning from
+  /// the last fling, and a tap of a building is meant for the building, not for the point of the screen.
+  std::optional<engine::Vec2> m_touchOnWheel;
   float m_beginAngle = 0;
   float m_lastStepX = 0;
   float m_flingSpeed = 0;  ///< Degrees a frame.

@@ -24,13 +24,25 @@ bool RollBackgroundLayer::ccTouchBegan(const Touch& touch) {
   TouchGroup::ccTouchBegan(touch);
   m_touchBegin = m_touchLast = touch.location;
   m_beginAngle = m_earth->getRotation();
+  m_touchOnWheel.reset();
+  for (const Node* node = widgetAt(touch.location); node; node = node->getParent()) {
+    if (node == m_earth) {
+      m_touchOnWheel = m_earth->convertToNodeSpace(touch.location);
+      break;
+    }
+  }
   return true;
 }
 
-/// A dragged building travels with the finger, so it has to be told that the finger has left.
+/// A dragged building travels with the finger, so it has to be told that the finger has left. A tapped one may be carried
+/// on by the wheel's fling: the finger rides along with it, so that the tap still lands.
 Touch RollBackgroundLayer::touchForWidgets(const Touch& touch) const {
   const bool isTap = (touch.location - m_touchBegin).length() < kTapSlack;
-  return isTap ? touch : Touch{kFarAway, kFarAway, touch.start};
+  if (!isTap) return Touch{kFarAway, kFarAway, touch.start};
+  if (!m_touchOnWheel) return touch;
+  Touch riding = touch;
+  riding.location = m_earth->convertToWorldSpace(*m_touchOnWheel);
+  return riding;
 }
 
 void RollBackgroundLayer::ccTouchMoved(const Touch& touch) {

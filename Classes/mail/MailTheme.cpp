@@ -101,9 +101,11 @@ void MailTheme::showText() {
   m_textView->jumpToTop();
 }
 
-/// An attachment that shows nothing still takes its slot.
+/// An attachment that shows nothing still takes its slot; a slot that no attachment takes is not drawn, so that a notice
+/// shows no empty frames.
 void MailTheme::showGoods() {
   const int shown = std::min<int>(kSlots, static_cast<int>(m_rewards.size()));
+  for (int slot = 0; slot < kSlots; ++slot) m_slots[slot]->setVisible(slot < shown);
   for (int slot = 0; slot < shown; ++slot) {
     const RewardInfo& reward = m_rewards[slot];
     if (reward.reward_type < reward_type_pet || reward.reward_type > reward_type_propchip) continue;

@@ -13,7 +13,7 @@ using namespace pro_mega_relic;
 
 namespace {
 
-constexpr int kGold = 850'000;
+constexpr int kGold = 6'850'000;
 // The Kilnstripe chain: win a key stage, win at a gym, hold three Moonseeds, win the chain's last stage.
 constexpr int kFirstMission = 101;
 constexpr int kFirstStage = 10007;

@@ -15,7 +15,7 @@ using namespace pro_pet;
 namespace {
 
 // What the veteran starts with, as the sample package and the preset make them.
-constexpr int kGold = 850'000;
+constexpr int kGold = 6'850'000;
 constexpr int kDiamonds = 9'000;
 constexpr int kPool = 120'000;
 constexpr int kTonics = 300;

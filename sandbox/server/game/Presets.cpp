@@ -42,6 +42,10 @@ constexpr int kVeteranFoodLevel = 25;
 constexpr int kVeteranBreakerLevel = 50;
 constexpr int kEnchants = 5;  // The element stones, which advance steps need too.
 constexpr int kHoard = 2'000;
+/// Enough for the first refines of a piece, which take a million for each level, besides all the rest.
+constexpr int kVeteranGold = 6'850'000;
+/// Enough for a few pets and chips from the pet shop.
+constexpr int kVeteranPetCoins = 6'000;
 
 void seatTeam(Player& player, const Team& team) {
   for (int seat = 0; seat < kTeamSize; ++seat) addPet(player, team[seat], seat);
@@ -132,8 +136,9 @@ void makeVeteran(Player& player) {
   info.set_level(kVeteranLevel);
   info.set_vip_level(8);
   info.set_charge(Config::getInstence()->getVipCfg(info.vip_level())->money);
-  info.set_gold_coin(850'000);
+  info.set_gold_coin(kVeteranGold);
   info.set_diamond(9'000);
+  info.set_pet_coin(kVeteranPetCoins);
   info.set_pet_exp_pool(120'000);
   credit(player, kStaminaPotion, 10);
   stockGrowthItems(player);

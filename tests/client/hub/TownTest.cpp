@@ -57,7 +57,7 @@ TEST_F(Town, ShowsThePlayerOnEveryScreen) {
   for (const Size screen : {Size{960, 640}, Size{1136, 640}, Size{1280, 720}, Size{1024, 768}}) {
     launch(screen);
     logIn();
-    EXPECT_EQ(textOf("Label_money"), "850000");
+    EXPECT_EQ(textOf("Label_money"), "6850000");
     EXPECT_EQ(textOf("Label_diamond"), "9000");
     EXPECT_EQ(textOf("Label_energy"), "54/120");
     EXPECT_EQ(textOf("Label_lv"), "60");
@@ -139,6 +139,21 @@ TEST_F(Town, ADragIsNoTapThoughTheBuildingFollowsTheFinger) {
     advance(kSettleSeconds);
     EXPECT_EQ(dialogText(), points < 10 ? lang("guild_open_level") : "");
   }
+}
+
+TEST_F(Town, ABuildingTappedWhileTheTownStillTurnsOpens) {
+  start(newcomer());
+  press(kSky);
+  moveTo(kSky + Vec2{-30, 0});
+  moveTo(kSky + Vec2{-60, 0});
+  release();  // a fling of 3 degrees a frame, which carries every building far within a tap
+  const Vec2 guild = centerOf(widget("Panel_gh"));
+  press(guild);
+  frame(3);
+  moveTo(guild + Vec2{2, 0});  // a hand is never quite still
+  release();
+  advance(kSettleSeconds);
+  EXPECT_EQ(dialogText(), lang("guild_open_level"));
 }
 
 TEST_F(Town, AnInterruptedDragEnds) {

@@ -68,6 +68,8 @@ TEST_F(Mailbox, AMailIsReadAndItsGoodsAreClaimedOnceAcrossAFreshLogin) {
   EXPECT_EQ(row(kReward)->mail().status, kMailRead);
   EXPECT_TRUE(canTap("Button_LQ"));
   EXPECT_EQ(textOf("Label_faxingren"), kReward);
+  EXPECT_NE(widget("reward3"), nullptr);
+  EXPECT_EQ(widget("reward4"), nullptr);  // three goods take three slots
   shot("mail-content");
 
   tap("Button_LQ");
@@ -97,6 +99,7 @@ TEST_F(Mailbox, AMailWithoutGoodsOffersNothingToClaimAndStays) {
   openMailbox();
   openMail(kNotice);
   EXPECT_FALSE(canTap("Button_LQ"));
+  EXPECT_EQ(widget("reward1"), nullptr);  // no empty frames
   shot("mail-notice");
   tap("Button_sure");
   advance(0.5);

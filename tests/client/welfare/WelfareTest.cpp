@@ -59,6 +59,8 @@ protected:
       if (auto* each = dynamic_cast<Cell*>(node.get()); each && each->getTag() == index) return each;
     return nullptr;
   }
+  /// Taps the day's cell on its right, where no reward frame answers with its tip.
+  void claimDay(int index) { tapAt(centerOf(cell<SiginInCell>(index)) + Vec2{150, 0}); }
   /// The marks of the days taken on the page shown, by place.
   int takenOnPage() {
     int taken = 0;
@@ -93,7 +95,7 @@ TEST_F(Welfare, OneDayIsSignedAndTheNextOpensAtMidnight) {
   EXPECT_TRUE(cell<SiginInCell>(0)->isTouchEnabled());
   EXPECT_FALSE(cell<SiginInCell>(1)->isTouchEnabled());
   const int gold = profile().nGameCoin;
-  tapAt(centerOf(cell<SiginInCell>(0)));
+  claimDay(0);
   ASSERT_TRUE(isOpen<RewardAlert>());
   shot("welfare-sign-in-reward");
   EXPECT_EQ(calendar().sign_times, 2);
@@ -111,7 +113,7 @@ TEST_F(Welfare, OneDayIsSignedAndTheNextOpensAtMidnight) {
   EXPECT_FALSE(calendar().is_today_signed) << "past midnight";
   openSignIn();
   EXPECT_TRUE(cell<SiginInCell>(1)->isTouchEnabled());
-  tapAt(centerOf(cell<SiginInCell>(1)));
+  claimDay(1);
   EXPECT_EQ(calendar().sign_times, 3);
   closeReward();
   expectFreshLoginAgrees();
@@ -121,7 +123,7 @@ TEST_F(Welfare, TheLastDayOfAPageKeepsItsMarksAndTheNextDayTurnsThePage) {
   start(veteran().with([](sandbox::Player& player) { player.set_sign_times(30); }));
   openSignIn();
   EXPECT_EQ(takenOnPage(), 29);
-  tapAt(centerOf(cell<SiginInCell>(29)));
+  claimDay(29);
   closeReward();
   EXPECT_EQ(calendar().sign_times, 31);
   EXPECT_EQ(takenOnPage(), 30) << "page one is still shown";
@@ -133,7 +135,7 @@ TEST_F(Welfare, TheLastDayOfAPageKeepsItsMarksAndTheNextDayTurnsThePage) {
   EXPECT_EQ(takenOnPage(), 0) << "page two";
   EXPECT_TRUE(cell<SiginInCell>(0)->isTouchEnabled()) << "day 31";
   shot("welfare-sign-in-page-two");
-  tapAt(centerOf(cell<SiginInCell>(0)));
+  claimDay(0);
   closeReward();
   EXPECT_EQ(calendar().sign_times, 32);
   expectFreshLoginAgrees();
