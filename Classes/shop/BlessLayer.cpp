@@ -116,8 +116,6 @@ bool BlessLayer::init() {
   m_name->setText("");
   m_priceLabel = m_board->find<AtlasLabel>("AtlasLabel_price");
   m_time = m_board->find<Label>("Label_time");
-  m_waitCaption = m_board->find<Label>("Label_waitCaption");
-  m_freeCaption = m_board->find<Label>("Label_freeCaption");
   Armature* candle = getTXArmature("TX_qf");
   candle->playByIndex(0);
   candle->setPosition(kCandlePlace);
@@ -209,11 +207,6 @@ void BlessLayer::setPrice() { m_priceLabel->setText(to_string(m_price)); }
 void BlessLayer::updateRestTime() {
   if (m_seconds == 0) m_priceLabel->setText("0");
   m_time->setText(secToTime(m_seconds));
-  // "Free prayer in 00:00:00" reads as a wait: while the prayer is free, the row says so in place of the countdown.
-  const bool free = m_seconds == 0;
-  m_time->setVisible(!free);
-  m_waitCaption->setVisible(!free);
-  m_freeCaption->setVisible(free);
 }
 
 void BlessLayer::startTimer() {

@@ -76,8 +76,6 @@ private:
   engine::Widget* m_board = nullptr;
   engine::Label* m_name = nullptr;
   engine::Label* m_time = nullptr;
-  engine::Label* m_waitCaption = nullptr;  ///< Shown with the countdown.
-  engine::Label* m_freeCaption = nullptr;  ///< Shown in its place while a prayer is free.
   engine::AtlasLabel* m_priceLabel = nullptr;
   BlessRewardLayer* m_reward = nullptr;
   LifetimeLog m_lifetime{"BlessLayer"};
