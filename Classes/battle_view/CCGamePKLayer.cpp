@@ -35,6 +35,8 @@ constexpr int kShowStars = 5;
 constexpr const char* kCommonEffects[] = {"TX_tongyongmingzhong", "TX_dazhao", "TX_shifapan_2", "TX_doudong", "TX_nengliangnan",
                                           "TX_diaoluo",           "TX_boss",   "TX_shenfa",     "TX_shenyou"};
 
+std::string weatherEffect(int element) { return fmt::format("TX_tianqi{}", element); }
+
 int seedFromClock() {
   srand48(static_cast<long>(getNowTime()));
   return static_cast<int>(lrand48());
@@ -138,7 +140,7 @@ void CCGamePKLayer::makeViews(const BattleSetup& setup) {
 void CCGamePKLayer::OnLoadArmature() {
   for (const char* effect : kCommonEffects) preloadArmature(effect);
   loadExtraArmatures();
-  for (int element = battle::kFire; element <= battle::kGround; ++element) preloadArmature(fmt::format("TX_tianqi{}", element));
+  for (int element = battle::kFire; element <= battle::kGround; ++element) preloadArmature(weatherEffect(element));
   for (CCPetLayer* view : m_ourPets) m_show->loadArmatures(*view);
   for (CCPetLayer* view : m_enemyPets) m_show->loadArmatures(*view);
 }
@@ -164,6 +166,12 @@ CCPetLayer* CCGamePKLayer::GetPetLayer(int soleId, int camp) const {
 }
 
 int CCGamePKLayer::GetXingShu() const { return starsFor(static_cast<int>(m_ourPets.size()), m_logic.GetPetNum()); }
+
+void readBattleArmaturesAhead() {
+  std::vector<std::string> names(std::begin(kCommonEffects), std::end(kCommonEffects));
+  for (int element = battle::kFire; element <= battle::kGround; ++element) names.push_back(weatherEffect(element));
+  readArmaturesAhead(names);
+}
 
 CCGamePKLayer* runningBattle() { return findWindow<CCGamePKLayer>(TAG_BATTLE_LAYER); }
 
