@@ -10,6 +10,7 @@
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattleSetup.h"
 #include "battle_view/BattleShow.h"
+#include "battle_view/ViewTables.h"
 #include "battle_view/CCPetLayer.h"
 #include "battle_view/FighterViews.h"
 #include "data/FighterRecords.h"
@@ -167,10 +168,11 @@ CCPetLayer* CCGamePKLayer::GetPetLayer(int soleId, int camp) const {
 
 int CCGamePKLayer::GetXingShu() const { return starsFor(static_cast<int>(m_ourPets.size()), m_logic.GetPetNum()); }
 
-void readBattleArmaturesAhead() {
+void readBattleFilesAhead() {
   std::vector<std::string> names(std::begin(kCommonEffects), std::end(kCommonEffects));
   for (int element = battle::kFire; element <= battle::kGround; ++element) names.push_back(weatherEffect(element));
   readArmaturesAhead(names);
+  ViewTables::readAhead();
 }
 
 CCGamePKLayer* runningBattle() { return findWindow<CCGamePKLayer>(TAG_BATTLE_LAYER); }

@@ -48,13 +48,15 @@ std::string readTable(const std::string& path) {
 /// waits for what one is parsing, and reads itself what none has reached.
 class TablesAhead {
 public:
-  explicit TablesAhead(std::vector<std::string> folders) : m_folders(std::move(folders)) {}
+  /// Reads the files given, or, when none is, every table in the folders.
+  TablesAhead(std::vector<std::string> folders, std::vector<std::string> paths)
+      : m_folders(std::move(folders)), m_paths(std::move(paths)) {}
 
   /// Lists the tables and has a few threads read them, this one among them.
   static void run(const std::shared_ptr<TablesAhead>& self) {
     // The phones that the game runs on have four cores or more; one is the frames'.
     constexpr int kThreads = 3;
-    std::vector<std::string> paths = self->listTables();
+    std::vector<std::string> paths = self->m_paths.empty() ? self->listTables() : self->m_paths;
     {
       const std::lock_guard lock(self->m_mutex);
       for (const std::string& path : paths) self->m_tables.try_emplace(path);
@@ -153,6 +155,7 @@ private:
   }
 
   const std::vector<std::string> m_folders;
+  const std::vector<std::string> m_paths;
   std::mutex m_mutex;
   std::condition_variable m_changed;
   std::map<std::string, Table> m_tables;
@@ -169,9 +172,11 @@ std::shared_ptr<TablesAhead>& tablesAhead() {
 
 }  // namespace
 
-void readTablesAhead() {
+void readTablesAhead(const std::vector<std::string_view>& names) {
   forgetTablesReadAhead();
-  auto tables = std::make_shared<TablesAhead>(engine::files::searchPaths());
+  std::vector<std::string> paths;
+  for (const std::string_view name : names) paths.push_back(engine::files::fullPath(storedName(std::string(name))));
+  auto tables = std::make_shared<TablesAhead>(engine::files::searchPaths(), std::move(paths));
   tablesAhead() = tables;
   std::thread([tables] { TablesAhead::run(tables); }).detach();
 }
