@@ -3,7 +3,6 @@
 #include <rapidjson/document.h>
 
 #include <condition_variable>
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -78,7 +77,8 @@ public:
     m_changed.wait(lock, [&] { return table->second.state != State::Reading; });
     std::optional<std::unique_ptr<rapidjson::Document>> taken;
     // A file that has changed since is read again.
-    if (table->second.state == State::Read && table->second.stamp == stampOf(path)) taken = std::move(table->second.document);
+    if (table->second.state == State::Read && table->second.stamp == engine::files::stampOf(path))
+      taken = std::move(table->second.document);
     m_tables.erase(table);
     return taken;
   }
@@ -99,7 +99,7 @@ public:
       }
       if (path.empty()) return;
       auto document = std::make_unique<rapidjson::Document>();
-      const Stamp stamp = stampOf(path);
+      const engine::files::Stamp stamp = engine::files::stampOf(path);
       const bool loaded = parseInto(*document, readTable(path));
       {
         const std::lock_guard lock(m_mutex);
@@ -121,19 +121,9 @@ public:
 
 private:
   enum class State { Waiting, Reading, Read };
-  /// What tells one content of a file from another without reading it.
-  struct Stamp {
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type written;
-    bool operator==(const Stamp&) const = default;
-  };
-  static Stamp stampOf(const std::string& path) {
-    std::error_code failed;
-    return {std::filesystem::file_size(path, failed), std::filesystem::last_write_time(path, failed)};
-  }
   struct Table {
     State state = State::Waiting;
-    Stamp stamp;
+    engine::files::Stamp stamp;
     std::unique_ptr<rapidjson::Document> document;
   };
 

@@ -1,9 +1,7 @@
 #include "engine/armature/ArmatureCache.h"
 
 #include <condition_variable>
-#include <cstdint>
 #include <deque>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
@@ -32,18 +30,7 @@ struct FileAhead {
     return !std::exchange(claimed, true);
   }
 
-  /// What tells one content of a file from another without reading it.
-  struct Stamp {
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type written;
-    bool operator==(const Stamp&) const = default;
-  };
-  static Stamp stampOf(const std::string& path) {
-    std::error_code failed;
-    return {std::filesystem::file_size(path, failed), std::filesystem::last_write_time(path, failed)};
-  }
-
-  void finish(ParsedArmatureFile file, Stamp readStamp) {
+  void finish(ParsedArmatureFile file, files::Stamp readStamp) {
     {
       const std::lock_guard lock(mutex);
       parsed = std::move(file);
@@ -58,7 +45,7 @@ struct FileAhead {
     std::unique_lock lock(mutex);
     if (!std::exchange(claimed, true)) return std::nullopt;
     finished.wait(lock, [this] { return done; });
-    if (stamp != stampOf(fullPath)) return std::nullopt;
+    if (stamp != files::stampOf(fullPath)) return std::nullopt;
     return std::move(parsed);
   }
 
@@ -68,7 +55,7 @@ struct FileAhead {
   bool claimed = false;
   bool done = false;
   ParsedArmatureFile parsed;
-  Stamp stamp;
+  files::Stamp stamp;
 };
 
 /// What was handed to the helper and not added yet, by full path.
@@ -105,7 +92,7 @@ private:
       if (!next) continue;
       lock.unlock();
       if (next->claim()) {
-        const FileAhead::Stamp stamp = FileAhead::stampOf(next->fullPath);
+        const files::Stamp stamp = files::stampOf(next->fullPath);
         next->finish(parseArmatureFile(next->fullPath), stamp);
       }
       lock.lock();
