@@ -104,7 +104,8 @@ private:
   std::deque<std::weak_ptr<FileAhead>> m_queue;
 };
 
-std::optional<ArmatureData> readOnce(std::string_view path, const std::string& fullPath) {
+/// Reads the file, from what the helper made of it where it was handed to the helper.
+std::optional<ArmatureData> readTakingWhatIsAhead(std::string_view path, const std::string& fullPath) {
   const auto ahead = filesAhead.find(fullPath);
   if (ahead == filesAhead.end()) return readArmatureFile(path);
   const std::shared_ptr<FileAhead> file = ahead->second;
@@ -128,7 +129,7 @@ void readArmatureFilesAhead(const std::vector<std::string>& paths) {
 void addArmatureFile(std::string_view path, Decoding decoding) {
   std::string fullPath = files::fullPath(path);
   if (addedFiles.contains(fullPath)) return;
-  std::optional<ArmatureData> data = readOnce(path, fullPath);
+  std::optional<ArmatureData> data = readTakingWhatIsAhead(path, fullPath);
   if (!data) return;
   const auto shared = std::make_shared<const ArmatureData>(std::move(*data));
   for (const ArmatureData::Part& part : shared->parts) {
