@@ -12,6 +12,7 @@
 #include "battle_view/BattleShow.h"
 #include "battle_view/CCPetLayer.h"
 #include "battle_view/FighterViews.h"
+#include "battle_view/ViewTables.h"
 #include "data/FighterRecords.h"
 #include "data/StageRules.h"
 #include "data/TeamManager.h"
@@ -34,6 +35,8 @@ constexpr int kShowStars = 5;
 
 constexpr const char* kCommonEffects[] = {"TX_tongyongmingzhong", "TX_dazhao", "TX_shifapan_2", "TX_doudong", "TX_nengliangnan",
                                           "TX_diaoluo",           "TX_boss",   "TX_shenfa",     "TX_shenyou"};
+
+std::string weatherEffect(int element) { return fmt::format("TX_tianqi{}", element); }
 
 int seedFromClock() {
   srand48(static_cast<long>(getNowTime()));
@@ -138,7 +141,7 @@ void CCGamePKLayer::makeViews(const BattleSetup& setup) {
 void CCGamePKLayer::OnLoadArmature() {
   for (const char* effect : kCommonEffects) preloadArmature(effect);
   loadExtraArmatures();
-  for (int element = battle::kFire; element <= battle::kGround; ++element) preloadArmature(fmt::format("TX_tianqi{}", element));
+  for (int element = battle::kFire; element <= battle::kGround; ++element) preloadArmature(weatherEffect(element));
   for (CCPetLayer* view : m_ourPets) m_show->loadArmatures(*view);
   for (CCPetLayer* view : m_enemyPets) m_show->loadArmatures(*view);
 }
@@ -164,6 +167,13 @@ CCPetLayer* CCGamePKLayer::GetPetLayer(int soleId, int camp) const {
 }
 
 int CCGamePKLayer::GetXingShu() const { return starsFor(static_cast<int>(m_ourPets.size()), m_logic.GetPetNum()); }
+
+void readBattleFilesAhead() {
+  std::vector<std::string> names(std::begin(kCommonEffects), std::end(kCommonEffects));
+  for (int element = battle::kFire; element <= battle::kGround; ++element) names.push_back(weatherEffect(element));
+  readArmaturesAhead(names);
+  ViewTables::readAhead();
+}
 
 CCGamePKLayer* runningBattle() { return findWindow<CCGamePKLayer>(TAG_BATTLE_LAYER); }
 

@@ -1,10 +1,15 @@
 #include "battle_view/ViewTables.h"
 
 #include "data/DataTable.h"
+#include "data/JsonFile.h"
 #include "data/MapLookup.h"
 #include "shell/Sound.h"
 
 namespace {
+
+constexpr std::string_view kSkillStates = "AllData/st_skill_state.json";
+constexpr std::string_view kPetPoints = "AllData/st_pet_point.json";
+constexpr std::string_view kBuffs = "AllData/st_buff.json";
 
 Skill_State readSkillState(const JsonRow& row) {
   return {.skilllength = row.integer("skilllength"),
@@ -54,12 +59,14 @@ void Skill_State::PlayEffect(EnumPKEffect stage) const {
   }
 }
 
+void ViewTables::readAhead() { readTablesAhead({kSkillStates, kPetPoints, kBuffs}); }
+
 void ViewTables::InitDoc() {
-  for (const JsonRow& row : DataTable("AllData/st_skill_state.json")) m_skillStates[row.integer("id")] = readSkillState(row);
-  for (const JsonRow& row : DataTable("AllData/st_pet_point.json")) {
+  for (const JsonRow& row : DataTable(kSkillStates)) m_skillStates[row.integer("id")] = readSkillState(row);
+  for (const JsonRow& row : DataTable(kPetPoints)) {
     m_petPoints[row.integer("id")] = {readPoint(row, "start_x", "start_y"), readPoint(row, "end_x", "end_y")};
   }
-  for (const JsonRow& row : DataTable("AllData/st_buff.json")) {
+  for (const JsonRow& row : DataTable(kBuffs)) {
     m_buffDatas[row.integer("buff_id")] = {row.text("buff_icon"), row.integer("buff_pos"), row.integer("has_over") == 1};
   }
 }

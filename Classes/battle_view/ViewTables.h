@@ -52,6 +52,8 @@ struct Skill_State {
 /// The three tables that say what a battle looks like. `BattleShow` owns them. A missing row reads as one that shows nothing.
 class ViewTables {
 public:
+  /// Has helper threads read the three tables, so that a battle that opens soon only takes them.
+  static void readAhead();
   void InitDoc();
 
   const PKBuffData& buff(int buffId) const;

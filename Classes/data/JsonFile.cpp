@@ -2,7 +2,16 @@
 
 #include <rapidjson/document.h>
 
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -24,7 +33,147 @@ bool parseInto(rapidjson::Document& document, const std::string& text) {
   return true;
 }
 
+constexpr std::string_view kTableFolder = "AllData/";
+
+/// The table's JSON, unscrambled; empty when the file cannot be read. It touches nothing but its argument and the file.
+std::string readTable(const std::string& path) {
+  std::string text = engine::files::read(path).value_or("");
+  for (char& byte : text) byte = static_cast<char>(byte - kTableScramble);
+  return text;
+}
+
+/// The tables that one start of `readTablesAhead` reads, by the path of their file, and the helpers that read them in the
+/// order of their names. Exactly one of the helpers and the game claims each table: the game takes what a helper has parsed,
+/// waits for what one is parsing, and reads itself what none has reached.
+class TablesAhead {
+public:
+  /// Reads the files given, or, when none is, every table in the folders.
+  TablesAhead(std::vector<std::string> folders, std::vector<std::string> paths)
+      : m_folders(std::move(folders)), m_paths(std::move(paths)) {}
+
+  /// Lists the tables and has a few threads read them, this one among them.
+  static void run(const std::shared_ptr<TablesAhead>& self) {
+    // The phones that the game runs on have four cores or more; one is the frames'.
+    constexpr int kThreads = 3;
+    std::vector<std::string> paths = self->m_paths.empty() ? self->listTables() : self->m_paths;
+    {
+      const std::lock_guard lock(self->m_mutex);
+      for (const std::string& path : paths) self->m_tables.try_emplace(path);
+      self->m_order = std::move(paths);
+      self->m_listed = true;
+    }
+    self->m_changed.notify_all();
+    for (int helper = 1; helper < kThreads; ++helper) std::thread([self] { self->readEach(); }).detach();
+    self->readEach();
+  }
+
+  /// What the helpers made of the file: nothing when none has reached it, or it is not a table of theirs; a null document when it
+  /// holds no valid JSON.
+  std::optional<std::unique_ptr<rapidjson::Document>> take(const std::string& path) {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_listed; });
+    const auto table = m_tables.find(path);
+    if (table == m_tables.end()) return std::nullopt;
+    m_changed.wait(lock, [&] { return table->second.state != State::Reading; });
+    std::optional<std::unique_ptr<rapidjson::Document>> taken;
+    // A file that has changed since is read again.
+    if (table->second.state == State::Read && table->second.stamp == engine::files::stampOf(path))
+      taken = std::move(table->second.document);
+    m_tables.erase(table);
+    return taken;
+  }
+
+  /// Reads the tables that nobody has claimed yet, in the order of the list, until none is left or the game has forgotten them.
+  void readEach() {
+    for (;;) {
+      std::string path;
+      {
+        const std::lock_guard lock(m_mutex);
+        while (!m_forgotten && m_next < m_order.size()) {
+          const auto table = m_tables.find(m_order[m_next++]);
+          if (table == m_tables.end() || table->second.state != State::Waiting) continue;
+          table->second.state = State::Reading;
+          path = table->first;
+          break;
+        }
+      }
+      if (path.empty()) return;
+      auto document = std::make_unique<rapidjson::Document>();
+      const engine::files::Stamp stamp = engine::files::stampOf(path);
+      const bool loaded = parseInto(*document, readTable(path));
+      {
+        const std::lock_guard lock(m_mutex);
+        if (m_forgotten) return;
+        Table& table = m_tables[path];
+        table.state = State::Read;
+        table.stamp = stamp;
+        if (loaded) table.document = std::move(document);
+      }
+      m_changed.notify_all();
+    }
+  }
+
+  void forget() {
+    const std::lock_guard lock(m_mutex);
+    m_forgotten = true;
+    m_tables.clear();
+  }
+
+private:
+  enum class State { Waiting, Reading, Read };
+  struct Table {
+    State state = State::Waiting;
+    engine::files::Stamp stamp;
+    std::unique_ptr<rapidjson::Document> document;
+  };
+
+  /// Each table's file where the search paths find it first, in the order of their names.
+  std::vector<std::string> listTables() const {
+    std::set<std::string> names;
+    std::vector<std::string> paths;
+    for (const std::string& folder : m_folders) {
+      std::error_code failed;
+      std::set<std::string> here;
+      for (const auto& entry : std::filesystem::directory_iterator(folder + std::string(kTableFolder), failed)) {
+        if (entry.path().extension() == kTableExtension && entry.is_regular_file(failed)) here.insert(entry.path().filename());
+      }
+      for (const std::string& name : here) {
+        if (names.insert(name).second) paths.push_back(folder + std::string(kTableFolder) + name);
+      }
+    }
+    return paths;
+  }
+
+  const std::vector<std::string> m_folders;
+  const std::vector<std::string> m_paths;
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::map<std::string, Table> m_tables;
+  std::vector<std::string> m_order;
+  std::size_t m_next = 0;
+  bool m_listed = false;
+  bool m_forgotten = false;
+};
+
+std::shared_ptr<TablesAhead>& tablesAhead() {
+  static std::shared_ptr<TablesAhead> tables;
+  return tables;
+}
+
 }  // namespace
+
+void readTablesAhead(const std::vector<std::string_view>& names) {
+  forgetTablesReadAhead();
+  std::vector<std::string> paths;
+  for (const std::string_view name : names) paths.push_back(engine::files::fullPath(storedName(std::string(name))));
+  auto tables = std::make_shared<TablesAhead>(engine::files::searchPaths(), std::move(paths));
+  tablesAhead() = tables;
+  std::thread([tables] { TablesAhead::run(tables); }).detach();
+}
+
+void forgetTablesReadAhead() {
+  if (const std::shared_ptr<TablesAhead> tables = std::exchange(tablesAhead(), nullptr)) tables->forget();
+}
 
 bool GetDataFromJson(std::string_view name, rapidjson::Document& document) {
   const std::string tableName(name);
@@ -32,9 +181,15 @@ bool GetDataFromJson(std::string_view name, rapidjson::Document& document) {
   const std::string path = engine::files::fullPath(storedName(tableName));
   engine::log("jsonpath:%s", path.c_str());
 
-  std::string text = engine::files::read(path).value_or("");
-  for (char& byte : text) byte = static_cast<char>(byte - kTableScramble);
-  const bool loaded = parseInto(document, text);
+  bool loaded = false;
+  std::optional<std::unique_ptr<rapidjson::Document>> readAhead;
+  if (const std::shared_ptr<TablesAhead>& tables = tablesAhead()) readAhead = tables->take(path);
+  if (readAhead) {
+    loaded = *readAhead != nullptr;
+    if (loaded) document.Swap(**readAhead);
+  } else {
+    loaded = parseInto(document, readTable(path));
+  }
   engine::log("====================>end load json %s<=====================", tableName.c_str());
   return loaded;
 }

@@ -6,6 +6,7 @@
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalSOC.h"
 #include "data/GolbalMailList.h"
+#include "data/JsonFile.h"
 #include "data/PetManager.h"
 #include "data/SignInManager.h"
 #include "data/StoreTables.h"
@@ -129,6 +130,7 @@ void askFor(std::initializer_list<game_cmd::GameCmd> requests) {
 void loadDataTables() {
   loadStoreTables();
   BattleInfoTable().Init();
+  forgetTablesReadAhead();
 }
 
 void requestInitialData() {

@@ -5,6 +5,7 @@
 #include "data/Config.h"
 #include "data/GlobalChat.h"
 #include "data/GlobalUserInfo.h"
+#include "data/JsonFile.h"
 #include "data/LoginRules.h"
 #include "data/PetManager.h"
 #include "engine/core/Log.h"
@@ -65,6 +66,8 @@ void LoginScene::addServerPanel() {
 
 void LoginScene::onEnter() {
   QorScene::onEnter();
+  // The tables that the login reads once the server has let the player in are parsed while the player logs in.
+  readTablesAhead();
   IEvent::GetInstance()->RegisterMegaCallback(lookUpMegaSkills);
   updateUI();
   channel::isOneOf(kChannelsWithoutIntro) ? OnOpenLogin() : CCSplashScreenLayer::show();

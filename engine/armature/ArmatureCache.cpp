@@ -1,7 +1,12 @@
 #include "engine/armature/ArmatureCache.h"
 
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
+#include <utility>
 
 #include "engine/armature/ArmatureReader.h"
 #include "engine/core/Files.h"
@@ -14,12 +19,117 @@ namespace {
 std::set<std::string> addedFiles;
 std::map<std::string, std::shared_ptr<const ArmatureData>, std::less<>> armatures;
 
+/// One file read ahead. Exactly one of the helper and the game claims it: the game takes what the helper has parsed, waits for
+/// what it is parsing, and reads itself what the helper has not reached.
+struct FileAhead {
+  explicit FileAhead(std::string fullPath) : fullPath(std::move(fullPath)) {}
+
+  /// False if the other side had claimed it first.
+  bool claim() {
+    const std::lock_guard lock(mutex);
+    return !std::exchange(claimed, true);
+  }
+
+  void finish(ParsedArmatureFile file, files::Stamp readStamp) {
+    {
+      const std::lock_guard lock(mutex);
+      parsed = std::move(file);
+      stamp = readStamp;
+      done = true;
+    }
+    finished.notify_all();
+  }
+
+  /// The helper's result; nothing if it had not started on the file, or the file has changed since.
+  std::optional<ParsedArmatureFile> take() {
+    std::unique_lock lock(mutex);
+    if (!std::exchange(claimed, true)) return std::nullopt;
+    finished.wait(lock, [this] { return done; });
+    if (stamp != files::stampOf(fullPath)) return std::nullopt;
+    return std::move(parsed);
+  }
+
+  const std::string fullPath;
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool claimed = false;
+  bool done = false;
+  ParsedArmatureFile parsed;
+  files::Stamp stamp;
+};
+
+/// What was handed to the helper and not added yet, by full path.
+std::map<std::string, std::shared_ptr<FileAhead>, std::less<>> filesAhead;
+
+/// The helper: one thread that reads the files in the order in which they were handed to it, and sleeps when there are none.
+/// It lives as long as the process.
+class AheadReader {
+public:
+  static AheadReader& instance() {
+    static auto& reader = *new AheadReader;
+    return reader;
+  }
+
+  void add(std::weak_ptr<FileAhead> file) {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_queue.push_back(std::move(file));
+    }
+    m_wake.notify_one();
+  }
+
+private:
+  AheadReader() {
+    std::thread([this] { run(); }).detach();
+  }
+
+  void run() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+      m_wake.wait(lock, [this] { return !m_queue.empty(); });
+      const std::shared_ptr<FileAhead> next = m_queue.front().lock();
+      m_queue.pop_front();
+      if (!next) continue;
+      lock.unlock();
+      if (next->claim()) {
+        const files::Stamp stamp = files::stampOf(next->fullPath);
+        next->finish(parseArmatureFile(next->fullPath), stamp);
+      }
+      lock.lock();
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::deque<std::weak_ptr<FileAhead>> m_queue;
+};
+
+/// Reads the file, from what the helper made of it where it was handed to the helper.
+std::optional<ArmatureData> readTakingWhatIsAhead(std::string_view path, const std::string& fullPath) {
+  const auto ahead = filesAhead.find(fullPath);
+  if (ahead == filesAhead.end()) return readArmatureFile(path);
+  const std::shared_ptr<FileAhead> file = ahead->second;
+  filesAhead.erase(ahead);
+  std::optional<ParsedArmatureFile> parsed = file->take();
+  return parsed ? readArmatureFile(path, *parsed) : readArmatureFile(path);
+}
+
 }  // namespace
+
+void readArmatureFilesAhead(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    std::string fullPath = files::fullPath(path);
+    if (addedFiles.contains(fullPath) || filesAhead.contains(fullPath)) continue;
+    auto file = std::make_shared<FileAhead>(fullPath);
+    AheadReader::instance().add(file);
+    filesAhead.emplace(std::move(fullPath), std::move(file));
+  }
+}
 
 void addArmatureFile(std::string_view path, Decoding decoding) {
   std::string fullPath = files::fullPath(path);
   if (addedFiles.contains(fullPath)) return;
-  std::optional<ArmatureData> data = readArmatureFile(path);
+  std::optional<ArmatureData> data = readTakingWhatIsAhead(path, fullPath);
   if (!data) return;
   const auto shared = std::make_shared<const ArmatureData>(std::move(*data));
   for (const ArmatureData::Part& part : shared->parts) {
@@ -36,6 +146,7 @@ std::shared_ptr<const ArmatureData> findArmatureData(std::string_view name) {
 }
 
 void purgeArmatureData() {
+  filesAhead.clear();
   addedFiles.clear();
   armatures.clear();
 }

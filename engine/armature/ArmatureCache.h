@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +16,11 @@ enum class Decoding { Ahead, AheadAndUploaded, WhenDrawn };
 
 /// Makes the file's armature known by its name. A file that is already in the cache is not read again.
 void addArmatureFile(std::string_view path, Decoding decoding = Decoding::Ahead);
+
+/// Has a helper thread read and parse the files, in their order, so that adding one of them later only builds its armature and
+/// looks up its pictures: the screen that is asked for reads, while the answer is on its way, what it will add as it opens. A
+/// file that the helper has not reached yet is read where it is added; one that the helper is at work on is waited for.
+void readArmatureFilesAhead(const std::vector<std::string>& paths);
 
 /// Null when no file that was added holds it.
 std::shared_ptr<const ArmatureData> findArmatureData(std::string_view name);

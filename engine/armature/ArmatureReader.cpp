@@ -128,17 +128,26 @@ private:
 
 }  // namespace
 
+ParsedArmatureFile parseArmatureFile(const std::string& fullPath) {
+  const std::optional<std::string> text = files::read(fullPath);
+  if (!text) return {};
+  auto document = std::make_shared<rapidjson::Document>();
+  document->Parse<rapidjson::kParseIterativeFlag>(text->c_str());
+  return {true, std::move(document)};
+}
+
 std::optional<ArmatureData> readArmatureFile(std::string_view path) {
+  return readArmatureFile(path, parseArmatureFile(files::fullPath(path)));
+}
+
+std::optional<ArmatureData> readArmatureFile(std::string_view path, const ParsedArmatureFile& parsed) {
   const auto fail = [path](const std::string& reason) {
     reportMissing("armature file", std::string(path) + reason);
     return std::nullopt;
   };
-  const std::optional<std::string> text = files::read(path);
-  if (!text) return fail("");
-  rapidjson::Document document;
-  if (document.Parse<rapidjson::kParseIterativeFlag>(text->c_str()).HasParseError()) {
-    return fail(": no JSON at byte " + std::to_string(document.GetErrorOffset()));
-  }
+  if (!parsed.isFound) return fail("");
+  const rapidjson::Document& document = *parsed.document;
+  if (document.HasParseError()) return fail(": no JSON at byte " + std::to_string(document.GetErrorOffset()));
   Reader reader;
   ArmatureData data = reader.read(document);
   if (!reader.faultyKey().empty()) return fail(": bad \"" + reader.faultyKey() + '"');

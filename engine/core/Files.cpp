@@ -104,6 +104,14 @@ std::optional<std::string> read(std::string_view name) {
   return whole ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
+Stamp stampOf(const std::string& path) {
+  std::error_code failed;
+  const std::uintmax_t size = std::filesystem::file_size(path, failed);
+  if (failed) return {};
+  const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, failed);
+  return failed ? Stamp{} : Stamp{size, written};
+}
+
 bool writeAtomically(const std::string& path, std::string_view bytes) {
   std::string beside = path + ".XXXXXX";
   const int descriptor = ::mkostemp(beside.data(), O_CLOEXEC);

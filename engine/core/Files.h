@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +31,15 @@ std::string fullPath(std::string_view name);
 bool exists(std::string_view name);
 /// The bytes of the file, or nothing when it cannot be found or read.
 std::optional<std::string> read(std::string_view name);
+
+/// What tells one content of a file from another without reading it: its size and when it was last written.
+struct Stamp {
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type written;
+  bool operator==(const Stamp&) const = default;
+};
+/// That of the file at a full path; a blank one when there is none.
+Stamp stampOf(const std::string& path);
 
 /// Writes beside `path` and renames, so that the file is never seen half written. Only its owner can read it.
 bool writeAtomically(const std::string& path, std::string_view bytes);

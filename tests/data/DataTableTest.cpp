@@ -48,3 +48,28 @@ TEST_F(Tables, WhatIsMissingOrOfTheWrongTypeReadsAsNothing) {
   EXPECT_THAT(row.integers("name"), IsEmpty());
   for (const int position : {-1, 1, 2}) EXPECT_FALSE(table[position].has("n"));
 }
+
+TEST_F(Tables, ReadAheadReadAsTheFilesDoOnce) {
+  writeTable("st_a", "[{'n': 1}]");
+  writeFile(m_writable + "AllData/st_a.nosj", scrambled(R"([{"n": 2}])"));
+  writeTable("st_b", "[{'n': 3}]");
+  writeTable("cut", "[{'n'");
+  writeTable("st_c", "[{'n': 5}]");
+  readTablesAhead();
+
+  EXPECT_EQ(DataTable("AllData/st_a.json")[0].integer("n"), 2);
+  rapidjson::Document document;
+  ASSERT_TRUE(GetDataFromJson("AllData/st_b.json", document));
+  EXPECT_FALSE(GetDataFromJson("AllData/cut.json", document));
+  EXPECT_EQ(document[0]["n"].GetInt(), 3);
+  // What was taken, or changed since, or not taken before the helpers were stopped, is read from the file again.
+  writeTable("st_b", "[{'n': 4}]");
+  EXPECT_EQ(DataTable("AllData/st_b.json")[0].integer("n"), 4);
+  writeTable("st_c", "[{'n': 66}]");
+  EXPECT_EQ(DataTable("AllData/st_c.json")[0].integer("n"), 66);
+  writeTable("st_d", "[{'n': 7}]");
+  readTablesAhead();
+  forgetTablesReadAhead();
+  writeTable("st_d", "[{'n': 8}]");
+  EXPECT_EQ(DataTable("AllData/st_d.json")[0].integer("n"), 8);
+}

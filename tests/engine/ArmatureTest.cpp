@@ -144,6 +144,15 @@ TEST_F(Armatures, WhatIsMissingOrMalformedIsReportedAndHarmless) {
     EXPECT_THAT(missing().back(), HasSubstr("broken.ExportJson: " + complaint));
   }
 
+  // Read ahead, a file is what it holds when it is added, faults and all.
+  const std::string ahead = home().write("ahead.ExportJson", R"({"name": "ahead")");
+  readArmatureFilesAhead({ahead, home().write("later.ExportJson", R"({"name": "later", "movements": [{}]})")});
+  addArmatureFile(ahead);
+  EXPECT_THAT(missing().back(), HasSubstr("ahead.ExportJson: no JSON at byte 16"));
+  home().write("later.ExportJson", R"({"name": "later", "movements": [{"name": "rest"}]})");
+  addArmatureFile(home().path() + "later.ExportJson");
+  EXPECT_EQ(findArmatureData("later")->movements.front().name, "rest");
+
   Armature* empty = Armature::create("broken");
   EXPECT_EQ(missing().back(), "armature: broken");
   scene()->addChild(empty);
