@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ void everyScreensFrame(benchmark::State& state) {
     const auto& rows = screenRegistry().rows();
     for (std::size_t place = state.range(0); place < rows.size(); place += kShares) {
       const ScreenRow& row = rows[place];
+      // TESSAN_ROWS=WORD opens only the rows whose names hold it, to look into a few.
+      if (const char* only = std::getenv("TESSAN_ROWS"); only && row.name.find(only) == std::string::npos) continue;
       const int failuresBefore = failuresSoFar();
       TimedGame game;
       openRow(game, row, kScreen);
