@@ -58,7 +58,9 @@ void everyScreensFrame(benchmark::State& state) {
       const int failuresBefore = failuresSoFar();
       TimedGame game;
       openRow(game, row, kScreen);
-      game.advance(1);
+      // The second of settling is drawn, as a player sees it: the pictures handed to the loader on the way are uploaded a
+      // few frames at a time once something draws, and those frames belong to the way to the screen, not to its steady frame.
+      (void)game.timeFrames([&] { game.advance(1); });
       if (failuresSoFar() > failuresBefore) {
         unopened.push_back(row.name);
         std::printf("%-36s not opened\n", row.name.c_str());
