@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 
 using google::protobuf::Message;
 using google::protobuf::TextFormat;
@@ -38,14 +39,24 @@ void maskSecrets(TextFormat::Printer& printer, const google::protobuf::Descripto
   }
 }
 
+/// One printer a type of message, made as its first message is logged: a burst of pushes is logged without making one each.
+const TextFormat::Printer& printerFor(const google::protobuf::Descriptor& type) {
+  thread_local std::unordered_map<const google::protobuf::Descriptor*, std::unique_ptr<TextFormat::Printer>> printers;
+  std::unique_ptr<TextFormat::Printer>& printer = printers[&type];
+  if (!printer) {
+    printer = std::make_unique<TextFormat::Printer>();
+    maskSecrets(*printer, type);
+  }
+  return *printer;
+}
+
 }  // namespace
 
 std::string logForm(const Message& message) {
-  TextFormat::Printer printer;
-  maskSecrets(printer, *message.GetDescriptor());
+  const google::protobuf::Descriptor& type = *message.GetDescriptor();
   std::string text;
-  printer.PrintToString(message, &text);
-  return message.GetTypeName() + ":{\n" + text + "\n}";
+  printerFor(type).PrintToString(message, &text);
+  return type.full_name() + ":{\n" + text + "\n}";
 }
 
 void setProtocolLog(ProtocolLog log) { protocolLog = log; }
