@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 
@@ -40,8 +41,12 @@ void maskSecrets(TextFormat::Printer& printer, const google::protobuf::Descripto
 }
 
 /// One printer a type of message, made as its first message is logged: a burst of pushes is logged without making one each.
+/// A printer only reads itself as it prints, so it may print on any thread once it is made.
 const TextFormat::Printer& printerFor(const google::protobuf::Descriptor& type) {
-  thread_local std::unordered_map<const google::protobuf::Descriptor*, std::unique_ptr<TextFormat::Printer>> printers;
+  // Never destroyed: the goodbye is logged while the process exits.
+  static auto& printers = *new std::unordered_map<const google::protobuf::Descriptor*, std::unique_ptr<TextFormat::Printer>>;
+  static auto& mutex = *new std::mutex;
+  const std::lock_guard lock(mutex);
   std::unique_ptr<TextFormat::Printer>& printer = printers[&type];
   if (!printer) {
     printer = std::make_unique<TextFormat::Printer>();
