@@ -9,7 +9,7 @@ FrameReader::Progress FrameReader::read(CSocket& socket) {
   if (!skipRefusedBody(socket) || !readHeader(socket)) return Progress::Dry;
   if (length() < 0) return Progress::Corrupt;
   if (length() > m_maxBodyLength) {
-    resetOffset();
+    startFrame();
     m_toSkip = length();
     return Progress::Oversized;
   }
@@ -18,7 +18,7 @@ FrameReader::Progress FrameReader::read(CSocket& socket) {
 
 bool FrameReader::skipRefusedBody(CSocket& socket) {
   while (m_toSkip > 0) {
-    const int count = socket.read(m_body.data(), std::min(m_toSkip, static_cast<int>(m_body.size())));
+    const int count = take(socket, m_body.data(), std::min(m_toSkip, static_cast<int>(m_body.size())));
     if (count <= 0) return false;
     m_toSkip -= count;
   }
@@ -27,7 +27,7 @@ bool FrameReader::skipRefusedBody(CSocket& socket) {
 
 bool FrameReader::readHeader(CSocket& socket) {
   while (m_headerRead < MsgHeader::kSize) {
-    const int count = socket.read(m_headerBytes.data() + m_headerRead, MsgHeader::kSize - m_headerRead);
+    const int count = take(socket, m_headerBytes.data() + m_headerRead, MsgHeader::kSize - m_headerRead);
     if (count <= 0) return false;
     m_headerRead += count;
   }
@@ -38,14 +38,29 @@ bool FrameReader::readHeader(CSocket& socket) {
 FrameReader::Progress FrameReader::readBody(CSocket& socket) {
   if (m_bodyRead < length()) {
     resizeBuf(length());
-    const int count = socket.read(m_body.data() + m_bodyRead, length() - m_bodyRead);
+    const int count = take(socket, m_body.data() + m_bodyRead, length() - m_bodyRead);
     if (count <= 0) return Progress::Dry;
     m_hasContinued = m_bodyRead > 0;
     m_bodyRead += count;
   }
   if (m_bodyRead < length()) return Progress::Partial;
-  resetOffset();
+  startFrame();
   return Progress::Complete;
+}
+
+int FrameReader::take(CSocket& socket, char* into, int size) {
+  if (m_receivedFrom == m_receivedTo) {
+    // A long body goes straight where it belongs.
+    if (size >= kReceiveSize) return socket.read(into, size);
+    const int count = socket.read(m_received.data(), kReceiveSize);
+    if (count <= 0) return count;
+    m_receivedFrom = 0;
+    m_receivedTo = count;
+  }
+  const int count = std::min(size, m_receivedTo - m_receivedFrom);
+  std::copy_n(m_received.data() + m_receivedFrom, count, into);
+  m_receivedFrom += count;
+  return count;
 }
 
 void FrameReader::resizeBuf(int size) {

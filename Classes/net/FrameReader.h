@@ -23,8 +23,11 @@ public:
 
   /// Call it until it is dry or corrupt.
   Progress read(CSocket& socket);
-  /// Forgets a half-read frame. A body that is being dispatched stays readable.
-  void resetOffset() { m_headerRead = m_bodyRead = m_toSkip = 0; }
+  /// Forgets a half-read frame, and whatever else was received with it. A body that is being dispatched stays readable.
+  void resetOffset() {
+    startFrame();
+    m_receivedFrom = m_receivedTo = 0;
+  }
 
   // The complete frame, until the next read.
   int command() const { return m_header.command; }
@@ -36,6 +39,12 @@ public:
 
 private:
   static constexpr int kInitialCapacity = 1024;
+  /// What one call takes from the socket at most: a burst of small frames costs a call or two, and not two a frame.
+  static constexpr int kReceiveSize = 64 * 1024;
+
+  void startFrame() { m_headerRead = m_bodyRead = m_toSkip = 0; }
+  /// Up to `size` bytes, from what was received before or else from the socket; as the socket's read, 0 or less when dry.
+  int take(CSocket& socket, char* into, int size);
 
   bool skipRefusedBody(CSocket& socket);
   bool readHeader(CSocket& socket);
@@ -46,6 +55,9 @@ private:
   std::array<char, MsgHeader::kSize> m_headerBytes{};
   MsgHeader m_header;
   std::vector<char> m_body = std::vector<char>(kInitialCapacity);
+  std::vector<char> m_received = std::vector<char>(kReceiveSize);
+  int m_receivedFrom = 0;
+  int m_receivedTo = 0;
   int m_headerRead = 0;
   int m_bodyRead = 0;
   int m_toSkip = 0;

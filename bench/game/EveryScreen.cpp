@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -52,10 +53,14 @@ void everyScreensFrame(benchmark::State& state) {
     const auto& rows = screenRegistry().rows();
     for (std::size_t place = state.range(0); place < rows.size(); place += kShares) {
       const ScreenRow& row = rows[place];
+      // TESSAN_ROWS=WORD opens only the rows whose names hold it, to look into a few.
+      if (const char* only = std::getenv("TESSAN_ROWS"); only && row.name.find(only) == std::string::npos) continue;
       const int failuresBefore = failuresSoFar();
       TimedGame game;
       openRow(game, row, kScreen);
-      game.advance(1);
+      // The second of settling is drawn, as a player sees it: the pictures handed to the loader on the way are uploaded a
+      // few frames at a time once something draws, and those frames belong to the way to the screen, not to its steady frame.
+      (void)game.timeFrames([&] { game.advance(1); });
       if (failuresSoFar() > failuresBefore) {
         unopened.push_back(row.name);
         std::printf("%-36s not opened\n", row.name.c_str());

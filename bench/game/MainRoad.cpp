@@ -98,6 +98,9 @@ void framesOfFiveAgainstFiveAtDoubleSpeed(benchmark::State& state) {
 void aBurstOfPushesInOneFrame(benchmark::State& state) {
   TimedGame game;
   game.start(veteran(), kScreen);
+  // A second in the hub, drawn: the pictures handed to the loader as the town stood are uploaded a few frames at a time once
+  // something draws, and the frame that is timed reads the pushes, not those.
+  (void)game.timeFrames([&] { game.advance(1); });
   const auto pushes = static_cast<int>(state.range(0));
   for (auto _ : state) {
     for (int energy = 0; energy < pushes; ++energy) {

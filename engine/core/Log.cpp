@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -23,12 +24,19 @@ State& state() {
 }
 
 std::string formatted(const char* format, va_list arguments) {
-  va_list measuring;
-  va_copy(measuring, arguments);
-  const int length = std::vsnprintf(nullptr, 0, format, measuring);
-  va_end(measuring);
-  std::string text(length > 0 ? length : 0, '\0');
-  std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+  // Most lines fit here, which spares formatting them twice, once to measure them.
+  std::array<char, 512> shortLine;
+  va_list again;
+  va_copy(again, arguments);
+  const int length = std::vsnprintf(shortLine.data(), shortLine.size(), format, arguments);
+  std::string text;
+  if (length > 0 && length < static_cast<int>(shortLine.size())) {
+    text.assign(shortLine.data(), length);
+  } else if (length > 0) {
+    text.resize(length);
+    std::vsnprintf(text.data(), text.size() + 1, format, again);
+  }
+  va_end(again);
   return text;
 }
 

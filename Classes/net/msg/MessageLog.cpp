@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <string_view>
+#include <unordered_map>
 
 using google::protobuf::Message;
 using google::protobuf::TextFormat;
@@ -38,14 +40,28 @@ void maskSecrets(TextFormat::Printer& printer, const google::protobuf::Descripto
   }
 }
 
+/// One printer a type of message, made as its first message is logged: a burst of pushes is logged without making one each.
+/// A printer only reads itself as it prints, so it may print on any thread once it is made.
+const TextFormat::Printer& printerFor(const google::protobuf::Descriptor& type) {
+  // Never destroyed: the goodbye is logged while the process exits.
+  static auto& printers = *new std::unordered_map<const google::protobuf::Descriptor*, std::unique_ptr<TextFormat::Printer>>;
+  static auto& mutex = *new std::mutex;
+  const std::lock_guard lock(mutex);
+  std::unique_ptr<TextFormat::Printer>& printer = printers[&type];
+  if (!printer) {
+    printer = std::make_unique<TextFormat::Printer>();
+    maskSecrets(*printer, type);
+  }
+  return *printer;
+}
+
 }  // namespace
 
 std::string logForm(const Message& message) {
-  TextFormat::Printer printer;
-  maskSecrets(printer, *message.GetDescriptor());
+  const google::protobuf::Descriptor& type = *message.GetDescriptor();
   std::string text;
-  printer.PrintToString(message, &text);
-  return message.GetTypeName() + ":{\n" + text + "\n}";
+  printerFor(type).PrintToString(message, &text);
+  return type.full_name() + ":{\n" + text + "\n}";
 }
 
 void setProtocolLog(ProtocolLog log) { protocolLog = log; }

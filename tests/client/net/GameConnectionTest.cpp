@@ -57,7 +57,8 @@ TEST_F(GameConnection, AssemblesFramesSplitAtEveryByte) {
 TEST_F(GameConnection, DispatchesAWholeBurstInOneFrame) {
   Frames frames;
   std::string stream;
-  for (int length = 0; length < 200; ++length) {
+  // Some 80 KB, more than the reader takes from the socket at once, so that some frame straddles two of its reads.
+  for (int length = 0; length < 400; ++length) {
     frames.push_back({SFinal, pattern(length)});
     stream += Peer::frame(SFinal, pattern(length));
   }
