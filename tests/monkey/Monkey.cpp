@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPkOverLayer.h"
 #include "data/Language.h"
+#include "engine/scene/Keyboard.h"
+#include "engine/ui/ScrollArea.h"
 #include "engine/ui/Widget.h"
 #include "hub/MainLayer.h"
 #include "hub/MainUIScene.h"
@@ -36,6 +39,10 @@ constexpr int kLongestAbsenceSeconds = 120;
 constexpr int kLongestDrag = 400;
 constexpr double kWaitSeconds = 2;
 constexpr int kTapsToSendARequest = 8;
+/// How much of a list's length one stroke scrolls.
+constexpr float kScrollStroke = 0.8F;
+/// The lengths of a list's row that count apart when its widgets are tried.
+constexpr float kStretch = 100;
 
 bool hasFailed() { return testing::Test::HasFailure(); }
 bool isConnected() { return MsgPool::getInstence()->isConnected(); }
@@ -47,6 +54,15 @@ std::string pathOf(const Node* node) {
     path.insert(0, node->getTag() > 0 ? fmt::format("/{}#{}", node->getName(), node->getTag()) : "/" + node->getName());
   }
   return path;
+}
+
+/// A list scrolled to a stretch of its row where it has not been is as new as a new widget, so that a long row is seen to its
+/// end, and what lies there is tried as soon as what lies at its start.
+std::string triedAs(const Widget* widget) {
+  const auto* list = dynamic_cast<const ScrollArea*>(widget);
+  if (!list) return pathOf(widget);
+  const Vec2 at = list->getInnerPosition();
+  return fmt::format("{}@{},{}", pathOf(widget), std::lround(at.x / kStretch), std::lround(at.y / kStretch));
 }
 
 }  // namespace
@@ -76,6 +92,7 @@ void Monkey::fiddle(int steps) {
 }
 
 void Monkey::step() {
+  static constexpr Move kTypeSomething = {0, &Monkey::typeSomething};
   static constexpr Move kMoves[] = {
       {120, &Monkey::tapWidget},  {12, &Monkey::tapTwoAtOnce},  {14, &Monkey::tapAnywhere},  {8, &Monkey::dragWidget},
       {8, &Monkey::dragAnywhere}, {16, &Monkey::visitBuilding}, {2, &Monkey::typeSomething}, {12, &Monkey::wait},
@@ -88,8 +105,9 @@ void Monkey::step() {
   const Move* move = kMoves;
   for (int roll = m_dice.below(total); roll >= move->weight; ++move) roll -= move->weight;
 
-  // A battle that is never left alone never ends.
+  // A battle that is never left alone never ends, and a player who has given a field the keyboard mostly types into it.
   if (runningBattle() && m_dice.oneIn(2)) wait();
+  if (keyboard::isWanted() && m_dice.oneIn(2)) move = &kTypeSomething;
   (this->*move->make)();
   if (director().hasEnded()) return restart();
   expectSpinnerEnds();
@@ -110,7 +128,12 @@ void Monkey::logInAgain() {
   m_game.logIn();
 }
 
-void Monkey::tapWidget() { m_game.tapAt(chooseTarget("tap")); }
+/// A list is tried by scrolling it.
+void Monkey::tapWidget() {
+  const Vec2 point = chooseTarget("tap");
+  if (ScrollArea* list = m_listChosen) return scroll(*list);
+  m_game.tapAt(point);
+}
 
 /// The second lands before the first one's window has popped in.
 void Monkey::tapTwoAtOnce() {
@@ -151,6 +174,20 @@ void Monkey::visitBuilding() {
   note(fmt::format("visit {}", building));
   m_game.turnTownTo(building.c_str());
   if (const Widget* panel = m_game.widget(building)) m_game.tapAt(Stage::centerOf(panel));
+}
+
+/// A list shows a few of its cells, and a player who looks for the rest scrolls it on, most of its length at a stroke and the
+/// same way each time, until it goes no further, and then back. Drags at random seldom take a long row far from its start.
+void Monkey::scroll(ScrollArea& list) {
+  const bool isAcross = list.getDirection() == ScrollDirection::Horizontal;
+  // Away from where a list starts: its left end, or its top.
+  int& way = m_scrollWays.try_emplace(pathOf(&list), isAcross ? -1 : 1).first->second;
+  const float stroke = static_cast<float>(way) * kScrollStroke * (isAcross ? list.getSize().width : list.getSize().height);
+  const Vec2 before = list.getInnerPosition();
+  const WeakPtr<ScrollArea> scrolled = &list;
+  note(fmt::format("and scroll it by {}", stroke));
+  m_game.dragFrom(Stage::centerOf(&list), isAcross ? Vec2{stroke, 0} : Vec2{0, stroke});
+  if (scrolled && scrolled->getInnerPosition() == before) way = -way;
 }
 
 void Monkey::typeSomething() {
@@ -214,6 +251,7 @@ Vec2 Monkey::chooseTarget(const char* verb) {
   // The tutorial's overlay takes every touch but the one where its finger points, as a player soon learns; now and then the
   // monkey tries elsewhere all the same.
   const std::vector<CCNewbieGuideLayer*> guides = m_game.all<CCNewbieGuideLayer>();
+  m_listChosen = nullptr;
   if (!guides.empty() && (m_isInEarnest || !m_dice.oneIn(4))) {
     note(fmt::format("{} where the finger points", verb));
     return guides.back()->getHole().center();
@@ -226,10 +264,11 @@ Vec2 Monkey::chooseTarget(const char* verb) {
 
   std::map<std::string, int>& tries = m_tries[m_screen];
   std::ranges::rotate(targets, targets.begin() + m_dice.below(targets.size()));
-  const auto timesTried = [&](const Widget* widget) { return tries[pathOf(widget)]; };
+  const auto timesTried = [&](const Widget* widget) { return tries[triedAs(widget)]; };
   const bool isAtRandom = !m_isInEarnest && m_dice.oneIn(2);
-  const Widget* target = isAtRandom ? targets.front() : std::ranges::min(targets, {}, timesTried);
-  ++tries[pathOf(target)];
+  Widget* target = isAtRandom ? targets.front() : std::ranges::min(targets, {}, timesTried);
+  ++tries[triedAs(target)];
+  m_listChosen = dynamic_cast<ScrollArea*>(target);
   note(fmt::format("{} {}", verb, pathOf(target)));
   return Stage::centerOf(target);
 }

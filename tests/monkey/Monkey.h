@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/ui/ScrollArea.h"
 #include "tests/harness/game/Game.h"
 #include "tests/monkey/Dice.h"
 #include "tests/monkey/Screen.h"
@@ -45,6 +46,7 @@ private:
   void tapAnywhere();
   void dragWidget();
   void dragAnywhere();
+  void scroll(engine::ScrollArea& list);
   void visitBuilding();
   void typeSomething();
   void wait();
@@ -79,4 +81,8 @@ private:
   Screen m_windowsSeen;
   Screen m_windowsSinceTown;
   std::map<Screen, std::map<std::string, int>> m_tries;
+  /// Where the latest choice of a target fell on a list.
+  engine::WeakPtr<engine::ScrollArea> m_listChosen;
+  /// For each list, the way its next stroke goes along its axis: 1 or -1.
+  std::map<std::string, int> m_scrollWays;
 };
