@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPkOverLayer.h"
 #include "data/Language.h"
 #include "engine/scene/Keyboard.h"
+#include "engine/scene/TouchDispatcher.h"
 #include "engine/ui/ScrollArea.h"
+#include "engine/ui/TouchGroup.h"
 #include "engine/ui/Widget.h"
 #include "hub/MainLayer.h"
 #include "hub/MainUIScene.h"
@@ -39,8 +42,9 @@ constexpr int kLongestAbsenceSeconds = 120;
 constexpr int kLongestDrag = 400;
 constexpr double kWaitSeconds = 2;
 constexpr int kTapsToSendARequest = 8;
-/// How much of a list's length one stroke scrolls.
-constexpr float kScrollStroke = 0.8F;
+/// A scroll takes this many strokes on average, unless the list comes to its end before.
+constexpr int kStrokesInAScroll = 3;
+constexpr double kScrollSettleSeconds = 1;
 /// The lengths of a list's row that count apart when its widgets are tried.
 constexpr float kStretch = 100;
 
@@ -54,6 +58,15 @@ std::string pathOf(const Node* node) {
     path.insert(0, node->getTag() > 0 ? fmt::format("/{}#{}", node->getName(), node->getTag()) : "/" + node->getName());
   }
   return path;
+}
+
+/// The widget that a touch at the point goes to, with the listening layers in the order in which the dispatcher offers it.
+const Widget* touchedAt(const std::vector<Layer*>& layers, Vec2 point) {
+  for (Layer* layer : layers) {
+    const auto* group = dynamic_cast<const TouchGroup*>(layer);
+    if (const Widget* hit = group ? group->widgetAt(point) : nullptr) return hit;
+  }
+  return nullptr;
 }
 
 /// A list scrolled to a stretch of its row where it has not been is as new as a new widget, so that a long row is seen to its
@@ -176,18 +189,25 @@ void Monkey::visitBuilding() {
   if (const Widget* panel = m_game.widget(building)) m_game.tapAt(Stage::centerOf(panel));
 }
 
-/// A list shows a few of its cells, and a player who looks for the rest scrolls it on, most of its length at a stroke and the
-/// same way each time, until it goes no further, and then back. Drags at random seldom take a long row far from its start.
+/// A list shows a few of its cells, and a player who looks for the rest scrolls it on, a stroke or a few of its length the
+/// same way, until it goes no further, and then back. Drags at random seldom take a long row far from its start.
 void Monkey::scroll(ScrollArea& list) {
   const bool isAcross = list.getDirection() == ScrollDirection::Horizontal;
   // Away from where a list starts: its left end, or its top.
   int& way = m_scrollWays.try_emplace(pathOf(&list), isAcross ? -1 : 1).first->second;
-  const float stroke = static_cast<float>(way) * kScrollStroke * (isAcross ? list.getSize().width : list.getSize().height);
-  const Vec2 before = list.getInnerPosition();
   const WeakPtr<ScrollArea> scrolled = &list;
-  note(fmt::format("and scroll it by {}", stroke));
-  m_game.dragFrom(Stage::centerOf(&list), isAcross ? Vec2{stroke, 0} : Vec2{0, stroke});
-  if (scrolled && scrolled->getInnerPosition() == before) way = -way;
+  for (bool isOn = true; isOn;) {
+    const float stroke = static_cast<float>(way) * (isAcross ? list.getSize().width : list.getSize().height);
+    const Vec2 before = list.getInnerPosition();
+    note(fmt::format("and scroll it by {}", stroke));
+    m_game.dragFrom(Stage::centerOf(&list), isAcross ? Vec2{stroke, 0} : Vec2{0, stroke});
+    // Pulled past its end, it springs back.
+    m_game.advance(kScrollSettleSeconds);
+    if (!scrolled) return;
+    const bool hasMoved = !(scrolled->getInnerPosition() == before);
+    if (!hasMoved) way = -way;
+    isOn = hasMoved && !m_dice.oneIn(kStrokesInAScroll);
+  }
 }
 
 void Monkey::typeSomething() {
@@ -257,6 +277,7 @@ Vec2 Monkey::chooseTarget(const char* verb) {
     return guides.back()->getHole().center();
   }
   std::vector<Widget*> targets = m_game.tappable(m_game.all<Widget>());
+  std::ranges::copy(touchAreas(), std::back_inserter(targets));
   if (targets.empty()) {
     note(fmt::format("{} anywhere, for want of a widget", verb));
     return anyPoint();
@@ -271,6 +292,23 @@ Vec2 Monkey::chooseTarget(const char* verb) {
   m_listChosen = dynamic_cast<ScrollArea*>(target);
   note(fmt::format("{} {}", verb, pathOf(target)));
   return Stage::centerOf(target);
+}
+
+/// Widgets that draw nothing and take the touches on a picture that something else draws, as the tower's climb arrow does. A
+/// finger finds them where it finds the picture.
+std::vector<Widget*> Monkey::touchAreas() const {
+  std::vector<Widget*> areas;
+  for (Widget* widget : m_game.all<Widget>()) {
+    if (!widget->isVisible() && widget->isTouchEnabled() && Stage::isShown(widget->getParent())) areas.push_back(widget);
+  }
+  if (areas.empty()) return areas;
+  const std::vector<Layer*> layers = touchDispatcher().servingOrder();
+  const Rect screen{{}, director().getVisibleSize()};
+  std::erase_if(areas, [&](const Widget* area) {
+    const Vec2 centre = Stage::centerOf(area);
+    return !screen.contains(centre) || touchedAt(layers, centre) != area;
+  });
+  return areas;
 }
 
 Vec2 Monkey::anyPoint() {

@@ -57,6 +57,7 @@ private:
 
   /// The middle of a widget that can be touched, more often one that has been tried least on this screen.
   engine::Vec2 chooseTarget(const char* verb);
+  std::vector<engine::Widget*> touchAreas() const;
   engine::Vec2 anyPoint();
   engine::Vec2 anyOffset();
 
