@@ -278,6 +278,13 @@ Vec2 Monkey::chooseTarget(const char* verb) {
   }
   std::vector<Widget*> targets = m_game.tappable(m_game.all<Widget>());
   std::ranges::copy(touchAreas(), std::back_inserter(targets));
+  // A list whose cells cover it is scrolled all the same.
+  for (std::size_t i = 0, widgets = targets.size(); i < widgets; ++i) {
+    for (Node* node = targets[i]->getParent(); node; node = node->getParent()) {
+      auto* list = dynamic_cast<ScrollArea*>(node);
+      if (list && list->isTouchEnabled() && std::ranges::find(targets, list) == targets.end()) targets.push_back(list);
+    }
+  }
   if (targets.empty()) {
     note(fmt::format("{} anywhere, for want of a widget", verb));
     return anyPoint();
