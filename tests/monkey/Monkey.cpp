@@ -105,7 +105,6 @@ void Monkey::fiddle(int steps) {
 }
 
 void Monkey::step() {
-  static constexpr Move kTypeSomething = {0, &Monkey::typeSomething};
   static constexpr Move kMoves[] = {
       {120, &Monkey::tapWidget},  {12, &Monkey::tapTwoAtOnce},  {14, &Monkey::tapAnywhere},  {8, &Monkey::dragWidget},
       {8, &Monkey::dragAnywhere}, {16, &Monkey::visitBuilding}, {2, &Monkey::typeSomething}, {12, &Monkey::wait},
@@ -120,8 +119,9 @@ void Monkey::step() {
 
   // A battle that is never left alone never ends, and a player who has given a field the keyboard mostly types into it.
   if (runningBattle() && m_dice.oneIn(2)) wait();
-  if (keyboard::isWanted() && m_dice.oneIn(2)) move = &kTypeSomething;
-  (this->*move->make)();
+  void (Monkey::*make)() = move->make;
+  if (keyboard::isWanted() && m_dice.oneIn(2)) make = &Monkey::typeSomething;
+  (this->*make)();
   if (director().hasEnded()) return restart();
   expectSpinnerEnds();
   expectWayOut();
@@ -197,10 +197,10 @@ void Monkey::scroll(ScrollArea& list) {
   int& way = m_scrollWays.try_emplace(pathOf(&list), isAcross ? -1 : 1).first->second;
   const WeakPtr<ScrollArea> scrolled = &list;
   for (bool isOn = true; isOn;) {
-    const float stroke = static_cast<float>(way) * (isAcross ? list.getSize().width : list.getSize().height);
-    const Vec2 before = list.getInnerPosition();
+    const float stroke = static_cast<float>(way) * (isAcross ? scrolled->getSize().width : scrolled->getSize().height);
+    const Vec2 before = scrolled->getInnerPosition();
     note(fmt::format("and scroll it by {}", stroke));
-    m_game.dragFrom(Stage::centerOf(&list), isAcross ? Vec2{stroke, 0} : Vec2{0, stroke});
+    m_game.dragFrom(Stage::centerOf(scrolled), isAcross ? Vec2{stroke, 0} : Vec2{0, stroke});
     // Pulled past its end, it springs back.
     m_game.advance(kScrollSettleSeconds);
     if (!scrolled) return;

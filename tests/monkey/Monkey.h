@@ -27,7 +27,8 @@ public:
   int repliesLost() const { return m_repliesLost; }
   /// How often chance kept it from the town so long that it looked for the way in earnest.
   int searches() const { return m_searches; }
-  /// For each screen, how often each of its widgets was tried. It grows with every screen and widget met for the first time.
+  /// For each screen, how often each of its widgets was tried; a list, at each stretch of its row apart. It grows with every
+  /// screen and widget met for the first time.
   const std::map<Screen, std::map<std::string, int>>& tries() const { return m_tries; }
 
 private:
