@@ -278,8 +278,9 @@ Vec2 Monkey::chooseTarget(const char* verb) {
   }
   std::vector<Widget*> targets = m_game.tappable(m_game.all<Widget>());
   std::ranges::copy(touchAreas(), std::back_inserter(targets));
-  // A list whose cells cover it is scrolled all the same.
-  for (std::size_t i = 0, widgets = targets.size(); i < widgets; ++i) {
+  // A list whose cells cover it is scrolled all the same; but what lies further along a list seldom leads back to the town, so
+  // a search for the way back leaves lists as they are.
+  for (std::size_t i = 0, widgets = m_isInEarnest ? 0 : targets.size(); i < widgets; ++i) {
     for (Node* node = targets[i]->getParent(); node; node = node->getParent()) {
       auto* list = dynamic_cast<ScrollArea*>(node);
       if (list && list->isTouchEnabled() && std::ranges::find(targets, list) == targets.end()) targets.push_back(list);
@@ -296,7 +297,7 @@ Vec2 Monkey::chooseTarget(const char* verb) {
   const bool isAtRandom = !m_isInEarnest && m_dice.oneIn(2);
   Widget* target = isAtRandom ? targets.front() : std::ranges::min(targets, {}, timesTried);
   ++tries[triedAs(target)];
-  m_listChosen = dynamic_cast<ScrollArea*>(target);
+  m_listChosen = m_isInEarnest ? nullptr : dynamic_cast<ScrollArea*>(target);
   note(fmt::format("{} {}", verb, pathOf(target)));
   return Stage::centerOf(target);
 }
