@@ -277,9 +277,9 @@ Vec2 Monkey::chooseTarget(const char* verb) {
     return guides.back()->getHole().center();
   }
   std::vector<Widget*> targets = m_game.tappable(m_game.all<Widget>());
-  std::ranges::copy(touchAreas(), std::back_inserter(targets));
-  // A list whose cells cover it is scrolled all the same; but what lies further along a list seldom leads back to the town, so
-  // a search for the way back leaves lists as they are.
+  // A list whose cells cover it is scrolled all the same. What lies further along a list or under a picture seldom leads back to
+  // the town, so a search for the way back leaves both alone.
+  if (!m_isInEarnest) std::ranges::copy(touchAreas(), std::back_inserter(targets));
   for (std::size_t i = 0, widgets = m_isInEarnest ? 0 : targets.size(); i < widgets; ++i) {
     for (Node* node = targets[i]->getParent(); node; node = node->getParent()) {
       auto* list = dynamic_cast<ScrollArea*>(node);
