@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPkOverLayer.h"
 #include "data/Language.h"
+#include "engine/scene/Keyboard.h"
+#include "engine/scene/TouchDispatcher.h"
+#include "engine/ui/ScrollArea.h"
+#include "engine/ui/TouchGroup.h"
 #include "engine/ui/Widget.h"
 #include "hub/MainLayer.h"
 #include "hub/MainUIScene.h"
@@ -36,6 +42,11 @@ constexpr int kLongestAbsenceSeconds = 120;
 constexpr int kLongestDrag = 400;
 constexpr double kWaitSeconds = 2;
 constexpr int kTapsToSendARequest = 8;
+/// A scroll takes this many strokes on average, unless the list comes to its end before.
+constexpr int kStrokesInAScroll = 3;
+constexpr double kScrollSettleSeconds = 1;
+/// The lengths of a list's row that count apart when its widgets are tried.
+constexpr float kStretch = 100;
 
 bool hasFailed() { return testing::Test::HasFailure(); }
 bool isConnected() { return MsgPool::getInstence()->isConnected(); }
@@ -47,6 +58,24 @@ std::string pathOf(const Node* node) {
     path.insert(0, node->getTag() > 0 ? fmt::format("/{}#{}", node->getName(), node->getTag()) : "/" + node->getName());
   }
   return path;
+}
+
+/// The widget that a touch at the point goes to, with the listening layers in the order in which the dispatcher offers it.
+const Widget* touchedAt(const std::vector<Layer*>& layers, Vec2 point) {
+  for (Layer* layer : layers) {
+    const auto* group = dynamic_cast<const TouchGroup*>(layer);
+    if (const Widget* hit = group ? group->widgetAt(point) : nullptr) return hit;
+  }
+  return nullptr;
+}
+
+/// A list scrolled to a stretch of its row where it has not been is as new as a new widget, so that a long row is seen to its
+/// end, and what lies there is tried as soon as what lies at its start.
+std::string triedAs(const Widget* widget) {
+  const auto* list = dynamic_cast<const ScrollArea*>(widget);
+  if (!list) return pathOf(widget);
+  const Vec2 at = list->getInnerPosition();
+  return fmt::format("{}@{},{}", pathOf(widget), std::lround(at.x / kStretch), std::lround(at.y / kStretch));
 }
 
 }  // namespace
@@ -88,9 +117,11 @@ void Monkey::step() {
   const Move* move = kMoves;
   for (int roll = m_dice.below(total); roll >= move->weight; ++move) roll -= move->weight;
 
-  // A battle that is never left alone never ends.
+  // A battle that is never left alone never ends, and a player who has given a field the keyboard mostly types into it.
   if (runningBattle() && m_dice.oneIn(2)) wait();
-  (this->*move->make)();
+  void (Monkey::*make)() = move->make;
+  if (keyboard::isWanted() && m_dice.oneIn(2)) make = &Monkey::typeSomething;
+  (this->*make)();
   if (director().hasEnded()) return restart();
   expectSpinnerEnds();
   expectWayOut();
@@ -110,7 +141,12 @@ void Monkey::logInAgain() {
   m_game.logIn();
 }
 
-void Monkey::tapWidget() { m_game.tapAt(chooseTarget("tap")); }
+/// A list is tried by scrolling it.
+void Monkey::tapWidget() {
+  const Vec2 point = chooseTarget("tap");
+  if (ScrollArea* list = m_listChosen) return scroll(*list);
+  m_game.tapAt(point);
+}
 
 /// The second lands before the first one's window has popped in.
 void Monkey::tapTwoAtOnce() {
@@ -151,6 +187,27 @@ void Monkey::visitBuilding() {
   note(fmt::format("visit {}", building));
   m_game.turnTownTo(building.c_str());
   if (const Widget* panel = m_game.widget(building)) m_game.tapAt(Stage::centerOf(panel));
+}
+
+/// A list shows a few of its cells, and a player who looks for the rest scrolls it on, a stroke or a few of its length the
+/// same way, until it goes no further, and then back. Drags at random seldom take a long row far from its start.
+void Monkey::scroll(ScrollArea& list) {
+  const bool isAcross = list.getDirection() == ScrollDirection::Horizontal;
+  // Away from where a list starts: its left end, or its top.
+  int& way = m_scrollWays.try_emplace(pathOf(&list), isAcross ? -1 : 1).first->second;
+  const WeakPtr<ScrollArea> scrolled = &list;
+  for (bool isOn = true; isOn;) {
+    const float stroke = static_cast<float>(way) * (isAcross ? scrolled->getSize().width : scrolled->getSize().height);
+    const Vec2 before = scrolled->getInnerPosition();
+    note(fmt::format("and scroll it by {}", stroke));
+    m_game.dragFrom(Stage::centerOf(scrolled), isAcross ? Vec2{stroke, 0} : Vec2{0, stroke});
+    // Pulled past its end, it springs back.
+    m_game.advance(kScrollSettleSeconds);
+    if (!scrolled) return;
+    const bool hasMoved = !(scrolled->getInnerPosition() == before);
+    if (!hasMoved) way = -way;
+    isOn = hasMoved && !m_dice.oneIn(kStrokesInAScroll);
+  }
 }
 
 void Monkey::typeSomething() {
@@ -214,11 +271,21 @@ Vec2 Monkey::chooseTarget(const char* verb) {
   // The tutorial's overlay takes every touch but the one where its finger points, as a player soon learns; now and then the
   // monkey tries elsewhere all the same.
   const std::vector<CCNewbieGuideLayer*> guides = m_game.all<CCNewbieGuideLayer>();
+  m_listChosen = nullptr;
   if (!guides.empty() && (m_isInEarnest || !m_dice.oneIn(4))) {
     note(fmt::format("{} where the finger points", verb));
     return guides.back()->getHole().center();
   }
   std::vector<Widget*> targets = m_game.tappable(m_game.all<Widget>());
+  // A list whose cells cover it is scrolled all the same. What lies further along a list or under a picture seldom leads back to
+  // the town, so a search for the way back leaves both alone.
+  if (!m_isInEarnest) std::ranges::copy(touchAreas(), std::back_inserter(targets));
+  for (std::size_t i = 0, widgets = m_isInEarnest ? 0 : targets.size(); i < widgets; ++i) {
+    for (Node* node = targets[i]->getParent(); node; node = node->getParent()) {
+      auto* list = dynamic_cast<ScrollArea*>(node);
+      if (list && list->isTouchEnabled() && std::ranges::find(targets, list) == targets.end()) targets.push_back(list);
+    }
+  }
   if (targets.empty()) {
     note(fmt::format("{} anywhere, for want of a widget", verb));
     return anyPoint();
@@ -226,12 +293,30 @@ Vec2 Monkey::chooseTarget(const char* verb) {
 
   std::map<std::string, int>& tries = m_tries[m_screen];
   std::ranges::rotate(targets, targets.begin() + m_dice.below(targets.size()));
-  const auto timesTried = [&](const Widget* widget) { return tries[pathOf(widget)]; };
+  const auto timesTried = [&](const Widget* widget) { return tries[triedAs(widget)]; };
   const bool isAtRandom = !m_isInEarnest && m_dice.oneIn(2);
-  const Widget* target = isAtRandom ? targets.front() : std::ranges::min(targets, {}, timesTried);
-  ++tries[pathOf(target)];
+  Widget* target = isAtRandom ? targets.front() : std::ranges::min(targets, {}, timesTried);
+  ++tries[triedAs(target)];
+  m_listChosen = m_isInEarnest ? nullptr : dynamic_cast<ScrollArea*>(target);
   note(fmt::format("{} {}", verb, pathOf(target)));
   return Stage::centerOf(target);
+}
+
+/// Widgets that draw nothing and take the touches on a picture that something else draws, as the tower's climb arrow does. A
+/// finger finds them where it finds the picture.
+std::vector<Widget*> Monkey::touchAreas() const {
+  std::vector<Widget*> areas;
+  for (Widget* widget : m_game.all<Widget>()) {
+    if (!widget->isVisible() && widget->isTouchEnabled() && Stage::isShown(widget->getParent())) areas.push_back(widget);
+  }
+  if (areas.empty()) return areas;
+  const std::vector<Layer*> layers = touchDispatcher().servingOrder();
+  const Rect screen{{}, director().getVisibleSize()};
+  std::erase_if(areas, [&](const Widget* area) {
+    const Vec2 centre = Stage::centerOf(area);
+    return !screen.contains(centre) || touchedAt(layers, centre) != area;
+  });
+  return areas;
 }
 
 Vec2 Monkey::anyPoint() {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/ui/ScrollArea.h"
 #include "tests/harness/game/Game.h"
 #include "tests/monkey/Dice.h"
 #include "tests/monkey/Screen.h"
@@ -26,7 +27,8 @@ public:
   int repliesLost() const { return m_repliesLost; }
   /// How often chance kept it from the town so long that it looked for the way in earnest.
   int searches() const { return m_searches; }
-  /// For each screen, how often each of its widgets was tried. It grows with every screen and widget met for the first time.
+  /// For each screen, how often each of its widgets was tried; a list, at each stretch of its row apart. It grows with every
+  /// screen and widget met for the first time.
   const std::map<Screen, std::map<std::string, int>>& tries() const { return m_tries; }
 
 private:
@@ -45,6 +47,7 @@ private:
   void tapAnywhere();
   void dragWidget();
   void dragAnywhere();
+  void scroll(engine::ScrollArea& list);
   void visitBuilding();
   void typeSomething();
   void wait();
@@ -55,6 +58,7 @@ private:
 
   /// The middle of a widget that can be touched, more often one that has been tried least on this screen.
   engine::Vec2 chooseTarget(const char* verb);
+  std::vector<engine::Widget*> touchAreas() const;
   engine::Vec2 anyPoint();
   engine::Vec2 anyOffset();
 
@@ -79,4 +83,8 @@ private:
   Screen m_windowsSeen;
   Screen m_windowsSinceTown;
   std::map<Screen, std::map<std::string, int>> m_tries;
+  /// Where the latest choice of a target fell on a list.
+  engine::WeakPtr<engine::ScrollArea> m_listChosen;
+  /// For each list, the way its next stroke goes along its axis: 1 or -1.
+  std::map<std::string, int> m_scrollWays;
 };

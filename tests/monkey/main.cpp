@@ -3,8 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 
+#include "data/BagRules.h"
+#include "data/EquipRules.h"
 #include "data/GlobalUserInfo.h"
+#include "data/ItemIds.h"
 #include "engine/core/Clock.h"
+#include "net/msg/equip.pb.h"
 #include "shell/Channels.h"
 #include "tests/monkey/Families.h"
 #include "tests/monkey/Monkey.h"
@@ -18,10 +22,40 @@ constexpr int kStepsInOneLife = 2000;
 constexpr int kDaysInAWeek = 7;
 constexpr std::int64_t kSecondsInADay = 24 * 60 * 60;
 
+/// A veteran who has what the veteran lacks for the last few ways of the game: no energy but a potion, the means to found a
+/// guild and a letter of passage, a climb that stands below a trainer, and a piece a step short of its awakening with the
+/// gold and the material for the step.
+PlayerSetup stockedVeteran() {
+  constexpr int kRefinable = 20511;
+  constexpr int kRefineLevelBeforeAwakening = 4;
+  return veteran()
+      .withLevel(80)
+      .withVip(1)
+      .withDiamonds(1500)
+      .withGold(60'000'000)
+      .withEnergy(0)
+      .withItem(kStaminaPotion, 1)
+      .withItem(kCampChangeItem, 1)
+      .withItem(kPurifyMaterialId, 1000)
+      .with([](sandbox::Player& player) {
+        player.mutable_tower()->set_floor(4);
+        player.mutable_tower()->set_best_floor(10);
+        for (const int level : {kRefineLevelBeforeAwakening, 0}) {
+          player.set_last_id(player.last_id() + 1);
+          pro_equip::EquipInfo& piece = *player.add_equips();
+          piece.set_equip_id(player.last_id());
+          piece.set_config_id(kRefinable);
+          piece.set_refine_level(level);
+          piece.set_grid(-1);
+        }
+      });
+}
+
 /// The busy veteran left much begun and unclaimed; the hoarder owns more than one frame can carry.
 const std::map<std::string, PlayerSetup> kPlayers = {{"new", emptyRole()},
                                                      {"newcomer", newcomer()},
                                                      {"veteran", veteran()},
+                                                     {"stocked", stockedVeteran()},
                                                      {"busy", PlayerSetup(sandbox::BUSY)},
                                                      {"hoarder", hoarder()}};
 
@@ -51,7 +85,7 @@ int main(int argc, char** argv) {
   unsigned seed = 1;
   int day = 0;
   int steps = kStepsInOneLife;
-  std::vector<std::string> players = {"veteran", "new", "newcomer", "busy"};
+  std::vector<std::string> players = {"veteran", "new", "newcomer", "busy", "stocked"};
   // The package's channel, one whose quick menu has the question box, and the one without an SDK.
   std::vector<int> channels = {kChannelOwnPayPage, kChannelPlain, kChannelWithoutSdk};
   CLI::App app("Plays Tessan at random, off screen and against the sandbox server, until something breaks.");

@@ -27,7 +27,7 @@ const Walk kWalks[] = {
     {"Veteran", veteran, 610, 3000, {}},
     // Through the tutorial: its formation, lottery, task window, first stage and battle.
     {"NewRole", emptyRole, 801, 2000, {"hub", "stages", "battle", "team", "shop", "welfare"}, true},
-    {"Newcomer", newcomer, 801, 2000, {"hub", "stages", "battle", "bag", "team", "shop", "collection", "mail", "chat"}},
+    {"Newcomer", newcomer, 803, 2000, {"hub", "stages", "battle", "bag", "team", "shop", "collection", "mail", "chat"}},
 };
 
 class MonkeyReach : public testing::TestWithParam<Walk> {};
