@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "Public/PlayerData.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPkOverLayer.h"
 #include "battle_view/StoryOverlay.h"
@@ -132,6 +133,9 @@ protected:
     server().behave();
     forgetSent();
     launch();
+    // The taps after a lie may have doubled the battles' speed, which the game keeps; at double speed a stage's story is
+    // due later in its wave, after a veteran has won it, so each place is reached at the speed that a new player has.
+    setDoubleSpeed(false);
     GetParam().reach(*this);
     ASSERT_TRUE(advanceUntil([this] { return !hasLeftPlace(); })) << "came to " << describe(currentScreen(*this));
   }
