@@ -57,4 +57,26 @@ TEST_F(Packing, EachGlyphOfADigitSheetStaysInItsCell) {
   EXPECT_THAT(inked, testing::ElementsAre(testing::Gt(50), 0, testing::Gt(50)));
 }
 
+TEST_F(Packing, TheFiguresOfADigitSheetShrinkAlikeToFitTheWidestOne) {
+  // The 4 is too wide for the cell and the 1 is not: both come out at one size on one baseline.
+  constexpr int kCellWidth = 12, kCellHeight = 40;
+  source("hub/pictures.json", R"({"digits.png": {"size": [12, 40], "glyphs": "14", "fontSize": 36}})");
+  ASSERT_THAT(run(), IsEmpty());
+  const Png sheet(pathOf("digits.png"));
+  const auto inkRows = [&](int cell) {
+    int top = kCellHeight, bottom = -1;
+    for (int y = 0; y < kCellHeight; ++y) {
+      for (int x = cell * kCellWidth; x < (cell + 1) * kCellWidth; ++x) {
+        if (sheet.at(x, y) > 0x80000000) top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+    return std::pair{top, bottom};
+  };
+  const auto [oneTop, oneBottom] = inkRows(0);
+  const auto [fourTop, fourBottom] = inkRows(1);
+  EXPECT_LT(oneBottom - oneTop, kCellHeight * 3 / 4);
+  EXPECT_NEAR(oneTop, fourTop, 1);
+  EXPECT_NEAR(oneBottom, fourBottom, 1);
+}
+
 }  // namespace

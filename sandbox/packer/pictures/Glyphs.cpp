@@ -37,6 +37,22 @@ Layout layOut(const std::string& text, const char* fontName, double size) {
   return layout;
 }
 
+bool isFigure(char glyph) { return glyph >= '0' && glyph <= '9'; }
+
+/// The ink's width, or for a figure of a digit sheet that of the sheet's widest figure: all of them shrink alike, so that
+/// they share one size and one baseline, and a number's figures sit evenly.
+double widestInk(const Text& text, double own) {
+  if (text.content.size() != 1 || !isFigure(text.content[0])) return own;
+  double widest = own;
+  for (const char glyph : text.sheet) {
+    if (!isFigure(glyph)) continue;
+    PangoRectangle ink;
+    pango_layout_get_extents(layOut(std::string(1, glyph), kTextFont, text.fontSize).get(), &ink, nullptr);
+    widest = std::max(widest, pango_units_to_double(ink.width));
+  }
+  return widest;
+}
+
 }  // namespace
 
 std::optional<Bitmap> drawEmoji(const std::string& emoji) {
@@ -54,7 +70,7 @@ void traceText(cairo_t* context, const Text& text, Vector box) {
   PangoRectangle ink, logical;
   pango_layout_get_extents(layout.get(), &ink, &logical);
   const double room = std::max(1.0, box.x - 2 * text.outline.width);
-  const double scale = std::min(1.0, room / std::max(1.0, pango_units_to_double(ink.width)));
+  const double scale = std::min(1.0, room / std::max(1.0, widestInk(text, pango_units_to_double(ink.width))));
 
   // Capitals are centred, not the ink, so that all the glyphs of a digit sheet share one baseline.
   const int lines = pango_layout_get_line_count(layout.get());

@@ -51,6 +51,8 @@ struct Shape {
 
 struct Text {
   std::string content;
+  /// The glyphs of the digit sheet that the text is a cell of: its figures are shrunk alike, so that they share one size.
+  std::string sheet;
   double fontSize = 0;
   Paint paint;
   Stroke outline;

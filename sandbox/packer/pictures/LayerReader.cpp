@@ -48,6 +48,7 @@ Json sheetOf(Json cell, const std::string& glyphs, Vector cellSize) {
   double x = cellSize.x / 2;
   for (const char glyph : glyphs) {
     cell.set("text", std::string(1, glyph));
+    cell.set("glyphs", glyphs);
     cell.set("at", Json::array({std::exchange(x, x + cellSize.x), cellSize.y / 2}));
     cells.push(cell);
   }
@@ -185,8 +186,10 @@ Text LayerReader::readText(Fields& fields, Vector size) {
   const Json* content = fields.find("text");
   const Json* fontSize = fields.find("fontSize");
   const Json* ink = fields.find("color");
-  return {content ? content->toText() : "", fontSize ? length(*fontSize, size.y) : size.y * kFontSizePerHeight,
-          paint(ink ? ink : &kWhite), stroke(fields.find("outline"), size)};
+  const Json* sheet = fields.find("glyphs");
+  return {content ? content->toText() : "", sheet ? sheet->toText() : "",
+          fontSize ? length(*fontSize, size.y) : size.y * kFontSizePerHeight, paint(ink ? ink : &kWhite),
+          stroke(fields.find("outline"), size)};
 }
 
 Effects LayerReader::readEffects(Fields& fields) {
