@@ -5,6 +5,7 @@
 #include "net/msg/error_message.pb.h"
 #include "net/msg/mission.pb.h"
 #include "net/msg/signin.pb.h"
+#include "net/msg/tollgate.pb.h"
 #include "tests/harness/game/VeteranOnServer.h"
 
 using namespace testing;
@@ -99,6 +100,24 @@ TEST_F(WelfareServer, DailyTasksStartAgainAtMidnightAndTheOthersKeepTheirState) 
       EXPECT_EQ(task.finish(), 0);
     }
   }
+}
+
+TEST_F(WelfareServer, AWinAfterMidnightCountsForTheNewDayBeforeItsListIsAskedFor) {
+  constexpr int kWins = 5;
+  setStatus(kDailyRounds, kTaskTaken);
+  EXPECT_EQ(statusOf(kDailyRounds), kTaskTaken) << "yesterday's reward";
+
+  server.setTime(kStartTime + kSecondsPerDay);
+  pro_tollgate::CSweepTollgate sweep;
+  sweep.set_tollgate_id(10004);
+  sweep.set_sweep_times(kWins);
+  ASSERT_EQ(ask<pro_tollgate::SSweepTollgate>(game_cmd::CSweepTollgate, sweep).ret(), SUCCESS);
+  int wins = -1;
+  const sandbox::Player stored = player();
+  for (const auto& task : stored.tasks())
+    if (task.mission_id() == kDailyRounds) wins = task.finish();
+  EXPECT_EQ(wins, kWins);
+  EXPECT_EQ(statusOf(kDailyRounds), kTaskInProgress);
 }
 
 TEST_F(WelfareServer, ATaskClaimedMirrorsItsExperienceAndLocksItsRewardToOneClaim) {

@@ -348,6 +348,7 @@ Player makePlayer(Preset preset, int playerId, const std::string& name, std::int
   if (preset == BUSY) leaveThingsHalfDone(player, now);
   beginDay(player, now);
   beginStagesDay(player, now);
+  beginTasksDay(player, now);
   beginTowerDay(player, now);
   return player;
 }

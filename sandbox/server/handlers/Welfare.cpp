@@ -62,10 +62,8 @@ SGetSignReward signIn(Turn& turn) {
   return answer<SGetSignReward>(err_msg::SUCCESS);
 }
 
-/// Starts a new day of daily tasks, unlocks what the player's level and taken tasks open, and completes a meal while it is
-/// served.
+/// Unlocks what the player's level and taken tasks open, and completes a meal while it is served.
 void refreshTasks(Turn& turn) {
-  beginTasksDay(turn.player, turn.now);
   advanceTasks(turn.player, Enum_Task_Level, turn.info().level());
   const int hour = localCalendar(turn.now).tm_hour;
   TaskManager& tasks = *TaskManager::getInstence();
@@ -107,6 +105,8 @@ SGetMissionReward claimTask(Turn& turn, const CGetMissionReward& request) {
 }  // namespace
 
 void addWelfareRoutes(Routes& routes) {
+  // A new day's daily tasks start before anything of that day counts for them, not when their list is next asked for.
+  routes.everyTurn([](Turn& turn) { beginTasksDay(turn.player, turn.now); });
   routes.on(game_cmd::CGetSignInfo, signInInfo);
   routes.on(game_cmd::CGetSignReward, signIn);
   routes.on(game_cmd::CMissionList, taskList);

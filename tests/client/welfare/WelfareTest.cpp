@@ -1,5 +1,6 @@
 #include "bag/TeamLayer.h"
 #include "battle_view/CCGamePKLayer.h"
+#include "data/DataTable.h"
 #include "data/GlobalUserInfo.h"
 #include "data/ItemIds.h"
 #include "data/SignInManager.h"
@@ -32,10 +33,21 @@ constexpr int kFirstTask = 1;
 constexpr int kDailyRounds = 1001;
 constexpr int kLuckyDip = 1010;  // Draw a pet: its go button leads to the capsule machine.
 
-PlayerSetup::Edit withTask(int taskId, int status) {
+PlayerSetup::Edit withTask(int taskId, int status, int finish = 0) {
   return [=](sandbox::Player& player) {
-    for (auto& task : *player.mutable_tasks())
-      if (task.mission_id() == taskId) task.set_status(status);
+    for (auto& task : *player.mutable_tasks()) {
+      if (task.mission_id() != taskId) continue;
+      task.set_status(status);
+      task.set_finish(finish);
+    }
+  };
+}
+
+/// A counted task complete as the server's counting leaves it: at its target.
+PlayerSetup::Edit withTaskCounted(int taskId) {
+  return [=](sandbox::Player& player) {
+    const int target = DataTable("AllData/st_mission.json").rowWhere("config_id", taskId).integer("param");
+    withTask(taskId, kTaskComplete, target)(player);
   };
 }
 
@@ -142,11 +154,12 @@ TEST_F(Welfare, TheLastDayOfAPageKeepsItsMarksAndTheNextDayTurnsThePage) {
 }
 
 TEST_F(Welfare, ACompleteTaskIsClaimedWithItsExperienceAndAGoButtonLeadsToItsScreen) {
-  start(veteran().with(withTask(kDailyRounds, kTaskComplete)).with(withTask(kLuckyDip, kTaskInProgress)));
+  start(veteran().with(withTaskCounted(kDailyRounds)).with(withTask(kLuckyDip, kTaskInProgress)));
   openTasks();
   shot("welfare-daily-tasks");
   TaskCell* rounds = taskCell(kDailyRounds);
   ASSERT_TRUE(rounds);
+  EXPECT_THAT(texts(rounds), Contains("10/10")) << "done at its target";
   EXPECT_TRUE(rounds->isTouchEnabled());
   EXPECT_FALSE(rounds->goButton()->isEnabled());
   const int level = profile().nLevel;
@@ -194,7 +207,7 @@ TEST_F(Welfare, EachStageWinCountsAlikeOnBothSides) {
 }
 
 TEST_F(Welfare, TheTabsSwitchListsAndTheTouchedBoxEndsSelected) {
-  start(veteran().with(withTask(kDailyRounds, kTaskComplete)));
+  start(veteran().with(withTaskCounted(kDailyRounds)));
   openTasks();
   tap("CheckBox_mission");
   frame(30);
