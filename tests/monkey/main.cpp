@@ -8,7 +8,6 @@
 #include "data/GlobalUserInfo.h"
 #include "data/ItemIds.h"
 #include "engine/core/Clock.h"
-#include "net/msg/equip.pb.h"
 #include "shell/Channels.h"
 #include "tests/monkey/Families.h"
 #include "tests/monkey/Monkey.h"
@@ -40,15 +39,9 @@ PlayerSetup stockedVeteran() {
       .with([](sandbox::Player& player) {
         player.mutable_tower()->set_floor(4);
         player.mutable_tower()->set_best_floor(10);
-        for (const int level : {kRefineLevelBeforeAwakening, 0}) {
-          player.set_last_id(player.last_id() + 1);
-          pro_equip::EquipInfo& piece = *player.add_equips();
-          piece.set_equip_id(player.last_id());
-          piece.set_config_id(kRefinable);
-          piece.set_refine_level(level);
-          piece.set_grid(-1);
-        }
-      });
+      })
+      .withLoosePiece(kRefinable, kRefineLevelBeforeAwakening)
+      .withLoosePiece(kRefinable);
 }
 
 /// The busy veteran left much begun and unclaimed; the hoarder owns more than one frame can carry.

@@ -1,5 +1,7 @@
 #include "tests/harness/game/PlayerSetup.h"
 
+#include "net/msg/equip.pb.h"
+
 using sandbox::Player;
 
 PlayerSetup PlayerSetup::with(Edit edit) const {
@@ -45,6 +47,17 @@ PlayerSetup PlayerSetup::withItem(int itemId, int count) const {
 PlayerSetup PlayerSetup::withPetLevel(int level) const {
   return with([=](Player& player) {
     for (pro_pet::PetInfo& pet : *player.mutable_pets()) pet.set_level(level);
+  });
+}
+
+PlayerSetup PlayerSetup::withLoosePiece(int configId, int refineLevel) const {
+  return with([=](Player& player) {
+    player.set_last_id(player.last_id() + 1);
+    pro_equip::EquipInfo& piece = *player.add_equips();
+    piece.set_equip_id(player.last_id());
+    piece.set_config_id(configId);
+    piece.set_refine_level(refineLevel);
+    piece.set_grid(-1);
   });
 }
 

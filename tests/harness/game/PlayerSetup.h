@@ -22,6 +22,8 @@ public:
   /// A count of 0 takes the item away.
   [[nodiscard]] PlayerSetup withItem(int itemId, int count) const;
   [[nodiscard]] PlayerSetup withPetLevel(int level) const;
+  /// Adds a piece of equipment that nobody wears, refined to that level.
+  [[nodiscard]] PlayerSetup withLoosePiece(int configId, int refineLevel = 0) const;
   /// Replaces all progress by these stages, from the first to the last.
   [[nodiscard]] PlayerSetup withStagesPassed(int first, int last, int stars = 3) const;
 

@@ -16,6 +16,7 @@
 inline PlayerSetup screenPlayer(const std::string& row) {
   constexpr int kFirstStage = 10001;
   constexpr int kLastOfFirstChapter = 10016;
+  constexpr int kRefinable = 20511;
   const PlayerSetup founder = veteran().withDiamonds(1500).withVip(1);
   // Whoever has gathered potential has met practice before, and the tutorial's finger leaves him alone there.
   const PlayerSetup practised = veteran().with([](sandbox::Player& player) { player.mutable_info()->set_potential(100); });
@@ -45,19 +46,13 @@ inline PlayerSetup screenPlayer(const std::string& row) {
          player.mutable_tower()->set_floor(4);
          player.mutable_tower()->set_best_floor(10);
        })},
-      {"EquipPurifyScucessLayer",
-       veteran().withLevel(80).withGold(60'000'000).withItem(kPurifyMaterialId, 1000).with([](sandbox::Player& player) {
-         constexpr int kRefinable = 20511;
-         player.clear_equips();
-         for (const int level : {4, 0}) {
-           player.set_last_id(player.last_id() + 1);
-           pro_equip::EquipInfo& piece = *player.add_equips();
-           piece.set_equip_id(player.last_id());
-           piece.set_config_id(kRefinable);
-           piece.set_refine_level(level);
-           piece.set_grid(-1);
-         }
-       })},
+      {"EquipPurifyScucessLayer", veteran()
+                                      .withLevel(80)
+                                      .withGold(60'000'000)
+                                      .withItem(kPurifyMaterialId, 1000)
+                                      .with([](sandbox::Player& player) { player.clear_equips(); })
+                                      .withLoosePiece(kRefinable, 4)
+                                      .withLoosePiece(kRefinable)},
       // Whoever once had a boar and has let its whole family go since keeps its entry in the book.
       {"CCPetReCallLayer", veteran().with([](sandbox::Player& player) {
          constexpr int kLostBoar = 6016;
