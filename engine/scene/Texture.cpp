@@ -85,8 +85,8 @@ SDL_Texture* createSized(SDL_Renderer* renderer, int width, int height) {
 
 /// Textures that their pictures let go, kept for the next picture of the same size. Making a texture on a software driver
 /// clears memory that the system has to hand over page by page, about a millisecond a megabyte: a battle's end purges the
-/// cache and the next battle makes its creatures' sheet again. Only big ones are kept, and only a few, so that what lies here
-/// unused stays well inside the heap's budget. They belong to the drawing device and go with it.
+/// cache and the next battle makes its creatures' sheet again. Only the biggest are kept, and only one or two, so that what
+/// lies here unused stays well inside the heap's budget. They belong to the drawing device and go with it.
 class SpareTextures {
 public:
   static SpareTextures& instance() {
@@ -143,9 +143,9 @@ private:
     int height;
   };
 
-  /// Below this a texture is made in well under a millisecond.
-  static constexpr std::size_t kSmallestBytes = 1024 * 1024;
-  /// The creatures' sheet and the town's backdrop, not both.
+  /// Only the biggest, a sheet or a backdrop: the windows let go of many smaller ones, which would crowd these out.
+  static constexpr std::size_t kSmallestBytes = 8 * 1024 * 1024;
+  /// The creatures' sheet or the town's backdrop, not both.
   static constexpr std::size_t kMostBytes = 16 * 1024 * 1024;
 
   static std::size_t bytesOf(const Spare& spare) { return static_cast<std::size_t>(spare.width) * spare.height * 4; }

@@ -262,14 +262,16 @@ TEST_F(Scenes, APictureUploadedAheadOfTheFirstDrawingShowsWhole) {
 }
 
 TEST_F(Scenes, ATextureThatAPictureLetGoShowsTheNextPictureOfItsSizeWhole) {
-  // The two backdrops have one size: the second is drawn, or uploaded ahead in part and then drawn, into what the first
-  // left behind.
+  // The town's backdrops by day and by night are big enough to be kept, and have one size: the night's is drawn, or
+  // uploaded ahead in part and then drawn, into what the day's left behind.
+  const char* day = "zhujiemian/home_bg.png";
+  const char* night = "zhujiemian/home_nbg.png";
   const auto look = [&] {
     std::vector<Color> colors;
     for (const Vec2 point : {Vec2{480, 9}, Vec2{480, 320}, Vec2{480, 631}}) colors.push_back(colorAt(point));
     return colors;
   };
-  Sprite* second = addSprite(scene(), {480, 320}, "map/land2.jpg");
+  Sprite* second = addSprite(scene(), {480, 320}, night);
   const std::vector<Color> whole = look();
   second->removeFromParent();
   addSprite(scene(), {20, 20});
@@ -277,18 +279,20 @@ TEST_F(Scenes, ATextureThatAPictureLetGoShowsTheNextPictureOfItsSizeWhole) {
     SCOPED_TRACE(steps);
     display().renderer().reloadTextures();
     purgeTextures();
-    Sprite* first = addSprite(scene(), {480, 320}, "map/land1.jpg");
+    Sprite* first = addSprite(scene(), {480, 320}, day);
     ASSERT_NE(look(), whole);
+    const std::weak_ptr<Texture> letGo = Picture::load(day).texture;
     first->removeFromParent();
-    colorAt({1, 1});
+    frame();
     purgeTextures();
-    const std::shared_ptr<Texture> texture = Picture::load("map/land2.jpg").texture;
+    ASSERT_TRUE(letGo.expired());
+    const std::shared_ptr<Texture> texture = Picture::load(night).texture;
     if (steps >= 0) {
       texture->prepare(false, Readied::Uploaded);
       Texture::awaitPrepared();
       for (int i = 0; i < steps; ++i) Texture::uploadAhead(0);
     }
-    addSprite(scene(), {480, 320}, "map/land2.jpg");
+    addSprite(scene(), {480, 320}, night);
     EXPECT_EQ(look(), whole);
     scene()->removeAllChildren();
     addSprite(scene(), {20, 20});
