@@ -72,15 +72,91 @@ std::optional<Size> measure(std::string_view bytes) {
   return isSound(size.width) && isSound(size.height) ? std::optional(size) : std::nullopt;
 }
 
-/// A texture of the pixels' size that draws with premultiplied alpha, filtered; null when the driver cannot make one.
-SDL_Texture* createFor(SDL_Renderer* renderer, const SDL_Surface& pixels) {
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h);
+/// A texture of this size that draws with premultiplied alpha, filtered; null when the driver cannot make one.
+SDL_Texture* createSized(SDL_Renderer* renderer, int width, int height) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) return nullptr;
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(
       texture, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                           SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
   return texture;
+}
+
+/// Textures that their pictures let go, kept for the next picture of the same size. Making a texture on a software driver
+/// clears memory that the system has to hand over page by page, about a millisecond a megabyte: a battle's end purges the
+/// cache and the next battle makes its creatures' sheet again. Only the biggest are kept, and only one or two, so that what
+/// lies here unused stays well inside the heap's budget. They belong to the drawing device and go with it.
+class SpareTextures {
+public:
+  static SpareTextures& instance() {
+    // Never destroyed, like the sets above.
+    static auto& spares = *new SpareTextures;
+    return spares;
+  }
+
+  /// One of this size, or a new one.
+  SDL_Texture* take(SDL_Renderer* renderer, int width, int height) {
+    const auto fits = [&](const Spare& spare) {
+      return spare.renderer == renderer && spare.width == width && spare.height == height;
+    };
+    if (const auto found = std::ranges::find_if(m_spares, fits); found != m_spares.end()) {
+      SDL_Texture* texture = found->texture;
+      m_bytes -= bytesOf(*found);
+      m_spares.erase(found);
+      return texture;
+    }
+    return createSized(renderer, width, height);
+  }
+
+  /// Keeps a texture that nothing draws any more, or destroys it. The oldest spares go first.
+  void give(SDL_Renderer* renderer, SDL_Texture* texture) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const Spare spare{renderer, texture, width, height};
+    if (!renderer || bytesOf(spare) < kSmallestBytes) {
+      SDL_DestroyTexture(texture);
+      return;
+    }
+    m_spares.push_back(spare);
+    m_bytes += bytesOf(spare);
+    while (m_bytes > kMostBytes) {
+      m_bytes -= bytesOf(m_spares.front());
+      SDL_DestroyTexture(m_spares.front().texture);
+      m_spares.erase(m_spares.begin());
+    }
+  }
+
+  /// The graphics context went, or is going: none of them can be drawn with.
+  void clear() {
+    for (const Spare& spare : m_spares) SDL_DestroyTexture(spare.texture);
+    m_spares.clear();
+    m_bytes = 0;
+  }
+
+private:
+  struct Spare {
+    SDL_Renderer* renderer;
+    SDL_Texture* texture;
+    int width;
+    int height;
+  };
+
+  /// Only the biggest, a sheet or a backdrop: the windows let go of many smaller ones, which would crowd these out.
+  static constexpr std::size_t kSmallestBytes = 8 * 1024 * 1024;
+  /// The creatures' sheet or the town's backdrop, not both.
+  static constexpr std::size_t kMostBytes = 16 * 1024 * 1024;
+
+  static std::size_t bytesOf(const Spare& spare) { return static_cast<std::size_t>(spare.width) * spare.height * 4; }
+
+  std::vector<Spare> m_spares;
+  std::size_t m_bytes = 0;
+};
+
+/// Done with a texture that nothing draws any more.
+void letGo(SDL_Texture* texture) {
+  if (texture) SpareTextures::instance().give(drawingDevice, texture);
 }
 
 Surface asRgba(SDL_Surface* source) { return {SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface}; }
@@ -115,9 +191,7 @@ struct Texture::Upload {
   Upload(SDL_Texture* texture, Surface pixels) : texture(texture), pixels(std::move(pixels)) {}
   Upload(const Upload&) = delete;
   Upload& operator=(const Upload&) = delete;
-  ~Upload() {
-    if (texture) SDL_DestroyTexture(texture);
-  }
+  ~Upload() { letGo(texture); }
 
   /// Uploads up to `rows` more rows; true once all are there.
   bool advance(int rows) {
@@ -256,6 +330,7 @@ Texture::~Texture() {
 }
 
 SDL_Texture* Texture::handle(SDL_Renderer* renderer, bool grey) {
+  if (!drawingDevice) makeWhatWaits(renderer);
   drawingDevice = renderer;
   grey &= m_encoded != nullptr;
   SDL_Texture*& slot = m_handles[grey];
@@ -339,7 +414,7 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, bool grey) {
   }
   if (!pixels && m_encoded) pixels = decode(*m_encoded, grey);
   if (pixels) noteCoverage(*pixels);
-  SDL_Texture* texture = pixels ? createFor(renderer, *pixels) : nullptr;
+  SDL_Texture* texture = pixels ? make(renderer, grey, *pixels) : nullptr;
   if (texture) SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch);
   return texture;
 }
@@ -363,7 +438,7 @@ bool Texture::startUploadAhead(SDL_Renderer* renderer, bool grey) {
   }
   if (!pixels) return false;
   noteCoverage(*pixels);
-  SDL_Texture* texture = createFor(renderer, *pixels);
+  SDL_Texture* texture = make(renderer, grey, *pixels);
   if (!texture) {
     // Its first drawing tries again, and tells why it fails.
     m_decoded[grey].reset(pixels.release());
@@ -412,10 +487,25 @@ void Texture::write(SDL_Renderer* renderer, SDL_Surface* pixels, int x, int y) {
   SDL_UpdateTexture(texture, &place, ready->pixels, ready->pitch);
 }
 
-void Texture::unload() {
-  for (SDL_Texture*& texture : m_handles) {
-    if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
+void Texture::makeWhatWaits(SDL_Renderer* renderer) {
+  for (auto [texture, grey] : toUploadAhead()) {
+    SDL_Texture*& made = texture->m_madeAhead[grey];
+    if (made || texture->m_handles[grey] || texture->m_uploads[grey] || texture->m_broken) continue;
+    made = SpareTextures::instance().take(renderer, static_cast<int>(texture->m_size.width),
+                                          static_cast<int>(texture->m_size.height));
   }
+}
+
+SDL_Texture* Texture::make(SDL_Renderer* renderer, bool grey, const SDL_Surface& pixels) {
+  SDL_Texture* made = std::exchange(m_madeAhead[grey], nullptr);
+  if (made && pixels.w == static_cast<int>(m_size.width) && pixels.h == static_cast<int>(m_size.height)) return made;
+  letGo(made);
+  return SpareTextures::instance().take(renderer, pixels.w, pixels.h);
+}
+
+void Texture::unload() {
+  for (SDL_Texture*& texture : m_handles) letGo(std::exchange(texture, nullptr));
+  for (SDL_Texture*& texture : m_madeAhead) letGo(std::exchange(texture, nullptr));
   // What was half uploaded starts again from its pixels.
   for (bool grey : {false, true}) {
     if (const std::unique_ptr<Upload> begun = std::move(m_uploads[grey])) m_decoded[grey].reset(begun->pixels.release());
@@ -426,6 +516,7 @@ void Texture::unloadAll() {
   drawingDevice = nullptr;
   for (Texture* texture : std::exchange(uploaded(), {})) texture->unload();
   for (auto [texture, grey] : toUploadAhead()) texture->unload();
+  SpareTextures::instance().clear();
 }
 
 }  // namespace engine

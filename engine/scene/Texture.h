@@ -69,7 +69,7 @@ public:
   /// The frames call it once each, before drawing; it does nothing before anything has been drawn.
   static void uploadAhead(double milliseconds);
 
-  /// Drops the uploaded form of every texture; each is uploaded again when it is next drawn.
+  /// Drops the uploaded form of every texture, and the textures kept for reuse; each is uploaded again when it is next drawn.
   static void unloadAll();
 
 private:
@@ -79,6 +79,12 @@ private:
   struct Upload;
 
   SDL_Texture* upload(SDL_Renderer* renderer, bool grey);
+  /// Makes, in the first drawing, the textures of what was prepared to be uploaded before it. Making a big texture on a
+  /// software driver takes milliseconds; the first drawing has a budget of its own, and the frames after it then only fill
+  /// them in, a slice at a time.
+  static void makeWhatWaits(SDL_Renderer* renderer);
+  /// A texture for these pixels: the one made ahead, or one that another picture of that size let go, or a new one.
+  SDL_Texture* make(SDL_Renderer* renderer, bool grey, const SDL_Surface& pixels);
   /// Starts uploading a form from pixels that are ready; false if there are none yet.
   bool startUploadAhead(SDL_Renderer* renderer, bool grey);
   /// Reads where a decoded picture is clear and where opaque, once.
@@ -90,6 +96,7 @@ private:
   std::shared_ptr<const std::string> m_encoded;  ///< Null for a texture that is written into.
   std::array<std::shared_ptr<PendingPixels>, 2> m_prepared;
   std::array<SDL_Texture*, 2> m_handles{};
+  std::array<SDL_Texture*, 2> m_madeAhead{};  ///< Made in the first drawing, not written into yet.
   /// What `decodeTogether` made, or what was being uploaded ahead when the graphics context went, until it is uploaded.
   std::array<std::unique_ptr<SDL_Surface, FreeSurface>, 2> m_decoded;
   std::array<std::unique_ptr<Upload>, 2> m_uploads;  ///< A form that is being uploaded ahead, slice by slice.

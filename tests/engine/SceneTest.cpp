@@ -227,6 +227,78 @@ TEST_F(Scenes, APictureUploadedAheadShowsWholeHoweverFarItGot) {
   EXPECT_TRUE(texture->isDecoded());
 }
 
+TEST_F(Scenes, APictureUploadedAheadOfTheFirstDrawingShowsWhole) {
+  // Its texture is made in the first drawing and filled in by the frames after it, however far they got, also when the
+  // graphics context goes before they begin.
+  const char* path = "map/land1.jpg";
+  Sprite* sprite = addSprite(scene(), {480, 320}, path);
+  const std::vector<Vec2> points{{480, 9}, {480, 320}, {480, 631}};
+  const auto look = [&] {
+    std::vector<Color> colors;
+    for (const Vec2 point : points) colors.push_back(colorAt(point));
+    return colors;
+  };
+  const std::vector<Color> whole = look();
+  const std::shared_ptr<Texture> texture = Picture::load(path).texture;
+  addSprite(scene(), {20, 20});
+  for (const bool contextLost : {false, true}) {
+    for (const int steps : {0, 5, 100}) {
+      SCOPED_TRACE(testing::Message() << steps << (contextLost ? " after a lost context" : ""));
+      sprite->setVisible(false);
+      display().renderer().reloadTextures();
+      texture->prepare(false, Readied::Uploaded);
+      Texture::awaitPrepared();
+      colorAt({1, 1});
+      if (contextLost) {
+        display().renderer().reloadTextures();
+        colorAt({1, 1});
+      }
+      for (int i = 0; i < steps; ++i) Texture::uploadAhead(0);
+      EXPECT_EQ(texture->isUploaded(), steps == 100);
+      sprite->setVisible(true);
+      EXPECT_EQ(look(), whole);
+    }
+  }
+}
+
+TEST_F(Scenes, ATextureThatAPictureLetGoShowsTheNextPictureOfItsSizeWhole) {
+  // The town's backdrops by day and by night are big enough to be kept, and have one size: the night's is drawn, or
+  // uploaded ahead in part and then drawn, into what the day's left behind.
+  const char* day = "zhujiemian/home_bg.png";
+  const char* night = "zhujiemian/home_nbg.png";
+  const auto look = [&] {
+    std::vector<Color> colors;
+    for (const Vec2 point : {Vec2{480, 9}, Vec2{480, 320}, Vec2{480, 631}}) colors.push_back(colorAt(point));
+    return colors;
+  };
+  Sprite* second = addSprite(scene(), {480, 320}, night);
+  const std::vector<Color> whole = look();
+  second->removeFromParent();
+  addSprite(scene(), {20, 20});
+  for (const int steps : {-1, 0, 5}) {
+    SCOPED_TRACE(steps);
+    display().renderer().reloadTextures();
+    purgeTextures();
+    Sprite* first = addSprite(scene(), {480, 320}, day);
+    ASSERT_NE(look(), whole);
+    const std::weak_ptr<Texture> letGo = Picture::load(day).texture;
+    first->removeFromParent();
+    frame();
+    purgeTextures();
+    ASSERT_TRUE(letGo.expired());
+    const std::shared_ptr<Texture> texture = Picture::load(night).texture;
+    if (steps >= 0) {
+      texture->prepare(false, Readied::Uploaded);
+      Texture::awaitPrepared();
+      for (int i = 0; i < steps; ++i) Texture::uploadAhead(0);
+    }
+    addSprite(scene(), {480, 320}, night);
+    EXPECT_EQ(look(), whole);
+    scene()->removeAllChildren();
+    addSprite(scene(), {20, 20});
+  }
+}
+
 TEST_F(Scenes, ALayoutsPicturesAreDecodedAheadOfItsBuilding) {
   purgeTextures();
   const std::string layout = home().write("ahead.json", R"({"type": "panel", "picture": "map/land1.jpg", "children": [
