@@ -46,7 +46,18 @@ void standOn(const Widget* plot, Node* building) {
 
 constexpr const char* kNamePlate = "hub/name_plate.png";
 constexpr const char* kBuildingFolder = "JZ";
+/// Where `Armature::load` finds an armature by default.
+constexpr const char* kEffectFolder = "animation";
 constexpr const char* kGrowthBuilding = "JZ_cwqhua";
+constexpr const char* kWindmill = "JZ_fengche";
+constexpr const char* kSideButtonHighlight = "TX_yingdao";
+constexpr const char* kOfferSparkle = "TX_chongzhi";
+
+/// Where an armature's file lies: "FOLDER/NAME/NAME.ExportJson".
+std::string armatureFile(std::string_view folder, std::string_view name) {
+  const std::string step = '/' + std::string(name);
+  return std::string(folder) + step + step + ".ExportJson";
+}
 
 /// 5 January 2016, local time.
 std::time_t endOfSnow() {
@@ -105,11 +116,36 @@ void RollBackgroundLayer::setEnabled(bool enabled) {
   m_fastLayer->setTouchEnabled(enabled);
 }
 
+const RollBackgroundLayer::Building RollBackgroundLayer::kBuildings[] = {
+    {kGrowthBuilding, "Panel_cwqh", &Town::qianghuaBtnTouch},
+    {"JZ_youxiang", "Panel_yx", &Town::mailBtnTouch, true, &Town::m_mailBuilding},
+    {"JZ_jiangli", "Panel_kbs", &Town::qiandaolibaoTouch, kAfloat, &Town::m_rewardBuilding},
+    {"JZ_huahuayoulun", "Panel_hhyl", &Town::youlunTouch, kAfloat},
+    {"JZ_shangdian", "Panel_sd", &Town::shopTouch},
+    {"JZ_maoxian", "Panel_mx", &Town::craftBtnTouch},
+    {"JZ_niudanji", "Panel_ndj", &Town::niudanTouch},
+    {"JZ_gonghui", "Panel_gh", &Town::gonhuiTouch},
+    {"JZ_siyang", "Panel_zbqh", &Town::zhuangbeiqianghuaTouch},
+    {"JZ_jingjichang", "Panel_jjc", &Town::arenaBtnTouch},
+    {"JZ_cwshd_ddh", "Panel_cwsd", &Town::heishiTouch},
+    {"JZ_belqunta", "Panel_bqt", &Town::belquntaTouch},
+    {"JZ_shenshe", "Panel_qf", &Town::qifuTouch, true, &Town::m_prayerBuilding},
+    {"JZ_yiji", "Panel_mega", &Town::megaTouch, true, &Town::m_arm_mega},
+    {"JZ_zuishuizhe", "Panel_gate", &Town::gateTouch},
+    {"JZ_kelvadra", "Panel_kelvadra", &Town::kelvadraTouch},
+};
+
 void RollBackgroundLayer::prepareBuildings() {
+  // The town's first frame builds every building and the side buttons' effects: a helper reads their files meanwhile, so that
+  // the frame only builds them.
+  std::vector<std::string> files;
+  for (const Building& building : kBuildings) files.push_back(armatureFile(kBuildingFolder, building.name));
+  files.push_back(armatureFile(kBuildingFolder, kWindmill));
+  for (const char* effect : {kSideButtonHighlight, kOfferSparkle}) files.push_back(armatureFile(kEffectFolder, effect));
+  readArmatureFilesAhead(files);
   // The buildings' parts lie on one sheet, beside a few pictures of their own that every building has: one building brings
   // them all.
-  const std::string step = std::string("/") + kGrowthBuilding;
-  addArmatureFile(kBuildingFolder + step + step + ".ExportJson", Decoding::AheadAndUploaded);
+  addArmatureFile(armatureFile(kBuildingFolder, kGrowthBuilding), Decoding::AheadAndUploaded);
 }
 
 Armature* RollBackgroundLayer::getArmature(const char* name) {
@@ -125,25 +161,14 @@ void RollBackgroundLayer::buildTown() {
   m_ground = m_earth->child("Near_Bg");
 
   log("start load jz");
-  addBuilding(kGrowthBuilding, "Panel_cwqh", &Town::qianghuaBtnTouch);
-  m_mailBuilding = addBuilding("JZ_youxiang", "Panel_yx", &Town::mailBtnTouch);
-  m_mailBuilding->play(kBuildingCalling);
-  m_rewardBuilding = addBuilding("JZ_jiangli", "Panel_kbs", &Town::qiandaolibaoTouch, kAfloat);
-  addBuilding("JZ_huahuayoulun", "Panel_hhyl", &Town::youlunTouch, kAfloat);
-  addBuilding("JZ_shangdian", "Panel_sd", &Town::shopTouch);
-  addBuilding("JZ_maoxian", "Panel_mx", &Town::craftBtnTouch);
-  addBuilding("JZ_niudanji", "Panel_ndj", &Town::niudanTouch);
-  addBuilding("JZ_gonghui", "Panel_gh", &Town::gonhuiTouch);
-  addBuilding("JZ_siyang", "Panel_zbqh", &Town::zhuangbeiqianghuaTouch);
-  addBuilding("JZ_jingjichang", "Panel_jjc", &Town::arenaBtnTouch);
-  addBuilding("JZ_cwshd_ddh", "Panel_cwsd", &Town::heishiTouch);
-  addBuilding("JZ_belqunta", "Panel_bqt", &Town::belquntaTouch);
-  m_prayerBuilding = addBuilding("JZ_shenshe", "Panel_qf", &Town::qifuTouch);
-  m_arm_mega = addBuilding("JZ_yiji", "Panel_mega", &Town::megaTouch);
-  addBuilding("JZ_zuishuizhe", "Panel_gate", &Town::gateTouch);
-  addBuilding("JZ_kelvadra", "Panel_kelvadra", &Town::kelvadraTouch);
+  for (const Building& building : kBuildings) {
+    Armature* armature = addBuilding(building.name, building.plot, building.entrance, building.standsOnGround);
+    if (building.kept) this->*building.kept = armature;
+    // The post office calls from the start.
+    if (building.kept == &Town::m_mailBuilding) armature->play(kBuildingCalling);
+  }
 
-  Armature* windmill = getArmature("JZ_fengche");
+  Armature* windmill = getArmature(kWindmill);
   standOn(m_earth->find("Plot_windmill"), windmill);
   windmill->playByIndex(0);
   m_ground->addChild(windmill, kOnTop);
@@ -196,7 +221,7 @@ void RollBackgroundLayer::buildTopBar() {
 Armature* RollBackgroundLayer::pinToRightEdge(Widget* button) {
   constexpr float kMargin = 52;
   button->setPositionX(visibleSize().width - kMargin);
-  return addEffect(m_topPanel, "TX_yingdao", button->getPosition());
+  return addEffect(m_topPanel, kSideButtonHighlight, button->getPosition());
 }
 
 void RollBackgroundLayer::buildSideButtons() {
@@ -211,7 +236,7 @@ void RollBackgroundLayer::buildSideButtons() {
   m_signInEffect = pinToRightEdge(bindButton("Button_qiandao", &Town::OnButtonQiandao));
 
   for (const char* offer : {"Button_shouchong", "Button_dali"}) {
-    addEffect(bindButton(offer, &Town::OnButtonCZ), "TX_chongzhi", kSparkleOffset);
+    addEffect(bindButton(offer, &Town::OnButtonCZ), kOfferSparkle, kSparkleOffset);
   }
   log("load huodong button");
 

@@ -75,6 +75,16 @@ public:
 
 private:
   using Entrance = void (RollBackgroundLayer::*)();
+  /// A building of the wheel: its armature, the plot of the layout that it stands on, and what its tap opens.
+  struct Building {
+    const char* name;
+    const char* plot;
+    Entrance entrance;
+    bool standsOnGround = true;
+    engine::Armature* RollBackgroundLayer::*kept = nullptr;  ///< Where the town keeps it, for those that it plays later.
+  };
+  /// In the order in which they are built.
+  static const Building kBuildings[];
 
   static engine::Armature* getArmature(const char* name);
   void buildTown();

@@ -131,6 +131,10 @@ void loadDataTables() {
   loadStoreTables();
   BattleInfoTable().Init();
   forgetTablesReadAhead();
+  // The stage store is built by the town's first reply, the list of stages, a frame or two after the town opens: its tables,
+  // the monsters' above all, are read again meanwhile, so that that frame only takes them.
+  readTablesAhead({"AllData/st_monster.json", "AllData/st_monster_group.json", "AllData/st_tollgate.json",
+                   "AllData/st_chapter.json", "AllData/st_limit_gate.json"});
 }
 
 void requestInitialData() {
