@@ -187,8 +187,8 @@ bool ActivityLuckyWheel::init() {
   m_remaining->setColor(kTextColor);
   m_background->addChild(m_remaining, 6);
 
-  m_background->setPosition({4, -154});
-  m_petCoinTab->setPosition({200, -215});
+  m_background->setPosition({14, -154});
+  m_petCoinTab->setPosition({214, -215});
   setType(kWheelGold);
   return true;
 }
@@ -198,10 +198,10 @@ void ActivityLuckyWheel::resetPostion() {
   for (LuckyWheel* wheel : {m_goldWheel, m_diamondWheel, m_petCoinWheel}) wheel->setPosition(kWheelCentre);
   m_roll->setPosition(kWheelCentre);
   m_cost->setPosition({-63, -174});
-  m_goldTab->setPosition({200, -68});
-  m_diamondTab->setPosition({200, -141});
+  m_goldTab->setPosition({214, -68});
+  m_diamondTab->setPosition({214, -141});
   // Children sit from their parent's centre here: this is the background's lower right, below the tabs.
-  m_remaining->setPosition({126, -135});
+  m_remaining->setPosition({116, -135});
 }
 
 void ActivityLuckyWheel::getReards(const rapidjson::Value& array, std::vector<RewardItem>& rewards) {
