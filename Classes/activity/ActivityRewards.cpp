@@ -158,7 +158,7 @@ Label* addTotalLabel(ImageView* bar, const std::string& name) {
 Button* addGoButton(Widget* panel, const std::string& name) {
   Button* go = Button::create("fanyi/JCHD_qianwang1.png", "fanyi/JCHD_qianwang2.png", "huodong/JCHD_qianwang3.png");
   go->setName(name);
-  go->setPosition({132, kBarY});
+  go->setPosition({140, kBarY});
   go->setTouchEnabled(true);
   panel->addChild(go);
   return go;
