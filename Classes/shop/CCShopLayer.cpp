@@ -171,7 +171,7 @@ Widget* CCShopLayer::addCard(int index, Size card) {
   name->setName("LabelName");
   name->setColor(kNameColor);
   AtlasLabel* count =
-      addAt(face, AtlasLabel::create(std::to_string(shownCount(goods)), "gonggong/NUM_whitewumiaobian.png", {13, 19}, '0'),
+      addAt(face, AtlasLabel::create(std::to_string(shownCount(goods)), "shangdian/SDUI_shuzi2.png", {15, 17}, '0'),
             goods.item_type == reward_type_pet ? kPetCountPlace : kCountPlace);
   count->setAnchorPoint({0, 0.5f});
   addAt(count, ImageView::create("shangdian/SDUI_X.png"), {-4, -1});
