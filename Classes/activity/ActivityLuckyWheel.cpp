@@ -201,7 +201,7 @@ void ActivityLuckyWheel::resetPostion() {
   m_goldTab->setPosition({214, -68});
   m_diamondTab->setPosition({214, -141});
   // Children sit from their parent's centre here: this is the background's lower right, below the tabs.
-  m_remaining->setPosition({116, -110});
+  m_remaining->setPosition({116, -135});
 }
 
 void ActivityLuckyWheel::getReards(const rapidjson::Value& array, std::vector<RewardItem>& rewards) {
