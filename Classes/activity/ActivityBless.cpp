@@ -58,17 +58,17 @@ bool ActivityBless::init() {
     m_skills[slot]->setTouchEnabled(true);
     board->addChild(m_skills[slot]);
   }
-  infoLabel(board, lang("ActivityBless1"), {-39, -78});
-  infoLabel(board, lang("ActivityBless2"), {-38, -102});
-  m_vipValue = infoLabel(board, "", {30, -78});
-  m_priceValue = infoLabel(board, "", {50, -102});
+  infoLabel(board, lang("ActivityBless1"), {-39, -88});
+  infoLabel(board, lang("ActivityBless2"), {-38, -112});
+  m_vipValue = infoLabel(board, "", {30, -88});
+  m_priceValue = infoLabel(board, "", {50, -112});
 
   Label* title = Label::create(lang("pet_skill"), kInfoFontSize);
   title->setScale(0.9f);
   title->setPosition({0, 90});
   board->addChild(title);
   ImageView* diamond = ImageView::create("item/icon/39902.png");
-  diamond->setPosition({0, -103});
+  diamond->setPosition({0, -113});
   diamond->setScale(0.3f);
   board->addChild(diamond);
   return true;
