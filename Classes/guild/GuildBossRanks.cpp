@@ -59,11 +59,11 @@ bool CCGuildPKRankImage::init() {
   const GuildPKRankInfo& info = m_info;
   if (!ImageView::init()) return false;
   loadTexture("gonghui/GHBS_paihangtiao1.png");
-  addText(this, lang("X_Rank", info.rank), {-164, 12}, 22, &kRankInk);
-  addText(this, lang("Integral"), {-107, -13}, 18, &kInk);
-  addDigits(this, info.score, "gonghui/LTUI_shuzi.png", {21, 23}, 0.55f, {-175, -13});
-  addText(this, lang("string_Guild", info.guild_name), {66, 12}, 22, &kInk);
-  addText(this, lang("string_Server", info.server_name), {45, -13}, 18, &kServerInk);
+  addText(this, lang("X_Rank", info.rank), {-164, 18}, 22, &kRankInk);
+  addText(this, lang("Integral"), {-107, -16}, 18, &kInk);
+  addDigits(this, info.score, "gonghui/LTUI_shuzi.png", {21, 23}, 0.55f, {-175, -16});
+  addText(this, lang("string_Guild", info.guild_name), {66, 19}, 22, &kInk);
+  addText(this, lang("string_Server", info.server_name), {45, -15}, 18, &kServerInk);
   return true;
 }
 
