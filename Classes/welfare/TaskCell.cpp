@@ -90,7 +90,7 @@ bool TaskCell::init() {
   addChild(band);
   m_slots[0] = makeSlot(-187);
   m_slots[1] = makeSlot(-34);
-  m_name = makeLabel(this, kNameInk, {-214, 37}, 0.8f);
+  m_name = makeLabel(this, kNameInk, {-220, 37}, 0.8f);
   m_name->setAnchorPoint({0, 0.5f});
   m_desc = makeLabel(this, kNoteInk, {-64, 35}, 0.6f);
   m_desc->setAnchorPoint({0, 0.5f});
@@ -99,11 +99,11 @@ bool TaskCell::init() {
   m_desc->setTextVerticalAlignment(VerticalAlignment::Center);
   m_progress = makeLabel(this, kNoteInk, {180, 35}, 0.8f);
   m_done = ImageView::create("fanyi/TASK_yiwancheng.png");
-  m_done->setPosition({150, -16});
+  m_done->setPosition({158, -20});
   addChild(m_done, 2);
   m_go = Button::create("pet/QH_btn18.png", "pet/QH_btn19.png");
   m_go->setName("Button_go");
-  m_go->setPosition({152, -16});
+  m_go->setPosition({160, -20});
   m_go->addChild(ImageView::create("fanyi/HD_imgQian.png"));
   m_go->onTap(this, &TaskCell::gotoBtnOnTouch);
   addChild(m_go, 2);
