@@ -19,6 +19,8 @@ constexpr float kNameSize = 22;
 constexpr float kNameWidth = 92;
 constexpr Vec2 kNamePlace{0, -56};
 constexpr Vec2 kStarsPlace{0, -30};
+// The names stand on the light page, so they are written in ink.
+constexpr Color kNameColor{97, 50, 10};
 constexpr float kStarsScale = 0.8f;
 constexpr const char* kGoldenFrame = "petpinzhi/CWTJ_huangjintouxiangkuang.png";
 constexpr const char* kPlainFrame = "petpinzhi/CWTJ_zhengchangtouxiangkuang.png";
@@ -35,6 +37,7 @@ bool CCPetMapCellImage::init() {
   // Long names shrink to the width of a column; the box catches what rounding the row's font size leaves over.
   m_name->setSize({kNameWidth, kNameSize + 8});
   m_name->setTextHorizontalAlignment(TextAlignment::Center);
+  m_name->setColor(kNameColor);
   m_name->setPosition(kNamePlace);
   addChild(m_name);
   if (state == kHandbookNeverOwned || !config) return true;
