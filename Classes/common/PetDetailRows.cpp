@@ -23,7 +23,7 @@ constexpr Color kSuperSkillName{255, 208, 78};
 constexpr Color kMissingSkillName{122, 122, 122};
 constexpr Color kActiveTrait{255, 237, 116};
 constexpr Color kInactiveTrait{158, 158, 158};
-constexpr Size kSkillNameBox{124, 24};
+constexpr Size kSkillNameBox{84, 24};
 constexpr Size kTraitNameBox{104, 64};
 /// Inside the row's border.
 constexpr Size kGroupTextBox{352, 80};
@@ -48,12 +48,11 @@ skillcell::~skillcell() = default;
 bool skillcell::init() {
   if (!ImageView::init()) return false;
   auto* plate = ImageView::create("petxiangqing/CWXX_jinengmingzidiban.png");
-  plate->setPosition({-121, 30});
+  plate->setPosition({-143, 30});
   addChild(plate, 1);
-  m_name = addLabel(this, 16, {-121, 30}, 10);
+  m_name = addLabel(this, 16, {-144, 32}, 10);
   m_name->setContentSize(kSkillNameBox);  // one line, which a long name shrinks to fit the plate
   m_name->setTextHorizontalAlignment(TextAlignment::Center);
-  m_name->setTextVerticalAlignment(VerticalAlignment::Center);
   m_text = addLabel(this, 16, {47, 0});
   setBox(m_text, {285, 105}, TextAlignment::Left, VerticalAlignment::Center);
   m_text->setColor(kBrown);
