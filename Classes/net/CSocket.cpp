@@ -4,6 +4,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -73,6 +74,12 @@ bool CSocket::check() {
 }
 
 int CSocket::read(char* buffer, int size) { return static_cast<int>(::recv(m_fd, buffer, size, 0)); }
+
+int CSocket::waiting() const {
+  int count = 0;
+  if (!isConnected() || ::ioctl(m_fd, FIONREAD, &count) != 0) return 0;
+  return count;
+}
 
 int CSocket::write(std::string_view bytes) { return static_cast<int>(::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL)); }
 

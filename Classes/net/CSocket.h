@@ -20,6 +20,8 @@ public:
 
   /// The number of bytes read: 0 when the peer has closed, -1 on an error and when nothing is waiting.
   int read(char* buffer, int size);
+  /// How many bytes have arrived and wait to be read.
+  int waiting() const;
   /// The number of bytes written, which may be fewer than given, or -1.
   int write(std::string_view bytes);
 

@@ -4,6 +4,8 @@
 
 #include "net/CSocket.h"
 
+void FrameReader::takeOnlyWhatWaits(const CSocket& socket) { m_allowance = socket.waiting(); }
+
 FrameReader::Progress FrameReader::read(CSocket& socket) {
   m_hasContinued = false;
   if (!skipRefusedBody(socket) || !readHeader(socket)) return Progress::Dry;
@@ -50,9 +52,10 @@ FrameReader::Progress FrameReader::readBody(CSocket& socket) {
 
 int FrameReader::take(CSocket& socket, char* into, int size) {
   if (m_receivedFrom == m_receivedTo) {
+    if (m_allowance <= 0) return -1;
     // A long body goes straight where it belongs.
-    if (size >= kReceiveSize) return socket.read(into, size);
-    const int count = socket.read(m_received.data(), kReceiveSize);
+    if (size >= kReceiveSize) return spend(socket.read(into, std::min(size, m_allowance)));
+    const int count = spend(socket.read(m_received.data(), std::min(kReceiveSize, m_allowance)));
     if (count <= 0) return count;
     m_receivedFrom = 0;
     m_receivedTo = count;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -21,12 +22,16 @@ public:
 
   explicit FrameReader(int maxBodyLength) : m_maxBodyLength(maxBodyLength) {}
 
-  /// Call it until it is dry or corrupt.
+  /// Lets the reads that follow take from the socket only what waits there now. What arrives while the frames that they
+  /// complete are handled, such as the answer to a request that a handler sends, is left for the next round: a round handles
+  /// what had come when it began, however fast the server answers.
+  void takeOnlyWhatWaits(const CSocket& socket);
+  /// Call it until it is dry or corrupt, after `takeOnlyWhatWaits`.
   Progress read(CSocket& socket);
   /// Forgets a half-read frame, and whatever else was received with it. A body that is being dispatched stays readable.
   void resetOffset() {
     startFrame();
-    m_receivedFrom = m_receivedTo = 0;
+    m_receivedFrom = m_receivedTo = m_allowance = 0;
   }
 
   // The complete frame, until the next read.
@@ -45,6 +50,11 @@ private:
   void startFrame() { m_headerRead = m_bodyRead = m_toSkip = 0; }
   /// Up to `size` bytes, from what was received before or else from the socket; as the socket's read, 0 or less when dry.
   int take(CSocket& socket, char* into, int size);
+  /// Counts what a read of the socket took against the allowance, and returns the read's result.
+  int spend(int count) {
+    m_allowance -= std::max(count, 0);
+    return count;
+  }
 
   bool skipRefusedBody(CSocket& socket);
   bool readHeader(CSocket& socket);
@@ -61,5 +71,7 @@ private:
   int m_headerRead = 0;
   int m_bodyRead = 0;
   int m_toSkip = 0;
+  /// What this round may still take from the socket.
+  int m_allowance = 0;
   bool m_hasContinued = false;
 };

@@ -37,6 +37,7 @@ void LoginSocket::sendMsg(game_cmd::GameCmd cmd, const google::protobuf::Message
 void LoginSocket::readMsg() {
   using Progress = FrameReader::Progress;
   if (!m_socket.check()) return loseConnection();
+  m_reader.takeOnlyWhatWaits(m_socket);
   while (m_socket.isConnected()) {
     const Progress progress = m_reader.read(m_socket);
     const auto cmd = static_cast<game_cmd::GameCmd>(m_reader.command());

@@ -92,6 +92,7 @@ void MsgPool::update(float) {
 
 void MsgPool::readMsg() {
   if (!m_socket.check()) return loseConnection();
+  m_reader.takeOnlyWhatWaits(m_socket);
   while (isConnected()) {
     switch (m_reader.read(m_socket)) {
       case FrameReader::Progress::Dry: return;

@@ -1,6 +1,7 @@
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "data/Language.h"
 #include "net/msg/player.pb.h"
@@ -64,6 +65,22 @@ TEST_F(GameConnection, DispatchesAWholeBurstInOneFrame) {
   }
   server.write(stream);
   EXPECT_EQ(dealt(), frames);
+}
+
+// What a frame does must not hang on how fast the server answers: an answer that comes while the frame deals, to a request
+// that a handler sent, say, waits for the next frame, whole or cut, as it would had the server been slower.
+TEST_F(GameConnection, WhatComesWhileAFrameDealsWaitsForTheNextFrame) {
+  const std::string answer = Peer::frame(SMailList, "answer");
+  for (const std::size_t cut : {answer.size(), std::size_t{3}}) {
+    bool hasAnswered = false;
+    whenDealt = [&] {
+      if (!std::exchange(hasAnswered, true)) server.write(answer.substr(0, cut));
+    };
+    server.write(Peer::frame(SFinal, "first") + Peer::frame(SFinal, "second"));
+    EXPECT_EQ(dealt(), (Frames{{SFinal, "first"}, {SFinal, "second"}})) << cut;
+    server.write(answer.substr(cut));
+    EXPECT_EQ(dealt(), (Frames{{SMailList, "answer"}})) << cut;
+  }
 }
 
 TEST_F(GameConnection, TakesBodiesUpToTheLimitAndSkipsALongerOneWhole) {
