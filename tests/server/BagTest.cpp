@@ -77,10 +77,15 @@ TEST_F(BagServer, AnOpenedCrystalBoxCountsForItsDailyTask) {
   EXPECT_EQ(task->status(), kTaskComplete);
 }
 
-TEST_F(BagServer, ACampIsChosenOnlyAfterTheLetter) {
+TEST_F(BagServer, ACampIsChosenOnlyAfterTheLetterAndAChoiceAskedAgainIsToldTheCampThatItGave) {
+  const int own = player().info().camp();
+  ASSERT_NE(own, 0);
   pro_guild::CChooseCamp choice;
-  choice.set_camp(2);
-  EXPECT_EQ(ask<pro_guild::SChooseCamp>(game_cmd::CChooseCamp, choice).ret(), FAILUE);
+  choice.set_camp(own == 1 ? 2 : 1);
+  const auto kept = ask<pro_guild::SChooseCamp>(game_cmd::CChooseCamp, choice);
+  EXPECT_EQ(kept.ret(), SUCCESS);
+  EXPECT_EQ(kept.camp(), own);
+  EXPECT_EQ(player().info().camp(), own);
 
   pro_prop::CUseProp letter;
   letter.set_prop_id(kCampChangeItem);
@@ -90,6 +95,12 @@ TEST_F(BagServer, ACampIsChosenOnlyAfterTheLetter) {
   EXPECT_EQ(ask<pro_guild::SChooseCamp>(game_cmd::CChooseCamp, choice).ret(), FAILUE);
   choice.set_camp(2);
   EXPECT_EQ(ask<pro_guild::SChooseCamp>(game_cmd::CChooseCamp, choice).ret(), SUCCESS);
+  EXPECT_EQ(player().info().camp(), 2);
+  // The answer was lost on the way, and the player, still asked, takes the other camp.
+  choice.set_camp(1);
+  const auto again = ask<pro_guild::SChooseCamp>(game_cmd::CChooseCamp, choice);
+  EXPECT_EQ(again.ret(), SUCCESS);
+  EXPECT_EQ(again.camp(), 2);
   EXPECT_EQ(player().info().camp(), 2);
 }
 

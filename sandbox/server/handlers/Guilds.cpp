@@ -308,11 +308,17 @@ pro_guild::SGetGuildRank guildRank(Turn& turn) {
   return reply;
 }
 
-/// Only a player whom the letter of passage has left without a camp chooses again; a random request gets one of the two.
+/// Only a player whom the letter of passage has left without a camp chooses again; a random request gets one of the two. One
+/// who has a camp is told the one he has and keeps it: that is what a choice whose answer was lost on the way gave him, and
+/// the window that asks, which has no way out but an accepted choice, can then close.
 pro_guild::SChooseCamp chooseCamp(Turn& turn, const pro_guild::CChooseCamp& request) {
   using Reply = pro_guild::SChooseCamp;
-  if (turn.info().camp() != 0 || (!camps::isCamp(request.camp()) && request.camp() != camps::kRandom))
-    return answer<Reply>(err_msg::FAILUE);
+  if (!camps::isCamp(request.camp()) && request.camp() != camps::kRandom) return answer<Reply>(err_msg::FAILUE);
+  if (turn.info().camp() != 0) {
+    auto kept = answer<Reply>(err_msg::SUCCESS);
+    kept.set_camp(turn.info().camp());
+    return kept;
+  }
   // Consumes randomness for a random request only.
   const int camp = request.camp() == camps::kRandom ? camps::kKamrotel + turn.roll(2) : request.camp();
   turn.info().set_camp(camp);

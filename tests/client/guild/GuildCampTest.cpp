@@ -54,6 +54,29 @@ TEST_F(GuildCamp, ARandomChoiceKeepsTheCampThatTheServerPicked) {
   expectFreshLoginAgrees();
 }
 
+TEST_F(GuildCamp, AChoiceWhoseAnswerWasLostIsAcceptedWhenMadeAgain) {
+  constexpr double kLongestWaitSeconds = 40;
+  openChoice(1);
+  tap("Button_g");
+  server().delay();
+  confirm();
+  server().drop();
+  server().behave();
+  ASSERT_EQ(server().player(kAccount).info().camp(), 2) << "the server carried out the first choice";
+  const auto isOffered = [&] { return !isWaiting() && dialogText() == lang("net_err_reconnect"); };
+  ASSERT_TRUE(advanceUntil(isOffered, kLongestWaitSeconds));
+  advance(kSettleSeconds);
+  confirm();
+  ASSERT_TRUE(advanceUntil([&] { return !isWaiting(); }, kLongestWaitSeconds));
+  ASSERT_TRUE(isOpen<GuildCampLayer>()) << "the window closes only on an answer";
+
+  tap("Button_r");
+  confirm();
+  EXPECT_FALSE(isOpen<GuildCampLayer>());
+  EXPECT_EQ(profile().nCamp, 2) << "the camp that the lost answer gave";
+  expectFreshLoginAgrees();
+}
+
 TEST_F(GuildCamp, ARefusalSaysNothingAndADiamondTotalIsTaken) {
   openChoice(1);
   server().refuse(game_cmd::CChooseCamp, 1);
