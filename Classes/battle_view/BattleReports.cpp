@@ -29,8 +29,6 @@ namespace {
 using Views = std::vector<engine::RefPtr<CCPetLayer>>;
 
 constexpr float kSecondsBeforeReport = 2;
-constexpr int kFirstGymStage = 50001;
-constexpr int kLastGymStage = 50054;
 
 int constant(const char* name) { return Config::getInstence()->getConstDataInt(name); }
 
@@ -71,8 +69,7 @@ void recordStageWin(int stageId, int stars) {
   CGlodalTollgate& stages = *CGlodalTollgate::GetInstance();
   if (stars > stages.GetData(Enum_max_star)) stages.SetData(Enum_max_star, stars);
   stages.SetData(Enum_play_times, saturated(std::int64_t{stages.GetData(Enum_play_times)} + 1));
-  if (stageId >= kFirstGymStage && stageId <= kLastGymStage)
-    TaskManager::getInstence()->taskProcessChange(Enum_Task_Stage50k, 1, 0);
+  if (isCountedGymStage(stageId)) TaskManager::getInstence()->taskProcessChange(Enum_Task_Stage50k, 1, 0);
 }
 
 /// The team's pets, which gain experience, in the order of their cards.

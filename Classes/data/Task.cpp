@@ -101,6 +101,12 @@ std::optional<TaskChangeType> taskKindOfStage(FBType type) {
   }
 }
 
+bool isCountedGymStage(int stageId) {
+  constexpr int kFirstCountedStage = 50001;
+  constexpr int kLastCountedStage = 50054;
+  return stageId >= kFirstCountedStage && stageId <= kLastCountedStage;
+}
+
 bool isMealHour(int condition, int hour) {
   if (condition == kTaskLunch) return hour >= kFirstLunchHour && hour <= kLastLunchHour;
   return condition == kTaskSupper && hour >= kFirstSupperHour && hour <= kLastSupperHour;

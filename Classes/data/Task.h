@@ -107,6 +107,8 @@ bool advanceTask(const TaskConfig& row, int& progress, const TaskEvent& event);
 /// What a won or swept stage of that kind counts for: chapters and elite chapters, and the daily dungeons. Other stages
 /// count for none, or through a report of their own.
 std::optional<TaskChangeType> taskKindOfStage(FBType type);
+/// Whether a win of that stage counts as a gym win: only the first gyms' stages do, not every stage of the gym kind.
+bool isCountedGymStage(int stageId);
 /// Whether the meal that a `TaskCondition` stands for is served in that hour.
 bool isMealHour(int condition, int hour);
 

@@ -105,7 +105,7 @@ void recordWin(Player& player, int stageId, int stars) {
   countMegaWins(player, stageId, 1);
   const FBType type = stageRows().GetFBType(stageId);
   if (const auto kind = taskKindOfStage(type)) advanceTasks(player, *kind, 1, stageId);
-  if (type == kFBGym) advanceTasks(player, Enum_Task_Stage50k, 1);
+  if (isCountedGymStage(stageId)) advanceTasks(player, Enum_Task_Stage50k, 1);
 }
 
 /// A reported loss is taken on trust: it earns nothing.

@@ -1,6 +1,7 @@
 #include "battle_view/CCGamePKLayer.h"
 #include "collection/CCCatchPet.h"
 #include "data/GlodalTollgate.h"
+#include "data/TaskManager.h"
 #include "engine/ui/Widgets.h"
 #include "hub/CCCollectionLayer.h"
 #include "net/GameSend.h"
@@ -114,6 +115,19 @@ TEST_F(Dungeons, TheGymIsFoughtAndAnAttemptBought) {
   EXPECT_EQ(textOf("AtlasLabel_shengyucishu"), "3");
   EXPECT_FALSE(canTap("Button_14"));
   expectFreshLoginAgrees();
+}
+
+TEST_F(Dungeons, OnlyTheFirstGymsStagesCountForTheGymTask) {
+  constexpr int kGymTask = 1018;  // win one gym stage
+  skipTime(5 * kDay);             // Saturday's gym, whose hardest stages lie past the counted ones
+  start(veteran());
+  for (const auto& [stage, wins] : {std::pair{50056, 0}, std::pair{50054, 1}}) {
+    SCOPED_TRACE(stage);
+    openGym();
+    tap("Button_tiaozhan");
+    winAndLogInAgain(stage);
+    EXPECT_EQ(TaskManager::getInstence()->findTaskInfo(kGymTask)->finish, wins);
+  }
 }
 
 TEST_F(Dungeons, APurchaseCountsOnlyWhenTheServerAgrees) {
