@@ -81,7 +81,8 @@ void MainUIScene::prepareTown() {
   RollBackgroundLayer::prepareBuildings();
   FastButtonLayer::preparePictures();
   if (engine::Scene* title = engine::director().getRunningScene())
-    title->schedule("expectTownGlyphs", [](float) { expectTownGlyphs(); }, engine::Timing::once(kTownGlyphsAfterSeconds));
+    title->schedule(
+        "expectTownGlyphs", [](float) { expectTownGlyphs(); }, engine::Timing::once(kTownGlyphsAfterSeconds));
 }
 
 void MainUIScene::onEnter() {

@@ -17,9 +17,7 @@ constexpr int kGap = 2;
 
 /// Sizes are told apart to an eighth.
 std::uint64_t keyOf(char32_t character, GlyphStyle style) {
-  const auto eighths = [](float size) {
-    return static_cast<std::uint64_t>(static_cast<std::uint16_t>(std::lround(size * 8)));
-  };
+  const auto eighths = [](float size) { return static_cast<std::uint64_t>(static_cast<std::uint16_t>(std::lround(size * 8))); };
   return character | eighths(style.size) << 32 | eighths(style.outline) << 48;
 }
 
