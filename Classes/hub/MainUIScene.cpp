@@ -70,7 +70,7 @@ void expectTownGlyphs() {
   engine::Window* window = engine::Window::current();
   if (!window) return;
   for (const char* layout : {"mainUI.json", "fastButtonPanel.json"})
-    expectGlyphsUnder(*engine::loadLayout(layout), window->renderer());
+    expectGlyphsUnder(*addLayout(engine::Node::create(), layout, {}), window->renderer());
 }
 
 }  // namespace
