@@ -1,10 +1,17 @@
 #include "hub/MainUIScene.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "battle_view/BattleEntrance.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalTower.h"
 #include "data/PetManager.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Renderer.h"
+#include "engine/scene/Window.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutReader.h"
 #include "hub/FastButtonLayer.h"
 #include "hub/MainLayer.h"
@@ -38,6 +45,34 @@ void prepareCreatures() {
     preloadArmature("pet" + std::to_string(config->icon_id));
 }
 
+/// The town's first frame would raster its texts' glyphs one after another, some 3 ms of them. The title's frames and the
+/// login's, which have little else to do, raster them ahead instead. The layouts are built for it a few frames after the
+/// title enters, since the launch's first frame has a budget of its own and the next makes the backdrop's texture.
+constexpr float kTownGlyphsAfterSeconds = 0.05f;
+/// What the town's figures (money, energy, level) may show; the layout holds only a 0 or a 1 for each.
+constexpr std::string_view kFigures = "0123456789/";
+
+/// Notes the glyphs of the labels under `widget`, and of every figure that a label which shows a number may show.
+void expectGlyphsUnder(engine::Widget& widget, engine::Renderer& renderer) {
+  renderer.expectGlyphsOf(widget);
+  const auto visit = [&renderer](const auto& self, engine::Node& node) -> void {
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
+      const std::string& text = label->getStringValue();
+      if (!text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+        renderer.expectGlyphsOf(*engine::Label::create(std::string(kFigures), label->getFontSize()));
+    }
+    for (const engine::RefPtr<engine::Node>& child : node.getChildren()) self(self, *child);
+  };
+  visit(visit, widget);
+}
+
+void expectTownGlyphs() {
+  engine::Window* window = engine::Window::current();
+  if (!window) return;
+  for (const char* layout : {"mainUI.json", "fastButtonPanel.json"})
+    expectGlyphsUnder(*addLayout(engine::Node::create(), layout, {}), window->renderer());
+}
+
 }  // namespace
 
 void MainUIScene::prepareTown() {
@@ -45,6 +80,9 @@ void MainUIScene::prepareTown() {
   engine::prepareLayoutPictures("mainUI.json", engine::Readied::Uploaded);
   RollBackgroundLayer::prepareBuildings();
   FastButtonLayer::preparePictures();
+  if (engine::Scene* title = engine::director().getRunningScene())
+    title->schedule(
+        "expectTownGlyphs", [](float) { expectTownGlyphs(); }, engine::Timing::once(kTownGlyphsAfterSeconds));
 }
 
 void MainUIScene::onEnter() {

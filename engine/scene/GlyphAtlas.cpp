@@ -15,13 +15,16 @@ constexpr int kMostPages = 8;
 /// Clear pixels between neighbours, so that filtering takes nothing from the next glyph.
 constexpr int kGap = 2;
 
+/// Sizes are told apart to an eighth.
+std::uint64_t keyOf(char32_t character, GlyphStyle style) {
+  const auto eighths = [](float size) { return static_cast<std::uint64_t>(static_cast<std::uint16_t>(std::lround(size * 8))); };
+  return character | eighths(style.size) << 32 | eighths(style.outline) << 48;
+}
+
 }  // namespace
 
 const Glyph& GlyphAtlas::glyph(char32_t character, GlyphStyle style) {
-  const auto eighths = [](float pixels) {
-    return static_cast<std::uint64_t>(static_cast<std::uint16_t>(std::lround(pixels * 8)));
-  };
-  const auto [entry, isNew] = m_glyphs.try_emplace(character | eighths(style.size) << 32 | eighths(style.outline) << 48);
+  const auto [entry, isNew] = m_glyphs.try_emplace(keyOf(character, style));
   if (isNew) {
     const fonts::Bitmap bitmap = fonts::raster(character, style);
     if (bitmap.pixels) entry->second = {place(bitmap.pixels.get()), bitmap.offset};
@@ -36,6 +39,23 @@ const Picture& GlyphAtlas::solid() {
   m_solid = place(patch).part({{1, 1}, {2, 2}});
   SDL_FreeSurface(patch);
   return m_solid;
+}
+
+void GlyphAtlas::expect(char32_t character, GlyphStyle style) {
+  if (m_expectedKeys.insert(keyOf(character, style)).second) m_expected.push_back({character, style});
+}
+
+void GlyphAtlas::rasterExpected(int count, float pixelsPerPoint) {
+  // What a frame has drawn in the meantime costs nothing.
+  while (count > 0 && !m_expected.empty()) {
+    const auto [character, points] = m_expected.front();
+    m_expected.pop_front();
+    m_expectedKeys.erase(keyOf(character, points));
+    const GlyphStyle style{points.size * pixelsPerPoint, points.outline * pixelsPerPoint};
+    if (m_glyphs.contains(keyOf(character, style))) continue;
+    glyph(character, style);
+    --count;
+  }
 }
 
 void GlyphAtlas::forgetIfCrowded() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/scene/Fonts.h"
 #include "engine/scene/Picture.h"
@@ -25,6 +27,12 @@ public:
   /// A patch of plain white.
   const Picture& solid();
 
+  /// Notes a glyph that a frame to come is going to draw; the style is in design points, since the window's scale may not
+  /// be known yet.
+  void expect(char32_t character, GlyphStyle style);
+  /// Rasters up to `count` of the glyphs expected, the first noted first, at `pixelsPerPoint`.
+  void rasterExpected(int count, float pixelsPerPoint);
+
   /// Resizing the window leaves glyphs of every size on the way; between frames they are dropped when they pile up.
   void forgetIfCrowded();
   void forget() { *this = GlyphAtlas(m_device); }
@@ -32,8 +40,16 @@ public:
 private:
   Picture place(SDL_Surface* pixels);
 
+  struct Expected {
+    char32_t character;
+    GlyphStyle style;
+  };
+
   SDL_Renderer* m_device;
   std::unordered_map<std::uint64_t, Glyph> m_glyphs;
+  std::deque<Expected> m_expected;
+  /// The keys of `m_expected`, in points.
+  std::unordered_set<std::uint64_t> m_expectedKeys;
   Picture m_solid;
   std::shared_ptr<Texture> m_page;
   int m_pageCount = 0;

@@ -38,6 +38,9 @@ bool isWithin(const Rect& area, Size whole) {
 
 }  // namespace
 
+/// Glyphs that a frame rasters ahead, when it has been told of any: some 0.03 ms each on the machine we measure on.
+constexpr int kGlyphsAheadAFrame = 16;
+
 /// One picture as it was asked for: the batching waits for the frame's end, when every texture that it draws is decoded
 /// and what its pixels cover is known.
 struct Renderer::Quad {
@@ -193,6 +196,7 @@ Renderer::~Renderer() { Texture::unloadAll(); }
 void Renderer::beginFrame(Size visible, const Transform& toPixels) {
   m_toPixels = toPixels;
   m_frame->glyphs.forgetIfCrowded();
+  m_frame->glyphs.rasterExpected(kGlyphsAheadAFrame, toPixels.a);
   m_clips = {toPixels.apply(Rect{{}, visible})};
   m_frame->quads.clear();
 }
@@ -263,12 +267,18 @@ void Renderer::reloadTextures() {
   Texture::unloadAll();
 }
 
+void Renderer::expectGlyphsOf(Node& tree) {
+  m_noting = true;
+  tree.visit(*this, {});
+  m_noting = false;
+}
+
 void Renderer::drawPicture(const Picture& picture, Rect place, const DrawState& state) {
-  if (picture) addQuad(picture, place, m_toPixels * state.transform, state.color, state.grey);
+  if (picture && !m_noting) addQuad(picture, place, m_toPixels * state.transform, state.color, state.grey);
 }
 
 void Renderer::drawNineSlice(const Picture& picture, Insets margins, Rect place, const DrawState& state) {
-  if (!picture) return;
+  if (!picture || m_noting) return;
   const auto fromX = sliceEdges(0, picture.size().width, margins.left, margins.right);
   const auto fromY = sliceEdges(0, picture.size().height, margins.top, margins.bottom);
   const auto toX = sliceEdges(place.minX(), place.size.width, margins.left, margins.right);
@@ -284,11 +294,13 @@ void Renderer::drawNineSlice(const Picture& picture, Insets margins, Rect place,
 }
 
 void Renderer::fillRect(Rect place, Color color, const DrawState& state) {
+  if (m_noting) return;
   color = color * state.color;
   addQuad(m_frame->glyphs.solid(), place, m_toPixels * state.transform, state.grey ? greyed(color) : color, false);
 }
 
 void Renderer::drawGlyph(char32_t character, GlyphStyle style, Vec2 pen, const DrawState& state) {
+  if (m_noting) return m_frame->glyphs.expect(character, style);
   // Glyphs are rastered for the window's scale, not the node's, so that a window that pops in rasters nothing new.
   const float pixelsPerPoint = m_toPixels.a;
   const Glyph& glyph = m_frame->glyphs.glyph(character, {style.size * pixelsPerPoint, style.outline * pixelsPerPoint});
@@ -369,8 +381,12 @@ Rect Renderer::shownBox(const Quad& quad) {
   return Rect{low - Vec2{1, 1}, {high.x - low.x + 2, high.y - low.y + 2}}.intersection(quad.box);
 }
 
-void Renderer::pushClip(Rect area) { m_clips.push_back(m_toPixels.apply(area).intersection(m_clips.back())); }
+void Renderer::pushClip(Rect area) {
+  if (!m_noting) m_clips.push_back(m_toPixels.apply(area).intersection(m_clips.back()));
+}
 
-void Renderer::popClip() { m_clips.pop_back(); }
+void Renderer::popClip() {
+  if (!m_noting) m_clips.pop_back();
+}
 
 }  // namespace engine

@@ -49,6 +49,11 @@ public:
   /// Forgets everything that was uploaded, after the graphics context was lost.
   void reloadTextures();
 
+  /// Goes through `tree` as drawing it would, but draws nothing: it notes the glyphs that it is going to need, which the
+  /// frames that follow raster a few at a time, so that the frame that first shows it only draws them. For a screen that
+  /// comes next, built while the one before stands with little to do.
+  void expectGlyphsOf(Node& tree);
+
 private:
   struct Quad;
   struct Frame;
@@ -67,6 +72,8 @@ private:
   std::vector<Rect> m_clips;  ///< In pixels.
   std::unique_ptr<Frame> m_frame;
   int m_drawCount = 0;
+  /// While `expectGlyphsOf` runs: nothing is drawn, glyphs are only noted.
+  bool m_noting = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,7 +10,9 @@
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Texture.h"
 #include "engine/scene/Window.h"
+#include "engine/ui/Label.h"
 #include "tests/harness/StageTest.h"
+#include "tests/harness/TemporaryFolder.h"
 
 using namespace engine;
 using namespace testing;
@@ -261,6 +265,46 @@ TEST_F(Batching, AnOpaquePictureOverTheWholeFrameDropsAllBefore) {
   EXPECT_EQ(draws(), 2) << "the blue part over the whole frame, and the fill over it";
   EXPECT_EQ(colorAt({150, 150}), kBlue);
   EXPECT_EQ(colorAt({410, 310}), kGreen);
+}
+
+// A screen to come has its glyphs noted while another stands, and the frames between raster them, a few each, onto the atlas
+// beside those of other texts. Noting draws nothing, and the screen then looks exactly as it does when its first frame
+// rasters them itself.
+TEST_F(Batching, GlyphsRasteredAheadLookAsThoseRasteredWhereDrawn) {
+  const auto sign = [] {
+    Label* label = Label::create("Legend's Lair 1/60", 23);
+    label->setOutline(kBlue, 2);
+    label->setPosition({300, 300});
+    return label;
+  };
+  const TemporaryFolder folder;
+  const auto shot = [&](const char* name) {
+    const std::string path = folder.path() + name + ".png";
+    EXPECT_TRUE(display().saveScreenshot(path));
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+
+  useScreen({960, 640});
+  display().renderer().reloadTextures();
+  scene()->addChild(sign());
+  const std::string drawnAtOnce = shot("at-once");
+
+  useScreen({960, 640});
+  display().renderer().reloadTextures();
+  Label* other = Label::create("Quartz, 2048", 31);
+  other->setPosition({300, 500});
+  scene()->addChild(other);
+  const int draws = this->draws();
+  const std::string withoutSign = shot("without");
+  display().renderer().expectGlyphsOf(*Label::create("wizard ", 17));
+  display().renderer().expectGlyphsOf(*sign());
+  EXPECT_EQ(this->draws(), draws);
+  EXPECT_EQ(shot("noted"), withoutSign) << "noting the glyphs draws nothing";
+  for (int frame = 0; frame < 8; ++frame) this->draws();
+  other->removeFromParent();
+  scene()->addChild(sign());
+  EXPECT_EQ(shot("ahead"), drawnAtOnce);
 }
 
 }  // namespace
