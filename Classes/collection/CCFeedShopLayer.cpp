@@ -99,7 +99,12 @@ void CCFeedShopLayer::ShopToShow(int shopId) {
   m_list->jumpToTop();
 }
 
-void CCFeedShopLayer::updateNumber() { m_left->setText(std::to_string(shopPurchasesLeft())); }
+void CCFeedShopLayer::updateNumber() {
+  m_left->setText(std::to_string(shopPurchasesLeft()));
+  // The shop's count closes every row at once, so each row looks again whenever it changes.
+  for (const auto& child : m_list->getChildren())
+    if (auto* cell = dynamic_cast<FeedShopCell*>(child.get())) cell->showOffer();
+}
 
 void CCFeedShopLayer::OnButtonClose(Widget*, TouchEvent event) {
   if (!isTheirMoment(event)) return;
@@ -145,12 +150,21 @@ bool FeedShopCell::init() {
       drawShopRow(this, backdrop, id, counts().getCost(id), RewardCell::create(m_record.item_type, m_record.item_id, 0, false),
                   counts().getResNumber(id), GetIconName(m_record.item_type, m_record.item_id));
   m_left = row.left;
+  m_buy = row.buy;
   row.buy->addTouchEventListener(this, &FeedShopCell::OnButtonBuy);
   showPurchasesLeft();
   return true;
 }
 
-void FeedShopCell::showPurchasesLeft() { m_left->setText(std::to_string(counts().getNum(m_record.config_id))); }
+void FeedShopCell::showPurchasesLeft() {
+  m_left->setText(std::to_string(counts().getNum(m_record.config_id)));
+  showOffer();
+}
+
+void FeedShopCell::showOffer() {
+  // A row that the item's or the shop's count has closed looks dim, but its button still answers with the reason.
+  m_buy->setBright(counts().getNum(m_record.config_id) > 0 && shopPurchasesLeft() > 0);
+}
 
 void FeedShopCell::OnButtonBuy(Widget* sender, TouchEvent event) {
   if (!isTheirMoment(event)) return;

@@ -58,10 +58,13 @@ public:
   explicit FeedShopCell(const FeedRes& record) : m_record(record) {}
   bool init() override;
   void showPurchasesLeft();
+  /// Lights the buy button while both the item and the shop have purchases left.
+  void showOffer();
 
 private:
   void OnButtonBuy(engine::Widget* sender, engine::TouchEvent event);
 
   FeedRes m_record;
   engine::Label* m_left = nullptr;
+  engine::Widget* m_buy = nullptr;
 };

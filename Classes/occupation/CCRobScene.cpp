@@ -9,6 +9,8 @@
 #include "engine/ui/Widgets.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/rob.pb.h"
+#include "shell/Hub.h"
+#include "shell/QorScene.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
 
@@ -21,6 +23,7 @@ constexpr int kChipTagBase = 2000;
 constexpr int kPropsInView = 4;
 constexpr const char* kUiComponent = "GUIRob";
 constexpr const char* kChipCell = "gonggong/bgcell.png";
+constexpr const char* kSelectionRing = "skin/selection.png";
 
 std::string iconOf(int propId) { return fmt::format("item/icon/{}.png", propId); }
 
@@ -115,7 +118,13 @@ void CCRobScene::initGameScene() {
   auto* ui = holder ? dynamic_cast<TouchGroup*>(holder->getComponent(kUiComponent)) : nullptr;
   if (!ui) return;
   for (Node* child : ui->getChildren()) child->setPosition(canvasOrigin());
+  ui->find("Button_close")->onTap(this, &CCRobScene::OnButtonClose);
   m_pScrollEquip = ui->find<ScrollView>("ScrollView_equip");
+  // Added before the items, so that it lies beneath the one that it rings.
+  m_selection = ImageView::create(kSelectionRing);
+  m_selection->setName("Image_selected");
+  m_selection->setVisible(false);
+  m_pScrollEquip->addChild(m_selection);
   const Size inner = m_pScrollEquip->getInnerContainerSize();
   const int width = static_cast<int>(inner.width) / kPropsInView;
   m_pScrollEquip->setInnerContainerSize({static_cast<float>(std::ssize(m_tagRobProp) * width), inner.height});
@@ -141,6 +150,7 @@ void CCRobScene::UpdataPropChip(int index) {
   TouchGroup* ui = GetRobLayer(ROB_SCENE_UI);
   if (!ui) return;
   m_nSeleProp = index;
+  markSelectedProp();
   Widget* panel = ui->find("PanelChip");
   panel->removeAllChildren();
 
@@ -166,6 +176,16 @@ void CCRobScene::UpdataPropChip(int index) {
     panel->addChild(owned);
   }
 }
+
+void CCRobScene::markSelectedProp() {
+  if (!m_selection || !m_pScrollEquip) return;
+  Node* icon = m_pScrollEquip->getChildByTag(kPropTagBase + m_nSeleProp);
+  m_selection->setVisible(icon != nullptr);
+  if (icon) m_selection->setPosition(icon->getPosition());
+}
+
+// The scene replaced the town, so leaving it builds the town again, as after the login.
+void CCRobScene::OnButtonClose() { director().replaceScene(createHubScene()); }
 
 void CCRobScene::OnClickProp(Widget* sender, TouchEvent event) {
   if (event == TouchEvent::Ended) UpdataPropChip(sender->getTag() - kPropTagBase);

@@ -7,6 +7,7 @@
 #include "shell/QorScene.h"
 
 namespace engine {
+class ImageView;
 class ScrollView;
 class TouchGroup;
 class Widget;
@@ -27,7 +28,8 @@ enum RobScene_UI { ROB_SCENE_UI = 0 };
 
 /// A scene of its own for robbing item chips: a strip of the items that can be robbed, and for the chosen one a cell for
 /// each of its chips, with those that the player owns filled in. A chip that he lacks is asked for from the server, whose
-/// answer is only acknowledged. The director owns the scene.
+/// answer is only acknowledged. A ring marks the chosen item, and the close button goes back to the town. The director owns
+/// the scene.
 class CCRobScene : public QorScene {
 public:
   static constexpr int kSceneFileTag = 4;
@@ -58,11 +60,15 @@ public:
 private:
   /// The item-table row of an item, or -1.
   int propRow(int propId) const;
+  /// Puts the ring around the chosen item of the strip.
+  void markSelectedProp();
+  void OnButtonClose();
 
   std::vector<RobProp> m_tagRobProp;
   DataTable m_docProp;
   DataTable m_docPropChip;
   engine::ScrollView* m_pScrollEquip = nullptr;
+  engine::ImageView* m_selection = nullptr;
   int m_nSeleProp = -1;
   int m_nSeleChip = 0;
 };

@@ -476,6 +476,7 @@ TEST_F(BattleEnd, ARefusedSpecialBallCostsNothing) {
   start(veteran().withPetLevel(1).withVip(2).withDiamonds(100));
   enter(CCGamePKLayer::create(6004, 0, 50, 60));
   ASSERT_TRUE(advanceUntil([&] { return canTap("Button_orbalto"); }));
+  advance(kWalkOnSeconds);  // the picture shows the fighters on the field
   shot("battle-catch");
   tap("Button_orbalto");
   ASSERT_TRUE(advanceUntil([] { return !runningBattle(); }));

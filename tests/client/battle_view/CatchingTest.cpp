@@ -12,6 +12,7 @@
 #include "hub/RollBackgroundLayer.h"
 #include "net/msg/hold_pet.pb.h"
 #include "stages/CCFBLayer.h"
+#include "tests/harness/game/Battles.h"
 #include "tests/harness/game/GameTest.h"
 
 namespace {
@@ -76,6 +77,7 @@ TEST_F(Catching, TheNormalBallMissesAHealthyPetCoolsDownAndCatchesAHurtOne) {
   EXPECT_EQ(frameOfBattle(), 1 + battle::kFramesPerSecond) << "the first ball is ready one second in";
   EXPECT_EQ(percentOf("ProgressBar_3_0"), 0);
   EXPECT_FALSE(canTap("Button_orbalto"));
+  advance(kWalkOnSeconds);  // the picture of the throw shows the fighters on the field
 
   // At full health the chance is 0, and a roll of 0 is not below it.
   ASSERT_EQ(textOf("AtlasLabel_chengonglv"), "0");
@@ -186,8 +188,10 @@ TEST_F(Catching, TheBallHoldsThePetUntilTheServerTakesTheCatch) {
 
   server().refuse(game_cmd::CFinshHoldPet, 0);
   ASSERT_TRUE(advanceUntil([&] { return canTap("Button_orbalto"); }));
-  const int frameOfThrow = frameOfBattle();
+  advance(kWalkOnSeconds);  // the picture of the refusal shows the fighters on the field
   tap("Button_orbalto");
+  // The ball flies on the release, and a tick may fall between the press and it.
+  const int frameOfThrow = frameOfBattle();
   ASSERT_TRUE(advanceUntil([&] { return ballMovement() == "shibai"; })) << "the pet breaks free";
   advance(0.6);
   shot("battle-catch-refused");

@@ -54,6 +54,7 @@ TEST_F(FoodShop, FoodIsBoughtAtTheServersTotalAndTheFeedTabListsItOnClosing) {
   const int limit = foodShopLimit(kFeedTabFoodShop, 0);
   EXPECT_EQ(textOf("Label_66"), std::to_string(limit));
   EXPECT_EQ(leftOf(kApples), "2");
+  EXPECT_TRUE(widget("Button_goumai", cell(kApples))->isBright());
   EXPECT_EQ(textOf("Label_diamond", window<PetStrenthPulic>()), "10");
   EXPECT_EQ(textOf("Label_name", cell(kApples)), "Crisp Apple");
 
@@ -90,6 +91,8 @@ TEST_F(FoodShop, RefusalsComeInTheOrderDiamondsRowShopAndSendNothing) {
     SCOPED_TRACE(c.what);
     start(c.player);
     openFromFeedTab();
+    // A closed row looks dim before the tap, and the tap still says why.
+    EXPECT_FALSE(widget("Button_goumai", cell(c.configId))->isBright());
     forgetSent();
     buy(c.configId);
     EXPECT_EQ(dialogText(), lang(c.key));

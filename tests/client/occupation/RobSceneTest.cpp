@@ -2,8 +2,11 @@
 
 #include "activity/LuaLayer.h"
 #include "engine/ui/Widgets.h"
+#include "hub/MainLayer.h"
+#include "hub/RollBackgroundLayer.h"
 #include "net/msg/rob.pb.h"
 #include "occupation/CCRobScene.h"
+#include "shell/Hub.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/Window.h"
 
@@ -54,7 +57,14 @@ TEST_F(RobScene, TheChosenItemShowsItsChipsAndAMissingOneIsAskedFor) {
   EXPECT_THAT(prop.nChipCount, ElementsAre(2, 0, 1, 0, 0));
   EXPECT_EQ(std::ranges::count(robbing()->robProps(), kTreasureMap, &RobProp::nPropId), 1) << "the unknown chip adds nothing";
 
-  robbing()->UpdataPropChip(map);
+  // The map lies beyond the four items in view: the player drags the strip to it and taps it.
+  Node* strip = widget("ScrollView_equip");
+  Widget* mapIcon = dynamic_cast<Widget*>(strip->getChildByTag(1000 + map));
+  ASSERT_TRUE(mapIcon);
+  const Vec2 stripMiddle = strip->convertToWorldSpace(strip->getContentSize().center());
+  for (int drags = 0; drags < 30 && !canTap(mapIcon); ++drags) dragFrom(stripMiddle, {-300, 0});
+  tap(mapIcon);
+  ASSERT_EQ(robbing()->selectedProp(), map);
   const float column = chipPanel()->getContentSize().width / 3;
   for (int k = 0; k < 3; ++k) {
     Widget* cell = dynamic_cast<Widget*>(chipPanel()->getChildByTag(2000 + k));
@@ -62,6 +72,9 @@ TEST_F(RobScene, TheChosenItemShowsItsChipsAndAMissingOneIsAskedFor) {
     EXPECT_NEAR(cell->getPosition().x, k * column + column / 2, 2) << k;  // whole points
   }
   EXPECT_EQ(chipPanel()->getChildren().size(), 5u) << "three cells and two owned chips";
+  const Widget* ring = widget("Image_selected");
+  EXPECT_TRUE(ring->isVisible());
+  EXPECT_EQ(ring->getPosition().x, mapIcon->getPosition().x) << "the ring marks the chosen item";
   shot("rob-scene");
 
   forgetSent();
@@ -87,6 +100,10 @@ TEST_F(RobScene, TheChosenItemShowsItsChipsAndAMissingOneIsAskedFor) {
             fmt::format("n = {}>=m_tagRobProp.size() = {}", robbing()->robProps().size(), robbing()->robProps().size()));
   confirm();
   EXPECT_EQ(robbing()->selectedProp(), map) << "the selection stays";
+
+  tap("Button_close");
+  ASSERT_TRUE(advanceUntil([] { return runningHub() != nullptr; }));
+  EXPECT_TRUE(isShown(mainLayer())) << "the way out leads back to the town";
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 class Game;
 class Stage;
 
+/// How long the fighters of a battle go on walking onto the field once its first second has passed, when the first ball of a
+/// catch is ready. A picture of the field waits for them.
+constexpr double kWalkOnSeconds = 1.5;
+
 /// Taps the card of one of our fighters, without waiting afterwards.
 void tapCard(Stage& stage, int soleId);
 

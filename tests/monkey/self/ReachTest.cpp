@@ -24,7 +24,7 @@ struct Walk {
 void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
 
 const Walk kWalks[] = {
-    {"Veteran", veteran, 610, 3000, {}},
+    {"Veteran", veteran, 614, 3000, {}},
     // Through the tutorial: its formation, lottery, task window, first stage and battle.
     {"NewRole", emptyRole, 801, 2000, {"hub", "stages", "battle", "team", "shop", "welfare"}, true},
     {"Newcomer", newcomer, 803, 2000, {"hub", "stages", "battle", "bag", "team", "shop", "collection", "mail", "chat"}},
