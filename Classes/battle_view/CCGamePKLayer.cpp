@@ -178,14 +178,15 @@ CCPetLayer* CCGamePKLayer::GetPetLayer(int soleId, int camp) const {
 
 int CCGamePKLayer::GetXingShu() const { return starsFor(static_cast<int>(m_ourPets.size()), m_logic.GetPetNum()); }
 
-void readBattleFilesAhead(int stage) {
+namespace {
+
+/// The fighters are known before the server answers, whatever it answers: their files, the biggest that a battle reads as it
+/// opens, can be read while the answer is on its way. Their views are made as the battle makes them.
+void readBattleFilesAhead(const BattleSetup& setup) {
   std::vector<std::string> names(std::begin(kCommonEffects), std::end(kCommonEffects));
   for (int element = battle::kFire; element <= battle::kGround; ++element) names.push_back(weatherEffect(element));
-  // The fighters are the team and the stage's first wave, whatever the server answers: their files, the biggest that a
-  // battle reads as it opens, can be read while the answer is on its way. Their views are made as the battle makes them.
-  const BattleSetup setup = stageBattle(false, false, stage, {});
   FighterViews views;
-  views.OnInItMegaDoc();
+  if (setup.kind != PKSTART_DEFAULT) views.OnInItMegaDoc();
   ViewTables tables;
   tables.InitDoc();
   const Camps camps = campsOf(views, setup);
@@ -195,6 +196,16 @@ void readBattleFilesAhead(int stage) {
   readArmaturesAhead(names);
   // After the tables above, which took what a helper had read: the battle's own take them from the helpers again.
   ViewTables::readAhead();
+}
+
+}  // namespace
+
+void readBattleFilesAhead(int stage) { readBattleFilesAhead(stageBattle(false, false, stage, {})); }
+
+void readTowerIntroductionAhead() {
+  const BattleSetup setup = storyBattle(false);
+  prepareBattleBackground(setup.background);
+  readBattleFilesAhead(setup);
 }
 
 CCGamePKLayer* runningBattle() { return findWindow<CCGamePKLayer>(TAG_BATTLE_LAYER); }
