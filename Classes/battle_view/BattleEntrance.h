@@ -63,9 +63,11 @@ bool enterBattle(Battle* battle);
 /// Hands the loader the backdrop of a battle's first wave while the screen that asked for the battle waits for the server's
 /// word, so that the battle's first frame does not decode it.
 void prepareBattleBackground(int background);
-/// Has helper threads read, at the same moment, the files of the effects that every battle adds as it opens and the tables of
-/// what a battle looks like.
-void readBattleFilesAhead();
+/// Has helper threads read, at the same moment, the files of the armatures that the stage's battle adds as it opens (the
+/// effects that every battle adds, and its fighters' forms, skills and buffs) and the tables of what a battle looks like.
+void readBattleFilesAhead(int stage);
+/// The same, and the backdrop, for the tower's introduction, which its first visit plays as the tower's run arrives.
+void readTowerIntroductionAhead();
 
 /// The battle on the running scene, or null.
 Battle* battleUnderway();

@@ -52,6 +52,10 @@ BattleSetup decidedBattle(EnumPKStart kind, int seed) {
 BattleSetup storyBattle() {
   const bool isOpening = CGlodalTower::isNull();
   if (isOpening) IEvent::GetInstance()->SetPublicCD(kOpeningPublicCooldown);
+  return storyBattle(isOpening);
+}
+
+BattleSetup storyBattle(bool isOpening) {
   const auto& [ourGroup, theirGroup] = isOpening ? kOpeningGroups : kTowerIntroductionGroups;
 
   BattleSetup setup;

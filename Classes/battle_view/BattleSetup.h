@@ -30,6 +30,8 @@ struct BattleSetup {
 
 /// The opening battle, or the tower's introduction once the tower store exists. The former sets the public cooldown.
 BattleSetup storyBattle();
+/// The opening battle's setup, or the tower's introduction's, with nothing set.
+BattleSetup storyBattle(bool isOpening);
 BattleSetup stageBattle(bool versus, bool autoFight, int tollgateId, std::vector<PKRewardInfo> drops);
 BattleSetup arenaBattle(int seed, std::vector<PetData> ours, std::vector<PetData> theirs, bool live);
 BattleSetup woundedReplay(int seed, const std::vector<TowerPetC>& ours, const std::vector<TowerPetC>& theirs);

@@ -45,13 +45,19 @@ void forEachView(const CCGamePKLayer& battle, auto action) {
 BattleShow::BattleShow(CCGamePKLayer& battle) : m_battle(battle) { m_tables.InitDoc(); }
 
 void BattleShow::loadArmatures(const CCPetLayer& view) const {
-  preloadArmature("pet" + std::to_string(view.m_modelId));
+  std::vector<std::string> names;
+  armaturesOf(view, m_tables, names);
+  for (const std::string& name : names) preloadArmature(name);
+}
+
+void BattleShow::armaturesOf(const CCPetLayer& view, const ViewTables& tables, std::vector<std::string>& names) {
+  names.push_back("pet" + std::to_string(view.m_modelId));
   if (view.m_megaModelId != 0) {
-    preloadArmature("pet" + std::to_string(view.m_megaModelId));
-    preloadArmature(view.m_megaAura);
+    names.push_back("pet" + std::to_string(view.m_megaModelId));
+    names.push_back(view.m_megaAura);
   }
   for (const SkillInfo& skill : view.m_skillInfos)
-    OnLoadSkill(skill.skillId, skill.kind == SkillInfo::Extra ? skill.showProperty : 0);
+    skillArmatures(tables, skill.skillId, skill.kind == SkillInfo::Extra ? skill.showProperty : 0, names);
 }
 
 void BattleShow::OnPK() {

@@ -17,6 +17,8 @@ public:
 
   /// Reads the files of the fighter's forms, skills and buffs ahead of their use.
   void loadArmatures(const CCPetLayer& view) const;
+  /// Adds to `names` those armatures of the fighter's, in the order in which `loadArmatures` reads them.
+  static void armaturesOf(const CCPetLayer& view, const ViewTables& tables, std::vector<std::string>& names);
 
   /// Shows the events of the last logic frame.
   void OnPK();
@@ -80,6 +82,7 @@ private:
 
   // BattleShowSkills.cpp
   void OnLoadSkill(int skillId, int circle) const;
+  static void skillArmatures(const ViewTables& tables, int skillId, int circle, std::vector<std::string>& names);
   void OnAttackPet(Fighter caster, int skillId, int kind);
   void OnEntityAttackPet(Fighter caster, const FightPack& launch);
   void OnHit(engine::Armature& entity, int skillId);

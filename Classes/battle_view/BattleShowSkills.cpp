@@ -72,10 +72,16 @@ ActionPtr aim(Node& entity, int trajectory, Vec2 from, Vec2 to, float seconds) {
 }  // namespace
 
 void BattleShow::OnLoadSkill(int skillId, int circle) const {
+  std::vector<std::string> names;
+  skillArmatures(m_tables, skillId, circle, names);
+  for (const std::string& name : names) preloadArmature(name);
+}
+
+void BattleShow::skillArmatures(const ViewTables& tables, int skillId, int circle, std::vector<std::string>& names) {
   if (skillId == 0) return;
-  preloadArmature(m_tables.skill(skillId).name);
-  preloadArmature(m_tables.buff(skillRow(skillId).buff_id).buff_icon);
-  if (circle != 0) preloadArmature(castingCircle(circle));
+  names.push_back(tables.skill(skillId).name);
+  names.push_back(tables.buff(skillRow(skillId).buff_id).buff_icon);
+  if (circle != 0) names.push_back(castingCircle(circle));
 }
 
 void BattleShow::OnAttackPet(Fighter caster, int skillId, int kind) {

@@ -38,6 +38,16 @@ constexpr const char* kCommonEffects[] = {"TX_tongyongmingzhong", "TX_dazhao", "
 
 std::string weatherEffect(int element) { return fmt::format("TX_tianqi{}", element); }
 
+struct Camps {
+  FighterViews::Camp ours;
+  FighterViews::Camp theirs;
+};
+
+Camps campsOf(const FighterViews& views, const BattleSetup& setup) {
+  return {views.ourCamp(setup.ours), setup.monsterWave ? views.monsterCamp(setup.theirs.fighters, setup.stage, *setup.monsterWave)
+                                                       : views.enemyCamp(setup.theirs)};
+}
+
 int seedFromClock() {
   srand48(static_cast<long>(getNowTime()));
   return static_cast<int>(lrand48());
@@ -121,9 +131,9 @@ bool CCGamePKLayer::startSimulation(const BattleSetup& setup) {
 
 void CCGamePKLayer::makeViews(const BattleSetup& setup) {
   if (m_startType != PKSTART_DEFAULT) m_views->OnInItMegaDoc();
-  m_ourPets = m_views->ourCamp(setup.ours);
-  m_enemyPets = setup.monsterWave ? m_views->monsterCamp(setup.theirs.fighters, m_stageInfo, *setup.monsterWave)
-                                  : m_views->enemyCamp(setup.theirs);
+  Camps camps = campsOf(*m_views, setup);
+  m_ourPets = std::move(camps.ours);
+  m_enemyPets = std::move(camps.theirs);
   m_aliveCount = static_cast<int>(m_ourPets.size());
 
   if (m_startType == PKSTART_DEFAULT) {
@@ -168,11 +178,34 @@ CCPetLayer* CCGamePKLayer::GetPetLayer(int soleId, int camp) const {
 
 int CCGamePKLayer::GetXingShu() const { return starsFor(static_cast<int>(m_ourPets.size()), m_logic.GetPetNum()); }
 
-void readBattleFilesAhead() {
+namespace {
+
+/// The fighters are known before the server answers, whatever it answers: their files, the biggest that a battle reads as it
+/// opens, can be read while the answer is on its way. Their views are made as the battle makes them.
+void readBattleFilesAhead(const BattleSetup& setup) {
   std::vector<std::string> names(std::begin(kCommonEffects), std::end(kCommonEffects));
   for (int element = battle::kFire; element <= battle::kGround; ++element) names.push_back(weatherEffect(element));
+  FighterViews views;
+  if (setup.kind != PKSTART_DEFAULT) views.OnInItMegaDoc();
+  ViewTables tables;
+  tables.InitDoc();
+  const Camps camps = campsOf(views, setup);
+  for (const FighterViews::Camp* camp : {&camps.ours, &camps.theirs}) {
+    for (const CCPetLayer* view : *camp) BattleShow::armaturesOf(*view, tables, names);
+  }
   readArmaturesAhead(names);
+  // After the tables above, which took what a helper had read: the battle's own take them from the helpers again.
   ViewTables::readAhead();
+}
+
+}  // namespace
+
+void readBattleFilesAhead(int stage) { readBattleFilesAhead(stageBattle(false, false, stage, {})); }
+
+void readTowerIntroductionAhead() {
+  const BattleSetup setup = storyBattle(false);
+  prepareBattleBackground(setup.background);
+  readBattleFilesAhead(setup);
 }
 
 CCGamePKLayer* runningBattle() { return findWindow<CCGamePKLayer>(TAG_BATTLE_LAYER); }

@@ -2,6 +2,7 @@
 
 #include "data/Config.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Picture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LayoutReader.h"
 #include "hub/MainUIScene.h"
@@ -42,6 +43,9 @@ void AppInitScene::prepareWhatFollows() {
   for (const char* layout : {"Login_gamestart.json", "xuanfu.json"})
     engine::prepareLayoutPictures(layout, engine::Readied::Uploaded);
   MainUIScene::prepareTown();
+  // Every creature's parts lie on one big sheet, whose texture would take the first screen that shows a creature, a battle's
+  // first frames most often, some 7 ms to make.
+  engine::reserveSheetTexture("animation/parts/battle");
 }
 
 void AppInitScene::gotoLoginScene(const char*) { scheduleOnce(&AppInitScene::doGoto, kTitleSeconds); }

@@ -102,7 +102,7 @@ void trySweep(engine::Ref* owner, int stage, int count) {
 
 void sendBeginStage(int stage) {
   prepareBattleBackground(stages().GetData(Enum_icon_id, stage));
-  readBattleFilesAhead();
+  readBattleFilesAhead(stage);
   pro_tollgate::CBeginTollgate request;
   request.set_tollgate_id(stage);
   GAME_SEND(game_cmd::CBeginTollgate, &request, true);

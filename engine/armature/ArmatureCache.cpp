@@ -19,8 +19,8 @@ namespace {
 std::set<std::string> addedFiles;
 std::map<std::string, std::shared_ptr<const ArmatureData>, std::less<>> armatures;
 
-/// One file read ahead. Exactly one of the helper and the game claims it: the game takes what the helper has parsed, waits for
-/// what it is parsing, and reads itself what the helper has not reached.
+/// One file read ahead. Exactly one of the helper and the game claims it: the game takes what the helper has built, waits for
+/// what it is building, and reads itself what the helper has not reached.
 struct FileAhead {
   explicit FileAhead(std::string fullPath) : fullPath(std::move(fullPath)) {}
 
@@ -30,10 +30,10 @@ struct FileAhead {
     return !std::exchange(claimed, true);
   }
 
-  void finish(ParsedArmatureFile file, files::Stamp readStamp) {
+  void finish(ArmatureShape file, files::Stamp readStamp) {
     {
       const std::lock_guard lock(mutex);
-      parsed = std::move(file);
+      shape = std::move(file);
       stamp = readStamp;
       done = true;
     }
@@ -41,12 +41,12 @@ struct FileAhead {
   }
 
   /// The helper's result; nothing if it had not started on the file, or the file has changed since.
-  std::optional<ParsedArmatureFile> take() {
+  std::optional<ArmatureShape> take() {
     std::unique_lock lock(mutex);
     if (!std::exchange(claimed, true)) return std::nullopt;
     finished.wait(lock, [this] { return done; });
     if (stamp != files::stampOf(fullPath)) return std::nullopt;
-    return std::move(parsed);
+    return std::move(shape);
   }
 
   const std::string fullPath;
@@ -54,7 +54,7 @@ struct FileAhead {
   std::condition_variable finished;
   bool claimed = false;
   bool done = false;
-  ParsedArmatureFile parsed;
+  ArmatureShape shape;
   files::Stamp stamp;
 };
 
@@ -93,7 +93,7 @@ private:
       lock.unlock();
       if (next->claim()) {
         const files::Stamp stamp = files::stampOf(next->fullPath);
-        next->finish(parseArmatureFile(next->fullPath), stamp);
+        next->finish(readArmatureShape(next->fullPath), stamp);
       }
       lock.lock();
     }
@@ -110,8 +110,8 @@ std::optional<ArmatureData> readTakingWhatIsAhead(std::string_view path, const s
   if (ahead == filesAhead.end()) return readArmatureFile(path);
   const std::shared_ptr<FileAhead> file = ahead->second;
   filesAhead.erase(ahead);
-  std::optional<ParsedArmatureFile> parsed = file->take();
-  return parsed ? readArmatureFile(path, *parsed) : readArmatureFile(path);
+  std::optional<ArmatureShape> shape = file->take();
+  return shape ? readArmatureFile(path, std::move(*shape)) : readArmatureFile(path);
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ enum class Decoding { Ahead, AheadAndUploaded, WhenDrawn };
 /// Makes the file's armature known by its name. A file that is already in the cache is not read again.
 void addArmatureFile(std::string_view path, Decoding decoding = Decoding::Ahead);
 
-/// Has a helper thread read and parse the files, in their order, so that adding one of them later only builds its armature and
-/// looks up its pictures: the screen that is asked for reads, while the answer is on its way, what it will add as it opens. A
-/// file that the helper has not reached yet is read where it is added; one that the helper is at work on is waited for.
+/// Has a helper thread read the files and build their armatures, in their order, so that adding one of them later only looks
+/// up its pictures, each once: the screen that is asked for reads, while the answer is on its way, what it will add as it opens.
+/// A file that the helper has not reached yet is read where it is added; one that the helper is at work on is waited for.
 void readArmatureFilesAhead(const std::vector<std::string>& paths);
 
 /// Null when no file that was added holds it.

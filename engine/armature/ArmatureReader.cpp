@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <map>
 #include <span>
 
 #include "engine/core/Files.h"
@@ -19,9 +20,10 @@ constexpr std::string_view kEasings[] = {"smooth", "linear", "in", "out", "back"
 /// Reads on past a fault with harmless values, and remembers the first.
 class Reader {
 public:
-  ArmatureData read(const Json& root) {
+  /// The parts come without their pictures, whose paths and anchors are in `pictures`.
+  ArmatureData read(const Json& root, std::vector<std::pair<std::string, Vec2>>& pictures) {
     m_data.name = text(root, "name");
-    for (const Json& part : items(root, "parts")) m_data.parts.push_back(readPart(part));
+    for (const Json& part : items(root, "parts")) m_data.parts.push_back(readPart(part, pictures));
     for (const Json& movement : items(root, "movements")) m_data.movements.push_back(readMovement(movement));
     require(!m_data.name.empty(), "name");
     require(!m_data.movements.empty(), "movements");
@@ -31,17 +33,14 @@ public:
   const std::string& faultyKey() const { return m_faultyKey; }
 
 private:
-  ArmatureData::Part readPart(const Json& json) {
+  ArmatureData::Part readPart(const Json& json, std::vector<std::pair<std::string, Vec2>>& pictures) {
     ArmatureData::Part part;
     part.name = text(json, "name");
     if (const std::string parent = text(json, "parent"); !parent.empty()) {
       part.parent = m_data.findPart(parent);
       require(part.parent.has_value(), "parent");
     }
-    part.picture = Picture::load(text(json, "picture"));
-    const Size size = part.picture.size();
-    const Vec2 anchor = pair(json, "anchor", {0.5, 0.5});
-    part.place = {{-anchor.x * size.width, -anchor.y * size.height}, size};
+    pictures.emplace_back(text(json, "picture"), pair(json, "anchor", {0.5, 0.5}));
     part.rest = {pair(json, "at", {}), pair(json, "scale", {1, 1}), number(json, "rotation", 0), number(json, "opacity", 1)};
     return part;
   }
@@ -128,30 +127,46 @@ private:
 
 }  // namespace
 
-ParsedArmatureFile parseArmatureFile(const std::string& fullPath) {
+ArmatureShape readArmatureShape(const std::string& fullPath) {
   const std::optional<std::string> text = files::read(fullPath);
   if (!text) return {};
-  auto document = std::make_shared<rapidjson::Document>();
-  document->Parse<rapidjson::kParseIterativeFlag>(text->c_str());
-  return {true, std::move(document)};
+  rapidjson::Document document;
+  document.Parse<rapidjson::kParseIterativeFlag>(text->c_str());
+  ArmatureShape shape;
+  shape.isFound = true;
+  if (document.HasParseError()) {
+    shape.fault = ": no JSON at byte " + std::to_string(document.GetErrorOffset());
+    return shape;
+  }
+  Reader reader;
+  shape.data = reader.read(document, shape.pictures);
+  if (!reader.faultyKey().empty()) shape.fault = ": bad \"" + reader.faultyKey() + '"';
+  return shape;
 }
 
 std::optional<ArmatureData> readArmatureFile(std::string_view path) {
-  return readArmatureFile(path, parseArmatureFile(files::fullPath(path)));
+  return readArmatureFile(path, readArmatureShape(files::fullPath(path)));
 }
 
-std::optional<ArmatureData> readArmatureFile(std::string_view path, const ParsedArmatureFile& parsed) {
+std::optional<ArmatureData> readArmatureFile(std::string_view path, ArmatureShape shape) {
   const auto fail = [path](const std::string& reason) {
     reportMissing("armature file", std::string(path) + reason);
     return std::nullopt;
   };
-  if (!parsed.isFound) return fail("");
-  const rapidjson::Document& document = *parsed.document;
-  if (document.HasParseError()) return fail(": no JSON at byte " + std::to_string(document.GetErrorOffset()));
-  Reader reader;
-  ArmatureData data = reader.read(document);
-  if (!reader.faultyKey().empty()) return fail(": bad \"" + reader.faultyKey() + '"');
-  return data;
+  if (!shape.isFound) return fail("");
+  // A creature's parts share a few pictures; looking one up asks the file system where it lies.
+  std::map<std::string_view, Picture> pictures;
+  for (std::size_t i = 0; i < shape.data.parts.size() && i < shape.pictures.size(); ++i) {
+    const auto& [picturePath, anchor] = shape.pictures[i];
+    auto found = pictures.find(picturePath);
+    if (found == pictures.end()) found = pictures.emplace(picturePath, Picture::load(picturePath)).first;
+    ArmatureData::Part& part = shape.data.parts[i];
+    part.picture = found->second;
+    const Size size = part.picture.size();
+    part.place = {{-anchor.x * size.width, -anchor.y * size.height}, size};
+  }
+  if (!shape.fault.empty()) return fail(shape.fault);
+  return std::move(shape.data);
 }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <rapidjson/fwd.h>
-
-#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/armature/ArmatureData.h"
 
@@ -12,14 +13,20 @@ namespace engine {
 /// Reads an armature file and its pictures. A file that is missing or malformed is reported, with the key at fault.
 std::optional<ArmatureData> readArmatureFile(std::string_view path);
 
-/// An armature file's JSON, parsed: what reading it costs before its pictures are looked up.
-struct ParsedArmatureFile {
+/// An armature file read and built but for its pictures, which only the frames' thread may look up: what reading it costs
+/// away from the frames.
+struct ArmatureShape {
   bool isFound = false;
-  std::shared_ptr<rapidjson::Document> document;
+  /// Why the file is malformed, as it is reported; empty for a sound one.
+  std::string fault;
+  /// Its parts have neither picture nor place yet.
+  ArmatureData data;
+  /// For each part, the path of its picture and where its anchor lies in it.
+  std::vector<std::pair<std::string, Vec2>> pictures;
 };
-/// Reads and parses the file at a full path and reports nothing, so that any thread may call it.
-ParsedArmatureFile parseArmatureFile(const std::string& fullPath);
-/// `readArmatureFile` with the file read and parsed already.
-std::optional<ArmatureData> readArmatureFile(std::string_view path, const ParsedArmatureFile& parsed);
+/// Reads and builds the file at a full path and reports nothing, so that any thread may call it.
+ArmatureShape readArmatureShape(const std::string& fullPath);
+/// `readArmatureFile` with the file read and built already: it looks up the pictures, each once.
+std::optional<ArmatureData> readArmatureFile(std::string_view path, ArmatureShape shape);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/scene/Picture.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <string>
@@ -70,8 +71,13 @@ struct Atlases {
     return std::pair{std::string(line), AtlasPlace{std::string(sheet), {{numbers[0], numbers[1]}, {numbers[2], numbers[3]}}}};
   }
 
-  const AtlasPlace* find(std::string_view path, const std::string& fullPath) {
+  /// Reads the index again when the search paths have changed since.
+  void refresh() {
     if (!isRead || searchPaths != files::searchPaths()) read();
+  }
+
+  const AtlasPlace* find(std::string_view path, const std::string& fullPath) {
+    refresh();
     const auto found = places.find(std::string(path));
     if (found == places.end()) return nullptr;
     const bool isOwnFile = fullPath.size() == folder.size() + path.size() && fullPath.starts_with(folder);
@@ -116,6 +122,14 @@ Picture Picture::load(std::string_view path) {
 
 void preparePicture(std::string_view path, Readied readied) {
   if (const Picture picture = Picture::load(path)) picture.texture->prepare(false, readied);
+}
+
+void reserveSheetTexture(std::string_view folder) {
+  const std::string prefix = std::string(folder) + '/';
+  atlases.refresh();
+  const auto onSheet = std::ranges::find_if(atlases.places, [&](const auto& place) { return place.first.starts_with(prefix); });
+  if (onSheet == atlases.places.end()) return;
+  if (const Picture picture = Picture::load(onSheet->first)) Texture::reserveSpare(picture.texture->size());
 }
 
 Picture Picture::frame(std::string_view name) {

@@ -29,6 +29,10 @@ struct Picture {
 /// uploads it, or, `Readied::Uploaded`, finds it uploaded. For what the next screen is sure to show, while this one stands.
 void preparePicture(std::string_view path, Readied readied = Readied::Decoded);
 
+/// Has the first drawing make, and keep, a texture of the size of the sheet on which the pictures of this folder lie (see
+/// `Texture::reserveSpare`), for a big sheet that a moving screen will be the first to draw. Nothing when none lies on one.
+void reserveSheetTexture(std::string_view folder);
+
 /// Reads a property list whose "frames" dictionary gives the picture file of each frame name.
 void addSpriteFrames(std::string_view listPath);
 

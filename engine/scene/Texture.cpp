@@ -41,6 +41,12 @@ std::vector<std::pair<Texture*, bool>>& toUploadAhead() {
   return waiting;
 }
 
+/// The sizes of the spares that the first drawing makes. Never destroyed, like the sets above.
+std::vector<Size>& sparesToMake() {
+  static auto& sizes = *new std::vector<Size>;
+  return sizes;
+}
+
 /// A slice of about this many bytes takes well under a millisecond to upload, even on a slow phone.
 constexpr int kSliceBytes = 256 * 1024;
 
@@ -487,7 +493,16 @@ void Texture::write(SDL_Renderer* renderer, SDL_Surface* pixels, int x, int y) {
   SDL_UpdateTexture(texture, &place, ready->pixels, ready->pitch);
 }
 
+void Texture::reserveSpare(Size size) {
+  if (!drawingDevice) sparesToMake().push_back(size);
+}
+
 void Texture::makeWhatWaits(SDL_Renderer* renderer) {
+  for (const Size size : std::exchange(sparesToMake(), {})) {
+    if (SDL_Texture* spare =
+            SpareTextures::instance().take(renderer, static_cast<int>(size.width), static_cast<int>(size.height)))
+      SpareTextures::instance().give(renderer, spare);
+  }
   for (auto [texture, grey] : toUploadAhead()) {
     SDL_Texture*& made = texture->m_madeAhead[grey];
     if (made || texture->m_handles[grey] || texture->m_uploads[grey] || texture->m_broken) continue;

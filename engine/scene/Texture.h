@@ -69,6 +69,11 @@ public:
   /// The frames call it once each, before drawing; it does nothing before anything has been drawn.
   static void uploadAhead(double milliseconds);
 
+  /// Has the first drawing make a texture of this size and keep it for the first picture of that size, as if such a picture
+  /// had let it go. Making a big texture clears fresh memory, page by page, which a moving screen cannot spare; the first
+  /// drawing has a budget of its own. What is asked for after the first drawing is not made ahead.
+  static void reserveSpare(Size size);
+
   /// Drops the uploaded form of every texture, and the textures kept for reuse; each is uploaded again when it is next drawn.
   static void unloadAll();
 

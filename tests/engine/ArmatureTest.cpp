@@ -129,6 +129,29 @@ TEST_F(Armatures, PartsFollowTheirParentsAndOutliveTheCaches) {
   EXPECT_EQ(colorAt({80, 100}), kRed);
 }
 
+TEST_F(Armatures, OneReadAheadHasThePicturesAndPlacesOfOneReadInPlace) {
+  std::string twin(kWalker);
+  twin.replace(twin.find("walker"), 6, "twin");
+  const std::string path = home().write("twin.ExportJson", twin);
+  readArmatureFilesAhead({path});
+  addArmatureFile(path);
+  const std::shared_ptr<const ArmatureData> read = findArmatureData("walker");
+  const std::shared_ptr<const ArmatureData> ahead = findArmatureData("twin");
+  ASSERT_TRUE(ahead);
+  ASSERT_EQ(ahead->parts.size(), read->parts.size());
+  for (std::size_t i = 0; i < read->parts.size(); ++i) {
+    EXPECT_EQ(ahead->parts[i].picture.texture, read->parts[i].picture.texture);
+    EXPECT_EQ(ahead->parts[i].picture.area, read->parts[i].picture.area);
+    EXPECT_EQ(ahead->parts[i].place, read->parts[i].place);
+  }
+  Armature* other = Armature::create("twin");
+  other->setPosition({100, 100});
+  scene()->addChild(other);
+  for (Armature* armature : {walker.get(), other}) armature->play("walk");
+  advance(0.5);
+  EXPECT_EQ(other->partBounds("load"), walker->partBounds("load"));
+}
+
 TEST_F(Armatures, WhatIsMissingOrMalformedIsReportedAndHarmless) {
   allowMissing("");
   const std::pair<std::string, std::string> files[] = {
@@ -149,6 +172,11 @@ TEST_F(Armatures, WhatIsMissingOrMalformedIsReportedAndHarmless) {
   readArmatureFilesAhead({ahead, home().write("later.ExportJson", R"({"name": "later", "movements": [{}]})")});
   addArmatureFile(ahead);
   EXPECT_THAT(missing().back(), HasSubstr("ahead.ExportJson: no JSON at byte 16"));
+  const std::string lost = home().write(
+      "lost.ExportJson", R"({"name": "lost", "parts": [{"name": "a", "picture": "nowhere.png"}], "movements": [{}]})");
+  readArmatureFilesAhead({lost});
+  addArmatureFile(lost);
+  EXPECT_EQ(missing().back(), "picture: nowhere.png");
   home().write("later.ExportJson", R"({"name": "later", "movements": [{"name": "rest"}]})");
   addArmatureFile(home().path() + "later.ExportJson");
   EXPECT_EQ(findArmatureData("later")->movements.front().name, "rest");

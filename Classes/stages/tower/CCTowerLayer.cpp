@@ -1,8 +1,11 @@
 #include "stages/tower/CCTowerLayer.h"
 
+#include "battle_view/BattleEntrance.h"
 #include "data/GlodalTower.h"
 #include "data/TaskManager.h"
 #include "data/TowerRules.h"
+#include "engine/scene/Picture.h"
+#include "engine/ui/LayoutReader.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/tower.pb.h"
@@ -35,7 +38,13 @@ void CCTowerLayer::show() {
 }
 
 void enterTower() {
-  if (CGlodalTower::isNull()) return GAME_SEND(game_cmd::CGetTowerInfo, nullptr, true);
+  if (CGlodalTower::isNull()) {
+    // The climb, and on a first visit the introduction before it, open in the frame of the answer.
+    for (const char* layout : {"belquntabk.json", "belqunta.json"}) engine::prepareLayoutPictures(layout);
+    for (int wall = 0; wall < 2; ++wall) engine::preparePicture("belqunta/TowerBK" + std::to_string(wall) + ".png");
+    if (isFirstTowerVisit()) readTowerIntroductionAhead();
+    return GAME_SEND(game_cmd::CGetTowerInfo, nullptr, true);
+  }
   GAME_SEND(game_cmd::CGetTowerNum, nullptr, true);
   CGlodalTower* tower = CGlodalTower::GetInstance();
   if (runningHub() && tower->GetTowerData()->nCurFloor == 0 && !tower->isAlldeath()) takeTeamIntoTower();

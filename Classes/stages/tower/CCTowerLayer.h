@@ -101,3 +101,5 @@ private:
 
 /// Opens the tower at once if its run is known, and otherwise asks for the run, whose reply comes back here.
 void enterTower();
+/// True until the tower's introduction has been played to this player on this device.
+bool isFirstTowerVisit();

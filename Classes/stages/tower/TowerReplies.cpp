@@ -59,10 +59,11 @@ void readRun(const SGetTowerInfo& info) {
   run.bFloorCleared = true;
 }
 
+std::string firstVisitKey() { return "Tower_Fisrt_" + std::to_string(profile().nUserId); }
+
 void introduceOnFirstVisit() {
-  const std::string key = "Tower_Fisrt_" + std::to_string(profile().nUserId);
-  if (engine::settings().getInt(key) != 0) return;
-  engine::settings().setInt(key, 1);
+  if (!isFirstTowerVisit()) return;
+  engine::settings().setInt(firstVisitKey(), 1);
   if (enterBattle(battles::opening())) RemoveMainLayer();
 }
 
@@ -205,6 +206,8 @@ void OnSGetTowerNum(const char* data, int len) {
 }
 
 }  // namespace
+
+bool isFirstTowerVisit() { return engine::settings().getInt(firstVisitKey()) == 0; }
 
 void addTowerReplies(HubRoutes& routes) {
   routes.on(game_cmd::SGetTowerInfo, OnSGetTowerInfo);
