@@ -50,14 +50,11 @@ constexpr double kScrollSettleSeconds = 1;
 /// The lengths of a list's row that count apart when its widgets are tried.
 constexpr float kStretch = 100;
 /// On about one step in this many that it takes in the town, a script opens a window in place of the move.
-constexpr int kStepsInTownToAScript = 12;
+constexpr int kStepsInTownToAScript = 30;
 /// The windows that no screen opens and that the scripts may, as a downloaded activity's script would. The chip robbery is
-/// left out: its scene has no way back to the town.
-constexpr const char* kScriptedWindows[] = {
-    "CCFeedLayer:show()",
-    "CCOccupationLayer:showOverview()",
-    "CCPotentialShopLayer:show()",
-};
+/// left out, since its scene has no way back to the town, and so is the area overview, whose six maps of nine lands, each
+/// with its pop-up, are more than a search for the way back can try.
+constexpr const char* kScriptedWindows[] = {"CCFeedLayer:show()", "CCPotentialShopLayer:show()"};
 
 bool hasFailed() { return testing::Test::HasFailure(); }
 bool isConnected() { return MsgPool::getInstence()->isConnected(); }

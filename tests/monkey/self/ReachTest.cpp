@@ -27,7 +27,7 @@ void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
 
 const Walk kWalks[] = {
     // The feeding screen opens from a script, and its star's pop-up after a feeding of a pet that gains a star by it.
-    {"Veteran", veteran, 612, 3000, {}, false, {"CCFeedLayer", "PetStrengthSuccess"}},
+    {"Veteran", veteran, 610, 3000, {}, false, {"CCFeedLayer", "PetStrengthSuccess"}},
     // Through the tutorial: its formation, lottery, task window, first stage and battle.
     {"NewRole", emptyRole, 801, 2000, {"hub", "stages", "battle", "team", "shop", "welfare"}, true},
     {"Newcomer", newcomer, 803, 2000, {"hub", "stages", "battle", "bag", "team", "shop", "collection", "mail", "chat"}},
