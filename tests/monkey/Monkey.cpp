@@ -130,7 +130,7 @@ void Monkey::step() {
   if (runningBattle() && m_dice.oneIn(2)) wait();
   void (Monkey::*make)() = move->make;
   if (keyboard::isWanted() && m_dice.oneIn(2)) make = &Monkey::typeSomething;
-  if (isInTown() && m_scriptDice.oneIn(kStepsInTownToAScript)) make = &Monkey::runScript;
+  if (isFreeForAScript() && m_scriptDice.oneIn(kStepsInTownToAScript)) make = &Monkey::runScript;
   (this->*make)();
   tally();
   if (director().hasEnded()) return restart();
@@ -428,6 +428,10 @@ void Monkey::findTheWayOut() {
   m_stepsAway = 0;
   m_windowsSinceTown.clear();
 }
+
+/// The tutorial's finger reaches past any window to the next of its steps, and a stage that it starts under the feeding
+/// screen loses its effects when that screen closes and lets go of every armature's data; a player follows the tutorial.
+bool Monkey::isFreeForAScript() const { return isInTown() && m_game.all<CCNewbieGuideLayer>().empty(); }
 
 bool Monkey::isInTown() const {
   if (!Stage::isShown(mainLayer()) || m_game.isOpen<UIDialogLayer>()) return false;

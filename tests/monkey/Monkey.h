@@ -70,6 +70,7 @@ private:
   void expectReconnects();
   void expectWayOut();
   bool isInTown() const;
+  bool isFreeForAScript() const;
   bool isAtRest() const;
 
   Game& m_game;
