@@ -25,6 +25,8 @@ Reach reachOf(const Screen& seen) {
     (isReached ? reach.reached : reach.missed).push_back(family.name);
     std::ranges::set_difference(family.screens, seen, std::inserter(reach.unseen, reach.unseen.end()));
   }
+  std::ranges::copy_if(reach.unseen, std::inserter(reach.unseenBeyondTaps, reach.unseenBeyondTaps.end()),
+                       [](const std::string& name) { return !screenRegistry().find(name)->noTapsBecause.empty(); });
   return reach;
 }
 

@@ -21,6 +21,9 @@ struct Reach {
   std::vector<std::string> missed;
   /// The rows of the registry that were never shown.
   Screen unseen;
+  /// Those of them that no taps lead to, as their rows say: only a script, the server, another channel or a developer opens
+  /// them, or nothing does.
+  Screen unseenBeyondTaps;
 };
 Reach reachOf(const Screen& seen);
 std::string describe(const std::vector<std::string>& names);

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <iterator>
 
+#include "activity/LuaLayer.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPkOverLayer.h"
 #include "data/Language.h"
 #include "engine/scene/Keyboard.h"
 #include "engine/scene/TouchDispatcher.h"
+#include "engine/script/ScriptEngine.h"
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/TouchGroup.h"
 #include "engine/ui/Widget.h"
@@ -47,6 +49,12 @@ constexpr int kStrokesInAScroll = 3;
 constexpr double kScrollSettleSeconds = 1;
 /// The lengths of a list's row that count apart when its widgets are tried.
 constexpr float kStretch = 100;
+/// On about one step in this many that it takes in the town, a script opens a window in place of the move.
+constexpr int kStepsInTownToAScript = 30;
+/// The windows that no screen opens and that the scripts may, as a downloaded activity's script would. The chip robbery is
+/// left out, since its scene has no way back to the town, and so is the area overview, whose six maps of nine lands, each
+/// with its pop-up, are more than a search for the way back can try.
+constexpr const char* kScriptedWindows[] = {"CCFeedLayer:show()", "CCPotentialShopLayer:show()"};
 
 bool hasFailed() { return testing::Test::HasFailure(); }
 bool isConnected() { return MsgPool::getInstence()->isConnected(); }
@@ -101,6 +109,7 @@ void Monkey::fiddle(int steps) {
   for (int i = 0; i < steps && !director().hasEnded(); ++i, ++m_step) {
     look();
     isInTown() && m_dice.oneIn(3) ? visitBuilding() : tapWidget();
+    tally();
   }
 }
 
@@ -121,7 +130,9 @@ void Monkey::step() {
   if (runningBattle() && m_dice.oneIn(2)) wait();
   void (Monkey::*make)() = move->make;
   if (keyboard::isWanted() && m_dice.oneIn(2)) make = &Monkey::typeSomething;
+  if (isFreeForAScript() && m_scriptDice.oneIn(kStepsInTownToAScript)) make = &Monkey::runScript;
   (this->*make)();
+  tally();
   if (director().hasEnded()) return restart();
   expectSpinnerEnds();
   expectWayOut();
@@ -189,6 +200,15 @@ void Monkey::visitBuilding() {
   if (const Widget* panel = m_game.widget(building)) m_game.tapAt(Stage::centerOf(panel));
 }
 
+/// Some windows only ever open from a script, and no script of the sample package opens them: the monkey plays the part of
+/// the one that would.
+void Monkey::runScript() {
+  const char* line = m_scriptDice.pick(kScriptedWindows);
+  note(fmt::format("a script runs {}", line));
+  EXPECT_TRUE(LuaLayer::getInstence()->scripts().executeString(line)) << "the script " << line << " fails";
+  m_game.advance(Stage::kSettleSeconds);
+}
+
 /// A list shows a few of its cells, and a player who looks for the rest scrolls it on, a stroke or a few of its length the
 /// same way, until it goes no further, and then back. Drags at random seldom take a long row far from its start.
 void Monkey::scroll(ScrollArea& list) {
@@ -254,6 +274,7 @@ void Monkey::cutConnectionMidReply() {
   for (int tap = 0; tap < kTapsToSendARequest && !isInFlight && !director().hasEnded(); ++tap) {
     look();
     tapWidget();
+    tally();
     isInFlight = m_game.sent().size() > sentBefore && m_game.isWaiting() && isConnected();
   }
   if (isInFlight) {
@@ -336,9 +357,17 @@ void Monkey::look() {
   if (screen == m_screen) return;
   m_screen = std::move(screen);
   note("now on " + describe(m_screen));
-  if (std::ranges::includes(m_windowsSeen, m_screen)) return;
-  m_windowsSeen.insert(m_screen.begin(), m_screen.end());
+  tally();
+  if (std::ranges::includes(m_windowsDrawn, m_screen)) return;
+  m_windowsDrawn.insert(m_screen.begin(), m_screen.end());
   m_game.colorAt({});
+}
+
+/// A dialog over a screen counts as seen, and so does what a move leaves on show that is gone before the next look, as a
+/// fresh login or a restart takes it away.
+void Monkey::tally() {
+  const Screen shown = windowsShown(m_game);
+  m_windowsSeen.insert(shown.begin(), shown.end());
 }
 
 /// While the connection is down the spinner may stay, under the dialog that offers to mend it.
@@ -387,6 +416,7 @@ void Monkey::findTheWayOut() {
     m_windowsSinceTown.insert(m_screen.begin(), m_screen.end());
     if (runningBattle() && m_dice.oneIn(2)) wait();
     tapWidget();
+    tally();
     if (director().hasEnded()) {
       restart();
       break;
@@ -398,6 +428,10 @@ void Monkey::findTheWayOut() {
   m_stepsAway = 0;
   m_windowsSinceTown.clear();
 }
+
+/// The tutorial's finger reaches past any window to the next of its steps, and a stage that it starts under the feeding
+/// screen loses its effects when that screen closes and lets go of every armature's data; a player follows the tutorial.
+bool Monkey::isFreeForAScript() const { return isInTown() && m_game.all<CCNewbieGuideLayer>().empty(); }
 
 bool Monkey::isInTown() const {
   if (!Stage::isShown(mainLayer()) || m_game.isOpen<UIDialogLayer>()) return false;

@@ -11,7 +11,7 @@
 /// seed takes the same steps, and what it finds wrong is a failure of the running test. The game must outlive it.
 class Monkey {
 public:
-  Monkey(Game& game, unsigned seed) : m_game(game), m_dice(seed) {}
+  Monkey(Game& game, unsigned seed) : m_game(game), m_dice(seed), m_scriptDice(~seed) {}
 
   /// Plays from wherever the game is, and stops at the first failure. Returns the steps taken, which may be a few more than
   /// asked for: it goes on until the player can be compared with a fresh login.
@@ -22,6 +22,7 @@ public:
   /// `play` does so by itself when chance has kept it away from the town for long.
   void findTheWayOut();
 
+  /// Every window that was on show when it looked, before or after a move, message dialogs and the spinner among them.
   const Screen& windowsSeen() const { return m_windowsSeen; }
   /// How often the connection was cut while the client waited for a reply.
   int repliesLost() const { return m_repliesLost; }
@@ -49,6 +50,7 @@ private:
   void dragAnywhere();
   void scroll(engine::ScrollArea& list);
   void visitBuilding();
+  void runScript();
   void typeSomething();
   void wait();
   void pressBack();
@@ -63,14 +65,18 @@ private:
   engine::Vec2 anyOffset();
 
   void look();
+  void tally();
   void expectSpinnerEnds();
   void expectReconnects();
   void expectWayOut();
   bool isInTown() const;
+  bool isFreeForAScript() const;
   bool isAtRest() const;
 
   Game& m_game;
   Dice m_dice;
+  /// Decides apart when a script opens a window, so that a seed takes the steps that it took before, up to the first script.
+  Dice m_scriptDice;
   int m_step = 0;
   /// Since the town could last be touched.
   int m_stepsAway = 0;
@@ -81,6 +87,7 @@ private:
   int m_searches = 0;
   Screen m_screen;
   Screen m_windowsSeen;
+  Screen m_windowsDrawn;
   Screen m_windowsSinceTown;
   std::map<Screen, std::map<std::string, int>> m_tries;
   /// Where the latest choice of a target fell on a list.

@@ -19,22 +19,32 @@ std::string classOf(const Node& node) {
   return name.get();
 }
 
-void collect(const Node& node, Screen& screen) {
+/// Message dialogs and the spinner come and go over any screen.
+enum class Passers { LeftOut, Counted };
+
+void collect(const Node& node, Screen& screen, Passers passers) {
   if (!node.isDrawn()) return;
   // The activity panel on show counts as a screen of its own, unless it is the common one.
   const bool isOwnPanel = dynamic_cast<const ActivityBase*>(&node) && typeid(node) != typeid(ActivityBase);
   if (dynamic_cast<const Layer*>(&node) || !node.getParent() || isOwnPanel) {
-    if (dynamic_cast<const UIDialogLayer*>(&node) || dynamic_cast<const WaitingLayer*>(&node)) return;
+    const bool isPasser = dynamic_cast<const UIDialogLayer*>(&node) || dynamic_cast<const WaitingLayer*>(&node);
+    if (isPasser && passers == Passers::LeftOut) return;
     if (std::string name = classOf(node); !name.starts_with("engine::")) screen.insert(std::move(name));
   }
-  for (const Node* child : node.getChildren()) collect(*child, screen);
+  for (const Node* child : node.getChildren()) collect(*child, screen, passers);
 }
 
 }  // namespace
 
 Screen currentScreen(const Stage& stage) {
   Screen screen;
-  if (stage.scene()) collect(*stage.scene(), screen);
+  if (stage.scene()) collect(*stage.scene(), screen, Passers::LeftOut);
+  return screen;
+}
+
+Screen windowsShown(const Stage& stage) {
+  Screen screen;
+  if (stage.scene()) collect(*stage.scene(), screen, Passers::Counted);
   return screen;
 }
 

@@ -7,6 +7,7 @@
 #include "data/EquipRules.h"
 #include "data/GlobalUserInfo.h"
 #include "data/ItemIds.h"
+#include "data/PetManager.h"
 #include "engine/core/Clock.h"
 #include "shell/Channels.h"
 #include "tests/monkey/Families.h"
@@ -22,10 +23,11 @@ constexpr int kDaysInAWeek = 7;
 constexpr std::int64_t kSecondsInADay = 24 * 60 * 60;
 
 /// A veteran who has what the veteran lacks for the last few ways of the game: no energy but a potion, the means to found a
-/// guild and a letter of passage, a climb that stands below a trainer, and a piece a step short of its awakening with the
-/// gold and the material for the step.
+/// guild and a letter of passage, a climb that stands below a trainer, a piece a step short of its awakening with the
+/// gold and the material for the step, and a team a feeding short of its next star.
 PlayerSetup stockedVeteran() {
   constexpr int kRefinable = 20511;
+  constexpr int kStarAfterTheTeams = 5;
   constexpr int kRefineLevelBeforeAwakening = 4;
   return veteran()
       .withLevel(80)
@@ -39,6 +41,10 @@ PlayerSetup stockedVeteran() {
       .with([](sandbox::Player& player) {
         player.mutable_tower()->set_floor(4);
         player.mutable_tower()->set_best_floor(10);
+        // The feeding screen lists the team first and chooses its first pet, whose next feeding brings the star's pop-up.
+        for (pro_pet::PetInfo& pet : *player.mutable_pets()) {
+          if (pet.status() == pet_fight) pet.set_strive(PetManager::getInstence()->getStrive(kStarAfterTheTeams) - 1);
+        }
       })
       .withLoosePiece(kRefinable, kRefineLevelBeforeAwakening)
       .withLoosePiece(kRefinable);
@@ -111,6 +117,7 @@ int main(int argc, char** argv) {
   const Reach reach = reachOf(tally.windowsSeen);
   std::printf("Families reached: %s\nFamilies never reached: %s\nScreens never seen: %s\n", describe(reach.reached).c_str(),
               describe(reach.missed).c_str(), describe(reach.unseen).c_str());
+  std::printf("Of those, no taps lead to: %s\n", describe(reach.unseenBeyondTaps).c_str());
   std::printf("%d steps, %.0f a second; %d replies lost on the way; %d searches for the town\n", tally.steps,
               tally.steps / spent.count(), tally.repliesLost, tally.searches);
   return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;

@@ -19,12 +19,15 @@ struct Walk {
   /// Empty for all of them.
   std::vector<std::string> families;
   bool finishesTheTutorial = false;
+  /// Screens that only a script or a rare state leads to, which a change to the monkey could lose without losing a family.
+  std::vector<std::string> screens = {};
 };
 
 void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
 
 const Walk kWalks[] = {
-    {"Veteran", veteran, 614, 3000, {}},
+    // The feeding screen opens from a script, and its star's pop-up after a feeding of a pet that gains a star by it.
+    {"Veteran", veteran, 636, 3000, {}, false, {"CCFeedLayer", "PetStrengthSuccess"}},
     // Through the tutorial: its formation, lottery, task window, first stage and battle.
     {"NewRole", emptyRole, 801, 2000, {"hub", "stages", "battle", "team", "shop", "welfare"}, true},
     {"Newcomer", newcomer, 803, 2000, {"hub", "stages", "battle", "bag", "team", "shop", "collection", "mail", "chat"}},
@@ -45,6 +48,7 @@ TEST_P(MonkeyReach, APlayerWhoPlaysAtRandomComesToTheFamiliesOfScreens) {
   } else {
     EXPECT_THAT(reach.reached, testing::IsSupersetOf(walk.families)) << "reached " << describe(reach.reached);
   }
+  EXPECT_THAT(monkey.windowsSeen(), testing::IsSupersetOf(walk.screens)) << "saw " << describe(monkey.windowsSeen());
   if (walk.finishesTheTutorial) {
     EXPECT_EQ(profile().Enum_NewbieGuideIndex, kGuideFinished);
   }
