@@ -34,6 +34,6 @@ function(tessan_add_binding target package)
   set(output ${CMAKE_CURRENT_BINARY_DIR}/bindings/${name}.cpp)
   add_custom_command(OUTPUT ${output} DEPENDS ${package} ${generator} COMMENT "Generating the script binding ${name}"
     COMMAND ${CMAKE_COMMAND} -DTOLUA=${TOLUA} -DNAME=${name} -DPACKAGE=${package} -DOUTPUT=${output} -P ${generator})
-  set_source_files_properties(${output} PROPERTIES COMPILE_OPTIONS "-O0;-w")
+  set_source_files_properties(${output} PROPERTIES COMPILE_OPTIONS "-O0;-w" SKIP_PRECOMPILE_HEADERS ON)
   target_sources(${target} PRIVATE ${output})
 endfunction()
