@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "data/Config.h"
 #include "data/GlobalSDK.h"
 #include "data/LoginRules.h"
@@ -134,14 +136,30 @@ std::vector<int> Game::sent() {
   return commands;
 }
 
+namespace {
+
+/// The server's count of local days, by which it renews a player's daily counts.
+std::int64_t localDay(std::time_t time) {
+  std::tm local = {};
+  ::localtime_r(&time, &local);
+  return (time + local.tm_gmtoff) / (24 * 60 * 60);
+}
+
+}  // namespace
+
 void Game::expectFreshLoginAgrees() {
   // Energy must not grow between the two looks.
   m_serverClockRuns = false;
   frame(2);
   const Holdings held = currentHoldings();
+  // A player who stays logged in past midnight keeps yesterday's daily counts until each kind reaches him, and a login begins
+  // the new day: past the day of the last login, the two looks differ by design.
+  const bool sameDay = m_server.player(account()).day() == localDay(m_serverTime);
   launch(director().getFrameSize());
   logIn();
-  EXPECT_EQ(differences(held, currentHoldings()), "");
+  if (sameDay) {
+    EXPECT_EQ(differences(held, currentHoldings()), "");
+  }
   m_serverClockRuns = true;
 }
 
