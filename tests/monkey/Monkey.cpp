@@ -170,7 +170,6 @@ void Monkey::tapWidget() {
   m_game.tapAt(point);
 }
 
-/// The second lands before the first one's window has popped in.
 /// What shows only while the finger is down is seen before it lets go. A list is tried by scrolling it, as a tap would.
 void Monkey::holdWidget() {
   const Vec2 point = chooseTarget("hold");
@@ -185,6 +184,7 @@ void Monkey::holdWidget() {
   m_game.advance(Stage::kSettleSeconds);
 }
 
+/// The second lands before the first one's window has popped in.
 void Monkey::tapTwoAtOnce() {
   const Vec2 first = chooseTarget("tap hastily");
   const Vec2 second = m_dice.oneIn(2) ? first : chooseTarget("and then");
