@@ -52,12 +52,22 @@ constexpr float kStretch = 100;
 /// On about one step in this many that it takes in the town, a script opens a window in place of the move.
 constexpr int kStepsInTownToAScript = 30;
 /// The windows that no screen opens and that the scripts may, as a downloaded activity's script would. The chip robbery is
-/// left out, since its scene has no way back to the town, and so is the area overview, whose six maps of nine lands, each
-/// with its pop-up, are more than a search for the way back can try.
+/// left out, since its scene has no way back to the town.
 constexpr const char* kScriptedWindows[] = {"CCFeedLayer:show()", "CCPotentialShopLayer:show()"};
+/// The area overview is one of them too. It is chosen by dice of its own, as often as each of the others, so that the windows
+/// above still come up in the order that a seed gives them.
+constexpr const char* kScriptedOverview = "CCOccupationLayer:showOverview()";
+constexpr int kScriptsToAnOverview = std::size(kScriptedWindows) + 1;
+/// On about one tap in this many the finger stays down a while, as a player's does on an icon to read its tip, which shows
+/// while the touch is held and goes when it is let go.
+constexpr int kTapsToAHold = 8;
+constexpr double kShortHoldSeconds = 0.2;
+/// The buttons by which a window closes itself or goes back to the one that opened it.
+constexpr std::string_view kWaysBack[] = {"Button_close", "Button_close_0", "Button_guanbi", "Button_back", "Button_fanhui"};
 
 bool hasFailed() { return testing::Test::HasFailure(); }
 bool isConnected() { return MsgPool::getInstence()->isConnected(); }
+bool isWayBack(const Widget* widget) { return std::ranges::find(kWaysBack, widget->getName()) != std::end(kWaysBack); }
 
 /// Tells the cells of a list apart by their tags.
 std::string pathOf(const Node* node) {
@@ -130,6 +140,7 @@ void Monkey::step() {
   if (runningBattle() && m_dice.oneIn(2)) wait();
   void (Monkey::*make)() = move->make;
   if (keyboard::isWanted() && m_dice.oneIn(2)) make = &Monkey::typeSomething;
+  if (make == &Monkey::tapWidget && m_holdDice.oneIn(kTapsToAHold)) make = &Monkey::holdWidget;
   if (isFreeForAScript() && m_scriptDice.oneIn(kStepsInTownToAScript)) make = &Monkey::runScript;
   (this->*make)();
   tally();
@@ -157,6 +168,20 @@ void Monkey::tapWidget() {
   const Vec2 point = chooseTarget("tap");
   if (ScrollArea* list = m_listChosen) return scroll(*list);
   m_game.tapAt(point);
+}
+
+/// What shows only while the finger is down is seen before it lets go. A list is tried by scrolling it, as a tap would.
+void Monkey::holdWidget() {
+  const Vec2 point = chooseTarget("hold");
+  if (ScrollArea* list = m_listChosen) return scroll(*list);
+  const double seconds = m_dice.oneIn(2) ? kShortHoldSeconds : kWaitSeconds;
+  note(fmt::format("and let go after {} s", seconds));
+  m_game.press(point);
+  m_game.advance(seconds);
+  look();
+  tally();
+  m_game.release();
+  m_game.advance(Stage::kSettleSeconds);
 }
 
 /// The second lands before the first one's window has popped in.
@@ -204,6 +229,7 @@ void Monkey::visitBuilding() {
 /// the one that would.
 void Monkey::runScript() {
   const char* line = m_scriptDice.pick(kScriptedWindows);
+  if (m_overviewDice.oneIn(kScriptsToAnOverview)) line = kScriptedOverview;
   note(fmt::format("a script runs {}", line));
   EXPECT_TRUE(LuaLayer::getInstence()->scripts().executeString(line)) << "the script " << line << " fails";
   m_game.advance(Stage::kSettleSeconds);
@@ -312,6 +338,21 @@ Vec2 Monkey::chooseTarget(const char* verb) {
     return anyPoint();
   }
 
+  // A window that opens again, or one of several alike, as an area's map is, has the tries of the screen that it makes: its
+  // way back is tried before anything else of it, once each time it opens, or the search goes on from one of them to the next.
+  if (m_isInEarnest) {
+    for (Widget* target : targets) {
+      if (!isWayBack(target) ||
+          std::ranges::any_of(m_waysBackTried, [target](const WeakPtr<Widget>& tried) { return tried.get() == target; }))
+        continue;
+      std::erase_if(m_waysBackTried, [](const WeakPtr<Widget>& tried) { return !tried; });
+      m_waysBackTried.emplace_back(target);
+      ++m_tries[m_screen][triedAs(target)];
+      m_listChosen = nullptr;
+      note(fmt::format("{} {}, the way back", verb, pathOf(target)));
+      return Stage::centerOf(target);
+    }
+  }
   std::map<std::string, int>& tries = m_tries[m_screen];
   std::ranges::rotate(targets, targets.begin() + m_dice.below(targets.size()));
   const auto timesTried = [&](const Widget* widget) { return tries[triedAs(widget)]; };
@@ -424,6 +465,7 @@ void Monkey::findTheWayOut() {
     expectSpinnerEnds();
   }
   m_isInEarnest = false;
+  m_waysBackTried.clear();
   EXPECT_TRUE(isInTown() || hasFailed()) << "there is no way back to the town from " << describe(m_windowsSinceTown);
   m_stepsAway = 0;
   m_windowsSinceTown.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/ui/ScrollArea.h"
 #include "tests/harness/game/Game.h"
@@ -11,7 +12,8 @@
 /// seed takes the same steps, and what it finds wrong is a failure of the running test. The game must outlive it.
 class Monkey {
 public:
-  Monkey(Game& game, unsigned seed) : m_game(game), m_dice(seed), m_scriptDice(~seed) {}
+  Monkey(Game& game, unsigned seed)
+      : m_game(game), m_dice(seed), m_scriptDice(~seed), m_holdDice(seed ^ kHoldSalt), m_overviewDice(seed ^ kOverviewSalt) {}
 
   /// Plays from wherever the game is, and stops at the first failure. Returns the steps taken, which may be a few more than
   /// asked for: it goes on until the player can be compared with a fresh login.
@@ -33,6 +35,9 @@ public:
   const std::map<Screen, std::map<std::string, int>>& tries() const { return m_tries; }
 
 private:
+  static constexpr unsigned kHoldSalt = 0x5bd1e995;
+  static constexpr unsigned kOverviewSalt = 0x27d4eb2f;
+
   struct Move {
     int weight;
     void (Monkey::*make)();
@@ -44,6 +49,7 @@ private:
   void logInAgain();
 
   void tapWidget();
+  void holdWidget();
   void tapTwoAtOnce();
   void tapAnywhere();
   void dragWidget();
@@ -77,6 +83,9 @@ private:
   Dice m_dice;
   /// Decides apart when a script opens a window, so that a seed takes the steps that it took before, up to the first script.
   Dice m_scriptDice;
+  /// So does whether a tap becomes a held touch, and whether a script opens the area overview.
+  Dice m_holdDice;
+  Dice m_overviewDice;
   int m_step = 0;
   /// Since the town could last be touched.
   int m_stepsAway = 0;
@@ -92,6 +101,8 @@ private:
   std::map<Screen, std::map<std::string, int>> m_tries;
   /// Where the latest choice of a target fell on a list.
   engine::WeakPtr<engine::ScrollArea> m_listChosen;
+  /// The ways back that a search for the town has tried, each on the window that it belongs to.
+  std::vector<engine::WeakPtr<engine::Widget>> m_waysBackTried;
   /// For each list, the way its next stroke goes along its axis: 1 or -1.
   std::map<std::string, int> m_scrollWays;
 };

@@ -25,9 +25,14 @@ struct Walk {
 
 void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
 
+/// The feeding screen opens from a script, and its star's pop-up after a feeding of a pet that gains a star by it; so does the
+/// area overview, whose map and land pop-ups follow by taps. An item's tip shows while a finger stays on the item.
+const std::vector<std::string> kVeteransRareScreens = {"CCFeedLayer",   "PetStrengthSuccess",  "CCOccAreaLayer",
+                                                       "CCOccMinLayer", "CCOccMyLandMinLayer", "CCOccOtherLandMinLayer",
+                                                       "QorTip"};
+
 const Walk kWalks[] = {
-    // The feeding screen opens from a script, and its star's pop-up after a feeding of a pet that gains a star by it.
-    {"Veteran", veteran, 636, 3000, {}, false, {"CCFeedLayer", "PetStrengthSuccess"}},
+    {"Veteran", veteran, 621, 3000, {}, false, kVeteransRareScreens},
     // Through the tutorial: its formation, lottery, task window, first stage and battle.
     {"NewRole", emptyRole, 801, 2000, {"hub", "stages", "battle", "team", "shop", "welfare"}, true},
     {"Newcomer", newcomer, 803, 2000, {"hub", "stages", "battle", "bag", "team", "shop", "collection", "mail", "chat"}},

@@ -1,7 +1,9 @@
 #include <gtest/gtest-spi.h>
 
+#include "activity/LuaLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
+#include "occupation/CCOccAreaLayer.h"
 #include "tests/harness/game/GameTest.h"
 #include "tests/monkey/Monkey.h"
 #include "ui/Window.h"
@@ -68,5 +70,32 @@ TEST_P(WayOut, ALoopWithoutADoorIsATrap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, WayOut, testing::Bool(), [](const auto& room) { return room.param ? "WithADoor" : "Closed"; });
+
+/// The area overview opens a map for each area, all alike, and each of its lands opens a pop-up. A search for the town that
+/// has closed one map closes the next one too, before it tries the lands of it.
+class WayOutOfTheAreas : public GameTest {
+protected:
+  void openArea(int area) {
+    ASSERT_TRUE(LuaLayer::getInstence()->scripts().executeString("CCOccupationLayer:showOverview()"));
+    frame();
+    tap("Button_" + std::to_string(area));
+    frame(2);
+    ASSERT_TRUE(isOpen<CCOccAreaLayer>());
+  }
+};
+
+TEST_F(WayOutOfTheAreas, EveryMapIsClosedBeforeItsLandsAreTried) {
+  start(veteran());
+  Monkey monkey(*this, 1);
+  for (const int area : {6, 5, 4}) {
+    ASSERT_NO_FATAL_FAILURE(openArea(area));
+    monkey.findTheWayOut();
+    ASSERT_FALSE(HasFailure()) << "from area " << area;
+  }
+  EXPECT_TRUE(monkey.windowsSeen().contains("CCOccAreaLayer"));
+  for (const char* landPopup : {"CCOccMinLayer", "CCOccMyLandMinLayer", "CCOccOtherLandMinLayer"}) {
+    EXPECT_FALSE(monkey.windowsSeen().contains(landPopup)) << landPopup;
+  }
+}
 
 }  // namespace
