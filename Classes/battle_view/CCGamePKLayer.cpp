@@ -200,7 +200,12 @@ void readBattleFilesAhead(const BattleSetup& setup) {
 
 }  // namespace
 
-void readBattleFilesAhead(int stage) { readBattleFilesAhead(stageBattle(false, false, stage, {})); }
+void readBattleFilesAhead(int stage) {
+  const BattleSetup setup = requestedStageBattle(stage);
+  // The answer comes in a frame or two, and that frame builds the whole battle.
+  prepareBattleBackground(setup.background, Readied::Made);
+  readBattleFilesAhead(setup);
+}
 
 void readTowerIntroductionAhead() {
   const BattleSetup setup = storyBattle(false);
