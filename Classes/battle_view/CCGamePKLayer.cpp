@@ -149,6 +149,7 @@ void CCGamePKLayer::makeViews(const BattleSetup& setup) {
 }
 
 void CCGamePKLayer::OnLoadArmature() {
+  const ArmatureBatch batch;
   for (const char* effect : kCommonEffects) preloadArmature(effect);
   loadExtraArmatures();
   for (int element = battle::kFire; element <= battle::kGround; ++element) preloadArmature(weatherEffect(element));
