@@ -357,8 +357,8 @@ void Texture::prepare(bool grey, Readied readied) {
     Decoder::instance().add(pending);
   }
   if (readied == Readied::Made && drawingDevice && !m_madeAhead[grey] && !m_uploads[grey]) {
-    m_madeAhead[grey] = SpareTextures::instance().take(drawingDevice, static_cast<int>(m_size.width),
-                                                       static_cast<int>(m_size.height));
+    m_madeAhead[grey] =
+        SpareTextures::instance().take(drawingDevice, static_cast<int>(m_size.width), static_cast<int>(m_size.height));
     // So that a lost graphics context lets it go.
     uploaded().insert(this);
   }
