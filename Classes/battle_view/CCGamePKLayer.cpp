@@ -14,6 +14,7 @@
 #include "battle_view/FighterViews.h"
 #include "battle_view/ViewTables.h"
 #include "data/FighterRecords.h"
+#include "data/GlodalTollgate.h"
 #include "data/StageRules.h"
 #include "data/TeamManager.h"
 #include "shell/Sound.h"
@@ -202,10 +203,9 @@ void readBattleFilesAhead(const BattleSetup& setup) {
 }  // namespace
 
 void readBattleFilesAhead(int stage) {
-  const BattleSetup setup = requestedStageBattle(stage);
   // The answer comes in a frame or two, and that frame builds the whole battle.
-  prepareBattleBackground(setup.background, Readied::Made);
-  readBattleFilesAhead(setup);
+  prepareBattleBackground(CGlodalTollgate::GetInstance()->GetData(Enum_icon_id, stage), Readied::Made);
+  readBattleFilesAhead(requestedStageBattle(stage));
 }
 
 void readTowerIntroductionAhead() {

@@ -24,7 +24,7 @@ void readArmatureFilesAhead(const std::vector<std::string>& paths);
 
 /// While one lives, the files that are added look up each picture once between them, and a file that was added in its time is
 /// known again without asking the file system where it lies: a battle adds a hundred files as it opens, whose creatures and
-/// effects share most of their pictures. Nothing may change the files in its time, as a download would. Only the outermost
+/// effects share many of their pictures. Nothing may change the files in its time, as a download would. Only the outermost
 /// of nested ones counts.
 class ArmatureBatch {
 public:

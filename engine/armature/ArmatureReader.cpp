@@ -153,7 +153,7 @@ std::optional<ArmatureData> readArmatureFile(std::string_view path, ArmatureShap
     return std::nullopt;
   };
   if (!shape.isFound) return fail("");
-  // A creature's parts share a few pictures, and the creatures share most of theirs; looking one up asks the file system
+  // A creature's parts share a few pictures, and the creatures share some of theirs; looking one up asks the file system
   // where it lies.
   PictureLookups own;
   PictureLookups& pictures = shared ? *shared : own;
