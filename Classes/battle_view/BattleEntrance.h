@@ -8,6 +8,7 @@
 #include "battle_view/BattleKinds.h"
 #include "data/GlodalTower.h"
 #include "data/StageTables.h"
+#include "engine/scene/Texture.h"
 
 // How another feature starts a battle, and what the replies that end it may ask of it. The battle screen itself stays
 // inside its folder.
@@ -61,8 +62,8 @@ Battle* guildBoss(int bossId);
 bool enterBattle(Battle* battle);
 
 /// Hands the loader the backdrop of a battle's first wave while the screen that asked for the battle waits for the server's
-/// word, so that the battle's first frame does not decode it.
-void prepareBattleBackground(int background);
+/// word, so that the battle's first frame does not decode it, nor, `Readied::Made`, make its texture.
+void prepareBattleBackground(int background, engine::Readied readied = engine::Readied::Decoded);
 /// Has helper threads read, at the same moment, the files of the armatures that the stage's battle adds as it opens (the
 /// effects that every battle adds, and its fighters' forms, skills and buffs) and the tables of what a battle looks like.
 void readBattleFilesAhead(int stage);

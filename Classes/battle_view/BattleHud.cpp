@@ -220,4 +220,4 @@ void BattleHud::removeGuideFinger() {
   if (m_guideArmature) m_guideArmature->removeFromParent();
 }
 
-void prepareBattleBackground(int background) { preparePicture(backgroundPath(background)); }
+void prepareBattleBackground(int background, Readied readied) { preparePicture(backgroundPath(background), readied); }

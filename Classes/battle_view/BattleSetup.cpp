@@ -1,5 +1,7 @@
 #include "battle_view/BattleSetup.h"
 
+#include <utility>
+
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalTollgate.h"
 #include "data/TeamManager.h"
@@ -33,6 +35,15 @@ void setMonsters(BattleSetup& setup, const PKStageInfo& stage, int wave = 0) {
   setup.stage = stage;
   setup.monsterWave = wave;
   setup.theirs.fighters = monsterFighters(stage, wave);
+}
+
+/// The stage that the request to begin it read, for the battle that its answer opens: the tables stay as they are in between,
+/// and reading the monsters' table again would take that frame some 3 ms.
+std::optional<std::pair<int, PKStageInfo>> requestedStage;
+
+PKStageInfo readStage(int tollgateId) {
+  std::optional<std::pair<int, PKStageInfo>> kept = std::exchange(requestedStage, std::nullopt);
+  return kept && kept->first == tollgateId ? std::move(kept->second) : StageTables().stage(tollgateId);
 }
 
 /// A battle that the server has decided already: both sides fight by themselves.
@@ -74,12 +85,18 @@ BattleSetup storyBattle(bool isOpening) {
 BattleSetup stageBattle(bool versus, bool autoFight, int tollgateId, std::vector<PKRewardInfo> drops) {
   BattleSetup setup =
       withPlayersTeam(versus ? PKSTART_ARENA : PKSTART_STAGE, CGlodalTollgate::GetInstance()->GetData(Enum_icon_id));
-  setMonsters(setup, StageTables().stage(tollgateId));
+  setMonsters(setup, readStage(tollgateId));
   setup.drops = std::move(drops);
   setup.waveCount = kStageWaves;
   setup.autoFight = autoFight;
   setup.versus = versus;
   setup.logicMode = versus ? BattleLogic::kVersusMode : BattleLogic::kNormalMode;
+  return setup;
+}
+
+BattleSetup requestedStageBattle(int tollgateId) {
+  BattleSetup setup = stageBattle(false, false, tollgateId, {});
+  requestedStage.emplace(tollgateId, setup.stage);
   return setup;
 }
 

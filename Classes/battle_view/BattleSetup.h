@@ -33,6 +33,9 @@ BattleSetup storyBattle();
 /// The opening battle's setup, or the tower's introduction's, with nothing set.
 BattleSetup storyBattle(bool isOpening);
 BattleSetup stageBattle(bool versus, bool autoFight, int tollgateId, std::vector<PKRewardInfo> drops);
+/// A stage battle as the request to begin the stage sees it, whatever the server answers. The stage it reads is kept for the
+/// next `stageBattle`, if that is of the same stage.
+BattleSetup requestedStageBattle(int tollgateId);
 BattleSetup arenaBattle(int seed, std::vector<PetData> ours, std::vector<PetData> theirs, bool live);
 BattleSetup woundedReplay(int seed, const std::vector<TowerPetC>& ours, const std::vector<TowerPetC>& theirs);
 BattleSetup towerFloorBattle(int tollgateId);

@@ -14,6 +14,7 @@
 #include "battle_view/FighterViews.h"
 #include "battle_view/ViewTables.h"
 #include "data/FighterRecords.h"
+#include "data/GlodalTollgate.h"
 #include "data/StageRules.h"
 #include "data/TeamManager.h"
 #include "shell/Sound.h"
@@ -149,6 +150,7 @@ void CCGamePKLayer::makeViews(const BattleSetup& setup) {
 }
 
 void CCGamePKLayer::OnLoadArmature() {
+  const ArmatureBatch batch;
   for (const char* effect : kCommonEffects) preloadArmature(effect);
   loadExtraArmatures();
   for (int element = battle::kFire; element <= battle::kGround; ++element) preloadArmature(weatherEffect(element));
@@ -200,7 +202,11 @@ void readBattleFilesAhead(const BattleSetup& setup) {
 
 }  // namespace
 
-void readBattleFilesAhead(int stage) { readBattleFilesAhead(stageBattle(false, false, stage, {})); }
+void readBattleFilesAhead(int stage) {
+  // The answer comes in a frame or two, and that frame builds the whole battle.
+  prepareBattleBackground(CGlodalTollgate::GetInstance()->GetData(Enum_icon_id, stage), Readied::Made);
+  readBattleFilesAhead(requestedStageBattle(stage));
+}
 
 void readTowerIntroductionAhead() {
   const BattleSetup setup = storyBattle(false);

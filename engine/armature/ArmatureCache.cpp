@@ -1,9 +1,11 @@
 #include "engine/armature/ArmatureCache.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <utility>
@@ -58,6 +60,13 @@ struct FileAhead {
   files::Stamp stamp;
 };
 
+/// What the living `ArmatureBatch` has looked up.
+struct Batch {
+  PictureLookups pictures;
+  std::set<std::string, std::less<>> addedPaths;  ///< As they were asked for.
+};
+std::optional<Batch> batch;
+
 /// What was handed to the helper and not added yet, by full path.
 std::map<std::string, std::shared_ptr<FileAhead>, std::less<>> filesAhead;
 
@@ -106,12 +115,13 @@ private:
 
 /// Reads the file, from what the helper made of it where it was handed to the helper.
 std::optional<ArmatureData> readTakingWhatIsAhead(std::string_view path, const std::string& fullPath) {
+  PictureLookups* const shared = batch ? &batch->pictures : nullptr;
   const auto ahead = filesAhead.find(fullPath);
-  if (ahead == filesAhead.end()) return readArmatureFile(path);
+  if (ahead == filesAhead.end()) return readArmatureFile(path, shared);
   const std::shared_ptr<FileAhead> file = ahead->second;
   filesAhead.erase(ahead);
   std::optional<ArmatureShape> shape = file->take();
-  return shape ? readArmatureFile(path, std::move(*shape)) : readArmatureFile(path);
+  return shape ? readArmatureFile(path, std::move(*shape), shared) : readArmatureFile(path, shared);
 }
 
 }  // namespace
@@ -126,18 +136,32 @@ void readArmatureFilesAhead(const std::vector<std::string>& paths) {
   }
 }
 
+ArmatureBatch::ArmatureBatch() : m_isOutermost(!batch) {
+  if (m_isOutermost) batch.emplace();
+}
+
+ArmatureBatch::~ArmatureBatch() {
+  if (m_isOutermost) batch.reset();
+}
+
 void addArmatureFile(std::string_view path, Decoding decoding) {
+  if (batch && batch->addedPaths.contains(path)) return;
   std::string fullPath = files::fullPath(path);
-  if (addedFiles.contains(fullPath)) return;
-  std::optional<ArmatureData> data = readTakingWhatIsAhead(path, fullPath);
-  if (!data) return;
-  const auto shared = std::make_shared<const ArmatureData>(std::move(*data));
-  for (const ArmatureData::Part& part : shared->parts) {
-    if (!part.picture || decoding == Decoding::WhenDrawn) continue;
-    part.picture.texture->prepare(false, decoding == Decoding::AheadAndUploaded ? Readied::Uploaded : Readied::Decoded);
+  if (!addedFiles.contains(fullPath)) {
+    std::optional<ArmatureData> data = readTakingWhatIsAhead(path, fullPath);
+    if (!data) return;
+    const auto shared = std::make_shared<const ArmatureData>(std::move(*data));
+    // The parts of a file lie on a sheet or two.
+    std::vector<Texture*> prepared;
+    for (const ArmatureData::Part& part : shared->parts) {
+      if (!part.picture || decoding == Decoding::WhenDrawn || std::ranges::count(prepared, part.picture.texture.get())) continue;
+      prepared.push_back(part.picture.texture.get());
+      part.picture.texture->prepare(false, decoding == Decoding::AheadAndUploaded ? Readied::Uploaded : Readied::Decoded);
+    }
+    armatures[shared->name] = shared;
+    addedFiles.insert(std::move(fullPath));
   }
-  armatures[shared->name] = shared;
-  addedFiles.insert(std::move(fullPath));
+  if (batch) batch->addedPaths.emplace(path);
 }
 
 std::shared_ptr<const ArmatureData> findArmatureData(std::string_view name) {
@@ -146,6 +170,7 @@ std::shared_ptr<const ArmatureData> findArmatureData(std::string_view name) {
 }
 
 void purgeArmatureData() {
+  if (batch) *batch = {};
   filesAhead.clear();
   addedFiles.clear();
   armatures.clear();

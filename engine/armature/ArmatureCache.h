@@ -22,6 +22,21 @@ void addArmatureFile(std::string_view path, Decoding decoding = Decoding::Ahead)
 /// A file that the helper has not reached yet is read where it is added; one that the helper is at work on is waited for.
 void readArmatureFilesAhead(const std::vector<std::string>& paths);
 
+/// While one lives, the files that are added look up each picture once between them, and a file that was added in its time is
+/// known again without asking the file system where it lies: a battle adds a hundred files as it opens, whose creatures and
+/// effects share many of their pictures. Nothing may change the files in its time, as a download would. Only the outermost
+/// of nested ones counts.
+class ArmatureBatch {
+public:
+  ArmatureBatch();
+  ~ArmatureBatch();
+  ArmatureBatch(const ArmatureBatch&) = delete;
+  ArmatureBatch& operator=(const ArmatureBatch&) = delete;
+
+private:
+  bool m_isOutermost;
+};
+
 /// Null when no file that was added holds it.
 std::shared_ptr<const ArmatureData> findArmatureData(std::string_view name);
 

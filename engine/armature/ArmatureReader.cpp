@@ -3,7 +3,6 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
-#include <map>
 #include <span>
 
 #include "engine/core/Files.h"
@@ -144,18 +143,20 @@ ArmatureShape readArmatureShape(const std::string& fullPath) {
   return shape;
 }
 
-std::optional<ArmatureData> readArmatureFile(std::string_view path) {
-  return readArmatureFile(path, readArmatureShape(files::fullPath(path)));
+std::optional<ArmatureData> readArmatureFile(std::string_view path, PictureLookups* shared) {
+  return readArmatureFile(path, readArmatureShape(files::fullPath(path)), shared);
 }
 
-std::optional<ArmatureData> readArmatureFile(std::string_view path, ArmatureShape shape) {
+std::optional<ArmatureData> readArmatureFile(std::string_view path, ArmatureShape shape, PictureLookups* shared) {
   const auto fail = [path](const std::string& reason) {
     reportMissing("armature file", std::string(path) + reason);
     return std::nullopt;
   };
   if (!shape.isFound) return fail("");
-  // A creature's parts share a few pictures; looking one up asks the file system where it lies.
-  std::map<std::string_view, Picture> pictures;
+  // A creature's parts share a few pictures, and the creatures share some of theirs; looking one up asks the file system
+  // where it lies.
+  PictureLookups own;
+  PictureLookups& pictures = shared ? *shared : own;
   for (std::size_t i = 0; i < shape.data.parts.size() && i < shape.pictures.size(); ++i) {
     const auto& [picturePath, anchor] = shape.pictures[i];
     auto found = pictures.find(picturePath);

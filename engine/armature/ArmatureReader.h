@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,12 @@
 
 namespace engine {
 
-/// Reads an armature file and its pictures. A file that is missing or malformed is reported, with the key at fault.
-std::optional<ArmatureData> readArmatureFile(std::string_view path);
+/// Pictures that were looked up, by path.
+using PictureLookups = std::map<std::string, Picture, std::less<>>;
+
+/// Reads an armature file and its pictures. A file that is missing or malformed is reported, with the key at fault. Its
+/// pictures are looked up each once; with `shared`, once for all the files read with it, which share many of them.
+std::optional<ArmatureData> readArmatureFile(std::string_view path, PictureLookups* shared = nullptr);
 
 /// An armature file read and built but for its pictures, which only the frames' thread may look up: what reading it costs
 /// away from the frames.
@@ -27,6 +32,6 @@ struct ArmatureShape {
 /// Reads and builds the file at a full path and reports nothing, so that any thread may call it.
 ArmatureShape readArmatureShape(const std::string& fullPath);
 /// `readArmatureFile` with the file read and built already: it looks up the pictures, each once.
-std::optional<ArmatureData> readArmatureFile(std::string_view path, ArmatureShape shape);
+std::optional<ArmatureData> readArmatureFile(std::string_view path, ArmatureShape shape, PictureLookups* shared = nullptr);
 
 }  // namespace engine

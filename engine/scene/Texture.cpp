@@ -356,6 +356,12 @@ void Texture::prepare(bool grey, Readied readied) {
     pending = std::make_shared<PendingPixels>(m_encoded, grey);
     Decoder::instance().add(pending);
   }
+  if (readied == Readied::Made && drawingDevice && !m_madeAhead[grey] && !m_uploads[grey]) {
+    m_madeAhead[grey] =
+        SpareTextures::instance().take(drawingDevice, static_cast<int>(m_size.width), static_cast<int>(m_size.height));
+    // So that a lost graphics context lets it go.
+    uploaded().insert(this);
+  }
   std::vector<std::pair<Texture*, bool>>& waiting = toUploadAhead();
   if (readied == Readied::Uploaded && std::ranges::find(waiting, std::pair{this, grey}) == waiting.end())
     waiting.emplace_back(this, grey);

@@ -19,9 +19,11 @@ namespace engine {
 struct PendingPixels;
 
 /// How far a picture is readied before its first drawing: decoded by the loader, or uploaded too, a slice a frame as soon as
-/// the loader has decoded it. Uploading ahead is for what the next screen is sure to show while this one stands: it takes
-/// the frames' time, and the graphics card's memory, before the picture is seen.
-enum class Readied { Decoded, Uploaded };
+/// the loader has decoded it, or decoded with its texture made at once, so that its first drawing only fills that in.
+/// Uploading ahead is for what the next screen is sure to show while this one stands: it takes the frames' time, and the
+/// graphics card's memory, before the picture is seen. Making the texture at once is for a big picture that a screen opening
+/// in a frame or two will show: making a big texture clears fresh memory, which is the most of what its first drawing costs.
+enum class Readied { Decoded, Uploaded, Made };
 
 /// Pixels on the graphics card. Pictures and the cache share its ownership.
 ///
@@ -46,7 +48,8 @@ public:
   SDL_Texture* handle(SDL_Renderer* renderer, bool grey);
   void write(SDL_Renderer* renderer, SDL_Surface* pixels, int x, int y);
   /// Has the loader's threads decode the colour form, or the grey one, so that drawing it so for the first time only uploads
-  /// it, or, once `uploadAhead` has uploaded it, not even that. A picture that is drawn before the loader has started on it is
+  /// it, or, once `uploadAhead` has uploaded it, not even that. `Readied::Made` makes its texture here, once anything has
+  /// been drawn (before that it is only decoded). A picture that is drawn before the loader has started on it is
   /// decoded where it is drawn, as if never prepared; one that the loader is decoding at that moment is waited for, which is
   /// sooner than decoding it again.
   void prepare(bool grey = false, Readied readied = Readied::Decoded);

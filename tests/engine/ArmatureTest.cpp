@@ -152,6 +152,37 @@ TEST_F(Armatures, OneReadAheadHasThePicturesAndPlacesOfOneReadInPlace) {
   EXPECT_EQ(other->partBounds("load"), walker->partBounds("load"));
 }
 
+TEST_F(Armatures, FilesAddedTogetherHaveThePicturesAndPlacesOfOneAddedAlone) {
+  // A battle adds its files in one batch, read ahead or not, sharing its pictures' look-ups; a purge in its time forgets
+  // what it added.
+  const auto named = [](std::string name) {
+    std::string file(kWalker);
+    return file.replace(file.find("walker"), 6, name);
+  };
+  const std::string ahead = home().write("ahead.ExportJson", named("ahead"));
+  const std::string inPlace = home().write("inPlace.ExportJson", named("inPlace"));
+  readArmatureFilesAhead({ahead});
+  const std::shared_ptr<const ArmatureData> alone = findArmatureData("walker");
+  {
+    const ArmatureBatch batch;
+    for (const std::string& path : {ahead, inPlace, ahead}) addArmatureFile(path);
+    for (const char* name : {"ahead", "inPlace"}) {
+      SCOPED_TRACE(name);
+      const std::shared_ptr<const ArmatureData> added = findArmatureData(name);
+      ASSERT_TRUE(added);
+      ASSERT_EQ(added->parts.size(), alone->parts.size());
+      for (std::size_t i = 0; i < alone->parts.size(); ++i) {
+        EXPECT_EQ(added->parts[i].picture.texture, alone->parts[i].picture.texture);
+        EXPECT_EQ(added->parts[i].picture.area, alone->parts[i].picture.area);
+        EXPECT_EQ(added->parts[i].place, alone->parts[i].place);
+      }
+    }
+    purgeArmatureData();
+    addArmatureFile(inPlace);
+    EXPECT_TRUE(findArmatureData("inPlace"));
+  }
+}
+
 TEST_F(Armatures, WhatIsMissingOrMalformedIsReportedAndHarmless) {
   allowMissing("");
   const std::pair<std::string, std::string> files[] = {

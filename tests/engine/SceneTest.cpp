@@ -261,6 +261,38 @@ TEST_F(Scenes, APictureUploadedAheadOfTheFirstDrawingShowsWhole) {
   }
 }
 
+TEST_F(Scenes, APictureWhoseTextureIsMadeAheadShowsWhole) {
+  // The battle's backdrop has its texture made in the frame that asks for the battle, and filled in by the battle's first
+  // drawing; the graphics context may go in between, and the loader may not have decoded it by then.
+  const char* path = "map/land1.jpg";
+  Sprite* sprite = addSprite(scene(), {480, 320}, path);
+  const auto look = [&] {
+    std::vector<Color> colors;
+    for (const Vec2 point : {Vec2{480, 9}, Vec2{480, 320}, Vec2{480, 631}}) colors.push_back(colorAt(point));
+    return colors;
+  };
+  const std::vector<Color> whole = look();
+  const std::shared_ptr<Texture> texture = Picture::load(path).texture;
+  for (const bool contextLost : {false, true}) {
+    for (const bool awaited : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (awaited ? "decoded" : "not awaited") << (contextLost ? " after a lost context" : ""));
+      sprite->setVisible(false);
+      display().renderer().reloadTextures();
+      colorAt({1, 1});
+      texture->prepare(false, Readied::Made);
+      EXPECT_FALSE(texture->isUploaded());
+      if (awaited) Texture::awaitPrepared();
+      if (contextLost) {
+        display().renderer().reloadTextures();
+        colorAt({1, 1});
+      }
+      sprite->setVisible(true);
+      EXPECT_EQ(look(), whole);
+      EXPECT_TRUE(texture->isUploaded());
+    }
+  }
+}
+
 TEST_F(Scenes, ATextureThatAPictureLetGoShowsTheNextPictureOfItsSizeWhole) {
   // The town's backdrops by day and by night are big enough to be kept, and have one size: the night's is drawn, or
   // uploaded ahead in part and then drawn, into what the day's left behind.
