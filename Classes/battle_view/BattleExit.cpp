@@ -12,6 +12,7 @@
 #include "shell/Hub.h"
 #include "shell/SDKReports.h"
 #include "shell/Sound.h"
+#include "stages/tower/CCTowerLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/WindowTags.h"
 
@@ -59,6 +60,12 @@ void refreshCaller(EnumPKStart kind) {
   }
 }
 
+/// A tower fight counts for the daily tasks however it ends and whether or not the tower still stands: the player may have
+/// closed the tower while the fight was being asked for, and the server counts the fight all the same.
+void countTowerFight(EnumPKStart kind) {
+  if (isTowerBattle(kind)) CCTowerLayer::countFightForTasks();
+}
+
 /// A screen that stays over the town switches the town's touches on when it closes.
 void returnToTown(bool covered) {
   restoreMainLayer(!covered);
@@ -97,6 +104,7 @@ void returnToCaller(EnumPKStart kind) {
   const auto screens = callingScreens(kind);
   for (Node* screen : screens) screen->setVisible(true);
   returnToTown(!screens.empty());
+  countTowerFight(kind);
   refreshCaller(kind);
 }
 
@@ -106,6 +114,7 @@ void leaveBattleFor(EnumPKStart kind, int destination, bool won) {
   if (destination == kExitToCaller) {
     returnToCaller(kind);
   } else {
+    countTowerFight(kind);
     for (Node* screen : callingScreens(kind)) {
       if (auto* caller = dynamic_cast<BattleCaller*>(screen)) caller->OnLeaveBattleForElsewhere(kind);
       screen->removeFromParent();

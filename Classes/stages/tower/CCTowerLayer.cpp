@@ -141,7 +141,6 @@ void CCTowerLayer::countFightForTasks() {
 }
 
 void CCTowerLayer::OnPKOver() {
-  countFightForTasks();
   const bool isCleared = towerRun().bFloorCleared;
   if (isCleared) {
     OnAllPass();
