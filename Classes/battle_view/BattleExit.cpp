@@ -2,6 +2,8 @@
 
 #include "battle_view/CCGamePKLayer.h"
 #include "data/GlodalTollgate.h"
+#include "data/GlodalTower.h"
+#include "data/TaskManager.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/scene/Picture.h"
 #include "engine/ui/LayoutReader.h"
@@ -12,7 +14,6 @@
 #include "shell/Hub.h"
 #include "shell/SDKReports.h"
 #include "shell/Sound.h"
-#include "stages/tower/CCTowerLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/WindowTags.h"
 
@@ -61,9 +62,12 @@ void refreshCaller(EnumPKStart kind) {
 }
 
 /// A tower fight counts for the daily tasks however it ends and whether or not the tower still stands: the player may have
-/// closed the tower while the fight was being asked for, and the server counts the fight all the same.
+/// closed the tower while the fight was being asked for, and the server counts the fight all the same. The tower counts a
+/// trainer skipped by the same floor.
 void countTowerFight(EnumPKStart kind) {
-  if (isTowerBattle(kind)) CCTowerLayer::countFightForTasks();
+  if (!isTowerBattle(kind)) return;
+  const tagTowerData& run = *CGlodalTower::GetInstance()->GetTowerData();
+  TaskManager::getInstence()->taskProcessChange(Enum_Task_Tower, 1, run.bFloorCleared ? run.nCurFloor : run.nCurFloor - 1);
 }
 
 /// A screen that stays over the town switches the town's touches on when it closes.

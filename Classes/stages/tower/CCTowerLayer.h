@@ -41,8 +41,8 @@ public:
   void OnGiveUp();
   /// A battle is over, or a trainer was skipped. The fight has been counted already.
   void OnPKOver();
-  /// A floor or trainer fought or a trainer skipped, for the daily tasks. It needs no window: the end of a tower battle counts
-  /// the fight whichever screen it returns to, and so does a skip.
+  /// A trainer skipped, for the daily tasks, with or without the window. A floor or trainer fought is counted where its battle
+  /// ends, whichever screen it returns to, by the same floor.
   static void countFightForTasks();
   /// The introduction to the tower calls it too, and changes nothing.
   void OnReturnFromBattle(EnumPKStart kind) override {
