@@ -2,6 +2,8 @@
 
 #include "battle_view/CCGamePKLayer.h"
 #include "data/GlodalTollgate.h"
+#include "data/GlodalTower.h"
+#include "data/TaskManager.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/scene/Picture.h"
 #include "engine/ui/LayoutReader.h"
@@ -59,6 +61,15 @@ void refreshCaller(EnumPKStart kind) {
   }
 }
 
+/// A tower fight counts for the daily tasks however it ends and whether or not the tower still stands: the player may have
+/// closed the tower while the fight was being asked for, and the server counts the fight all the same. The tower counts a
+/// trainer skipped by the same floor.
+void countTowerFight(EnumPKStart kind) {
+  if (!isTowerBattle(kind)) return;
+  const tagTowerData& run = *CGlodalTower::GetInstance()->GetTowerData();
+  TaskManager::getInstence()->taskProcessChange(Enum_Task_Tower, 1, run.bFloorCleared ? run.nCurFloor : run.nCurFloor - 1);
+}
+
 /// A screen that stays over the town switches the town's touches on when it closes.
 void returnToTown(bool covered) {
   restoreMainLayer(!covered);
@@ -97,6 +108,7 @@ void returnToCaller(EnumPKStart kind) {
   const auto screens = callingScreens(kind);
   for (Node* screen : screens) screen->setVisible(true);
   returnToTown(!screens.empty());
+  countTowerFight(kind);
   refreshCaller(kind);
 }
 
@@ -106,6 +118,7 @@ void leaveBattleFor(EnumPKStart kind, int destination, bool won) {
   if (destination == kExitToCaller) {
     returnToCaller(kind);
   } else {
+    countTowerFight(kind);
     for (Node* screen : callingScreens(kind)) {
       if (auto* caller = dynamic_cast<BattleCaller*>(screen)) caller->OnLeaveBattleForElsewhere(kind);
       screen->removeFromParent();

@@ -39,9 +39,11 @@ void CCTowerLayer::show() {
 
 void enterTower() {
   if (CGlodalTower::isNull()) {
-    // The climb, and on a first visit the introduction before it, open in the frame of the answer.
-    for (const char* layout : {"belquntabk.json", "belqunta.json"}) engine::prepareLayoutPictures(layout);
-    for (int wall = 0; wall < 2; ++wall) engine::preparePicture("belqunta/TowerBK" + std::to_string(wall) + ".png");
+    // The climb, and on a first visit the introduction before it, open in the frame of the answer, which has the
+    // introduction's battle to build and draw as well: the climb's pictures are uploaded while the answer is awaited.
+    constexpr auto kUploaded = engine::Readied::Uploaded;
+    for (const char* layout : {"belquntabk.json", "belqunta.json"}) engine::prepareLayoutPictures(layout, kUploaded);
+    for (int wall = 0; wall < 2; ++wall) engine::preparePicture("belqunta/TowerBK" + std::to_string(wall) + ".png", kUploaded);
     if (isFirstTowerVisit()) readTowerIntroductionAhead();
     return GAME_SEND(game_cmd::CGetTowerInfo, nullptr, true);
   }
@@ -141,7 +143,6 @@ void CCTowerLayer::countFightForTasks() {
 }
 
 void CCTowerLayer::OnPKOver() {
-  countFightForTasks();
   const bool isCleared = towerRun().bFloorCleared;
   if (isCleared) {
     OnAllPass();

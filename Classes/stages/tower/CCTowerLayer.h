@@ -39,16 +39,14 @@ public:
   void OpenUserInfo(const tagPVPUserInfo& trainer, bool fromLoad);
   /// The trainer was let go.
   void OnGiveUp();
-  /// A battle is over, or a trainer was skipped.
+  /// A battle is over, or a trainer was skipped. The fight has been counted already.
   void OnPKOver();
-  /// The part of `OnPKOver` that also holds when the player leaves the battle for elsewhere.
+  /// A trainer skipped, for the daily tasks, with or without the window. A floor or trainer fought is counted where its battle
+  /// ends, whichever screen it returns to, by the same floor.
   static void countFightForTasks();
   /// The introduction to the tower calls it too, and changes nothing.
   void OnReturnFromBattle(EnumPKStart kind) override {
     if (isTowerBattle(kind)) OnPKOver();
-  }
-  void OnLeaveBattleForElsewhere(EnumPKStart kind) override {
-    if (isTowerBattle(kind)) countFightForTasks();
   }
   /// Starts the run's record and the picture over.
   void OnReset();

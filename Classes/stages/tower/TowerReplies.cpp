@@ -132,6 +132,7 @@ void OnSDareTrainer(const char* data, int len) {
       return;
     case tower::kTrainerSkipped:
       towerRun().nGold = tower::withTrainerBonus(towerRun().nGold);
+      CCTowerLayer::countFightForTasks();
       if (!climb) return;
       climb->m_trainerRewards = rewardsIn(*reply);
       return climb->OnPKOver();

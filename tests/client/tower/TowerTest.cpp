@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "battle_view/BattleEntrance.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPetLayer.h"
 #include "battle_view/StoryOverlay.h"
@@ -140,6 +141,29 @@ TEST_F(Tower, ARunIsFoughtCollectedResetAndMoppedUp) {
   EXPECT_EQ(towerRun().nCurFloor, 7);
   fight();
   expectFreshLoginShowsTheRun();
+}
+
+// The close button takes the touch that began on it before the climb's walk ended and asked for the floor's fight; the
+// fight then begins over the adventure menu and is counted for the daily tasks on both sides.
+TEST_F(Tower, AFightAskedForAsTheTowerClosesCountsForTheTasks) {
+  start(onFloor(veteran(), 3, 0));
+  enter();
+  server().delay();
+  tapAt(kArrow);
+  ASSERT_TRUE(CCTowerLayer::running()->isUpstairsing());
+  press(centerOf(widget("Button_close")));
+  ASSERT_TRUE(advanceUntil([this] { return Value(sent(), Contains(game_cmd::CNextTowerFight)); }));
+  release();
+  EXPECT_EQ(CCTowerLayer::running(), nullptr);
+  ASSERT_TRUE(isOpen<CCCollectionLayer>());
+
+  server().behave();
+  ASSERT_TRUE(advanceUntil([] { return battleUnderway() != nullptr; }));
+  playBattle(*this);
+  ASSERT_NO_FATAL_FAILURE(leaveBattleReport(*this));
+  advance(1);
+  EXPECT_FALSE(isOpen<CCTowerLayer>());
+  expectFreshLoginAgrees();
 }
 
 TEST_F(Tower, ALostFloorIsFoughtAgainAfterARevive) {
