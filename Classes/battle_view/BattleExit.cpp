@@ -4,6 +4,7 @@
 #include "data/GlodalTollgate.h"
 #include "data/GlodalTower.h"
 #include "data/TaskManager.h"
+#include "data/TowerRules.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/scene/Picture.h"
 #include "engine/ui/LayoutReader.h"
@@ -66,8 +67,8 @@ void refreshCaller(EnumPKStart kind) {
 /// trainer skipped by the same floor.
 void countTowerFight(EnumPKStart kind) {
   if (!isTowerBattle(kind)) return;
-  const tagTowerData& run = *CGlodalTower::GetInstance()->GetTowerData();
-  TaskManager::getInstence()->taskProcessChange(Enum_Task_Tower, 1, run.bFloorCleared ? run.nCurFloor : run.nCurFloor - 1);
+  TaskManager::getInstence()->taskProcessChange(Enum_Task_Tower, 1,
+                                                tower::floorFought(*CGlodalTower::GetInstance()->GetTowerData()));
 }
 
 /// A screen that stays over the town switches the town's touches on when it closes.

@@ -43,6 +43,8 @@ int feathersUpTo(int floor) {
   return feathers;
 }
 
+int floorFought(const tagTowerData& run) { return run.bFloorCleared ? run.nCurFloor : run.nCurFloor - 1; }
+
 int withTrainerBonus(int gold) { return saturated(share("tower_gold", gold)); }
 
 int revivePrice(int revivesBought) { return sum(revivesBought * kRevivePriceStep, kRevivePriceStep); }

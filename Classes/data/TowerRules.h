@@ -28,6 +28,8 @@ bool isTrainerFloor(int floor, int bestFloor);
 
 int feathersFor(int floor);
 int feathersUpTo(int floor);
+/// The floor that the run's last fight was on, as the daily task of tower fights counts it.
+int floorFought(const tagTowerData& run);
 /// The run's gold after a trainer is beaten or skipped.
 int withTrainerBonus(int gold);
 int revivePrice(int revivesBought);

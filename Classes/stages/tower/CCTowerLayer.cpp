@@ -138,8 +138,7 @@ void CCTowerLayer::OnGiveUp() {
 }
 
 void CCTowerLayer::countFightForTasks() {
-  const tagTowerData& run = towerRun();
-  TaskManager::getInstence()->taskProcessChange(Enum_Task_Tower, 1, run.bFloorCleared ? run.nCurFloor : run.nCurFloor - 1);
+  TaskManager::getInstence()->taskProcessChange(Enum_Task_Tower, 1, tower::floorFought(towerRun()));
 }
 
 void CCTowerLayer::OnPKOver() {
