@@ -20,6 +20,7 @@
 #include "net/msg/pet.pb.h"
 #include "ui/HelpBook.h"
 #include "ui/UIDialogLayer.h"
+#include "ui/WindowTags.h"
 #include "ui/icons/IconParts.h"
 #include "ui/icons/PetIconFeed.h"
 #include "ui/icons/Stars.h"
@@ -242,7 +243,12 @@ void CCFeedLayer::OnButtonBuy() {
 void CCFeedLayer::OnButtonExit() {
   m_foods.clear();
   m_pets.clear();
+  // A script can open the screen over a battle, which loaded its effects at its start and makes them by name as it goes on;
+  // the battle empties the caches itself when it ends.
+  Scene* scene = runningScene();
+  const bool isOverBattle = scene && scene->getChildByTag(TAG_BATTLE_LAYER);
   removeFromParent();
+  if (isOverBattle) return;
   purgeLayouts();
   purgeSpriteFrames();
   purgeTextures();

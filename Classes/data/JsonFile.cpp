@@ -44,27 +44,46 @@ std::string readTable(const std::string& path) {
 
 /// The tables that one start of `readTablesAhead` reads, by the path of their file, and the helpers that read them in the
 /// order of their names. Exactly one of the helpers and the game claims each table: the game takes what a helper has parsed,
-/// waits for what one is parsing, and reads itself what none has reached.
+/// waits for what one is parsing, and reads itself what none has reached. The helpers touch nothing but this object and the
+/// files, whose paths are whole, so that no search path is looked up while the game may change it; whoever destroys the
+/// object first waits for them to end.
 class TablesAhead {
 public:
   /// Reads the files given, or, when none is, every table in the folders.
   TablesAhead(std::vector<std::string> folders, std::vector<std::string> paths)
       : m_folders(std::move(folders)), m_paths(std::move(paths)) {}
+  TablesAhead(const TablesAhead&) = delete;
+  TablesAhead& operator=(const TablesAhead&) = delete;
 
-  /// Lists the tables and has a few threads read them, this one among them.
-  static void run(const std::shared_ptr<TablesAhead>& self) {
+  /// Stops the helpers and waits for them: each ends once it has parsed the table that it is at.
+  ~TablesAhead() {
+    forget();
+    for (std::thread& helper : m_helpers) helper.join();
+  }
+
+  /// Has a few threads list the tables and read them. Called once, before anything else.
+  void start() {
     // The phones that the game runs on have four cores or more; one is the frames'.
     constexpr int kThreads = 3;
-    std::vector<std::string> paths = self->m_paths.empty() ? self->listTables() : self->m_paths;
-    {
-      const std::lock_guard lock(self->m_mutex);
-      for (const std::string& path : paths) self->m_tables.try_emplace(path);
-      self->m_order = std::move(paths);
-      self->m_listed = true;
+    m_running = kThreads;
+    m_helpers.emplace_back([this] {
+      list();
+      readEach();
+      ended();
+    });
+    for (int helper = 1; helper < kThreads; ++helper) {
+      m_helpers.emplace_back([this] {
+        awaitList();
+        readEach();
+        ended();
+      });
     }
-    self->m_changed.notify_all();
-    for (int helper = 1; helper < kThreads; ++helper) std::thread([self] { self->readEach(); }).detach();
-    self->readEach();
+  }
+
+  /// True once every helper has returned, so that destroying the object waits for nothing.
+  bool hasEnded() {
+    const std::lock_guard lock(m_mutex);
+    return m_running == 0;
   }
 
   /// What the helpers made of the file: nothing when none has reached it, or it is not a table of theirs; a null document when it
@@ -114,9 +133,12 @@ public:
   }
 
   void forget() {
-    const std::lock_guard lock(m_mutex);
-    m_forgotten = true;
-    m_tables.clear();
+    {
+      const std::lock_guard lock(m_mutex);
+      m_forgotten = true;
+      m_tables.clear();
+    }
+    m_changed.notify_all();
   }
 
 private:
@@ -126,6 +148,27 @@ private:
     engine::files::Stamp stamp;
     std::unique_ptr<rapidjson::Document> document;
   };
+
+  void list() {
+    std::vector<std::string> paths = m_paths.empty() ? listTables() : m_paths;
+    {
+      const std::lock_guard lock(m_mutex);
+      for (const std::string& path : paths) m_tables.try_emplace(path);
+      m_order = std::move(paths);
+      m_listed = true;
+    }
+    m_changed.notify_all();
+  }
+
+  void awaitList() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_listed || m_forgotten; });
+  }
+
+  void ended() {
+    const std::lock_guard lock(m_mutex);
+    --m_running;
+  }
 
   /// Each table's file where the search paths find it first, in the order of their names.
   std::vector<std::string> listTables() const {
@@ -153,11 +196,20 @@ private:
   std::size_t m_next = 0;
   bool m_listed = false;
   bool m_forgotten = false;
+  int m_running = 0;
+  std::vector<std::thread> m_helpers;
 };
 
-std::shared_ptr<TablesAhead>& tablesAhead() {
-  static std::shared_ptr<TablesAhead> tables;
-  return tables;
+/// The read-ahead that the game takes from, and the forgotten ones whose helpers may still be finishing a table. Destroying
+/// it at exit waits for every helper, before the statics that outlive it go.
+struct ReadAhead {
+  std::unique_ptr<TablesAhead> current;
+  std::vector<std::unique_ptr<TablesAhead>> stopping;
+};
+
+ReadAhead& readAhead() {
+  static ReadAhead instance;
+  return instance;
 }
 
 }  // namespace
@@ -165,14 +217,25 @@ std::shared_ptr<TablesAhead>& tablesAhead() {
 void readTablesAhead(const std::vector<std::string_view>& names) {
   forgetTablesReadAhead();
   std::vector<std::string> paths;
-  for (const std::string_view name : names) paths.push_back(engine::files::fullPath(storedName(std::string(name))));
-  auto tables = std::make_shared<TablesAhead>(engine::files::searchPaths(), std::move(paths));
-  tablesAhead() = tables;
-  std::thread([tables] { TablesAhead::run(tables); }).detach();
+  for (const std::string_view name : names) {
+    // A table that no search path holds is left to the game, which reports it.
+    std::string path = engine::files::fullPath(storedName(std::string(name)));
+    if (engine::files::isAbsolute(path)) paths.push_back(std::move(path));
+  }
+  // Naming only missing tables reads none, rather than every one.
+  if (!names.empty() && paths.empty()) return;
+  auto tables = std::make_unique<TablesAhead>(engine::files::searchPaths(), std::move(paths));
+  tables->start();
+  readAhead().current = std::move(tables);
 }
 
 void forgetTablesReadAhead() {
-  if (const std::shared_ptr<TablesAhead> tables = std::exchange(tablesAhead(), nullptr)) tables->forget();
+  ReadAhead& ahead = readAhead();
+  std::erase_if(ahead.stopping, [](const std::unique_ptr<TablesAhead>& tables) { return tables->hasEnded(); });
+  if (!ahead.current) return;
+  // The game does not wait here for a helper to finish the table that it is parsing.
+  ahead.current->forget();
+  ahead.stopping.push_back(std::move(ahead.current));
 }
 
 bool GetDataFromJson(std::string_view name, rapidjson::Document& document) {
@@ -182,11 +245,11 @@ bool GetDataFromJson(std::string_view name, rapidjson::Document& document) {
   engine::log("jsonpath:%s", path.c_str());
 
   bool loaded = false;
-  std::optional<std::unique_ptr<rapidjson::Document>> readAhead;
-  if (const std::shared_ptr<TablesAhead>& tables = tablesAhead()) readAhead = tables->take(path);
-  if (readAhead) {
-    loaded = *readAhead != nullptr;
-    if (loaded) document.Swap(**readAhead);
+  std::optional<std::unique_ptr<rapidjson::Document>> taken;
+  if (const std::unique_ptr<TablesAhead>& tables = readAhead().current) taken = tables->take(path);
+  if (taken) {
+    loaded = *taken != nullptr;
+    if (loaded) document.Swap(**taken);
   } else {
     loaded = parseInto(document, readTable(path));
   }

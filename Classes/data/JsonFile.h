@@ -19,7 +19,8 @@ bool GetDataFromJson(std::string_view name, rapidjson::Document& document);
 /// reached yet is read where it is asked for, one that a helper is at work on is waited for. Each table is taken once; later
 /// readings go to the file. Starting again drops what the last start read and nobody took.
 void readTablesAhead(const std::vector<std::string_view>& names = {});
-/// Drops what was read ahead and not taken, and stops the helpers.
+/// Drops what was read ahead and not taken, and stops the helpers without waiting for them: each ends once it has parsed
+/// the table that it is at. The process waits for them as it exits.
 void forgetTablesReadAhead();
 
 /// Loads a plain JSON file, by absolute path or through the search paths. On failure the document keeps what it held.

@@ -2,14 +2,21 @@
 #include <functional>
 
 #include "activity/LuaLayer.h"
+#include "battle_view/CCGamePKLayer.h"
 #include "collection/CCFeedLayer.h"
 #include "collection/CCFeedShopLayer.h"
 #include "common/PetStrengthSuccess.h"
 #include "data/DataTable.h"
 #include "data/GlobalPropInfo.h"
+#include "data/GlodalTollgate.h"
+#include "data/ItemIds.h"
 #include "data/PetManager.h"
+#include "data/RewardItem.h"
 #include "engine/ui/Widgets.h"
+#include "hub/MainLayer.h"
 #include "net/msg/pet.pb.h"
+#include "net/msg/tollgate.pb.h"
+#include "tests/harness/game/Battles.h"
 #include "tests/harness/game/GameTest.h"
 
 namespace {
@@ -182,6 +189,32 @@ TEST_F(FeedScreen, BelowLevelSixtyOnlyFeedingIsOffered) {
   EXPECT_TRUE(dynamic_cast<engine::CheckBox*>(widget("CheckBox_1"))->getSelectedState());
   tap("Button_close");
   EXPECT_FALSE(isOpen<CCFeedLayer>());
+}
+
+/// The screen's close releases every cache, but not from under a battle that a script opened it over: the battle has loaded
+/// its effects at its start and makes the drops' sparkle by name when a foe falls.
+TEST_F(FeedScreen, ClosingOverABattleLeavesTheBattleWhatItLoaded) {
+  constexpr int kFirstStage = 10001;
+  start(newcomer().withStagesPassed(kFirstStage, kFirstStage, 1));
+  sandbox::Player player = server().player(kAccount);
+  player.mutable_battle()->set_stage_id(kFirstStage);
+  server().store(kAccount, player);
+  CGlodalTollgate::GetInstance()->SetTollgateId(kFirstStage);
+  RemoveMainLayer();
+  ASSERT_TRUE(enterBattle(CCGamePKLayer::create(
+      false, false, kFirstStage, {{reward_type_prop, kStaminaPotion, 2, 0}, {reward_type_prop, kStaminaPotion, 1, 20}})));
+  advance(1);
+
+  openFeeding();
+  tap("Button_close");
+  ASSERT_FALSE(isOpen<CCFeedLayer>());
+  playBattle(*this);
+  ASSERT_TRUE(runningBattle()->m_finished);
+  EXPECT_TRUE(runningBattle()->isWin());
+  EXPECT_TRUE(advanceUntil([&] { return lastSent<pro_tollgate::CFinishTollgate>(game_cmd::CFinishTollgate).has_value(); }, 6));
+  leaveBattleReport(*this);
+  EXPECT_FALSE(runningBattle());
+  expectFreshLoginAgrees();
 }
 
 }  // namespace
