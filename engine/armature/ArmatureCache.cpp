@@ -129,6 +129,9 @@ std::optional<ArmatureData> readTakingWhatIsAhead(std::string_view path, const s
 void readArmatureFilesAhead(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     std::string fullPath = files::fullPath(path);
+    // The helper reads whole paths only, so that it never looks at the search paths while the game may change them; a file
+    // that none of them holds is left to the frame that adds it, which reports it.
+    if (!files::isAbsolute(fullPath)) continue;
     if (addedFiles.contains(fullPath) || filesAhead.contains(fullPath)) continue;
     auto file = std::make_shared<FileAhead>(fullPath);
     AheadReader::instance().add(file);

@@ -115,7 +115,8 @@ private:
   }
 
   Json::ConstObject members(const Json& object, const char* key) {
-    static const Json kEmpty(rapidjson::kObjectType);
+    // Never destroyed: the armature helper may be reading a file as the process exits.
+    static const Json& kEmpty = *new Json(rapidjson::kObjectType);
     const Json* value = find(object, key, &Json::IsObject);
     return (value ? *value : kEmpty).GetObject();
   }
