@@ -12,6 +12,7 @@
 #include "net/msg/game_cmd.pb.h"
 #include "shell/SDKCenter.h"
 #include "stages/StageGuide.h"
+#include "teambattle/CCTeamBattleLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/EnergyPurchase.h"
 #include "ui/UIDialogLayer.h"
@@ -140,7 +141,10 @@ void RollBackgroundLayer::OpenTower() { openFeature(Feature::Tower); }
 
 void RollBackgroundLayer::OpenPavileon() { openFeature(Feature::Gyms); }
 
-void RollBackgroundLayer::OpenTB() { LuaLayer::getInstence()->OpenTB(); }
+void RollBackgroundLayer::OpenTB() {
+  CCTeamBattleLayer::readAhead();
+  LuaLayer::getInstence()->OpenTB();
+}
 
 void RollBackgroundLayer::OpenZhuangBei() { openFeature(Feature::Forge); }
 

@@ -18,6 +18,8 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/scene/Actions.h"
+#include "engine/scene/Picture.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widgets.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
@@ -40,8 +42,11 @@ constexpr float kDegreesPerRadian = 57.3f;
 constexpr float kFigureSeconds = 1.0f;
 constexpr const char* kAttackEffect = "TX_gongji_buff";
 constexpr const char* kFigure = "TX_pvp";
+constexpr const char* kLayout = "tuanzhanUi_main.json";
 
 std::string armatureFile(const char* name) { return fmt::format("animation/{0}/{0}.ExportJson", name); }
+/// An area's button in the holder's colours, from the dawn camp's ("g") or the dusk camp's ("r"): normal, pressed, dimmed.
+std::string areaPicture(const char* tone, int look) { return fmt::format("tuanzhan/tdzzui_{}{}.png", tone, look); }
 std::string areaButtonName(int area) { return fmt::format("Button_judian{}", area); }
 std::string markerName(int area) { return fmt::format("Panel_wodeweizhi{}", area); }
 
@@ -58,10 +63,18 @@ std::string fitReportLine(std::string line) {
 
 CCTeamBattleLayer* CCTeamBattleLayer::running() { return findWindow<CCTeamBattleLayer>(kTag); }
 
+void CCTeamBattleLayer::readAhead() {
+  // The layout names the dawn camp's buttons; the dusk camp's are set by code. Adding the effect ahead of its use has the
+  // loader decode its pictures too.
+  prepareLayoutPictures(kLayout);
+  for (int look = 1; look <= 3; ++look) preparePicture(areaPicture("r", look));
+  addArmatureFile(armatureFile(kAttackEffect));
+}
+
 bool CCTeamBattleLayer::init() {
   addArmatureFile(armatureFile(kAttackEffect));
   setPosition(kShift);
-  Widget* root = addLayout(this, "tuanzhanUi_main.json");
+  Widget* root = addLayout(this, kLayout);
   root->setPosition(canvasOrigin() - kShift);
   m_body = root->child("Image_bg");
   bindButtons();
@@ -119,8 +132,7 @@ void CCTeamBattleLayer::OnUpdataTBMain() {
     const TBAreaInfo& record = m_areas[i];
     auto* button = m_body->find<Button>(areaButtonName(i + 1));
     const char* tone = record.their == teambattle::kWhite ? "g" : "r";
-    button->loadTextures(fmt::format("tuanzhan/tdzzui_{}1.png", tone), fmt::format("tuanzhan/tdzzui_{}2.png", tone),
-                         fmt::format("tuanzhan/tdzzui_{}3.png", tone));
+    button->loadTextures(areaPicture(tone, 1), areaPicture(tone, 2), areaPicture(tone, 3));
     m_body->find(markerName(i + 1))->setVisible(false);
     if (Node* attack = button->tryChild<Node>(kAttackEffect)) attack->setVisible(record.state == teambattle::kFighting);
     Widget* panel = button->child("Image_bg");

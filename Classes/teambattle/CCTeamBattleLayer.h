@@ -42,6 +42,9 @@ public:
   static constexpr std::size_t kReportLineBytes = 256;
 
   static CCTeamBattleLayer* create() { return engine::create<CCTeamBattleLayer>(); }
+  /// For the way in, as the map is asked for: has the loader decode what the map shows as it opens, while the answer that
+  /// opens it is on its way, so that the answer's frame only builds and uploads it.
+  static void readAhead();
   /// The one that is open, hidden or not, or null.
   static CCTeamBattleLayer* running();
   bool init() override;

@@ -8,7 +8,10 @@ void addTeamBattleScreens(ScreenRegistry& registry);
 
 /// The team battles open through a script's function, which the script host calls.
 void addTeamBattleFeature(FeatureEdges& edges) {
-  edges.door(Feature::TeamBattles, "team battles", isShowing<CCTeamBattleLayer>, [](int) { LuaLayer::getInstence()->OpenTB(); });
+  edges.door(Feature::TeamBattles, "team battles", isShowing<CCTeamBattleLayer>, [](int) {
+    CCTeamBattleLayer::readAhead();
+    LuaLayer::getInstence()->OpenTB();
+  });
   edges.replies(addTeamBattleReplies);
   edges.screens("team battle", addTeamBattleScreens);
 }
