@@ -12,7 +12,6 @@
 #include "net/msg/game_cmd.pb.h"
 #include "shell/SDKCenter.h"
 #include "stages/StageGuide.h"
-#include "teambattle/CCTeamBattleLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/EnergyPurchase.h"
 #include "ui/UIDialogLayer.h"
@@ -141,10 +140,7 @@ void RollBackgroundLayer::OpenTower() { openFeature(Feature::Tower); }
 
 void RollBackgroundLayer::OpenPavileon() { openFeature(Feature::Gyms); }
 
-void RollBackgroundLayer::OpenTB() {
-  CCTeamBattleLayer::readAhead();
-  LuaLayer::getInstence()->OpenTB();
-}
+void RollBackgroundLayer::OpenTB() { openFeature(Feature::TeamBattles); }
 
 void RollBackgroundLayer::OpenZhuangBei() { openFeature(Feature::Forge); }
 
