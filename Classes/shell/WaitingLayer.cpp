@@ -36,7 +36,11 @@ bool WaitingLayer::init() {
   return true;
 }
 
-void WaitingLayer::registerWithTouchDispatcher() { touchDispatcher().add(this, kTouchPriority, true); }
+void WaitingLayer::registerWithTouchDispatcher() {
+  touchDispatcher().add(this, kTouchPriority, true);
+  // A press that began before the wait must not turn into a tap under it.
+  touchDispatcher().cancelBelow(*this);
+}
 
 WaitingLayer* WaitingLayer::raise() {
   if (!waiting) return waiting = create();

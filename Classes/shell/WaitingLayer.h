@@ -8,8 +8,9 @@ namespace engine {
 class Label;
 }
 
-/// The busy spinner, which swallows every touch while the client waits. Shows are counted, and each takes one hide.
-/// There is one at most. The running scene owns it, so a change of scene ends it whatever its count.
+/// The busy spinner, which swallows every touch while the client waits, and cancels the one in progress below it. Shows
+/// are counted, and each takes one hide. There is one at most. The running scene owns it, so a change of
+/// scene ends it whatever its count.
 class WaitingLayer : public engine::TouchGroup {
 public:
   static constexpr int kZOrder = 10001;

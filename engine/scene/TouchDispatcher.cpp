@@ -52,6 +52,19 @@ void TouchDispatcher::ended(Vec2 location) { tell(std::exchange(m_claimants, {})
 
 void TouchDispatcher::cancelled() { tell(std::exchange(m_claimants, {}), &Layer::ccTouchCancelled, m_touch.location); }
 
+void TouchDispatcher::cancelBelow(const Layer& cover) {
+  const Listeners order = sorted();
+  const auto first = std::ranges::find(order, &cover, [](const auto& listener) { return listener->layer.get(); });
+  if (first == order.end()) return;
+  Listeners below;
+  std::erase_if(m_claimants, [&](const auto& claimant) {
+    if (std::find(std::next(first), order.end(), claimant) == order.end()) return false;
+    below.push_back(claimant);
+    return true;
+  });
+  if (!below.empty()) tell(std::move(below), &Layer::ccTouchCancelled, m_touch.location);
+}
+
 void TouchDispatcher::tell(Listeners claimants, void (Layer::*event)(const Touch&), Vec2 location) {
   m_touch.previous = std::exchange(m_touch.location, location);
   const AutoreleasePool pool;

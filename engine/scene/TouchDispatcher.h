@@ -34,6 +34,9 @@ public:
   void moved(Vec2 location);
   void ended(Vec2 location);
   void cancelled();
+  /// Takes the touch in progress from those who would be served after `cover`: they hear it cancelled, as if it had
+  /// ended off them. For a layer that has just started to listen and must shield what lies below it.
+  void cancelBelow(const Layer& cover);
 
   /// The listening layers, in the order in which a touch would be offered to them.
   std::vector<Layer*> servingOrder() const;

@@ -14,12 +14,15 @@ namespace {
 class ShellLayers : public ShellTest {
 protected:
   /// A window with one button, which counts its taps.
-  QorLayer* addWindow() {
+  QorLayer* addWindow(std::function<void()> onTap = {}) {
     QorLayer* window = QorLayer::create();
-    Button* button = Button::create("skin/button_blue.png");
-    button->setPosition(kButtonPlace);
-    button->onTap(window, [this] { ++m_taps; });
-    window->addWidget(button);
+    m_button = Button::create("skin/button_blue.png");
+    m_button->setPosition(kButtonPlace);
+    m_button->onTap(window, [this, onTap] {
+      ++m_taps;
+      if (onTap) onTap();
+    });
+    window->addWidget(m_button);
     scene()->addChild(window);
     return window;
   }
@@ -29,8 +32,10 @@ protected:
     return std::exchange(m_taps, 0) > 0;
   }
 
-private:
   static constexpr Vec2 kButtonPlace{100, 100};
+  Button* m_button = nullptr;
+
+private:
   int m_taps = 0;
 };
 
@@ -61,6 +66,24 @@ TEST_F(ShellLayers, TheSpinnerCountsItsShowsAndSwallowsTouches) {
   shot("spinner");
   WaitingLayer::hide();
   EXPECT_TRUE(buttonAnswers());
+}
+
+TEST_F(ShellLayers, ATouchUnderwayWhenTheSpinnerShowsIsCancelledNotTapped) {
+  addWindow(WaitingLayer::show);
+  press(kButtonPlace);
+  ASSERT_TRUE(m_button->isPressed());
+  WaitingLayer::show();  // as a request sent while the finger is down, say at the end of a walk
+  EXPECT_FALSE(m_button->isPressed());
+  release();
+  EXPECT_FALSE(buttonAnswers());
+  WaitingLayer::hide();
+
+  // The usual case, a tap whose release sends the request, still taps; and once the wait is over, so does the next.
+  EXPECT_TRUE(buttonAnswers());
+  EXPECT_TRUE(isSpinning());
+  WaitingLayer::hide();
+  EXPECT_TRUE(buttonAnswers());
+  WaitingLayer::hide();
 }
 
 TEST_F(ShellLayers, TheSpinnersCountEndsWithItsScene) {
