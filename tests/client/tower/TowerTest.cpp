@@ -153,7 +153,11 @@ TEST_F(Tower, AFightAskedForAsTheTowerClosesCountsForTheTasks) {
   ASSERT_TRUE(CCTowerLayer::running()->isUpstairsing());
   press(centerOf(widget("Button_close")));
   ASSERT_TRUE(advanceUntil([this] { return Value(sent(), Contains(game_cmd::CNextTowerFight)); }));
+  // The spinner of the request takes the press from the button, so the tower stays.
   release();
+  ASSERT_NE(CCTowerLayer::running(), nullptr);
+  // Code may close it all the same while the fight is asked for.
+  CCTowerLayer::running()->OnButtonEixt();
   EXPECT_EQ(CCTowerLayer::running(), nullptr);
   ASSERT_TRUE(isOpen<CCCollectionLayer>());
 
