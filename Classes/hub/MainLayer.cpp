@@ -1,10 +1,13 @@
 #include "hub/MainLayer.h"
 
+#include <algorithm>
+
 #include "data/GlobalUserInfo.h"
 #include "data/TimeSyn.h"
 #include "engine/armature/Armature.h"
 #include "hub/MainUIScene.h"
 #include "hub/RollBackgroundLayer.h"
+#include "shell/WaitingLayer.h"
 #include "ui/CCNewbieGuideLayer.h"
 
 RollBackgroundLayer* mainLayer() {
@@ -48,6 +51,15 @@ void restoreMainLayer(bool enabled) {
 
 void SetMainLayerEnabled(bool enabled) {
   if (RollBackgroundLayer* town = mainLayer()) town->setEnabled(enabled);
+}
+
+void wakeBareTown() {
+  RollBackgroundLayer* town = mainLayer();
+  if (!town || !town->isVisible()) return;
+  const auto isCover = [town](const engine::RefPtr<engine::Node>& child) {
+    return child.get() != town && child->isVisible() && !dynamic_cast<const WaitingLayer*>(child.get());
+  };
+  if (std::ranges::none_of(MainUIScene::running()->getChildren(), isCover)) town->setEnabled(true);
 }
 
 void turnTown(float rotation) {

@@ -10,6 +10,7 @@
 #include "net/msg/error_message.pb.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/login.pb.h"
+#include "shell/Hub.h"
 #include "shell/SDKCallbacks.h"
 #include "shell/TalkingData.h"
 #include "shop/CCVIPLayer.h"
@@ -49,6 +50,7 @@ void resumeSession(const login::SReconnect& reply) {
   refreshTopUpScreen(isFirstTopUp);
   GAME_SEND(game_cmd::CMailList, nullptr, true);
   QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
+  wakeBareTown();
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ void RemoveMainLayer();
 void restoreMainLayer(bool enabled = true);
 /// Switches the touches of the town and its quick menu.
 void SetMainLayerEnabled(bool enabled);
+/// Switches them on when nothing but the spinner stands over the town. A window that closes for another to open over the town
+/// leaves the touches off, and the other may never come: its answer can be lost with the connection.
+void wakeBareTown();
 /// Brings the town up to date with the stores, if the hub is the running scene.
 void refreshHub();
 

@@ -10,6 +10,7 @@
 #include "net/msg/rascal.pb.h"
 #include "occupation/CCOccupationLayer.h"
 #include "profile/RoleXxLayer.h"
+#include "tests/harness/game/Battles.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/RewardAlert.h"
@@ -138,6 +139,36 @@ TEST_F(Occupation, ABotsLandIsRobbedInAnAutomaticFight) {
   EXPECT_EQ(rob->seed(), lands()->getSeed());
   EXPECT_TRUE(isOpen<CCGamePKLayer>());
   EXPECT_FALSE(isShown(lands()));
+}
+
+TEST_F(Occupation, ATownLeftBareByAnAnswerLostOnAReconnectTakesTouchesAgain) {
+  constexpr double kLongestWaitSeconds = 40;
+  start(seasoned());
+  openLands();
+  chooseLand(kBotSlot);
+  tap("Button_qiang");
+  frame(2);
+  watchBattle(*this);
+  ASSERT_NO_FATAL_FAILURE(leaveBattleReport(*this));
+  ASSERT_TRUE(advanceUntil([&] { return isOpen<RewardAlert>() && !isWaiting(); }));
+  tap("Button_close", window<RewardAlert>());
+  ASSERT_TRUE(isShown(lands())) << "the lands stand again over a town whose touches are off";
+  tap("Button_back", lands());
+  ASSERT_TRUE(isOpen<RoleXxLayer>());
+
+  server().ignore(game_cmd::CGetRescal);
+  tap("Button_1", widget("Image_zhongji"));
+  ASSERT_FALSE(isOpen<RoleXxLayer>()) << "the practice makes way for the lands that its request asks for";
+  server().drop();
+  server().behave();
+  ASSERT_TRUE(advanceUntil([&] { return !isWaiting() && dialogText() == lang("net_err_reconnect"); }, kLongestWaitSeconds));
+  advance(kSettleSeconds);
+  confirm();
+  ASSERT_TRUE(advanceUntil([&] { return !isWaiting(); }, kLongestWaitSeconds));
+  ASSERT_FALSE(isOpen<CCOccupationLayer>()) << "the list of the lands was lost";
+
+  tapBuilding("Panel_bqt");
+  EXPECT_TRUE(isShown(widget("Image_xiuxing"))) << "the tower's menu opens from the town";
 }
 
 TEST_F(Occupation, TheTutorialOccupiesItsOwnLandAndLeadsBackToPractice) {
