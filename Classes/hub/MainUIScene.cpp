@@ -20,6 +20,7 @@
 #include "shell/SDKCenter.h"
 #include "shell/Sound.h"
 #include "ui/Armatures.h"
+#include "ui/MainBgLayer.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/icons/IconParts.h"
 
@@ -98,6 +99,7 @@ void MainUIScene::onEnter() {
       [](float) {
         prepareCreatures();
         prepareIconSheets();
+        MainBgLayer::preparePictures();
       },
       engine::Timing::once(kNextScreensAfterSeconds));
   GAME_SEND(game_cmd::CTollgateList, nullptr, true);

@@ -7,6 +7,8 @@
 class MainBgLayer : public engine::TouchGroup {
 public:
   static MainBgLayer* create() { return engine::create<MainBgLayer>(); }
+  /// Has its pictures decoded and uploaded ahead, for the full-screen windows that the town opens.
+  static void preparePictures();
   bool init() override;
   void onEnter() override;
 

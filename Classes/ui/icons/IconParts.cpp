@@ -39,9 +39,10 @@ bool SelectEffct::init() {
 }
 
 void prepareIconSheets() {
-  // The plainest frames lie on the sheets of the icons that they frame.
-  engine::preparePicture(GetEquipBgImgPath(1));
-  engine::preparePicture(getBigPetColorBoxPath(0));
+  // The plainest frames lie on the sheets of the icons that they frame. Making either sheet's texture takes a few
+  // milliseconds, which a standing town can spare and the frame in which a window opens cannot.
+  engine::preparePicture(GetEquipBgImgPath(1), engine::Readied::Uploaded);
+  engine::preparePicture(getBigPetColorBoxPath(0), engine::Readied::Uploaded);
 }
 
 void IconImage::setPetIcon(int iconId) { loadTexture(getPetPhotoPath(iconId)); }

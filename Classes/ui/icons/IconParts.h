@@ -25,8 +25,8 @@ void keepInside(engine::Label* label, engine::Size box);
 /// `path`, or `neutral` if the package has no such picture: for paths made from numbers that the server sent.
 std::string pictureOr(std::string path, std::string neutral);
 
-/// Hands the loader the sheets that the icons of items and of pets lie on, which the first screen to show an icon would
-/// otherwise decode in the frame in which it opens.
+/// Has the sheets that the icons of items and of pets lie on decoded and uploaded ahead, which the first screen to show an
+/// icon would otherwise decode and upload in the frame in which it opens.
 void prepareIconSheets();
 
 /// A gold coin.
