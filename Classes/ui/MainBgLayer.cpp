@@ -2,13 +2,25 @@
 
 #include "data/GlobalUserInfo.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutReader.h"
 #include "ui/QorEventCenter.h"
 #include "ui/WindowTags.h"
 
 using namespace engine;
 
+namespace {
+
+constexpr const char* kLayout = "PublicUI_6.json";
+
+}  // namespace
+
+void MainBgLayer::readyAhead() {
+  expectGlyphsOfLayout(kLayout);
+  engine::prepareLayoutPictures(kLayout, engine::Readied::Uploaded);
+}
+
 bool MainBgLayer::init() {
-  m_plate = addLayout(this, "PublicUI_6.json")->child("Image_bg")->child("Image_shangdiban");
+  m_plate = addLayout(this, kLayout)->child("Image_bg")->child("Image_shangdiban");
   showAmounts(0, 0, 0);
   QorEventCenter::getInstence()->registerQorEvent(EVENT_NEW_CONTENT, this, &MainBgLayer::updateUI);
   return true;

@@ -7,6 +7,8 @@
 class MainBgLayer : public engine::TouchGroup {
 public:
   static MainBgLayer* create() { return engine::create<MainBgLayer>(); }
+  /// For a window to come that shows it: reads its layout, notes its glyphs and has its pictures uploaded ahead.
+  static void readyAhead();
   bool init() override;
   void onEnter() override;
 

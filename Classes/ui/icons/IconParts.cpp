@@ -41,7 +41,8 @@ bool SelectEffct::init() {
 void prepareIconSheets() {
   // The plainest frames lie on the sheets of the icons that they frame.
   engine::preparePicture(GetEquipBgImgPath(1));
-  engine::preparePicture(getBigPetColorBoxPath(0));
+  // Uploaded too: making the pets' sheet's texture, some 2.5 ms, is the most of the first drawing of the growth hub.
+  engine::preparePicture(getBigPetColorBoxPath(0), engine::Readied::Uploaded);
 }
 
 void IconImage::setPetIcon(int iconId) { loadTexture(getPetPhotoPath(iconId)); }

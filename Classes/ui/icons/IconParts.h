@@ -26,7 +26,7 @@ void keepInside(engine::Label* label, engine::Size box);
 std::string pictureOr(std::string path, std::string neutral);
 
 /// Hands the loader the sheets that the icons of items and of pets lie on, which the first screen to show an icon would
-/// otherwise decode in the frame in which it opens.
+/// otherwise decode in the frame in which it opens; the pets' is uploaded ahead too.
 void prepareIconSheets();
 
 /// A gold coin.
