@@ -25,3 +25,9 @@ void openFeature(Feature feature, int target) {
   if (door == all.end()) return engine::log("no door leads to feature %d", static_cast<int>(feature));
   door->open(target);
 }
+
+void readyFeatureAhead(Feature feature) {
+  const std::vector<Door>& all = allDoors();
+  const auto door = std::ranges::find(all, feature, &Door::feature);
+  if (door != all.end() && door->readyAhead) door->readyAhead();
+}

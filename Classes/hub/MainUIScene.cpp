@@ -1,27 +1,23 @@
 #include "hub/MainUIScene.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include "battle_view/BattleEntrance.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalTower.h"
 #include "data/PetManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Renderer.h"
-#include "engine/scene/Window.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/LayoutReader.h"
 #include "hub/FastButtonLayer.h"
 #include "hub/MainLayer.h"
 #include "hub/RollBackgroundLayer.h"
 #include "net/msg/game_cmd.pb.h"
+#include "shell/Feature.h"
 #include "shell/SDKCenter.h"
 #include "shell/Sound.h"
 #include "ui/Armatures.h"
 #include "ui/MainBgLayer.h"
 #include "ui/UIDialogLayer.h"
+#include "ui/Window.h"
 #include "ui/icons/IconParts.h"
 
 namespace {
@@ -36,6 +32,9 @@ void startOpeningBattle() {
 /// How long the town stands before it readies what the screens opened from it show first: reading a pet's armature takes a
 /// few milliseconds, which the town's first frames, busy with its own construction and the first replies, cannot spare.
 constexpr float kNextScreensAfterSeconds = 0.25f;
+/// The growth hub builds its nine tabs in the frame of the tap on its building. What it can have ahead (its layouts read,
+/// the glyphs and pictures that it shows first) the town readies a few frames after the rest, in a frame of its own.
+constexpr float kGrowthHubAfterSeconds = 0.3f;
 
 /// Every creature's parts lie on one sheet, the largest but one, which the first creature to show would decode whole. Any
 /// pet of the player's brings it to the loader.
@@ -50,28 +49,9 @@ void prepareCreatures() {
 /// login's, which have little else to do, raster them ahead instead. The layouts are built for it a few frames after the
 /// title enters, since the launch's first frame has a budget of its own and the next makes the backdrop's texture.
 constexpr float kTownGlyphsAfterSeconds = 0.05f;
-/// What the town's figures (money, energy, level) may show; the layout holds only a 0 or a 1 for each.
-constexpr std::string_view kFigures = "0123456789/";
-
-/// Notes the glyphs of the labels under `widget`, and of every figure that a label which shows a number may show.
-void expectGlyphsUnder(engine::Widget& widget, engine::Renderer& renderer) {
-  renderer.expectGlyphsOf(widget);
-  const auto visit = [&renderer](const auto& self, engine::Node& node) -> void {
-    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
-      const std::string& text = label->getStringValue();
-      if (!text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
-        renderer.expectGlyphsOf(*engine::Label::create(std::string(kFigures), label->getFontSize()));
-    }
-    for (const engine::RefPtr<engine::Node>& child : node.getChildren()) self(self, *child);
-  };
-  visit(visit, widget);
-}
 
 void expectTownGlyphs() {
-  engine::Window* window = engine::Window::current();
-  if (!window) return;
-  for (const char* layout : {"mainUI.json", "fastButtonPanel.json"})
-    expectGlyphsUnder(*addLayout(engine::Node::create(), layout, {}), window->renderer());
+  for (const char* layout : {"mainUI.json", "fastButtonPanel.json"}) expectGlyphsOfLayout(layout);
 }
 
 }  // namespace
@@ -99,9 +79,11 @@ void MainUIScene::onEnter() {
       [](float) {
         prepareCreatures();
         prepareIconSheets();
-        MainBgLayer::preparePictures();
+        MainBgLayer::readyAhead();
       },
       engine::Timing::once(kNextScreensAfterSeconds));
+  schedule(
+      "readyGrowthHub", [](float) { readyFeatureAhead(Feature::PetGrowth); }, engine::Timing::once(kGrowthHubAfterSeconds));
   GAME_SEND(game_cmd::CTollgateList, nullptr, true);
   GAME_SEND(game_cmd::CHasRescal, nullptr, true);
   GAME_SEND(game_cmd::CGetHandBook, nullptr, false);

@@ -13,6 +13,7 @@
 #include "engine/core/Settings.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widgets.h"
 #include "net/GameSend.h"
 #include "net/MsgPool.h"
@@ -69,6 +70,15 @@ constexpr RedPointRow kRedPoints[] = {
 };
 constexpr Vec2 kRedPointPlace{50, 10};
 
+constexpr const char* kLayout = "pet_strength_public.json";
+/// What the tabs build as they are made, in their order: each its layout, the devour tab its pet picker's too.
+constexpr const char* kTabLayouts[] = {
+    "pet_strength_jinhua.json",  "pet_strength_jinjie.json",   "pet_strength_chuanshou.json", "PetUI_choose.json",
+    "pet_strength_xunlian.json", "pet_strength_huanyuan.json", "pet_strength_peiyang.json",   "pet_strength_siyang.json",
+    "pet_strength_wanshua.json", "pet_strength_tupo.json",
+};
+constexpr const char* kDevourLayout = "pet_strength_chuanshou.json";
+
 constexpr int kEffectZOrder = 999;
 constexpr float kEffectY = 356;
 constexpr int kContentZOrder = 1;
@@ -100,6 +110,12 @@ PetStrenthPulic* PetStrenthPulic::createAndAddToCurrentScene(int petId) {
   return addWindow(hub, kTag);
 }
 
+void PetStrenthPulic::readyAhead() {
+  // The town readies the currency bar, which every full-screen window shows, for all of them.
+  for (const char* layout : {kLayout, kDevourLayout}) expectGlyphsOfLayout(layout);
+  for (const char* layout : kTabLayouts) engine::readLayout(layout);
+}
+
 PetStrenthPulic::~PetStrenthPulic() {
   QorEventCenter::getInstence()->deleteQorEvent(EVENT_PET_CHANGED, this);
   PetTempLayer::Purge();
@@ -120,7 +136,7 @@ bool PetStrenthPulic::init() {
 
   m_backLayer = TouchGroup::create();
   m_contentLayer = TouchGroup::create();
-  m_root = addLayout(m_backLayer, "pet_strength_public.json");
+  m_root = addLayout(m_backLayer, kLayout);
   m_bg = m_root->child("ImageView_bg");
   m_petPicture = m_bg->find<ImageView>("Image_pet");
   for (int tab = 0; tab < kSubViewCount; ++tab) {

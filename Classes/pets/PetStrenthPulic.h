@@ -42,6 +42,9 @@ public:
   static PetStrenthPulic* createAndAddToCurrentScene();
   /// The open hub with that pet chosen (its tab stays, its carousel is not rebuilt), or a new one that enters with it.
   static PetStrenthPulic* createAndAddToCurrentScene(int petId);
+  /// While the town stands: reads the layouts of the hub and its nine tabs, which it builds in the frame that opens it, notes
+  /// the glyphs of the hub and of its devour tab, which it opens on, and has the currency bar readied.
+  static void readyAhead();
 
   ~PetStrenthPulic() override;
   bool init() override;

@@ -61,4 +61,6 @@ inline constexpr int kFeatureCount = static_cast<int>(Feature::CampChoice) + 1;
 /// the piece of equipment for `Forge` (0 for the forge's own choice), the pet for `PetDetails`, the opening mode for
 /// `CampChoice`, `kTasksTabOfTasks` for the tasks' own tab of `Tasks`; 0 otherwise.
 void openFeature(Feature feature, int target = 0);
+/// Readies ahead what the feature's screen builds and shows first, where its door says how; nothing otherwise.
+void readyFeatureAhead(Feature feature);
 inline constexpr int kTasksTabOfTasks = 2;

@@ -6,6 +6,12 @@ void FeatureEdges::door(Feature feature, const char* name, bool (*shows)(), void
   if (m_doors) m_doors->push_back({feature, name, shows, open});
 }
 
+void FeatureEdges::readyAhead(Feature feature, void (*ready)()) {
+  if (!m_doors) return;
+  for (Door& door : *m_doors)
+    if (door.feature == feature) door.readyAhead = ready;
+}
+
 void FeatureEdges::replies(void (*add)(HubRoutes& routes)) {
   if (m_routes) add(*m_routes);
 }

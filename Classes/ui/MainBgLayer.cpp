@@ -9,10 +9,15 @@
 using namespace engine;
 
 namespace {
+
 constexpr const char* kLayout = "PublicUI_6.json";
+
 }  // namespace
 
-void MainBgLayer::preparePictures() { prepareLayoutPictures(kLayout, Readied::Uploaded); }
+void MainBgLayer::readyAhead() {
+  expectGlyphsOfLayout(kLayout);
+  engine::prepareLayoutPictures(kLayout, engine::Readied::Uploaded);
+}
 
 bool MainBgLayer::init() {
   m_plate = addLayout(this, kLayout)->child("Image_bg")->child("Image_shangdiban");

@@ -7,8 +7,8 @@
 class MainBgLayer : public engine::TouchGroup {
 public:
   static MainBgLayer* create() { return engine::create<MainBgLayer>(); }
-  /// Has its pictures decoded and uploaded ahead, for the full-screen windows that the town opens.
-  static void preparePictures();
+  /// For the full-screen windows to come, which show it: notes its glyphs and has its pictures uploaded ahead.
+  static void readyAhead();
   bool init() override;
   void onEnter() override;
 

@@ -1,10 +1,22 @@
 #include "ui/Window.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
+#include "engine/scene/Renderer.h"
+#include "engine/scene/Window.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutReader.h"
 
 using namespace engine;
+
+namespace {
+
+/// What a label that shows a number may show.
+constexpr std::string_view kFigures = "0123456789/";
+
+}  // namespace
 
 Vec2 canvasOrigin() { return visibleSize().center() - kCanvasSize.center(); }
 
@@ -15,6 +27,23 @@ Widget* addLayout(Node* parent, std::string_view file, Vec2 corner) {
   root->setPosition(corner);
   parent->addChild(root);
   return root;
+}
+
+void expectGlyphsOfLayout(std::string_view file) {
+  engine::Window* window = engine::Window::current();
+  if (!window) return;
+  Renderer& renderer = window->renderer();
+  Widget* layout = addLayout(Node::create(), file, {});
+  renderer.expectGlyphsOf(*layout);
+  const auto visit = [&renderer](const auto& self, Node& node) -> void {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+      const std::string& text = label->getStringValue();
+      if (!text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+        renderer.expectGlyphsOf(*Label::create(std::string(kFigures), label->getFontSize()));
+    }
+    for (const RefPtr<Node>& child : node.getChildren()) self(self, *child);
+  };
+  visit(visit, *layout);
 }
 
 void popIn(Node* body) {

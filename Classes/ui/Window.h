@@ -48,6 +48,12 @@ engine::Widget* addLayout(engine::Node* window, std::string_view file);
 /// The same with the layout's corner at `corner` of the parent: for a layout inside another, or one that follows its parent.
 engine::Widget* addLayout(engine::Node* parent, std::string_view file, engine::Vec2 corner);
 
+/// Builds the layout off the screen and has the renderer note the glyphs of its texts, and those of every figure that a label
+/// which shows a number may show, since the layout holds only a 0 or a 1 there: the frames that follow raster them a few at
+/// a time (`Renderer::expectGlyphsOf`), so that the screen to come, which builds that layout, only draws them. Nothing
+/// without a window.
+void expectGlyphsOfLayout(std::string_view file);
+
 /// Grows the body from nothing, with a small overshoot.
 void popIn(engine::Node* body);
 /// Shrinks the body to nothing and then calls `closed`, unless the window has been removed by then.

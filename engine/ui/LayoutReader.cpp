@@ -301,6 +301,11 @@ Node* loadSceneFile(std::string_view file) {
   return document ? buildSceneTree(Entry(*document, file), 0) : SceneNode::create();
 }
 
+void readLayout(std::string_view file) {
+  auto& cached = documents()[std::string(file)];
+  if (!cached) cached = parse(file);
+}
+
 void prepareLayoutPictures(std::string_view file, Readied readied) {
   auto& cached = documents()[std::string(file)];
   if (!cached) cached = parse(file);

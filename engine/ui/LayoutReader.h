@@ -13,6 +13,10 @@ Widget* loadLayout(std::string_view file);
 /// touch group under that name, which holds the widgets of the node's children. Never null, as `loadLayout`.
 Node* loadSceneFile(std::string_view file);
 
+/// Parses the layout file now, if it has not been, so that the screen that builds it later only builds it: for what a screen
+/// to come builds, read while the one before stands with little to do.
+void readLayout(std::string_view file);
+
 /// Hands every picture that the layout file names to the loader (`preparePicture`), in the order in which it names them,
 /// without building it.
 void prepareLayoutPictures(std::string_view file, Readied readied = Readied::Decoded);
