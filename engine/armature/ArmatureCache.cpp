@@ -24,7 +24,8 @@ std::map<std::string, std::shared_ptr<const ArmatureData>, std::less<>> armature
 /// One file read ahead. Exactly one of the helper and the game claims it: the game takes what the helper has built, waits for
 /// what it is building, and reads itself what the helper has not reached.
 struct FileAhead {
-  explicit FileAhead(std::string fullPath) : fullPath(std::move(fullPath)) {}
+  FileAhead(std::string fullPath, std::vector<std::string> searchPaths)
+      : fullPath(std::move(fullPath)), searchPaths(std::move(searchPaths)) {}
 
   /// False if the other side had claimed it first.
   bool claim() {
@@ -52,6 +53,8 @@ struct FileAhead {
   }
 
   const std::string fullPath;
+  /// The game's when it handed the file over, with which the helper finds the pictures.
+  const std::vector<std::string> searchPaths;
   std::mutex mutex;
   std::condition_variable finished;
   bool claimed = false;
@@ -102,7 +105,7 @@ private:
       lock.unlock();
       if (next->claim()) {
         const files::Stamp stamp = files::stampOf(next->fullPath);
-        next->finish(readArmatureShape(next->fullPath), stamp);
+        next->finish(readArmatureShape(next->fullPath, &next->searchPaths), stamp);
       }
       lock.lock();
     }
@@ -121,6 +124,7 @@ std::optional<ArmatureData> readTakingWhatIsAhead(std::string_view path, const s
   const std::shared_ptr<FileAhead> file = ahead->second;
   filesAhead.erase(ahead);
   std::optional<ArmatureShape> shape = file->take();
+  if (shape && file->searchPaths != files::searchPaths()) shape->pictureFullPaths.clear();
   return shape ? readArmatureFile(path, std::move(*shape), shared) : readArmatureFile(path, shared);
 }
 
@@ -133,7 +137,7 @@ void readArmatureFilesAhead(const std::vector<std::string>& paths) {
     // that none of them holds is left to the frame that adds it, which reports it.
     if (!files::isAbsolute(fullPath)) continue;
     if (addedFiles.contains(fullPath) || filesAhead.contains(fullPath)) continue;
-    auto file = std::make_shared<FileAhead>(fullPath);
+    auto file = std::make_shared<FileAhead>(fullPath, files::searchPaths());
     AheadReader::instance().add(file);
     filesAhead.emplace(std::move(fullPath), std::move(file));
   }
