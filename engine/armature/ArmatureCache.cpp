@@ -27,7 +27,8 @@ struct ShapeRead {
 /// One file read ahead. Exactly one of the helper and the game claims it: the game takes what the helper has built, waits for
 /// what it is building, and reads itself what the helper has not reached.
 struct FileAhead : HelperJob<ShapeRead> {
-  explicit FileAhead(std::string fullPath) : fullPath(std::move(fullPath)) {}
+  FileAhead(std::string fullPath, std::vector<std::string> searchPaths)
+      : fullPath(std::move(fullPath)), searchPaths(std::move(searchPaths)) {}
 
   /// The helper's result; nothing if it had not started on the file, or the file has changed since.
   std::optional<ArmatureShape> takeShape() {
@@ -37,6 +38,8 @@ struct FileAhead : HelperJob<ShapeRead> {
   }
 
   const std::string fullPath;
+  /// The game's when it handed the file over, with which the helper finds the pictures.
+  const std::vector<std::string> searchPaths;
 };
 
 /// What the living `ArmatureBatch` has looked up.
@@ -67,7 +70,7 @@ public:
 private:
   static ShapeRead read(const FileAhead& file) {
     const files::Stamp stamp = files::stampOf(file.fullPath);
-    return {readArmatureShape(file.fullPath), stamp};
+    return {readArmatureShape(file.fullPath, &file.searchPaths), stamp};
   }
 
   HelperThreads m_thread{1};
@@ -81,6 +84,7 @@ std::optional<ArmatureData> readTakingWhatIsAhead(std::string_view path, const s
   const std::shared_ptr<FileAhead> file = ahead->second;
   filesAhead.erase(ahead);
   std::optional<ArmatureShape> shape = file->takeShape();
+  if (shape && file->searchPaths != files::searchPaths()) shape->pictureFullPaths.clear();
   return shape ? readArmatureFile(path, std::move(*shape), shared) : readArmatureFile(path, shared);
 }
 
@@ -93,7 +97,7 @@ void readArmatureFilesAhead(const std::vector<std::string>& paths) {
     // that none of them holds is left to the frame that adds it, which reports it.
     if (!files::isAbsolute(fullPath)) continue;
     if (addedFiles.contains(fullPath) || filesAhead.contains(fullPath)) continue;
-    auto file = std::make_shared<FileAhead>(fullPath);
+    auto file = std::make_shared<FileAhead>(fullPath, files::searchPaths());
     AheadReader::instance().add(file);
     filesAhead.emplace(std::move(fullPath), std::move(file));
   }
