@@ -65,8 +65,12 @@ bool enterBattle(Battle* battle);
 /// word, so that the battle's first frame does not decode it, nor, `Readied::Made`, make its texture.
 void prepareBattleBackground(int background, engine::Readied readied = engine::Readied::Decoded);
 /// Has helper threads read, at the same moment, the files of the armatures that the stage's battle adds as it opens (the
-/// effects that every battle adds, and its fighters' forms, skills and buffs) and the tables of what a battle looks like.
+/// effects that every battle adds, and its fighters' forms, skills and buffs) and the tables of what a battle looks like, and
+/// the loader decode the backdrop and the bar's pictures.
 void readBattleFilesAhead(int stage);
+/// Has helper threads read the tables that `readBattleFilesAhead` reads to find a stage's fighters, the monsters' table
+/// above all, while the stage's detail waits for its fight button.
+void readStageBattleTablesAhead();
 /// The same, and the backdrop, for the tower's introduction, which its first visit plays as the tower's run arrives.
 void readTowerIntroductionAhead();
 

@@ -18,6 +18,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Picture.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widgets.h"
 #include "ui/Usable.h"
 #include "ui/Window.h"
@@ -29,6 +30,7 @@ namespace {
 
 std::string backgroundPath(int number) { return fmt::format("animation/BattleBg/{}.jpg", number); }
 
+constexpr std::string_view kLayout = "BattleUI_1.json";
 constexpr int kRootTag = 999999;
 constexpr int kTopLayerZOrder = 99999;
 
@@ -68,7 +70,7 @@ bool mayPause(EnumPKStart kind) {
 
 BattleHud::BattleHud(CCGamePKLayer& battle)
     : m_battle(battle),
-      m_root(addLayout(&battle, "BattleUI_1.json", kCanvasOnField)),
+      m_root(addLayout(&battle, kLayout, kCanvasOnField)),
       m_background(m_root->find<ImageView>("ImageView_41")),
       m_cardRow(m_root->find<ImageView>("ImageView_BattleBottom")),
       m_waveLabel(m_root->find<AtlasLabel>("LabelAtlas_dangqianguanqia")),
@@ -219,5 +221,7 @@ void BattleHud::pointAtSpeedOnFirstStage() {
 void BattleHud::removeGuideFinger() {
   if (m_guideArmature) m_guideArmature->removeFromParent();
 }
+
+void BattleHud::preparePictures() { prepareLayoutPictures(kLayout); }
 
 void prepareBattleBackground(int background, Readied readied) { preparePicture(backgroundPath(background), readied); }

@@ -20,6 +20,9 @@ inline constexpr engine::Vec2 kDropCounterPosition{400, 610};
 class BattleHud {
 public:
   explicit BattleHud(CCGamePKLayer& battle);
+  /// Hands the loader the pictures of the bar's layout, for a battle that opens in a frame or two, so that its first drawing
+  /// does not decode them.
+  static void preparePictures();
 
   /// The root of "BattleUI_1.json".
   engine::Widget* root() const { return m_root; }

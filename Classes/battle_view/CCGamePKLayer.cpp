@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "Public/PlayerData.h"
 #include "Public/TimeText.h"
@@ -15,7 +17,9 @@
 #include "battle_view/ViewTables.h"
 #include "data/FighterRecords.h"
 #include "data/GlodalTollgate.h"
+#include "data/JsonFile.h"
 #include "data/StageRules.h"
+#include "data/StageTables.h"
 #include "data/TeamManager.h"
 #include "shell/Sound.h"
 #include "ui/UIDialogLayer.h"
@@ -205,7 +209,15 @@ void readBattleFilesAhead(const BattleSetup& setup) {
 void readBattleFilesAhead(int stage) {
   // The answer comes in a frame or two, and that frame builds the whole battle.
   prepareBattleBackground(CGlodalTollgate::GetInstance()->GetData(Enum_icon_id, stage), Readied::Made);
+  BattleHud::preparePictures();
   readBattleFilesAhead(requestedStageBattle(stage));
+}
+
+void readStageBattleTablesAhead() {
+  std::vector<std::string_view> names = StageTables::tables();
+  names.push_back(FighterViews::kMegaTable);
+  std::ranges::copy(ViewTables::tables(), std::back_inserter(names));
+  readTablesAhead(names);
 }
 
 void readTowerIntroductionAhead() {

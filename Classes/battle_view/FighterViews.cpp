@@ -25,7 +25,7 @@ void SetSkillInfo(CCPetLayer& view, int skillId, SkillInfo::Kind kind, Form form
 }  // namespace
 
 void FighterViews::OnInItMegaDoc() {
-  for (const JsonRow& row : DataTable("AllData/st_pet_mega.json"))
+  for (const JsonRow& row : DataTable(kMegaTable))
     m_petMegas[row.integer("pet_id")] = {row.integer("mega_pet_id"), row.text("mega_buff")};
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/FighterBuilding.h"
@@ -22,6 +23,8 @@ public:
 
   /// Until this has run, no view gets a mega form.
   void OnInItMegaDoc();
+  /// The table that it reads.
+  static constexpr std::string_view kMegaTable = "AllData/st_pet_mega.json";
 
   Camp ourCamp(const WoundedCamp& camp) const;
   Camp enemyCamp(const WoundedCamp& camp) const;

@@ -59,7 +59,9 @@ void Skill_State::PlayEffect(EnumPKEffect stage) const {
   }
 }
 
-void ViewTables::readAhead() { readTablesAhead({kSkillStates, kPetPoints, kBuffs}); }
+void ViewTables::readAhead() { readTablesAhead(tables()); }
+
+std::vector<std::string_view> ViewTables::tables() { return {kSkillStates, kPetPoints, kBuffs}; }
 
 void ViewTables::InitDoc() {
   for (const JsonRow& row : DataTable(kSkillStates)) m_skillStates[row.integer("id")] = readSkillState(row);

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "battle_view/Effects.h"
 
@@ -54,6 +56,8 @@ class ViewTables {
 public:
   /// Has helper threads read the three tables, so that a battle that opens soon only takes them.
   static void readAhead();
+  /// Their names, in the order in which `InitDoc` reads them.
+  static std::vector<std::string_view> tables();
   void InitDoc();
 
   const PKBuffData& buff(int buffId) const;

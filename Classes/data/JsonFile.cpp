@@ -10,10 +10,10 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "engine/core/Files.h"
+#include "engine/core/HelperThreads.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -43,131 +43,82 @@ std::string readTable(const std::string& path) {
 }
 
 /// The tables that one start of `readTablesAhead` reads, by the path of their file, and the helpers that read them in the
-/// order of their names. Exactly one of the helpers and the game claims each table: the game takes what a helper has parsed,
-/// waits for what one is parsing, and reads itself what none has reached. The helpers touch nothing but this object and the
-/// files, whose paths are whole, so that no search path is looked up while the game may change it; whoever destroys the
-/// object first waits for them to end.
+/// order of their names, the first of them once it has listed them. Exactly one of the helpers and the game claims each table:
+/// the game takes what a helper has parsed, waits for what one is parsing, and reads itself what none has reached. The helpers
+/// touch nothing but this object and the files, whose paths are whole, so that no search path is looked up while the game may
+/// change it; whoever destroys the object first waits for them to end.
 class TablesAhead {
 public:
-  /// Reads the files given, or, when none is, every table in the folders.
+  /// Has a few threads read the files given, or, when none is, every table in the folders, once they have listed them.
   TablesAhead(std::vector<std::string> folders, std::vector<std::string> paths)
-      : m_folders(std::move(folders)), m_paths(std::move(paths)) {}
+      : m_folders(std::move(folders)), m_paths(std::move(paths)) {
+    m_helpers.add([this] { list(); });
+  }
   TablesAhead(const TablesAhead&) = delete;
   TablesAhead& operator=(const TablesAhead&) = delete;
 
-  /// Stops the helpers and waits for them: each ends once it has parsed the table that it is at.
-  ~TablesAhead() {
-    forget();
-    for (std::thread& helper : m_helpers) helper.join();
-  }
-
-  /// Has a few threads list the tables and read them. Called once, before anything else.
-  void start() {
-    // The phones that the game runs on have four cores or more; one is the frames'.
-    constexpr int kThreads = 3;
-    m_running = kThreads;
-    m_helpers.emplace_back([this] {
-      list();
-      readEach();
-      ended();
-    });
-    for (int helper = 1; helper < kThreads; ++helper) {
-      m_helpers.emplace_back([this] {
-        awaitList();
-        readEach();
-        ended();
-      });
-    }
-  }
-
   /// True once every helper has returned, so that destroying the object waits for nothing.
-  bool hasEnded() {
-    const std::lock_guard lock(m_mutex);
-    return m_running == 0;
-  }
+  bool hasEnded() { return m_helpers.haveEnded(); }
 
   /// What the helpers made of the file: nothing when none has reached it, or it is not a table of theirs; a null document when it
   /// holds no valid JSON.
   std::optional<std::unique_ptr<rapidjson::Document>> take(const std::string& path) {
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_listed; });
-    const auto table = m_tables.find(path);
-    if (table == m_tables.end()) return std::nullopt;
-    m_changed.wait(lock, [&] { return table->second.state != State::Reading; });
-    std::optional<std::unique_ptr<rapidjson::Document>> taken;
-    // A file that has changed since is read again.
-    if (table->second.state == State::Read && table->second.stamp == engine::files::stampOf(path))
-      taken = std::move(table->second.document);
-    m_tables.erase(table);
-    return taken;
-  }
-
-  /// Reads the tables that nobody has claimed yet, in the order of the list, until none is left or the game has forgotten them.
-  void readEach() {
-    for (;;) {
-      std::string path;
-      {
-        const std::lock_guard lock(m_mutex);
-        while (!m_forgotten && m_next < m_order.size()) {
-          const auto table = m_tables.find(m_order[m_next++]);
-          if (table == m_tables.end() || table->second.state != State::Waiting) continue;
-          table->second.state = State::Reading;
-          path = table->first;
-          break;
-        }
-      }
-      if (path.empty()) return;
-      auto document = std::make_unique<rapidjson::Document>();
-      const engine::files::Stamp stamp = engine::files::stampOf(path);
-      const bool loaded = parseInto(*document, readTable(path));
-      {
-        const std::lock_guard lock(m_mutex);
-        if (m_forgotten) return;
-        Table& table = m_tables[path];
-        table.state = State::Read;
-        table.stamp = stamp;
-        if (loaded) table.document = std::move(document);
-      }
-      m_changed.notify_all();
-    }
-  }
-
-  void forget() {
+    std::shared_ptr<TableAhead> table;
     {
-      const std::lock_guard lock(m_mutex);
-      m_forgotten = true;
-      m_tables.clear();
+      std::unique_lock lock(m_mutex);
+      m_changed.wait(lock, [this] { return m_listed; });
+      const auto found = m_tables.find(path);
+      if (found == m_tables.end()) return std::nullopt;
+      table = std::move(found->second);
+      m_tables.erase(found);
     }
-    m_changed.notify_all();
+    std::optional<TableRead> read = table->take();
+    // A file that has changed since is read again.
+    if (!read || read->stamp != engine::files::stampOf(path)) return std::nullopt;
+    return std::move(read->document);
+  }
+
+  /// Drops what was read and not taken, and stops the helpers without waiting for them: each ends once it has parsed the
+  /// table that it is at.
+  void forget() {
+    m_helpers.stop();
+    const std::lock_guard lock(m_mutex);
+    m_tables.clear();
   }
 
 private:
-  enum class State { Waiting, Reading, Read };
-  struct Table {
-    State state = State::Waiting;
+  struct TableRead {
     engine::files::Stamp stamp;
-    std::unique_ptr<rapidjson::Document> document;
+    std::unique_ptr<rapidjson::Document> document;  ///< Null when the file holds no valid JSON.
   };
+  using TableAhead = engine::HelperJob<TableRead>;
 
+  /// The phones that the game runs on have four cores or more; one is the frames'.
+  static constexpr int kHelpers = 3;
+
+  /// Lists the tables, and has the helpers read each that nobody has claimed, in the order of the list, and then end.
   void list() {
     std::vector<std::string> paths = m_paths.empty() ? listTables() : m_paths;
     {
       const std::lock_guard lock(m_mutex);
-      for (const std::string& path : paths) m_tables.try_emplace(path);
-      m_order = std::move(paths);
+      for (const std::string& path : paths) {
+        const auto [entry, isNew] = m_tables.try_emplace(path, std::make_shared<TableAhead>());
+        if (!isNew) continue;
+        m_helpers.add([path, table = std::weak_ptr(entry->second)] {
+          if (const std::shared_ptr<TableAhead> next = table.lock()) next->run([&] { return read(path); });
+        });
+      }
       m_listed = true;
     }
     m_changed.notify_all();
+    m_helpers.endWhenIdle();
   }
 
-  void awaitList() {
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_listed || m_forgotten; });
-  }
-
-  void ended() {
-    const std::lock_guard lock(m_mutex);
-    --m_running;
+  static TableRead read(const std::string& path) {
+    auto document = std::make_unique<rapidjson::Document>();
+    const engine::files::Stamp stamp = engine::files::stampOf(path);
+    const bool loaded = parseInto(*document, readTable(path));
+    return {stamp, loaded ? std::move(document) : nullptr};
   }
 
   /// Each table's file where the search paths find it first, in the order of their names.
@@ -191,13 +142,10 @@ private:
   const std::vector<std::string> m_paths;
   std::mutex m_mutex;
   std::condition_variable m_changed;
-  std::map<std::string, Table> m_tables;
-  std::vector<std::string> m_order;
-  std::size_t m_next = 0;
+  std::map<std::string, std::shared_ptr<TableAhead>> m_tables;
   bool m_listed = false;
-  bool m_forgotten = false;
-  int m_running = 0;
-  std::vector<std::thread> m_helpers;
+  /// The last, so that its threads have ended before what they touch goes.
+  engine::HelperThreads m_helpers{kHelpers};
 };
 
 /// The read-ahead that the game takes from, and the forgotten ones whose helpers may still be finishing a table. Destroying
@@ -224,9 +172,7 @@ void readTablesAhead(const std::vector<std::string_view>& names) {
   }
   // Naming only missing tables reads none, rather than every one.
   if (!names.empty() && paths.empty()) return;
-  auto tables = std::make_unique<TablesAhead>(engine::files::searchPaths(), std::move(paths));
-  tables->start();
-  readAhead().current = std::move(tables);
+  readAhead().current = std::make_unique<TablesAhead>(engine::files::searchPaths(), std::move(paths));
 }
 
 void forgetTablesReadAhead() {

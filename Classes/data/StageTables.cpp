@@ -4,6 +4,10 @@
 
 namespace {
 
+constexpr std::string_view kStages = "AllData/st_tollgate.json";
+constexpr std::string_view kGroups = "AllData/st_monster_group.json";
+constexpr std::string_view kMonsters = "AllData/st_monster.json";
+
 PKMonsterRow readMonsterRow(const JsonRow& row) {
   return {
       .petId = row.integer("pet_id"),
@@ -37,8 +41,9 @@ std::vector<int> PKStageInfo::filledSlots(int wave) const {
   return slots;
 }
 
-StageTables::StageTables()
-    : m_stages("AllData/st_tollgate.json"), m_groups("AllData/st_monster_group.json"), m_monsters("AllData/st_monster.json") {}
+StageTables::StageTables() : m_stages(kStages), m_groups(kGroups), m_monsters(kMonsters) {}
+
+std::vector<std::string_view> StageTables::tables() { return {kStages, kGroups, kMonsters}; }
 
 PKStageInfo StageTables::stage(int tollgateId) const {
   PKStageInfo info = stageRow(tollgateId);

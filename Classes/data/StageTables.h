@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "data/DataTable.h"
@@ -55,6 +56,8 @@ struct PKStageInfo {
 class StageTables {
 public:
   StageTables();
+  /// The names of the three, for whoever has them read ahead.
+  static std::vector<std::string_view> tables();
 
   PKStageInfo stage(int tollgateId) const;
   /// A floor is a stage with only its first wave.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Public/PlayerData.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/PetManager.h"
 #include "data/StageNumbers.h"
 #include "engine/ui/Widgets.h"
@@ -79,6 +80,8 @@ bool CCFBMessageLayer::init() {
   showDrops();
   showFavourite();
   OnUpDateFBMessage();
+  // The fight button's request reads them to find the battle's fighters: the monsters' table alone takes some 3 ms.
+  readStageBattleTablesAhead();
   return true;
 }
 

@@ -1,17 +1,14 @@
 #include "engine/armature/ArmatureCache.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <set>
-#include <thread>
 #include <utility>
 
 #include "engine/armature/ArmatureReader.h"
 #include "engine/core/Files.h"
+#include "engine/core/HelperThreads.h"
 #include "engine/scene/Texture.h"
 
 namespace engine {
@@ -21,43 +18,28 @@ namespace {
 std::set<std::string> addedFiles;
 std::map<std::string, std::shared_ptr<const ArmatureData>, std::less<>> armatures;
 
+/// What the helper made of a file, and how the file stood when it began.
+struct ShapeRead {
+  ArmatureShape shape;
+  files::Stamp stamp;
+};
+
 /// One file read ahead. Exactly one of the helper and the game claims it: the game takes what the helper has built, waits for
 /// what it is building, and reads itself what the helper has not reached.
-struct FileAhead {
-  explicit FileAhead(std::string fullPath) : fullPath(std::move(fullPath)) {}
-
-  /// False if the other side had claimed it first.
-  bool claim() {
-    const std::lock_guard lock(mutex);
-    return !std::exchange(claimed, true);
-  }
-
-  void finish(ArmatureShape file, files::Stamp readStamp) {
-    {
-      const std::lock_guard lock(mutex);
-      shape = std::move(file);
-      stamp = readStamp;
-      done = true;
-    }
-    finished.notify_all();
-  }
+struct FileAhead : HelperJob<ShapeRead> {
+  FileAhead(std::string fullPath, std::vector<std::string> searchPaths)
+      : fullPath(std::move(fullPath)), searchPaths(std::move(searchPaths)) {}
 
   /// The helper's result; nothing if it had not started on the file, or the file has changed since.
-  std::optional<ArmatureShape> take() {
-    std::unique_lock lock(mutex);
-    if (!std::exchange(claimed, true)) return std::nullopt;
-    finished.wait(lock, [this] { return done; });
-    if (stamp != files::stampOf(fullPath)) return std::nullopt;
-    return std::move(shape);
+  std::optional<ArmatureShape> takeShape() {
+    std::optional<ShapeRead> read = take();
+    if (!read || read->stamp != files::stampOf(fullPath)) return std::nullopt;
+    return std::move(read->shape);
   }
 
   const std::string fullPath;
-  std::mutex mutex;
-  std::condition_variable finished;
-  bool claimed = false;
-  bool done = false;
-  ArmatureShape shape;
-  files::Stamp stamp;
+  /// The game's when it handed the file over, with which the helper finds the pictures.
+  const std::vector<std::string> searchPaths;
 };
 
 /// What the living `ArmatureBatch` has looked up.
@@ -71,46 +53,27 @@ std::optional<Batch> batch;
 std::map<std::string, std::shared_ptr<FileAhead>, std::less<>> filesAhead;
 
 /// The helper: one thread that reads the files in the order in which they were handed to it, and sleeps when there are none.
-/// It lives as long as the process.
+/// It ends as the process exits, once it has read the file that it is at.
 class AheadReader {
 public:
   static AheadReader& instance() {
-    static auto& reader = *new AheadReader;
+    static AheadReader reader;
     return reader;
   }
 
   void add(std::weak_ptr<FileAhead> file) {
-    {
-      const std::lock_guard lock(m_mutex);
-      m_queue.push_back(std::move(file));
-    }
-    m_wake.notify_one();
+    m_thread.add([file = std::move(file)] {
+      if (const std::shared_ptr<FileAhead> next = file.lock()) next->run([&] { return read(*next); });
+    });
   }
 
 private:
-  AheadReader() {
-    std::thread([this] { run(); }).detach();
+  static ShapeRead read(const FileAhead& file) {
+    const files::Stamp stamp = files::stampOf(file.fullPath);
+    return {readArmatureShape(file.fullPath, &file.searchPaths), stamp};
   }
 
-  void run() {
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-      m_wake.wait(lock, [this] { return !m_queue.empty(); });
-      const std::shared_ptr<FileAhead> next = m_queue.front().lock();
-      m_queue.pop_front();
-      if (!next) continue;
-      lock.unlock();
-      if (next->claim()) {
-        const files::Stamp stamp = files::stampOf(next->fullPath);
-        next->finish(readArmatureShape(next->fullPath), stamp);
-      }
-      lock.lock();
-    }
-  }
-
-  std::mutex m_mutex;
-  std::condition_variable m_wake;
-  std::deque<std::weak_ptr<FileAhead>> m_queue;
+  HelperThreads m_thread{1};
 };
 
 /// Reads the file, from what the helper made of it where it was handed to the helper.
@@ -120,7 +83,8 @@ std::optional<ArmatureData> readTakingWhatIsAhead(std::string_view path, const s
   if (ahead == filesAhead.end()) return readArmatureFile(path, shared);
   const std::shared_ptr<FileAhead> file = ahead->second;
   filesAhead.erase(ahead);
-  std::optional<ArmatureShape> shape = file->take();
+  std::optional<ArmatureShape> shape = file->takeShape();
+  if (shape && file->searchPaths != files::searchPaths()) shape->pictureFullPaths.clear();
   return shape ? readArmatureFile(path, std::move(*shape), shared) : readArmatureFile(path, shared);
 }
 
@@ -133,7 +97,7 @@ void readArmatureFilesAhead(const std::vector<std::string>& paths) {
     // that none of them holds is left to the frame that adds it, which reports it.
     if (!files::isAbsolute(fullPath)) continue;
     if (addedFiles.contains(fullPath) || filesAhead.contains(fullPath)) continue;
-    auto file = std::make_shared<FileAhead>(fullPath);
+    auto file = std::make_shared<FileAhead>(fullPath, files::searchPaths());
     AheadReader::instance().add(file);
     filesAhead.emplace(std::move(fullPath), std::move(file));
   }

@@ -17,8 +17,10 @@ enum class Decoding { Ahead, AheadAndUploaded, WhenDrawn };
 /// Makes the file's armature known by its name. A file that is already in the cache is not read again.
 void addArmatureFile(std::string_view path, Decoding decoding = Decoding::Ahead);
 
-/// Has a helper thread read the files and build their armatures, in their order, so that adding one of them later only looks
-/// up its pictures, each once: the screen that is asked for reads, while the answer is on its way, what it will add as it opens.
+/// Has a helper thread read the files and build their armatures, in their order, and find where their pictures lie with the
+/// search paths of the moment, so that adding one of them later only takes its pictures from the cache, each once: the
+/// screen that is asked for reads, while the answer is on its way, what it will add as it opens. A file taken after the
+/// search paths have changed looks its pictures up again.
 /// A file that the helper has not reached yet is read where it is added; one that the helper is at work on is waited for.
 void readArmatureFilesAhead(const std::vector<std::string>& paths);
 

@@ -127,7 +127,7 @@ private:
 
 }  // namespace
 
-ArmatureShape readArmatureShape(const std::string& fullPath) {
+ArmatureShape readArmatureShape(const std::string& fullPath, const std::vector<std::string>* searchPaths) {
   const std::optional<std::string> text = files::read(fullPath);
   if (!text) return {};
   rapidjson::Document document;
@@ -141,6 +141,14 @@ ArmatureShape readArmatureShape(const std::string& fullPath) {
   Reader reader;
   shape.data = reader.read(document, shape.pictures);
   if (!reader.faultyKey().empty()) shape.fault = ": bad \"" + reader.faultyKey() + '"';
+  if (searchPaths) {
+    std::map<std::string_view, std::string> found;
+    for (const auto& [picturePath, anchor] : shape.pictures) {
+      auto place = found.find(picturePath);
+      if (place == found.end()) place = found.emplace(picturePath, files::fullPath(picturePath, *searchPaths)).first;
+      shape.pictureFullPaths.push_back(place->second);
+    }
+  }
   return shape;
 }
 
@@ -161,7 +169,11 @@ std::optional<ArmatureData> readArmatureFile(std::string_view path, ArmatureShap
   for (std::size_t i = 0; i < shape.data.parts.size() && i < shape.pictures.size(); ++i) {
     const auto& [picturePath, anchor] = shape.pictures[i];
     auto found = pictures.find(picturePath);
-    if (found == pictures.end()) found = pictures.emplace(picturePath, Picture::load(picturePath)).first;
+    if (found == pictures.end()) {
+      const bool isFound = i < shape.pictureFullPaths.size();
+      const Picture picture = isFound ? Picture::load(picturePath, shape.pictureFullPaths[i]) : Picture::load(picturePath);
+      found = pictures.emplace(picturePath, picture).first;
+    }
     ArmatureData::Part& part = shape.data.parts[i];
     part.picture = found->second;
     const Size size = part.picture.size();

@@ -28,9 +28,13 @@ struct ArmatureShape {
   ArmatureData data;
   /// For each part, the path of its picture and where its anchor lies in it.
   std::vector<std::pair<std::string, Vec2>> pictures;
+  /// Where the search paths that it was read with find each part's picture: empty when it was read without them, or they
+  /// have changed since.
+  std::vector<std::string> pictureFullPaths;
 };
-/// Reads and builds the file at a full path and reports nothing, so that any thread may call it.
-ArmatureShape readArmatureShape(const std::string& fullPath);
+/// Reads and builds the file at a full path and reports nothing, so that any thread may call it. With the search paths of
+/// the moment, it also finds where each picture lies, which asks the file system and so is worth doing away from the frames.
+ArmatureShape readArmatureShape(const std::string& fullPath, const std::vector<std::string>* searchPaths = nullptr);
 /// `readArmatureFile` with the file read and built already: it looks up the pictures, each once.
 std::optional<ArmatureData> readArmatureFile(std::string_view path, ArmatureShape shape, PictureLookups* shared = nullptr);
 

@@ -33,13 +33,15 @@ bool isFile(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-std::optional<std::string> locate(std::string_view name) {
+std::optional<std::string> locate(std::string_view name, const std::vector<std::string>& searched) {
   if (isAbsolute(name)) return isFile(std::string(name)) ? std::optional<std::string>(name) : std::nullopt;
-  for (std::string path : folders().searched) {
+  for (std::string path : searched) {
     if (isFile(path.append(name))) return path;
   }
   return std::nullopt;
 }
+
+std::optional<std::string> locate(std::string_view name) { return locate(name, folders().searched); }
 
 bool writeAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -89,6 +91,10 @@ void setSearchPaths(std::vector<std::string> paths) {
 bool isAbsolute(std::string_view name) { return name.starts_with('/'); }
 
 std::string fullPath(std::string_view name) { return locate(name).value_or(std::string(name)); }
+
+std::string fullPath(std::string_view name, const std::vector<std::string>& folders) {
+  return locate(name, folders).value_or(std::string(name));
+}
 
 bool exists(std::string_view name) { return locate(name).has_value(); }
 

@@ -28,6 +28,8 @@ void setSearchPaths(std::vector<std::string> folders);
 bool isAbsolute(std::string_view name);
 /// Where `name` is found, or `name` itself when it is absolute or lies in no search path.
 std::string fullPath(std::string_view name);
+/// `fullPath` through the folders given in place of the search paths: what a thread that may not look at them asks.
+std::string fullPath(std::string_view name, const std::vector<std::string>& folders);
 bool exists(std::string_view name);
 /// The bytes of the file, or nothing when it cannot be found or read.
 std::optional<std::string> read(std::string_view name);

@@ -107,9 +107,10 @@ std::shared_ptr<Texture> textureAt(std::string_view path, const std::string& ful
 
 }  // namespace
 
-Picture Picture::load(std::string_view path) {
+Picture Picture::load(std::string_view path) { return path.empty() ? Picture{} : load(path, files::fullPath(path)); }
+
+Picture Picture::load(std::string_view path, const std::string& fullPath) {
   if (path.empty()) return {};
-  const std::string fullPath = files::fullPath(path);
   if (const AtlasPlace* place = atlases.find(path, fullPath)) {
     // A sheet that cannot be read leaves its pictures to their own files.
     const std::string sheetPath = atlases.folder + place->sheet;

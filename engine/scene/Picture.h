@@ -16,6 +16,8 @@ struct Picture {
   /// Loads through the cache. An empty path gives the empty picture, which draws nothing; so does a missing file, which is
   /// reported.
   static Picture load(std::string_view path);
+  /// `load` with the path already looked up in the search paths, as `files::fullPath` gives it.
+  static Picture load(std::string_view path, const std::string& fullPath);
   /// A frame that `addSpriteFrames` has named.
   static Picture frame(std::string_view name);
 

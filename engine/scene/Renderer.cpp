@@ -207,10 +207,13 @@ void Renderer::endFrame() {
   SDL_RenderClear(m_device);
 
   std::vector<Quad>& quads = m_frame->quads;
+  // What lies under an opaque quad over the whole frame is neither drawn nor even decoded or uploaded, so that a
+  // full-screen window that opens in the same frame as the screen under it does not pay for that screen's pictures.
+  std::size_t first = firstShown(quads);
   std::vector<std::pair<Texture*, bool>>& textures = m_frame->textures;
   textures.clear();
-  for (const Quad& quad : quads) {
-    const std::pair wanted{quad.texture.get(), quad.grey};
+  for (std::size_t index = first; index < quads.size(); ++index) {
+    const std::pair wanted{quads[index].texture.get(), quads[index].grey};
     if (textures.empty() || textures.back() != wanted) {
       if (std::ranges::find(textures, wanted) == textures.end()) textures.push_back(wanted);
     }
@@ -223,8 +226,7 @@ void Renderer::endFrame() {
   // for each quad before them.
   std::vector<std::pair<std::size_t, Rect>>& covers = m_frame->covers;
   covers.clear();
-  std::size_t first = 0;
-  for (std::size_t index = 0; index < quads.size(); ++index) {
+  for (std::size_t index = first; index < quads.size(); ++index) {
     if (!isOpaque(quads[index])) continue;
     if (coversTheFrame(quads[index].box, {})) {
       first = index;
@@ -336,6 +338,17 @@ void Renderer::addQuad(const Picture& picture, Rect place, const Transform& toPi
   const SDL_Vertex bottomRight = corner(place.maxX(), place.minY(), area.maxX(), area.maxY());
   m_frame->quads.push_back(
       {picture.texture, grey, m_clips.back(), box, area, {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight}});
+}
+
+std::size_t Renderer::firstShown(const std::vector<Quad>& quads) {
+  for (std::size_t index = quads.size(); index-- > 0;) {
+    const Quad& quad = quads[index];
+    if (!coversTheFrame(quad.box, {})) continue;
+    // Drawn in any case, since nothing after it hides it.
+    quad.texture->handle(m_device, quad.grey);
+    if (isOpaque(quad)) return index;
+  }
+  return 0;
 }
 
 bool Renderer::coversTheFrame(const Rect& box, const Transform& toPixels) const {

@@ -22,7 +22,8 @@ constexpr Color greyed(Color color) {
 /// for drawing that is under way. Quads with the same texture and clip make one call, also when others lie between them, as
 /// long as none of those overlaps them; where a picture is clear, as round a frame's corners or an icon's edge, it overlaps
 /// nothing, and a quad that is clear all over is not drawn. Nor is what lies wholly under an opaque quad drawn later, as the
-/// town under a window's body; one over the whole frame, as a full-screen window's backdrop, drops all that came before it.
+/// town under a window's body; one over the whole frame, as a full-screen window's backdrop, drops all that came before it,
+/// whose pictures are then not even uploaded.
 /// The window owns it.
 /// Every `place` is in the space of the `DrawState`; a negative width or height mirrors the picture.
 class Renderer {
@@ -59,6 +60,9 @@ private:
   struct Frame;
 
   void addQuad(const Picture& picture, Rect place, const Transform& toPixels, Color color, bool grey);
+  /// The last quad that is opaque over the whole frame, which hides all before it; 0 when there is none. Only the
+  /// textures of the quads over the whole frame, from the last on, are uploaded to find it.
+  std::size_t firstShown(const std::vector<Quad>& quads);
   /// Whether an upright quad whose `box` on the screen is clipped already reaches over the whole frame.
   bool coversTheFrame(const Rect& box, const Transform& toPixels) const;
   /// Whether the quad paints every pixel that it reaches over with an opaque colour; known once its texture is uploaded.

@@ -4,17 +4,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "engine/core/HelperThreads.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Renderer.h"
 
@@ -218,103 +214,38 @@ struct Texture::Upload {
 /// One form of a prepared texture, in colour or in greys. Exactly one of the loader and the frame claims it; the frame takes
 /// the pixels if the loader has finished them, and waits for them if the loader is at work on them, since decoding them again
 /// beside it would only take longer.
-struct PendingPixels {
+struct PendingPixels : HelperJob<Surface> {
   PendingPixels(std::shared_ptr<const std::string> bytes, bool grey) : bytes(std::move(bytes)), grey(grey) {}
 
-  /// False if the other side had claimed it first.
-  bool claim() {
-    const std::lock_guard lock(mutex);
-    return !std::exchange(claimed, true);
-  }
-
-  bool isDecoded() {
-    const std::lock_guard lock(mutex);
-    return decoded;
-  }
-
-  void finish(Surface decodedPixels) {
-    {
-      const std::lock_guard lock(mutex);
-      pixels = std::move(decodedPixels);
-      decoded = true;
-    }
-    done.notify_all();
-  }
-
   /// The loader's result; null if the loader had not started on it, or found no picture.
-  Surface take() {
-    std::unique_lock lock(mutex);
-    if (std::exchange(claimed, true)) done.wait(lock, [this] { return decoded; });
-    return std::move(pixels);
-  }
+  Surface takePixels() { return take().value_or(Surface(nullptr, SDL_FreeSurface)); }
 
   const std::shared_ptr<const std::string> bytes;
   const bool grey;
-  std::mutex mutex;
-  std::condition_variable done;
-  bool claimed = false;
-  bool decoded = false;
-  Surface pixels{nullptr, SDL_FreeSurface};
 };
 
 namespace {
 
 /// The loader: a few threads that decode prepared pictures in the order in which they were prepared, so that what a screen
-/// needs first is ready first. They sleep when there are none, and live as long as the process.
-class Decoder {
-public:
-  static Decoder& instance() {
-    static auto& decoder = *new Decoder;
-    return decoder;
-  }
-
-  void add(std::weak_ptr<PendingPixels> pending) {
-    {
-      const std::lock_guard lock(m_mutex);
-      m_queue.push_back(std::move(pending));
-    }
-    m_wake.notify_one();
-  }
-
-  void awaitEmpty() {
-    std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_queue.empty() && m_busy == 0; });
-  }
-
-private:
-  /// The phones that the game runs on have four cores or more; one is the frames'.
-  static constexpr int kThreads = 3;
-
-  Decoder() {
+/// needs first is ready first. They sleep when there are none, and end as the process exits, once each has decoded the
+/// picture that it is at.
+HelperThreads& loader() {
+  static HelperThreads threads = [] {
     // The decoders' first use sets up globals; the threads find them ready.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    for (int i = 0; i < kThreads; ++i) std::thread([this] { run(); }).detach();
-  }
+    // The phones that the game runs on have four cores or more; one is the frames'.
+    constexpr int kThreads = 3;
+    return HelperThreads(kThreads);
+  }();
+  return threads;
+}
 
-  void run() {
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-      m_wake.wait(lock, [this] { return !m_queue.empty(); });
-      const std::shared_ptr<PendingPixels> next = m_queue.front().lock();
-      m_queue.pop_front();
-      if (!next) {
-        if (m_queue.empty() && m_busy == 0) m_idle.notify_all();
-        continue;
-      }
-      ++m_busy;
-      lock.unlock();
-      if (next->claim()) next->finish(decode(*next->bytes, next->grey));
-      lock.lock();
-      if (--m_busy == 0 && m_queue.empty()) m_idle.notify_all();
-    }
-  }
-
-  std::mutex m_mutex;
-  std::condition_variable m_wake;
-  std::condition_variable m_idle;
-  std::deque<std::weak_ptr<PendingPixels>> m_queue;
-  int m_busy = 0;
-};
+/// Has the loader decode the pixels, unless the frame claims them first or their texture goes before.
+void decodeAhead(std::weak_ptr<PendingPixels> pending) {
+  loader().add([pending = std::move(pending)] {
+    if (const std::shared_ptr<PendingPixels> next = pending.lock()) next->run([&] { return decode(*next->bytes, next->grey); });
+  });
+}
 
 }  // namespace
 
@@ -354,7 +285,7 @@ void Texture::prepare(bool grey, Readied readied) {
   if (!m_encoded || m_handles[grey] || m_broken) return;
   if (!pending && !m_decoded[grey] && !m_uploads[grey]) {
     pending = std::make_shared<PendingPixels>(m_encoded, grey);
-    Decoder::instance().add(pending);
+    decodeAhead(pending);
   }
   if (readied == Readied::Made && drawingDevice && !m_madeAhead[grey] && !m_uploads[grey]) {
     m_madeAhead[grey] =
@@ -368,10 +299,10 @@ void Texture::prepare(bool grey, Readied readied) {
 }
 
 bool Texture::isDecoded() const {
-  return !m_encoded || m_handles[0] || m_decoded[0] || m_uploads[0] || m_broken || (m_prepared[0] && m_prepared[0]->isDecoded());
+  return !m_encoded || m_handles[0] || m_decoded[0] || m_uploads[0] || m_broken || (m_prepared[0] && m_prepared[0]->isDone());
 }
 
-void Texture::awaitPrepared() { Decoder::instance().awaitEmpty(); }
+void Texture::awaitPrepared() { loader().awaitIdle(); }
 
 void Texture::FreeSurface::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
@@ -395,16 +326,14 @@ void Texture::decodeTogether(std::span<const std::pair<Texture*, bool>> wanted) 
   if (work.size() < 2) return;
   // The decoders' first use sets up globals, which the threads then find ready.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  std::atomic<std::size_t> next = 0;
-  const auto decodeNext = [&] {
-    for (std::size_t index = next++; index < work.size(); index = next++) {
-      auto [texture, grey] = work[index];
+  HelperThreads helpers(static_cast<int>(std::min(work.size(), kMostThreads)) - 1);
+  for (const std::pair<Texture*, bool>& form : work) {
+    helpers.add([form] {
+      auto [texture, grey] = form;
       texture->m_decoded[grey].reset(decode(*texture->m_encoded, grey).release());
-    }
-  };
-  std::vector<std::jthread> helpers;
-  while (helpers.size() + 1 < std::min(work.size(), kMostThreads)) helpers.emplace_back(decodeNext);
-  decodeNext();
+    });
+  }
+  helpers.helpUntilIdle();
 }
 
 SDL_Texture* Texture::upload(SDL_Renderer* renderer, bool grey) {
@@ -421,7 +350,7 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, bool grey) {
     if (pixels) {
       (void)pending->claim();
     } else {
-      pixels = pending->take();
+      pixels = pending->takePixels();
     }
   }
   if (!pixels && m_encoded) pixels = decode(*m_encoded, grey);
@@ -442,10 +371,10 @@ bool Texture::startUploadAhead(SDL_Renderer* renderer, bool grey) {
   if (m_handles[grey] || m_broken) return false;
   Surface pixels(m_decoded[grey].release(), SDL_FreeSurface);
   const std::shared_ptr<PendingPixels>& pending = m_prepared[grey];
-  if (pending && (pixels || pending->isDecoded())) {
+  if (pending && (pixels || pending->isDone())) {
     // Decoded pixels are taken without a wait; what the loader has not reached is left to it.
     if (pixels) (void)pending->claim();
-    if (!pixels) pixels = pending->take();
+    if (!pixels) pixels = pending->takePixels();
     m_prepared[grey] = nullptr;
   }
   if (!pixels) return false;

@@ -259,10 +259,13 @@ TEST_F(Batching, WhatAnOpaquePictureHidesIsNotDrawnNorWhatIsClear) {
 TEST_F(Batching, AnOpaquePictureOverTheWholeFrameDropsAllBefore) {
   useScreen({960, 640});
   Quads* quads = addQuads();
+  const Picture hidden = framedSquare();
   quads->picture("skin/button_red.png", {{100, 100}, {90, 90}});
+  quads->picture(hidden, {{300, 100}, {40, 40}});
   quads->picture(framedSquare().part({{13, 13}, {14, 14}}), {{-10, -10}, {980, 660}});
   quads->fill({{400, 300}, {20, 20}}, kGreen);
   EXPECT_EQ(draws(), 2) << "the blue part over the whole frame, and the fill over it";
+  EXPECT_FALSE(hidden.texture->isUploaded()) << "what it hides is not even uploaded";
   EXPECT_EQ(colorAt({150, 150}), kBlue);
   EXPECT_EQ(colorAt({410, 310}), kGreen);
 }
