@@ -320,6 +320,27 @@ TEST_F(Server, ADeviceWithoutAnSdkGetsANumberThatServesOnlyItself) {
   EXPECT_EQ(logIn(first, "\tdevice " + std::to_string(number)).ret(), ACCOUNT_PASSWD_ERROR);
 }
 
+TEST_F(Server, AChannelsAccountHasANumberTooWhichLeadsADeviceOnlyToItsOwn) {
+  Caller device = call();
+  const int deviceNumber = newDevicePlayer(device, "phone A", "Dot").first;
+  Caller channel = call();
+  const int channelNumber = logIn(channel, "ann").account_id();
+  EXPECT_GT(channelNumber, 0);
+  EXPECT_NE(channelNumber, deviceNumber);
+  EXPECT_EQ(logIn(channel, "ann").account_id(), channelNumber) << "the number stays";
+  Caller roleless = call();
+  EXPECT_GT(logIn(roleless, "bob").account_id(), channelNumber) << "one without a role has one as well";
+
+  // The client keeps the number of its last login, under an SDK or not, and a device sends it.
+  const login::SLogin back = call().ask<login::SLogin>(game_cmd::CLogin, onDevice("phone A", channelNumber));
+  EXPECT_EQ(back.ret(), SUCCESS);
+  EXPECT_EQ(back.player_info().name(), "Dot");
+  EXPECT_EQ(back.account_id(), deviceNumber);
+  const login::SLogin fresh = call().ask<login::SLogin>(game_cmd::CLogin, onDevice("phone B", channelNumber));
+  EXPECT_EQ(fresh.ret(), CREATE_PLAYER) << "a channel's account is never reached from a device";
+  EXPECT_THAT(fresh.account_id(), AllOf(Ne(channelNumber), Ne(deviceNumber), Gt(0)));
+}
+
 TEST_F(Server, ADeviceReconnectsWithThePassOfItsLoginUntilItLogsInAgain) {
   Caller first = call();
   const auto [number, pass] = newDevicePlayer(first, "phone A", "Dot");

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "data/Task.h"
+#include "sandbox/server/game/DeviceAccounts.h"
 
 namespace sandbox {
 namespace {
@@ -596,6 +597,21 @@ int Database::addDevice(const std::string& machine) {
 std::string Database::machineOf(int accountId) const {
   const Query query(prepared("SELECT machine FROM devices WHERE account_id = ?"), {std::int64_t{accountId}});
   return query.hasRow() ? query.bytes() : std::string();
+}
+
+int Database::latestDeviceOf(const std::string& machine) const {
+  const Query query(prepared("SELECT max(account_id) FROM devices WHERE machine = ?"), {machine});
+  return query.hasRow() ? query.integer() : 0;
+}
+
+int Database::numberOf(const std::string& account) {
+  if (const int device = deviceNumberOf(account)) return device;
+  const std::string row = channelAccountRow(account);
+  {
+    const Query query(prepared("SELECT account_id FROM devices WHERE machine = ?"), {row});
+    if (query.hasRow()) return query.integer();
+  }
+  return addDevice(row);
 }
 
 }  // namespace sandbox

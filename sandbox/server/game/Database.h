@@ -193,8 +193,12 @@ public:
   std::vector<Measures> measures() const;
   /// The number of a new account for a device that logs in without a channel's SDK; 0 when it could not be kept.
   int addDevice(const std::string& machine);
-  /// The device that an account number was given to; empty for none.
+  /// The device that an account number was given to; empty for none, and a channel account's row for one of those.
   std::string machineOf(int accountId) const;
+  /// The latest number that the machine got as a device; 0 for none.
+  int latestDeviceOf(const std::string& machine) const;
+  /// The number of any account, given on its first ask; 0 when it could not be kept.
+  int numberOf(const std::string& account);
 
   /// The asker's latest question that is not yet acknowledged.
   std::optional<Question> openQuestion(const Asker& asker) const;

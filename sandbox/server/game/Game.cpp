@@ -84,9 +84,9 @@ void Game::logIn(Client& client, const login::CLogin& request) {
 
   admit(client, *account, channelOf(request));
   if (player) return welcome(client, std::move(*player));
-  // The device keeps its number from here on, role or not.
+  // The account keeps its number from here on, role or not.
   auto reply = answer<login::SLogin>(err_msg::CREATE_PLAYER);
-  if (const int number = deviceNumberOf(client.account)) reply.set_account_id(number);
+  if (const int number = m_database->numberOf(client.account)) reply.set_account_id(number);
   client.send(frameOf(reply));
 }
 
@@ -101,13 +101,19 @@ std::optional<std::string> Game::takeLoginPass(const login::CLogin& request) {
 }
 
 /// A number that was never given out, such as one kept from before the data was wiped, leads to a new account: nothing of it
-/// could be taken, and the device would be locked out for good. A number given to another device is refused.
+/// could be taken, and the device would be locked out for good. A number given to another device is refused. A channel
+/// account's number, which the client keeps as it keeps a device's, was left by a login under an SDK on the same install: it
+/// leads back to the machine's own account.
 std::optional<std::string> Game::takeDevice(const login::CLogin& request) {
   if (!isSoundText(request.machine_info(), kLongestId)) return std::nullopt;
   if (request.has_account_id()) {
     const std::string machine = m_database->machineOf(request.account_id());
     if (machine == request.machine_info()) return deviceAccount(request.account_id());
-    if (!machine.empty()) return std::nullopt;
+    if (machine.starts_with(kChannelAccountMark)) {
+      if (const int own = m_database->latestDeviceOf(request.machine_info())) return deviceAccount(own);
+    } else if (!machine.empty()) {
+      return std::nullopt;
+    }
   }
   const int number = m_database->addDevice(request.machine_info());
   if (number == 0) {
@@ -170,8 +176,8 @@ void Game::welcome(Client& client, Player player) {
   auto reply = answer<login::SLogin>(err_msg::SUCCESS);
   *reply.mutable_player_info() = player.info();
   reply.set_pass_port(passes.reconnect = newPass());
-  // A channel's account goes by its user id. Its number would take the place of the device's in the client's settings.
-  if (const int number = deviceNumberOf(client.account)) reply.set_account_id(number);
+  // A channel's account goes by its user id, and its number is only shown.
+  if (const int number = m_database->numberOf(client.account)) reply.set_account_id(number);
   reply.set_server_time(now());
   client.send(frameOf(reply));
 }

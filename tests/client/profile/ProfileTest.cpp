@@ -54,6 +54,7 @@ TEST_F(Profile, ShowsThePlayerOnceHoweverOftenItIsOpened) {
   EXPECT_EQ(textOf("Label_name"), profile().szNickName);
   EXPECT_EQ(textOf("AtlasLabel_lv"), "30");
   EXPECT_EQ(textOf("AtlasLabel_player_id"), std::to_string(Config::getInstence()->getAccountId()));
+  EXPECT_NE(textOf("AtlasLabel_player_id"), "0") << "an account under a channel's SDK has its number too";
   const int need = Config::getInstence()->getExpByLevel(30);
   EXPECT_EQ(textOf("Label_exp"), "150/" + std::to_string(need));
   shot("profile");
