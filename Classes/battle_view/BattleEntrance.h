@@ -73,6 +73,8 @@ void readBattleFilesAhead(int stage);
 void readStageBattleTablesAhead();
 /// The same, and the backdrop, for the tower's introduction, which its first visit plays as the tower's run arrives.
 void readTowerIntroductionAhead();
+/// Has the loader upload the introduction's backdrop and the bar's pictures, whose textures its first frame would make.
+void readyTowerIntroductionPictures();
 
 /// The battle on the running scene, or null.
 Battle* battleUnderway();

@@ -222,6 +222,6 @@ void BattleHud::removeGuideFinger() {
   if (m_guideArmature) m_guideArmature->removeFromParent();
 }
 
-void BattleHud::preparePictures() { prepareLayoutPictures(kLayout); }
+void BattleHud::preparePictures(Readied readied) { prepareLayoutPictures(kLayout, readied); }
 
 void prepareBattleBackground(int background, Readied readied) { preparePicture(backgroundPath(background), readied); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/scene/Texture.h"
 #include "engine/ui/TouchGroup.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ class BattleHud {
 public:
   explicit BattleHud(CCGamePKLayer& battle);
   /// Hands the loader the pictures of the bar's layout, for a battle that opens in a frame or two, so that its first drawing
-  /// does not decode them.
-  static void preparePictures();
+  /// does not decode them (nor, `Readied::Uploaded`, make their textures).
+  static void preparePictures(engine::Readied readied = engine::Readied::Decoded);
 
   /// The root of "BattleUI_1.json".
   engine::Widget* root() const { return m_root; }

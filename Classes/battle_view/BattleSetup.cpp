@@ -66,12 +66,14 @@ BattleSetup storyBattle() {
   return storyBattle(isOpening);
 }
 
+int storyBackground(bool isOpening) { return isOpening ? kArenaBackground : kTowerBackground; }
+
 BattleSetup storyBattle(bool isOpening) {
   const auto& [ourGroup, theirGroup] = isOpening ? kOpeningGroups : kTowerIntroductionGroups;
 
   BattleSetup setup;
   setup.kind = PKSTART_DEFAULT;
-  setup.background = isOpening ? kArenaBackground : kTowerBackground;
+  setup.background = storyBackground(isOpening);
   setup.seed = kStorySeed;
   setup.autoFight = !isOpening;
   setup.versus = !isOpening;

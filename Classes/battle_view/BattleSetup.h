@@ -32,6 +32,8 @@ struct BattleSetup {
 BattleSetup storyBattle();
 /// The opening battle's setup, or the tower's introduction's, with nothing set.
 BattleSetup storyBattle(bool isOpening);
+/// The backdrop of that battle, which is known without reading its tables.
+int storyBackground(bool isOpening);
 BattleSetup stageBattle(bool versus, bool autoFight, int tollgateId, std::vector<PKRewardInfo> drops);
 /// A stage battle as the request to begin the stage sees it, whatever the server answers. The stage it reads is kept for the
 /// next `stageBattle`, if that is of the same stage.

@@ -226,6 +226,11 @@ void readTowerIntroductionAhead() {
   readBattleFilesAhead(setup);
 }
 
+void readyTowerIntroductionPictures() {
+  prepareBattleBackground(storyBackground(false), Readied::Uploaded);
+  BattleHud::preparePictures(Readied::Uploaded);
+}
+
 CCGamePKLayer* runningBattle() { return findWindow<CCGamePKLayer>(TAG_BATTLE_LAYER); }
 
 Battle* battleUnderway() { return runningBattle(); }

@@ -35,6 +35,8 @@ constexpr float kNextScreensAfterSeconds = 0.25f;
 /// The growth hub builds its nine tabs in the frame of the tap on its building. What it can have ahead (its layouts read,
 /// the glyphs and pictures that it shows first) the town readies a few frames after the rest, in a frame of its own.
 constexpr float kGrowthHubAfterSeconds = 0.3f;
+/// And the tower's door, which readies the climb and its introduction's pictures, a few frames after that.
+constexpr float kTowerAfterSeconds = 0.35f;
 
 /// Every creature's parts lie on one sheet, the largest but one, which the first creature to show would decode whole. Any
 /// pet of the player's brings it to the loader.
@@ -84,6 +86,8 @@ void MainUIScene::onEnter() {
       engine::Timing::once(kNextScreensAfterSeconds));
   schedule(
       "readyGrowthHub", [](float) { readyFeatureAhead(Feature::PetGrowth); }, engine::Timing::once(kGrowthHubAfterSeconds));
+  schedule(
+      "readyTower", [](float) { readyFeatureAhead(Feature::Tower); }, engine::Timing::once(kTowerAfterSeconds));
   GAME_SEND(game_cmd::CTollgateList, nullptr, true);
   GAME_SEND(game_cmd::CHasRescal, nullptr, true);
   GAME_SEND(game_cmd::CGetHandBook, nullptr, false);

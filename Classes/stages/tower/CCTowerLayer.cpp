@@ -1,6 +1,8 @@
 #include "stages/tower/CCTowerLayer.h"
 
 #include "battle_view/BattleEntrance.h"
+#include "data/Config.h"
+#include "data/GlobalUserInfo.h"
 #include "data/GlodalTower.h"
 #include "data/TaskManager.h"
 #include "data/TowerRules.h"
@@ -30,6 +32,15 @@ void sendFloor(game_cmd::GameCmd command, int floor) {
   GAME_SEND(command, &request, true);
 }
 
+constexpr const char* kLayouts[] = {"belquntabk.json", "belqunta.json"};
+
+/// The climb's layouts and the walls of its floors, uploaded by the loader once it has decoded them.
+void prepareClimbPictures() {
+  constexpr auto kUploaded = engine::Readied::Uploaded;
+  for (const char* layout : kLayouts) engine::prepareLayoutPictures(layout, kUploaded);
+  for (int wall = 0; wall < 2; ++wall) engine::preparePicture("belqunta/TowerBK" + std::to_string(wall) + ".png", kUploaded);
+}
+
 }  // namespace
 
 void CCTowerLayer::show() {
@@ -40,10 +51,9 @@ void CCTowerLayer::show() {
 void enterTower() {
   if (CGlodalTower::isNull()) {
     // The climb, and on a first visit the introduction before it, open in the frame of the answer, which has the
-    // introduction's battle to build and draw as well: the climb's pictures are uploaded while the answer is awaited.
-    constexpr auto kUploaded = engine::Readied::Uploaded;
-    for (const char* layout : {"belquntabk.json", "belqunta.json"}) engine::prepareLayoutPictures(layout, kUploaded);
-    for (int wall = 0; wall < 2; ++wall) engine::preparePicture("belqunta/TowerBK" + std::to_string(wall) + ".png", kUploaded);
+    // introduction's battle to build and draw as well: the climb's pictures are uploaded while the answer is awaited,
+    // unless the town has had them uploaded already.
+    prepareClimbPictures();
     if (isFirstTowerVisit()) readTowerIntroductionAhead();
     return GAME_SEND(game_cmd::CGetTowerInfo, nullptr, true);
   }
@@ -51,6 +61,16 @@ void enterTower() {
   CGlodalTower* tower = CGlodalTower::GetInstance();
   if (runningHub() && tower->GetTowerData()->nCurFloor == 0 && !tower->isAlldeath()) takeTeamIntoTower();
   CCTowerLayer::show();
+}
+
+void readyTowerAhead() {
+  if (profile().nLevel < Config::getInstence()->getOpenLv(kOpenTower)) return;
+  for (const char* layout : kLayouts) {
+    engine::readLayout(layout);
+    expectGlyphsOfLayout(layout);
+  }
+  prepareClimbPictures();
+  if (isFirstTowerVisit()) readyTowerIntroductionPictures();
 }
 
 CCTowerLayer* CCTowerLayer::running() { return findWindow<CCTowerLayer>(TAG_TOWER_SCREEN); }
