@@ -20,6 +20,10 @@ namespace {
 
 CGlodalTollgate& stages() { return *CGlodalTollgate::GetInstance(); }
 
+/// How long the map stands before it readies the stage detail that a tap on a stage opens: its own first frames show the
+/// chapter's page.
+constexpr float kDetailAfterSeconds = 0.1f;
+
 std::vector<tagPassReward> rewardsUnder(const DataTable& rewards, int rewardId) {
   std::vector<tagPassReward> found;
   for (const JsonRow& row : rewards) {
@@ -97,7 +101,11 @@ void CCFBLayer::onEnter() {
   stages().SetGotoTollgateId(0);
   m_ordinaryMap = CCOrdinaryLayer::create(*this);
   addChild(m_ordinaryMap);
-  if (m_gotoStage == 0) return;
+  if (m_gotoStage == 0) {
+    schedule(
+        "readyDetail", [](float) { CCFBMessageLayer::readyAhead(); }, Timing::once(kDetailAfterSeconds));
+    return;
+  }
 
   if (isInEliteRange(m_gotoStage)) OpenElitel();
   stages().SetTollgateId(m_gotoStage);

@@ -6,6 +6,7 @@
 #include "battle_view/BattleEntrance.h"
 #include "data/PetManager.h"
 #include "data/StageNumbers.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widgets.h"
 #include "shell/Feature.h"
 #include "shell/SDKReports.h"
@@ -23,8 +24,11 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kLayout = "xuanguangxiangxiUI.json";
 constexpr int kFirstAttemptTag = 301;
 constexpr int kEnemyZ = 10;
+/// A frame or two after the detail opens.
+constexpr float kTablesAfterSeconds = 0.02f;
 
 CGlodalTollgate& stages() { return *CGlodalTollgate::GetInstance(); }
 
@@ -71,7 +75,7 @@ CCFBMessageLayer::CCFBMessageLayer(CCFBLayer& hub, int mode)
 
 bool CCFBMessageLayer::init() {
   addChild(MainBgLayer::create(), -1);
-  m_body = addLayout(this, "xuanguangxiangxiUI.json")->find("ImageView_diban");
+  m_body = addLayout(this, kLayout)->find("ImageView_diban");
   m_body->find<Label>("Label_xiaodiban")->setText(stages().GetTollgateName(m_stage));
   m_body->find<Label>("Label_suomin")->setText(stages().GetTollgateDesc(m_stage));
   m_body->find<AtlasLabel>("LabelAtlas_XDL_Num")->setText(std::to_string(stages().GetData(Enum_use_energy, m_stage)));
@@ -80,9 +84,21 @@ bool CCFBMessageLayer::init() {
   showDrops();
   showFavourite();
   OnUpDateFBMessage();
-  // The fight button's request reads them to find the battle's fighters: the monsters' table alone takes some 3 ms.
-  readStageBattleTablesAhead();
   return true;
+}
+
+void CCFBMessageLayer::onEnter() {
+  TouchGroup::onEnter();
+  // The fight button's request reads them to find the battle's fighters: the monsters' table alone takes some 3 ms. Starting
+  // their helpers takes most of a millisecond, which the frame that builds the detail cannot spare.
+  schedule(
+      "readStageBattleTablesAhead", [](float) { readStageBattleTablesAhead(); }, Timing::once(kTablesAfterSeconds));
+}
+
+void CCFBMessageLayer::readyAhead() {
+  engine::readLayout(kLayout);
+  expectGlyphsOfLayout(kLayout);
+  engine::prepareLayoutPictures(kLayout, Readied::Uploaded);
 }
 
 void CCFBMessageLayer::bindButtons() {

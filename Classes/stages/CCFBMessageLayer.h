@@ -12,6 +12,10 @@ public:
   static CCFBMessageLayer* create(CCFBLayer& hub, int mode) { return engine::create<CCFBMessageLayer>(hub, mode); }
   CCFBMessageLayer(CCFBLayer& hub, int mode);
   bool init() override;
+  void onEnter() override;
+  /// Readies what the detail shows first, while the map that opens it stands: its layout read, its texts' glyphs noted and
+  /// its pictures uploaded.
+  static void readyAhead();
 
   /// Shows anew what a sweep or a purchase changes.
   void OnUpDateFBMessage();
