@@ -5,8 +5,11 @@
 #include "battle_view/BattleShow.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPKStopLayer.h"
+#include "battle_view/CCPkOverLayer.h"
 #include "engine/scene/Director.h"
 #include "shell/WaitingLayer.h"
+#include "ui/Window.h"
+#include "ui/WindowTags.h"
 
 namespace {
 
@@ -43,9 +46,10 @@ void CCGamePKLayer::setSpeed(bool doubled) {
   engine::director().setAnimationInterval(1.0 / (m_logicFps * kDrawnFramesPerTick));
 }
 
-/// A finger that was down before the spinner came can still lift on the button. A paused engine hears no reply, and the
-/// spinner would hold the pause dialog under it for ever.
+/// A finger that was down before the spinner or the result came can still lift on the button. A paused engine hears no reply,
+/// and the spinner would hold the pause dialog under it for ever; the result lies above the dialog, and a paused engine would
+/// never show its buttons.
 void CCGamePKLayer::OnButtonStop() {
-  if (WaitingLayer::isShown()) return;
+  if (WaitingLayer::isShown() || findWindow<CCPkOverLayer>(TAG_BATTLE_RESULT)) return;
   addChild(CCPKStopLayer::create(), kPauseDialogZOrder);
 }

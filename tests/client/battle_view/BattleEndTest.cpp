@@ -1,6 +1,7 @@
 #include "bag/EquipStrengthLayer.h"
 #include "bag/TeamLayer.h"
 #include "battle_view/CCGamePKLayer.h"
+#include "battle_view/CCPKStopLayer.h"
 #include "battle_view/CCPkOverLayer.h"
 #include "battle_view/StoryOverlay.h"
 #include "common/PetDetailLayer.h"
@@ -382,6 +383,24 @@ TEST_P(WaysOut, ThePauseDialogLeadsBackToTheMap) {
   EXPECT_THAT(sent(), testing::Contains(game_cmd::CExitTollgate));
   expectMapAndThenTown();
   expectFreshLoginAgrees();
+}
+
+/// A replay has no report to wait for, so nothing stands between its end and a finger that went down on pause before it: the
+/// result lies above the pause dialog, and a paused engine would never show the result's buttons.
+TEST_P(WaysOut, AFingerOnPauseAsAReplayEndsLeavesItsResultFree) {
+  start(veteran());
+  std::vector<TowerPetC> wounded;
+  for (const PetData& pet : teamFighters(*TeamManager::getInstence())) wounded.push_back({pet, pet.hp / 2, 300});
+  enter(CCGamePKLayer::create(1, wounded, {wounded.front()}));
+  advance(0.5);
+  press(centerOf(widget("Button_Pause")));
+  ASSERT_TRUE(advanceUntil([&] { return isOpen<CCPkOverLayer>(); }, 600));
+  release();
+  EXPECT_FALSE(engine::director().isPaused());
+  EXPECT_FALSE(isOpen<CCPKStopLayer>());
+  ASSERT_TRUE(advanceUntil([&] { return canTap("Button_TuiChu"); }));
+  tap("Button_TuiChu");
+  expectTown();
 }
 
 TEST_P(WaysOut, ALevelUpThatClosesTheMapLeavesTheTownTouchable) {
