@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/scene/Director.h"
 #include "net/CSocket.h"
 
-void FrameReader::takeOnlyWhatWaits(const CSocket& socket) { m_allowance = socket.waiting(); }
+void FrameReader::takeOnlyWhatWaits(const CSocket& socket) {
+  m_allowance = socket.waiting();
+  if (m_requestFrame == engine::director().frameNumber()) m_allowance = std::min(m_allowance, m_waitingAtRequest);
+}
+
+void FrameReader::noteRequest(const CSocket& socket) {
+  const std::uint64_t frame = engine::director().frameNumber();
+  if (m_requestFrame == frame) return;
+  m_requestFrame = frame;
+  m_waitingAtRequest = socket.waiting();
+}
 
 FrameReader::Progress FrameReader::read(CSocket& socket) {
   m_hasContinued = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "net/MsgHeader.h"
@@ -26,12 +27,17 @@ public:
   /// complete are handled, such as the answer to a request that a handler sends, is left for the next round: a round handles
   /// what had come when it began, however fast the server answers.
   void takeOnlyWhatWaits(const CSocket& socket);
+  /// Call it before each request goes out on the socket. The answer to one that the engine frame sends before its round, as
+  /// the scene changes or an action ends, is left for the next round too: the round handles what had come when the frame
+  /// began, which a fast server would otherwise beat.
+  void noteRequest(const CSocket& socket);
   /// Call it until it is dry or corrupt, after `takeOnlyWhatWaits`.
   Progress read(CSocket& socket);
   /// Forgets a half-read frame, and whatever else was received with it. A body that is being dispatched stays readable.
   void resetOffset() {
     startFrame();
     m_receivedFrom = m_receivedTo = m_allowance = 0;
+    m_requestFrame = 0;
   }
 
   // The complete frame, until the next read.
@@ -73,5 +79,9 @@ private:
   int m_toSkip = 0;
   /// What this round may still take from the socket.
   int m_allowance = 0;
+  /// The engine frame of the first request since the frame began (0 for none, since the frames count from 1), and what waited
+  /// on the socket as it went out.
+  std::uint64_t m_requestFrame = 0;
+  int m_waitingAtRequest = 0;
   bool m_hasContinued = false;
 };

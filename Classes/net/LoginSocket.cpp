@@ -30,6 +30,7 @@ void LoginSocket::close() {
 
 void LoginSocket::sendMsg(game_cmd::GameCmd cmd, const google::protobuf::Message* msg) {
   const std::string frame = makeFrame(cmd, msg);
+  m_reader.noteRequest(m_socket);
   if (m_socket.write(frame) != std::ssize(frame)) showAccountDialog("send login msg err !");
   if (msg) logMessage(*msg);
 }

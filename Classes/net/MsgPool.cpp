@@ -76,6 +76,7 @@ void MsgPool::sendFrame(std::string_view frame, bool wait) {
 
 /// One write. True when nothing is left over.
 bool MsgPool::flush() {
+  m_reader.noteRequest(m_socket);
   m_resendBuf.erase(0, std::max(0, m_socket.write(m_resendBuf)));
   if (!m_resendBuf.empty()) return false;
   if (std::exchange(m_resendAwaitsReply, false)) m_waitSince = engine::clock::wallTime();

@@ -43,6 +43,7 @@ void Director::startAnimation() {
 
 void Director::update() {
   if (!m_animating) return;
+  ++m_frameNumber;
   const double now = clock::now();
   const auto seconds = static_cast<float>(now - m_lastFrame.value_or(now));
   m_lastFrame = now;
@@ -77,7 +78,10 @@ void Director::draw(Renderer& renderer) {
 void Director::shutDown() {
   AutoreleasePool::drainOutermost();
   enterScene(nullptr);
+  // The count goes on, so that no frame after a new launch is taken for one before it.
+  const std::uint64_t frames = m_frameNumber;
   *this = Director();
+  m_frameNumber = frames;
   http::cancelAll();
   scheduler().clear();
   purgeSpriteFrames();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -47,6 +49,8 @@ public:
 
   /// One frame's work, for the time that the clock has moved since the last: the change of scene, HTTP, actions, schedules.
   void update();
+  /// The frames begun so far, from the first launch on, so that what one frame did can be told from what an earlier did.
+  std::uint64_t frameNumber() const { return m_frameNumber; }
   void draw(Renderer& renderer);
   /// Ends the running scene, drops all that is scheduled, and returns to the state before launch.
   void shutDown();
@@ -63,6 +67,7 @@ private:
   bool m_paused = false;
   bool m_animating = true;
   bool m_ended = false;
+  std::uint64_t m_frameNumber = 0;
 };
 
 Director& director();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/Language.h"
+#include "engine/scene/Actions.h"
 #include "net/msg/player.pb.h"
 #include "shell/Launch.h"
 #include "tests/client/shell/ShellTest.h"
@@ -81,6 +82,21 @@ TEST_F(GameConnection, WhatComesWhileAFrameDealsWaitsForTheNextFrame) {
     server.write(answer.substr(cut));
     EXPECT_EQ(dealt(), (Frames{{SMailList, "answer"}})) << cut;
   }
+}
+
+// So must the answer to a request that the frame itself sent before its round, as an action ended, say, however soon the
+// server gave it; the answer to one sent before the frame began is that frame's.
+TEST_F(GameConnection, AnAnswerToARequestOfTheFrameItselfWaitsForTheNextFrame) {
+  const auto askAndAnswerAtOnce = [&] {
+    GAME_SEND(CMailList, nullptr, false);
+    server.write(Peer::frame(SMailList, "answer"));
+  };
+  scene()->runAction(engine::act::call(askAndAnswerAtOnce));
+  EXPECT_THAT(dealt(), IsEmpty());
+  EXPECT_EQ(dealt(), (Frames{{SMailList, "answer"}}));
+
+  askAndAnswerAtOnce();
+  EXPECT_EQ(dealt(), (Frames{{SMailList, "answer"}}));
 }
 
 TEST_F(GameConnection, TakesBodiesUpToTheLimitAndSkipsALongerOneWhole) {

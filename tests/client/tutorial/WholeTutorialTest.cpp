@@ -203,7 +203,8 @@ TEST_P(WholeTutorialOnScreen, ANewRolePlaysItByTapsAloneAndIsThenANormalPlayer) 
   opens("Panel_mx", "Button_tuichu1", [this] { return isOpen<CCFBLayer>(); });
   opens("Panel_ndj", "Button_close", [this] { return isOpen<ShopNiudanLayer>(); });
   opens("Panel_kbs", "Button_close_0", [this] { return isOpen<GiftLayer>(); });
-  shot("tutorial-after");
+  // Each screen has a picture of its own: both instances run side by side, and one name would show whichever ended last.
+  shot(pictures.empty() ? fmt::format("tutorial-after-{}", screen.width) : pictures + "-after");
   expectFreshLoginAgrees();
   EXPECT_FALSE(runningBattle());
   EXPECT_EQ(step(), kGuideFinished);
