@@ -105,6 +105,9 @@ void CCPvPLayer::fillCards(bool challenges) {
   }
   m_list->setInnerContainerSize({static_cast<float>(kCardWidth * std::ssize(m_userList)), m_listHeight});
   m_list->jumpToLeft();
+  // A jump reports no scrolling: the arrows show the new list as a scroll to its left end would, not the old list's end.
+  OnScrollViewEvent(m_list, ScrollEvent::Scrolling);
+  OnScrollViewEvent(m_list, ScrollEvent::ScrollToLeft);
 }
 
 void CCPvPLayer::SetInfoPK() { fillCards(true); }

@@ -4,6 +4,7 @@
 #include "data/GlobalUserInfo.h"
 #include "data/GuildManger.h"
 #include "data/Language.h"
+#include "data/TaskManager.h"
 #include "engine/ui/Widgets.h"
 #include "guild/CCGuildBossLayer.h"
 #include "guild/CCGuildPKRewardLayer.h"
@@ -34,6 +35,7 @@ constexpr int kFounded = 1001;  // the first guild that a player founds
 constexpr int kBotGuild = 1;    // the sandbox's own, led by a bot
 constexpr const char* kOther = "Wren";
 constexpr int kLevelOneSigninEnergy = 10;
+constexpr int kRollCall = 1021;  // the daily task of signing in at the guild
 
 /// The chairman of a founded guild of the first level.
 PlayerSetup chairman() {
@@ -181,6 +183,9 @@ TEST_F(GuildWindow, SigningInOnceADayGivesEnergyAndTheChairmanTenMore) {
     EXPECT_EQ(profile().nTL, 50 + shown) << "the sandbox pushes what the pop-up only shows";
     EXPECT_EQ(GuildManger::getInstence()->gx, 10);
     EXPECT_EQ(GuildManger::getInstence()->findMember(profile().nUserId)->gx, 10);
+    const TaskInfo& rollCall = *TaskManager::getInstence()->findTaskInfo(kRollCall);
+    EXPECT_EQ(rollCall.status, kTaskComplete) << isChairman;
+    EXPECT_EQ(rollCall.finish, TaskManager::getInstence()->getTaskConfig(kRollCall)->param) << "one sign-in, the whole task";
     EXPECT_FALSE(widget("Button_qiandao")->isBright());
     if (isChairman) shot("guild-signin");
     tap("Button_close", window<RewardAlert>());

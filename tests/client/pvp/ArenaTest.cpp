@@ -216,10 +216,16 @@ TEST_F(Arena, PointsAreBoughtAndTheShopAndTeamAreReached) {
   EXPECT_EQ(profile().nPVPBuyTimes, 1);
   EXPECT_EQ(textOf("Label_Num1"), std::to_string(profile().nPvpTL));
 
+  ASSERT_GT(arenaScreen().m_userList.size(), 5u);
+  drag("ScrollView_21", {-2000, 0});
+  advance(2);
+  ASSERT_FALSE(arenaScreen().find("Image_you")->isVisible()) << "the challenges scrolled to their right end";
   tapHiddenTab("Image_guanjun");
   ASSERT_TRUE(advanceUntil([&] { return !isWaiting(); }));
   EXPECT_FALSE(arenaScreen().isShowingChallenges());
   EXPECT_THAT(shownRanks(), SizeIs(20));
+  EXPECT_FALSE(arenaScreen().find("Image_zuo")->isVisible()) << "the ranking starts at its left end";
+  EXPECT_TRUE(arenaScreen().find("Image_you")->isVisible()) << "and goes on to the right";
   shot("arena-ranking");
 
   forgetSent();
