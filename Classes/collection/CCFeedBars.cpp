@@ -53,7 +53,7 @@ ImageView* gainPicture(const Gain& gain, int amount) {
   AtlasLabel* number = AtlasLabel::create(std::to_string(amount), gain.digits, gain.glyph, '0');
   number->setAnchorPoint({0, 0.5f});
   number->setScale(gain.scale);
-  number->setPosition({caption->getContentSize().width, caption->getContentSize().height / 2});
+  // A widget places its children from its own anchor point: here the caption's right end, halfway up.
   caption->addChild(number);
   return caption;
 }
