@@ -10,10 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 1024;
 constexpr int kMostPages = 8;
-/// Clear pixels between neighbours, so that filtering takes nothing from the next glyph.
-constexpr int kGap = 2;
 
 /// Sizes are told apart to an eighth.
 std::uint64_t keyOf(char32_t character, GlyphStyle style) {
@@ -63,12 +60,15 @@ void GlyphAtlas::forgetIfCrowded() {
 }
 
 Picture GlyphAtlas::place(SDL_Surface* pixels) {
-  if (std::max(pixels->w, pixels->h) > kPageSide - kGap) return {};
-  if (m_shelfX + kGap + pixels->w > kPageSide) {
+  // The page's right and bottom edges keep a gap too: filtering past them repeats the glyph's last pixels, where elsewhere it
+  // finds clear ones, and a glyph would look different by where it happens to land.
+  constexpr int kRoom = kPageSide - kGap;
+  if (std::max(pixels->w, pixels->h) > kRoom - kGap) return {};
+  if (m_shelfX + kGap + pixels->w > kRoom) {
     m_shelfY += m_shelfHeight;
     m_shelfX = m_shelfHeight = 0;
   }
-  if (!m_page || m_shelfY + kGap + pixels->h > kPageSide) {
+  if (!m_page || m_shelfY + kGap + pixels->h > kRoom) {
     m_page = std::make_shared<Texture>(Size{kPageSide, kPageSide});
     ++m_pageCount;
     m_shelfX = m_shelfY = m_shelfHeight = 0;

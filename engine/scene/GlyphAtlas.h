@@ -20,6 +20,11 @@ struct Glyph {
 /// Rasters each glyph once, onto shelves of a few large textures. The renderer owns it.
 class GlyphAtlas {
 public:
+  /// The side of a page, in pixels.
+  static constexpr int kPageSide = 1024;
+  /// Clear pixels between neighbours, so that filtering takes nothing from the next glyph.
+  static constexpr int kGap = 2;
+
   explicit GlyphAtlas(SDL_Renderer* device) : m_device(device) {}
 
   /// The style is in pixels.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Fonts.h"
+#include "engine/scene/GlyphAtlas.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Texture.h"
 #include "engine/scene/Window.h"
@@ -271,8 +273,8 @@ TEST_F(Batching, AnOpaquePictureOverTheWholeFrameDropsAllBefore) {
 }
 
 // A screen to come has its glyphs noted while another stands, and the frames between raster them, a few each, onto the atlas
-// beside those of other texts. Noting draws nothing, and the screen then looks exactly as it does when its first frame
-// rasters them itself.
+// beside those of other texts, where one may land on a page's edge. Noting draws nothing, and the screen then looks exactly
+// as it does when its first frame rasters them itself.
 TEST_F(Batching, GlyphsRasteredAheadLookAsThoseRasteredWhereDrawn) {
   const auto sign = [] {
     Label* label = Label::create("Legend's Lair 1/60", 23);
@@ -294,13 +296,26 @@ TEST_F(Batching, GlyphsRasteredAheadLookAsThoseRasteredWhereDrawn) {
   const std::string drawnAtOnce = shot("at-once");
 
   useScreen({960, 640});
-  display().renderer().reloadTextures();
   Label* other = Label::create("Quartz, 2048", 31);
   other->setPosition({300, 500});
   scene()->addChild(other);
   const int draws = this->draws();
   const std::string withoutSign = shot("without");
-  display().renderer().expectGlyphsOf(*Label::create("wizard ", 17));
+  // Noted first on an empty atlas, capitals of falling sizes, each a glyph of its own, fill the first shelf but for the room
+  // of the sign's first glyph, its outlined "L": the next frame rasters them all before it draws anything, and the "L" ends
+  // on the page's right edge, which its last column reaches. A point is a pixel in this window.
+  display().renderer().reloadTextures();
+  const auto taken = [](char32_t character, GlyphStyle style) {
+    return GlyphAtlas::kGap + fonts::raster(character, style).pixels->w;
+  };
+  int room = GlyphAtlas::kPageSide - taken('L', {23, 2});
+  for (float size = 300; room > 0 && size > 8; size -= 0.125f) {
+    if (const int left = room - taken('M', {size}); left == 0 || left >= taken('M', {8})) {
+      display().renderer().expectGlyphsOf(*Label::create("M", size));
+      room = left;
+    }
+  }
+  ASSERT_EQ(room, 0) << "the capitals fill the shelf";
   display().renderer().expectGlyphsOf(*sign());
   EXPECT_EQ(this->draws(), draws);
   EXPECT_EQ(shot("noted"), withoutSign) << "noting the glyphs draws nothing";
