@@ -71,8 +71,10 @@ void readBattleFilesAhead(int stage);
 /// Has helper threads read the tables that `readBattleFilesAhead` reads to find a stage's fighters, the monsters' table
 /// above all, while the stage's detail waits for its fight button.
 void readStageBattleTablesAhead();
-/// The same, and the backdrop, for the tower's introduction, which its first visit plays as the tower's run arrives.
-void readTowerIntroductionAhead();
+/// The same, and the backdrop and the bar's pictures, for the tower's introduction, which its first visit plays as the tower's
+/// run arrives. Its fighters are found in the tables given, which the climb, built in the same frame, reads too; the battle
+/// that the answer opens takes them from there.
+void readTowerIntroductionAhead(const StageTables& tables);
 /// Has the loader upload the introduction's backdrop and the bar's pictures, whose textures its first frame would make.
 void readyTowerIntroductionPictures();
 

@@ -46,6 +46,29 @@ PKStageInfo readStage(int tollgateId) {
   return kept && kept->first == tollgateId ? std::move(kept->second) : StageTables().stage(tollgateId);
 }
 
+/// The groups of the tower's introduction that the tower's request read, for the battle that its answer opens: the climb,
+/// built in the same frame, has read the stage's tables already, and reading them again would take that frame some 2 ms.
+std::optional<PKStageInfo> requestedIntroduction;
+
+BattleSetup storyBattle(bool isOpening, PKStageInfo groups) {
+  BattleSetup setup;
+  setup.kind = PKSTART_DEFAULT;
+  setup.background = storyBackground(isOpening);
+  setup.seed = kStorySeed;
+  setup.autoFight = !isOpening;
+  setup.versus = !isOpening;
+  setup.logicMode = isOpening ? BattleLogic::kVersusMode : BattleLogic::kNormalMode;
+  setup.logsFighters = false;
+  setMonsters(setup, groups, 1);
+  setup.ours.fighters = monsterFighters(setup.stage, 0);
+  return setup;
+}
+
+PKStageInfo storyGroups(bool isOpening, const StageTables& tables) {
+  const auto& [ourGroup, theirGroup] = isOpening ? kOpeningGroups : kTowerIntroductionGroups;
+  return tables.groups({ourGroup, theirGroup});
+}
+
 /// A battle that the server has decided already: both sides fight by themselves.
 BattleSetup decidedBattle(EnumPKStart kind, int seed) {
   BattleSetup setup;
@@ -69,18 +92,13 @@ BattleSetup storyBattle() {
 int storyBackground(bool isOpening) { return isOpening ? kArenaBackground : kTowerBackground; }
 
 BattleSetup storyBattle(bool isOpening) {
-  const auto& [ourGroup, theirGroup] = isOpening ? kOpeningGroups : kTowerIntroductionGroups;
+  if (!isOpening && requestedIntroduction) return storyBattle(false, *std::exchange(requestedIntroduction, std::nullopt));
+  return storyBattle(isOpening, storyGroups(isOpening, StageTables()));
+}
 
-  BattleSetup setup;
-  setup.kind = PKSTART_DEFAULT;
-  setup.background = storyBackground(isOpening);
-  setup.seed = kStorySeed;
-  setup.autoFight = !isOpening;
-  setup.versus = !isOpening;
-  setup.logicMode = isOpening ? BattleLogic::kVersusMode : BattleLogic::kNormalMode;
-  setup.logsFighters = false;
-  setMonsters(setup, StageTables().groups({ourGroup, theirGroup}), 1);
-  setup.ours.fighters = monsterFighters(setup.stage, 0);
+BattleSetup requestedTowerIntroduction(const StageTables& tables) {
+  BattleSetup setup = storyBattle(false, storyGroups(false, tables));
+  requestedIntroduction = setup.stage;
   return setup;
 }
 

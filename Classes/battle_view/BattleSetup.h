@@ -30,8 +30,12 @@ struct BattleSetup {
 
 /// The opening battle, or the tower's introduction once the tower store exists. The former sets the public cooldown.
 BattleSetup storyBattle();
-/// The opening battle's setup, or the tower's introduction's, with nothing set.
+/// The opening battle's setup, or the tower's introduction's, with nothing set. The introduction takes the groups that its
+/// request read, if it read them.
 BattleSetup storyBattle(bool isOpening);
+/// The tower's introduction as the tower's request sees it, from the tables that the climb reads too. The groups that it
+/// reads are kept for the next introduction.
+BattleSetup requestedTowerIntroduction(const StageTables& tables);
 /// The backdrop of that battle, which is known without reading its tables.
 int storyBackground(bool isOpening);
 BattleSetup stageBattle(bool versus, bool autoFight, int tollgateId, std::vector<PKRewardInfo> drops);

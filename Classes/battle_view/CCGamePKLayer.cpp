@@ -220,9 +220,10 @@ void readStageBattleTablesAhead() {
   readTablesAhead(names);
 }
 
-void readTowerIntroductionAhead() {
-  const BattleSetup setup = storyBattle(false);
+void readTowerIntroductionAhead(const StageTables& tables) {
+  const BattleSetup setup = requestedTowerIntroduction(tables);
   prepareBattleBackground(setup.background);
+  BattleHud::preparePictures();
   readBattleFilesAhead(setup);
 }
 

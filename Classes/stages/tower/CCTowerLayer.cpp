@@ -1,5 +1,8 @@
 #include "stages/tower/CCTowerLayer.h"
 
+#include <optional>
+#include <utility>
+
 #include "battle_view/BattleEntrance.h"
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
@@ -41,7 +44,19 @@ void prepareClimbPictures() {
   for (int wall = 0; wall < 2; ++wall) engine::preparePicture("belqunta/TowerBK" + std::to_string(wall) + ".png", kUploaded);
 }
 
+/// The stage's tables as the tower's request read them, for the climb that its answer builds, and on a first visit for the
+/// introduction's battle, built in the same frame: the monsters' table alone takes some 2 ms to read, and that frame has both
+/// to build.
+std::optional<StageTables> requestedTables;
+
+StageTables tablesForTheClimb() {
+  if (!requestedTables) return {};
+  return *std::exchange(requestedTables, std::nullopt);
+}
+
 }  // namespace
+
+CCTowerLayer::CCTowerLayer() : m_tables(tablesForTheClimb()) {}
 
 void CCTowerLayer::show() {
   removeWindow<CCTowerLayer>(TAG_TOWER_SCREEN);
@@ -52,9 +67,10 @@ void enterTower() {
   if (CGlodalTower::isNull()) {
     // The climb, and on a first visit the introduction before it, open in the frame of the answer, which has the
     // introduction's battle to build and draw as well: the climb's pictures are uploaded while the answer is awaited,
-    // unless the town has had them uploaded already.
+    // unless the town has had them uploaded already, and the stage's tables that both read are read here, once.
     prepareClimbPictures();
-    if (isFirstTowerVisit()) readTowerIntroductionAhead();
+    const StageTables& tables = requestedTables.emplace();
+    if (isFirstTowerVisit()) readTowerIntroductionAhead(tables);
     return GAME_SEND(game_cmd::CGetTowerInfo, nullptr, true);
   }
   GAME_SEND(game_cmd::CGetTowerNum, nullptr, true);

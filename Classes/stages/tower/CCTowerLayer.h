@@ -19,6 +19,8 @@ class Armature;
 class CCTowerLayer : public engine::TouchGroup, public BattleCaller {
 public:
   static CCTowerLayer* create() { return engine::create<CCTowerLayer>(); }
+  /// Takes the stage's tables that the tower's request read, if it read them.
+  CCTowerLayer();
   /// Replaces the screen that is open. The tower store must be loaded.
   static void show();
   /// Hidden or not; null while the tower is closed.
