@@ -3,17 +3,21 @@
 #include <fmt/format.h>
 
 #include <ctime>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "data/DataTable.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GuildManger.h"
+#include "data/JsonFile.h"
 #include "data/PetManager.h"
 #include "data/TimeSyn.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureCache.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Picture.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widgets.h"
 #include "guild/CCGuildPKRewardLayer.h"
 #include "guild/CCGuildSeleBossLvLayer.h"
@@ -50,17 +54,31 @@ int weekdayOf(std::time_t time) {
 
 void showNumber(AtlasLabel* label, int value) { label->setText(fmt::format("{}", value)); }
 
+constexpr const char* kLayout = "gonghuiUI_BOSS.json";
+constexpr const char* kBossTable = "AllData/st_guild_boss.json";
+constexpr const char* kGroupTable = "AllData/st_monster_group.json";
+constexpr const char* kMonsterTable = "AllData/st_monster.json";
+
+/// The boss stands before a backdrop of the weekday.
+std::string backgroundOfToday() {
+  return fmt::format("gonghui/beijing/guildboss_background{}.png", weekdayOf(TimeSyn::getInstence()->getNowServerTime()));
+}
+
 }  // namespace
+
+void CCGuildBossLayer::readyAhead() {
+  readTablesAhead({kBossTable, kGroupTable, kMonsterTable});
+  engine::prepareLayoutPictures(kLayout, Readied::Uploaded);
+  preparePicture(backgroundOfToday(), Readied::Uploaded);
+}
 
 CCGuildBossLayer::CCGuildBossLayer() { m_replies.on(game_cmd::SSetGuildBossLevel, &CCGuildBossLayer::OnSSetGuildBossLevel); }
 
 bool CCGuildBossLayer::init() {
   if (!TouchGroup::init()) return false;
-  m_body = addLayout(this, "gonghuiUI_BOSS.json")->find("Image_diban");
+  m_body = addLayout(this, kLayout)->find("Image_diban");
   const GuildManger& guild = *GuildManger::getInstence();
-  m_body->child<ImageView>("Image_PTE_datu")
-      ->loadTexture(
-          fmt::format("gonghui/beijing/guildboss_background{}.png", weekdayOf(TimeSyn::getInstence()->getNowServerTime())));
+  m_body->child<ImageView>("Image_PTE_datu")->loadTexture(backgroundOfToday());
   m_myScore = m_body->find<AtlasLabel>("AtlasLabel_gerenjifen");
   m_guildScore = m_body->find<AtlasLabel>("AtlasLabel_gonghuijifen");
   m_fightsLeft = m_body->find<Label>("Label_ruchang");
@@ -93,7 +111,7 @@ void CCGuildBossLayer::OnUpdate() {
 }
 
 void CCGuildBossLayer::showDescription(int bossId) {
-  for (const JsonRow& row : DataTable("AllData/st_guild_boss.json")) {
+  for (const JsonRow& row : DataTable(kBossTable)) {
     if (row.integer("config_id") != bossId) continue;
     m_body->find<Label>("Label_jieshao")->setText(row.text("desc"));
     m_scoreMax = row.integer("score_max");
@@ -107,7 +125,7 @@ void CCGuildBossLayer::showMonsters(int bossId) {
     bool isBoss = false;
   };
   std::vector<Slot> slots(kGroupSlots);
-  for (const JsonRow& row : DataTable("AllData/st_monster_group.json")) {
+  for (const JsonRow& row : DataTable(kGroupTable)) {
     if (row.integer("config_id") != bossId) continue;
     for (int n = 1; n <= kGroupSlots; ++n) slots[n - 1] = {row.integer("monster_id", n), row.integer("is_boss", n) == 1};
     break;
@@ -116,7 +134,7 @@ void CCGuildBossLayer::showMonsters(int bossId) {
   std::vector<tagMonsterInfo> monsters;
   int bossArmature = 0;
   // In the monster table's order, not the group's: that is the order the icons have always taken.
-  for (const JsonRow& row : DataTable("AllData/st_monster.json")) {
+  for (const JsonRow& row : DataTable(kMonsterTable)) {
     for (const Slot& slot : slots) {
       if (slot.monster == 0 || slot.monster != row.integer("config_id")) continue;
       if (slot.isBoss) {

@@ -19,6 +19,9 @@ public:
   static constexpr int kTag = 9999999;
   static constexpr int kZOrder = 1;
   static CCGuildBossLayer* create() { return engine::create<CCGuildBossLayer>(); }
+  /// The guild window, whose boss button opens this, has the tables that it reads and the pictures that it shows first
+  /// made ahead, so that it opens within a frame.
+  static void readyAhead();
   CCGuildBossLayer();
   bool init() override;
 

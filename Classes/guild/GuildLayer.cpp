@@ -15,6 +15,7 @@
 #include "data/TaskManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
+#include "guild/CCGuildBossLayer.h"
 #include "guild/GuildMemberCells.h"
 #include "guild/GuildRankLayer.h"
 #include "guild/GuildWindowParts.h"
@@ -74,6 +75,7 @@ bool GuildLayer::init() {
   m_applicantList = list->child<ScrollView>("ScrollView_box");
 
   registerReplies();
+  CCGuildBossLayer::readyAhead();
   return true;
 }
 

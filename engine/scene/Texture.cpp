@@ -186,6 +186,13 @@ Surface decode(const std::string& bytes, bool grey) {
   return pixels;
 }
 
+/// Where the pixels are clear and where opaque. A JPEG has no alpha: there is nothing to read.
+std::unique_ptr<const Coverage> coverageOf(const std::string& encoded, const SDL_Surface& pixels) {
+  if (encoded.starts_with("\xff\xd8"))
+    return std::make_unique<const Coverage>(Size{static_cast<float>(pixels.w), static_cast<float>(pixels.h)});
+  return std::make_unique<const Coverage>(pixels);
+}
+
 }  // namespace
 
 /// A form on its way to the graphics card, uploaded ahead of its first drawing a slice of rows at a time.
@@ -214,11 +221,23 @@ struct Texture::Upload {
 /// One form of a prepared texture, in colour or in greys. Exactly one of the loader and the frame claims it; the frame takes
 /// the pixels if the loader has finished them, and waits for them if the loader is at work on them, since decoding them again
 /// beside it would only take longer.
-struct PendingPixels : HelperJob<Surface> {
+/// What the loader makes of a picture: its pixels, and where they are clear and where opaque, which the first drawing would
+/// otherwise read from all of them.
+struct Decoded {
+  Surface pixels{nullptr, SDL_FreeSurface};
+  std::unique_ptr<const Coverage> coverage;
+};
+
+struct PendingPixels : HelperJob<Decoded> {
   PendingPixels(std::shared_ptr<const std::string> bytes, bool grey) : bytes(std::move(bytes)), grey(grey) {}
 
-  /// The loader's result; null if the loader had not started on it, or found no picture.
-  Surface takePixels() { return take().value_or(Surface(nullptr, SDL_FreeSurface)); }
+  /// The loader's pixels, null if the loader had not started on them or found no picture; their coverage goes to
+  /// `coverage` unless that is known already.
+  Surface takePixels(std::unique_ptr<const Coverage>& coverage) {
+    Decoded made = take().value_or(Decoded{});
+    if (!coverage) coverage = std::move(made.coverage);
+    return std::move(made.pixels);
+  }
 
   const std::shared_ptr<const std::string> bytes;
   const bool grey;
@@ -243,7 +262,13 @@ HelperThreads& loader() {
 /// Has the loader decode the pixels, unless the frame claims them first or their texture goes before.
 void decodeAhead(std::weak_ptr<PendingPixels> pending) {
   loader().add([pending = std::move(pending)] {
-    if (const std::shared_ptr<PendingPixels> next = pending.lock()) next->run([&] { return decode(*next->bytes, next->grey); });
+    if (const std::shared_ptr<PendingPixels> next = pending.lock()) {
+      next->run([&] {
+        Decoded made{decode(*next->bytes, next->grey), nullptr};
+        if (made.pixels) made.coverage = coverageOf(*next->bytes, *made.pixels);
+        return made;
+      });
+    }
   });
 }
 
@@ -350,7 +375,7 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, bool grey) {
     if (pixels) {
       (void)pending->claim();
     } else {
-      pixels = pending->takePixels();
+      pixels = pending->takePixels(m_coverage);
     }
   }
   if (!pixels && m_encoded) pixels = decode(*m_encoded, grey);
@@ -361,10 +386,7 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, bool grey) {
 }
 
 void Texture::noteCoverage(const SDL_Surface& pixels) {
-  if (!m_encoded || m_coverage) return;
-  // A JPEG has no alpha: there is nothing to read.
-  m_coverage =
-      m_encoded->starts_with("\xff\xd8") ? std::make_unique<const Coverage>(m_size) : std::make_unique<const Coverage>(pixels);
+  if (m_encoded && !m_coverage) m_coverage = coverageOf(*m_encoded, pixels);
 }
 
 bool Texture::startUploadAhead(SDL_Renderer* renderer, bool grey) {
@@ -374,7 +396,7 @@ bool Texture::startUploadAhead(SDL_Renderer* renderer, bool grey) {
   if (pending && (pixels || pending->isDone())) {
     // Decoded pixels are taken without a wait; what the loader has not reached is left to it.
     if (pixels) (void)pending->claim();
-    if (!pixels) pixels = pending->takePixels();
+    if (!pixels) pixels = pending->takePixels(m_coverage);
     m_prepared[grey] = nullptr;
   }
   if (!pixels) return false;

@@ -70,12 +70,15 @@ TEST_F(Packing, PicturesOfAFolderShareASheetEachWithItsEdgesRepeatedAroundIt) {
   EXPECT_EQ(output("atlases/index.txt"), index);
 }
 
-TEST_F(Packing, FoldersThatAreDrawnOverOneAnotherShareTheSheetsThatTheyAreGroupedUnder) {
+TEST_F(Packing, FoldersThatAreDrawnOverOneAnotherShareTheSheetsThatTheyAreGroupedUnderAndLoneFoldersNone) {
   // The drawn parts of armatures lie in a folder of their own, which may join a group like any other.
   source("ui/armatures.json",
          R"({"badge": {"parts": {"shine": {"picture": {"size": 6, "fill": "#00ff00"}}}, "movements": {"idle": {}}}})");
   source("ui/pictures.json", R"({
     "sheets": {"cells": ["frames", "icons/items", "animation/parts/ui"]},
+    "alone": ["help"],
+    "help/first.png": {"size": 8, "fill": "#0000ff"},
+    "help/second.png": {"size": 8, "fill": "#ff0000"},
     "frames/blue.png": {"size": 12, "fill": "#0000ff"},
     "icons/items/potion.png": {"size": 10, "fill": "#ff0000"},
     "stars/gold.png": {"size": 8, "fill": "#ffff00"},
@@ -87,6 +90,9 @@ TEST_F(Packing, FoldersThatAreDrawnOverOneAnotherShareTheSheetsThatTheyAreGroupe
   EXPECT_EQ(places.at("frames/blue.png").sheet, "atlases/cells/0.png");
   EXPECT_EQ(places.at("icons/items/potion.png").sheet, "atlases/cells/0.png");
   EXPECT_EQ(places.at("stars/gold.png").sheet, "atlases/stars/0.png");
+  EXPECT_FALSE(places.contains("help/first.png"));
+  EXPECT_FALSE(places.contains("help/second.png"));
+  EXPECT_TRUE(output("help/first.png"));
   const auto part =
       std::ranges::find_if(places, [](const auto& place) { return place.first.starts_with("animation/parts/ui/"); });
   ASSERT_NE(part, places.end());
@@ -97,9 +103,11 @@ TEST_F(Packing, FoldersThatAreDrawnOverOneAnotherShareTheSheetsThatTheyAreGroupe
 }
 
 TEST_F(Packing, AFolderBelongsToOneGroupOfSheets) {
-  source("ui/pictures.json", R"({"sheets": {"cells": ["frames"], "rewards": ["frames"], "marks": "stars"}})");
+  source("ui/pictures.json",
+         R"({"sheets": {"cells": ["frames"], "rewards": ["frames"], "marks": "stars"}, "alone": ["frames", "help"]})");
   EXPECT_THAT(run(), ElementsAre(HasSubstr("\"frames\" already shares the sheets \"cells\""),
-                                 HasSubstr("the folders of the sheets \"marks\" must be a list")));
+                                 HasSubstr("the folders of the sheets \"marks\" must be a list"),
+                                 HasSubstr("\"frames\" shares the sheets \"cells\" and cannot be left alone")));
 }
 
 TEST_F(Packing, TheDrawnPartsOfArmaturesShareTheSheetOfTheirFeatureOrOfTheAtlasThatTheirFileNames) {

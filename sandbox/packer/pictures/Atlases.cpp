@@ -126,11 +126,12 @@ bool Painting::use(Problems& problems, const std::function<void(const Bitmap&)>&
   return m_bitmap.has_value();
 }
 
-void packAtlases(Job& job, const std::vector<AtlasMember>& pictures, const SheetGroups& groups, std::string_view recipe) {
+void packAtlases(Job& job, const std::vector<AtlasMember>& pictures, const SheetGroups& groups, const LoneFolders& lone,
+                 std::string_view recipe) {
   std::map<std::string, std::vector<const AtlasMember*>> folders;
   for (const AtlasMember& picture : pictures) {
     const std::string folder = folderOf(picture.path);
-    if (!fitsAnAtlas(picture) || folder.empty()) continue;
+    if (!fitsAnAtlas(picture) || folder.empty() || lone.contains(folder)) continue;
     const auto group = groups.find(folder);
     folders[group == groups.end() ? folder : group->second].push_back(&picture);
   }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "sandbox/packer/core/Job.h"
@@ -44,10 +45,13 @@ inline constexpr const char* kAtlasIndex = "atlases/index.txt";
 
 /// Folders whose pictures share sheets, by the name of those sheets' folder under "atlases/".
 using SheetGroups = std::map<std::string, std::string, std::less<>>;
+/// Folders whose pictures a screen shows one at a time, which keep to their own files.
+using LoneFolders = std::set<std::string, std::less<>>;
 
 /// Lays the pictures of each folder onto sheets of their own, or of its group's, adds the sheets to the package, and the
-/// index that finds each picture on its sheet. Large pictures and folders with a single picture are left to their own files.
-/// `recipe` is what the painting of every picture depends on besides its fingerprint.
-void packAtlases(Job& job, const std::vector<AtlasMember>& pictures, const SheetGroups& groups, std::string_view recipe);
+/// index that finds each picture on its sheet. Large pictures, folders with a single picture and lone folders are left to
+/// their own files. `recipe` is what the painting of every picture depends on besides its fingerprint.
+void packAtlases(Job& job, const std::vector<AtlasMember>& pictures, const SheetGroups& groups, const LoneFolders& lone,
+                 std::string_view recipe);
 
 }  // namespace packer

@@ -17,6 +17,7 @@ Pictures::Pictures(Job& job)
     m_palette.addAll(file.take("colors"));
     m_styles.addAll(file.take("styles"));
     addSheetGroups(file.take("sheets"));
+    addLoneFolders(file.take("alone"));
   }
 }
 
@@ -70,7 +71,24 @@ std::optional<Vector> Pictures::sizeOf(const std::string& path) const {
   return found == m_sizes.end() ? std::nullopt : std::optional(found->second);
 }
 
-void Pictures::packAtlases() { packer::packAtlases(m_job, m_painted, m_sheetGroups, TESSAN_PICTURES_DIGEST); }
+// "alone": ["help"] keeps the pictures of that folder off the sheets: a screen shows one of them at a time, and would
+// otherwise decode the sheet of them all for it.
+void Pictures::addLoneFolders(const Json& folders) {
+  if (folders.isNull()) return;
+  if (!folders.isArray()) return m_job.problems.report(folders.place(), "the folders left alone must be a list");
+  for (const Json& folder : folders.items()) {
+    if (!folder.isString()) {
+      m_job.problems.report(folder.place(), "a folder must be a text, not " + folder.dump());
+    } else if (m_sheetGroups.contains(folder.text())) {
+      m_job.problems.report(folder.place(), inQuotes(folder.text()) + " shares the sheets " +
+                                                inQuotes(m_sheetGroups.at(folder.text())) + " and cannot be left alone");
+    } else {
+      m_loneFolders.insert(folder.text());
+    }
+  }
+}
+
+void Pictures::packAtlases() { packer::packAtlases(m_job, m_painted, m_sheetGroups, m_loneFolders, TESSAN_PICTURES_DIGEST); }
 
 void Pictures::schedule(const std::string& path, Layer picture, const std::string& fingerprint) {
   m_sizes[path] = picture.size;

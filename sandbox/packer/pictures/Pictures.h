@@ -32,6 +32,7 @@ private:
   void add(const std::string& path, const Json& recipe);
   void schedule(const std::string& path, Layer picture, const std::string& fingerprint);
   void addSheetGroups(const Json& sheets);
+  void addLoneFolders(const Json& folders);
 
   Job& m_job;
   Palette m_palette;
@@ -40,6 +41,7 @@ private:
   std::map<std::string, Vector> m_sizes;
   std::vector<AtlasMember> m_painted;
   SheetGroups m_sheetGroups;
+  LoneFolders m_loneFolders;
 };
 
 }  // namespace packer
