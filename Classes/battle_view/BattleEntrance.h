@@ -78,7 +78,8 @@ void readBattleTablesAhead();
 /// The same as `readBattleFilesAhead` for the catch of a wild pet, which the server has chosen: the grass is searched for a
 /// second or more before the battle opens, so the backdrop and the pictures of the bar and of the catch are uploaded too.
 void readCatchBattleAhead(int petId, int strive);
-/// The same for an arena fight of the player's team against a keeper's, while its request waits for the answer.
+/// The same for an arena fight of the player's team against a keeper's, or a land's holder's, whose team only the answer
+/// gives, while its request waits for the answer.
 void readArenaFightAhead(std::vector<PetData> keepers);
 /// The same for an arena replay, from the fighters that are known: none, for a request that the answer gives them to, reads
 /// only what every such battle adds. Without `readied` the backdrop and the bar's pictures are left to the battle.
