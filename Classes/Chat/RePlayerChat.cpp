@@ -54,6 +54,8 @@ void RePlayerChat::SetData(const ReplayerPack* replay) {
            m_replay.tagPetDataA);
   showSide(m_defender, m_replay.defend_player_level, m_replay.defend_player_name, m_replay.defend_player_icon, !attackerWon,
            m_replay.tagPetDataB);
+  // The card is there to replay the fight, which its button starts at once.
+  readArenaReplayAhead(m_replay.tagPetDataA, m_replay.tagPetDataB, std::nullopt);
 }
 
 void RePlayerChat::showSide(Widget* side, int level, const std::string& name, int icon, bool won,

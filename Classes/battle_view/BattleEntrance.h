@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "battle/PetData.h"
@@ -71,6 +72,19 @@ void readBattleFilesAhead(int stage);
 /// Has helper threads read the tables that `readBattleFilesAhead` reads to find a stage's fighters, the monsters' table
 /// above all, while the stage's detail waits for its fight button.
 void readStageBattleTablesAhead();
+/// Has the tables' helpers read the four in which a battle's fighters' armatures are found, the mega forms' and the three of
+/// what a battle looks like, while the request whose answer names the fighters is on its way.
+void readBattleTablesAhead();
+/// The same as `readBattleFilesAhead` for the catch of a wild pet, which the server has chosen: the grass is searched for a
+/// second or more before the battle opens, so the backdrop and the pictures of the bar and of the catch are uploaded too.
+void readCatchBattleAhead(int petId, int strive);
+/// The same for an arena fight of the player's team against a keeper's, or a land's holder's, whose team only the answer
+/// gives, while its request waits for the answer.
+void readArenaFightAhead(std::vector<PetData> keepers);
+/// The same for an arena replay, from the fighters that are known: none, for a request that the answer gives them to, reads
+/// only what every such battle adds. Without `readied` the backdrop and the bar's pictures are left to the battle.
+void readArenaReplayAhead(std::vector<PetData> attackers, std::vector<PetData> defenders,
+                          std::optional<engine::Readied> readied = engine::Readied::Made);
 /// The same, and the backdrop and the bar's pictures, for the tower's introduction, which its first visit plays as the tower's
 /// run arrives. Its fighters are found in the tables given, which the climb, built in the same frame, reads too; the battle
 /// that the answer opens takes them from there.

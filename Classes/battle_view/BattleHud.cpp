@@ -31,6 +31,7 @@ namespace {
 std::string backgroundPath(int number) { return fmt::format("animation/BattleBg/{}.jpg", number); }
 
 constexpr std::string_view kLayout = "BattleUI_1.json";
+constexpr std::string_view kCatchDock = "battle/zczdui_di.png";
 constexpr int kRootTag = 999999;
 constexpr int kTopLayerZOrder = 99999;
 
@@ -85,7 +86,7 @@ BattleHud::BattleHud(CCGamePKLayer& battle)
   bindTopBar();
   showWaveCount();
   addArrow();
-  if (battle.m_startType == PKSTART_CATCH) m_cardRow->loadTexture("battle/zczdui_di.png");
+  if (battle.m_startType == PKSTART_CATCH) m_cardRow->loadTexture(kCatchDock);
 }
 
 void BattleHud::bindCards() {
@@ -222,6 +223,9 @@ void BattleHud::removeGuideFinger() {
   if (m_guideArmature) m_guideArmature->removeFromParent();
 }
 
-void BattleHud::preparePictures(Readied readied) { prepareLayoutPictures(kLayout, readied); }
+void BattleHud::preparePictures(Readied readied, EnumPKStart kind) {
+  prepareLayoutPictures(kLayout, readied);
+  if (kind == PKSTART_CATCH) preparePicture(kCatchDock, readied);
+}
 
 void prepareBattleBackground(int background, Readied readied) { preparePicture(backgroundPath(background), readied); }

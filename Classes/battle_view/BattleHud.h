@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "battle_view/BattleKinds.h"
 #include "engine/scene/Texture.h"
 #include "engine/ui/TouchGroup.h"
 
@@ -22,8 +23,8 @@ class BattleHud {
 public:
   explicit BattleHud(CCGamePKLayer& battle);
   /// Hands the loader the pictures of the bar's layout, for a battle that opens in a frame or two, so that its first drawing
-  /// does not decode them (nor, `Readied::Uploaded`, make their textures).
-  static void preparePictures(engine::Readied readied = engine::Readied::Decoded);
+  /// does not decode them (nor, `Readied::Uploaded`, make their textures). A catch's bar has a dock of its own.
+  static void preparePictures(engine::Readied readied = engine::Readied::Decoded, EnumPKStart kind = PKSTART_STAGE);
 
   /// The root of "BattleUI_1.json".
   engine::Widget* root() const { return m_root; }

@@ -6,6 +6,7 @@
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
 #include "data/PetManager.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widgets.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
@@ -18,6 +19,7 @@ using namespace engine;
 
 namespace {
 
+constexpr std::string_view kLayout = "BattleUI_1_0.json";
 constexpr int kCooldownSeconds = 15;
 constexpr int kFull = 100;
 
@@ -33,7 +35,7 @@ CCGamePKLayer* battleOpenToThrow() {
 
 bool CCCatchPetPKLayer::init() {
   setPosition(kCanvasOnField);
-  addLayout(this, "BattleUI_1_0.json", {});
+  addLayout(this, kLayout, {});
   const PetManager& pets = *PetManager::getInstence();
   PetIconPK* icon = PetIconPK::create();
   icon->setData(pets.getPetConfig(m_target.petId)->icon_id, 0, pets.getStar(m_target.strive), true, PetIconPK::kOmitted);
@@ -54,6 +56,8 @@ bool CCCatchPetPKLayer::init() {
   setReady(false);
   return true;
 }
+
+void CCCatchPetPKLayer::preparePictures(Readied readied) { prepareLayoutPictures(kLayout, readied); }
 
 void CCCatchPetPKLayer::UpdateBlood(int percent) {
   m_isWildPetDown = percent <= 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle_view/BattleKinds.h"
+#include "engine/scene/Texture.h"
 #include "engine/ui/TouchGroup.h"
 
 /// The overlay of a catch battle: the wild pet's health, the chance of catching it, and the two balls. The battle screen owns it.
@@ -9,6 +10,8 @@ public:
   static CCCatchPetPKLayer* create(CatchTarget target) { return engine::create<CCCatchPetPKLayer>(target); }
   explicit CCCatchPetPKLayer(CatchTarget target) : m_target(target) {}
   bool init() override;
+  /// Hands the loader the pictures of its layout, before the catch's battle opens.
+  static void preparePictures(engine::Readied readied);
 
   void UpdateBlood(int percent);
   /// Takes the seconds that the battle has run.

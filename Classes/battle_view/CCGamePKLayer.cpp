@@ -12,6 +12,7 @@
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattleSetup.h"
 #include "battle_view/BattleShow.h"
+#include "battle_view/CCCatchPetPKLayer.h"
 #include "battle_view/CCPetLayer.h"
 #include "battle_view/FighterViews.h"
 #include "battle_view/ViewTables.h"
@@ -204,6 +205,22 @@ void readBattleFilesAhead(const BattleSetup& setup) {
   ViewTables::readAhead();
 }
 
+/// The same, with the backdrop readied so far and the bar's pictures decoded or, with the backdrop, uploaded; without
+/// `readied`, the files alone.
+void readBattleAhead(const BattleSetup& setup, std::optional<Readied> readied) {
+  if (readied) {
+    prepareBattleBackground(setup.background, *readied);
+    BattleHud::preparePictures(*readied == Readied::Uploaded ? Readied::Uploaded : Readied::Decoded, setup.kind);
+  }
+  readBattleFilesAhead(setup);
+}
+
+std::vector<std::string_view> battleViewTables() {
+  std::vector<std::string_view> names{FighterViews::kMegaTable};
+  std::ranges::copy(ViewTables::tables(), std::back_inserter(names));
+  return names;
+}
+
 }  // namespace
 
 void readBattleFilesAhead(int stage) {
@@ -215,9 +232,24 @@ void readBattleFilesAhead(int stage) {
 
 void readStageBattleTablesAhead() {
   std::vector<std::string_view> names = StageTables::tables();
-  names.push_back(FighterViews::kMegaTable);
-  std::ranges::copy(ViewTables::tables(), std::back_inserter(names));
+  std::ranges::copy(battleViewTables(), std::back_inserter(names));
   readTablesAhead(names);
+}
+
+void readBattleTablesAhead() { readTablesAhead(battleViewTables()); }
+
+void readCatchBattleAhead(int petId, int strive) {
+  // The grass is searched for a second or more: time enough to upload what the battle's first frame would make.
+  readBattleAhead(catchBattle({.petId = petId, .strive = strive}), Readied::Uploaded);
+  CCCatchPetPKLayer::preparePictures(Readied::Uploaded);
+}
+
+void readArenaFightAhead(std::vector<PetData> keepers) {
+  readArenaReplayAhead(teamFighters(*TeamManager::getInstence()), std::move(keepers), Readied::Made);
+}
+
+void readArenaReplayAhead(std::vector<PetData> attackers, std::vector<PetData> defenders, std::optional<Readied> readied) {
+  readBattleAhead(arenaBattle(0, std::move(attackers), std::move(defenders), false), readied);
 }
 
 void readTowerIntroductionAhead(const StageTables& tables) {

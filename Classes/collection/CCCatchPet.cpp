@@ -132,6 +132,8 @@ void CCCatchPet::OnButtonGoIn() {
   if (!isCatchingOpen(secondsOfLocalDay())) return (void)showMessage("CCCatchPet_Open_Time");
   if (m_info.hold_num <= 0) return (void)showMessage("Number_of_finished");
   if (std::ssize(m_info.pet_gird) >= kCatchGridSize) return (void)showMessage("pet_catch_is_full");
+  // The answer names the pet, whose battle's armatures the tables lead to.
+  readBattleTablesAhead();
   GAME_SEND(game_cmd::CEnterHoldPet, nullptr, true);
 }
 
@@ -140,6 +142,7 @@ void CCCatchPet::SetCatchPetInfo(int petId, int strive, int roll, int rate) {
   constexpr int kFewestLoops = 2;
   m_catch = {.petId = petId, .strive = strive, .roll = roll, .rate = rate};
   --m_info.hold_num;
+  readCatchBattleAhead(petId, strive);
   searchTheGrass(std::max(strive, 0) / kStrivePerLoop + kFewestLoops, weakCallback(this, &CCCatchPet::OnStartCatch));
 }
 

@@ -1,6 +1,7 @@
 // The occupation screen's requests: occupying a free land, robbing a held one and buying arena points, and what their
 // replies change on the screen and in the player's hold. The screen sends them; the occupation replies call back into it.
 
+#include "battle_view/BattleEntrance.h"
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalOCC.h"
@@ -101,6 +102,8 @@ void CCOccupationLayer::OnQiangduo(int domainId, int playerId) {
   request.set_type(occupation::kRob);
   request.set_player_id(playerId);
   request.set_seed(m_seed);
+  // The holder's team comes with the answer; the player's own is known.
+  readArenaFightAhead({});
   GAME_SEND(game_cmd::COccupy, &request, true);
 }
 

@@ -1,6 +1,7 @@
 #include "pvp/CCPvPHistoryLayer.h"
 
 #include "Public/view/ViewHelpers.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/GlobalChat.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/ui/Widgets.h"
@@ -83,6 +84,7 @@ void CCHistoryCell::OnRePlayer(Widget* sender) {
   arenaScreen->m_seed = m_seed;
   pro_pvp::CRePlayerInfoPack request;
   request.set_replayer_id(sender->getTag());
+  readArenaReplayAhead({}, {});
   GAME_SEND(game_cmd::CRePlayerInfoPack, &request, true);
 }
 

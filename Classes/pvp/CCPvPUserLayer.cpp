@@ -4,6 +4,7 @@
 #include "Public/PicturePaths.h"
 #include "Public/TimeText.h"
 #include "Public/view/ViewHelpers.h"
+#include "battle_view/BattleEntrance.h"
 #include "data/ArenaRules.h"
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
@@ -117,6 +118,7 @@ void CCPvPUserLayer::OnButtonPK() {
   pro_pvp::CDefendPK request;
   request.set_player_id(m_userInfo.player_id);
   request.set_seed(arenaScreen->m_seed);
+  readArenaFightAhead(m_userInfo.pets);
   GAME_SEND(game_cmd::CDefendPK, &request, true);
 }
 
