@@ -13,6 +13,7 @@
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/tollgate.pb.h"
+#include "shell/Hub.h"
 #include "shell/SDKReports.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
@@ -24,6 +25,8 @@ using namespace engine;
 namespace {
 
 constexpr int kResultZOrder = 9999;
+/// The board's first frames build it and draw its pictures; the town's are handed to the loader in a frame after them.
+constexpr float kTownAfterSeconds = 0.1f;
 /// Where the two shortcuts stand when the top-up button is not between them.
 constexpr float kPetButtonX = 455;
 constexpr float kEquipButtonX = 755;
@@ -85,6 +88,13 @@ void CCPkOverLayer::setOverBK() {
   addChild(background, -1);
 }
 
+/// The result stands for seconds, time enough for the loader to decode the pictures of a town that compatibility mode removed
+/// for the battle, and for the frames to upload them, which the frames that lead out, and rebuild the town, would otherwise do.
+void CCPkOverLayer::readyTown() {
+  schedule(
+      "readyTown", [](float) { prepareTownToRebuild(); }, Timing::once(kTownAfterSeconds));
+}
+
 void CCPkOverLayer::countUp(std::function<void(int)> show) {
   m_tick = 0;
   m_showCount = std::move(show);
@@ -98,6 +108,7 @@ void CCPkOverLayer::update(float) {
 
 void CCPkOverLayer::PlayGameOver() {
   setOverBK();
+  readyTown();
   if (isChapterBattle(m_startType)) SDK_failLevel(CGlodalTollgate::GetInstance()->GetTollgateName());
 
   Widget* root = addLayout(this, "shibaiUI_1.json");
@@ -118,6 +129,7 @@ void CCPkOverLayer::PlayGameOver() {
 
 void CCPkOverLayer::PlayGameOver(std::int64_t damage, int scoreGain, bool reachedMax) {
   setOverBK();
+  readyTown();
   Widget* board = addLayout(this, "gonghuiUI_15.json")->find("Image_jiesuan");
   board->find("Button_queding")->onTap(this, &CCPkOverLayer::OnButtonExit);
   board->find("Image_MAX")->setVisible(reachedMax);

@@ -36,6 +36,8 @@ private:
   static constexpr int kCountingFrames = 60;
 
   void setOverBK();
+  /// Has the loader ready the town that leaving brings back, a few frames after the board opens.
+  void readyTown();
   /// Calls `show` with 0 to `kCountingFrames`, one a frame.
   void countUp(std::function<void(int tick)> show);
   void close();

@@ -86,6 +86,7 @@ Widget* createRewardCell(const OverRewardInfo& reward) {
 
 void CCPkOverLayer::PlayGameOver(BattleWinnings winnings) {
   setOverBK();
+  readyTown();
   m_winnings = std::move(winnings);
   for (PetInfoOver& pet : m_winnings.pets) pet.expNeed = expToPass(pet.level);
   m_levelCap = growth::petLevelCap(profile().nLevel, profile().nLevelExp, m_winnings.playerExp);

@@ -5,6 +5,7 @@
 #include "data/GlobalUserInfo.h"
 #include "data/TimeSyn.h"
 #include "engine/armature/Armature.h"
+#include "engine/core/Scheduler.h"
 #include "hub/MainUIScene.h"
 #include "hub/RollBackgroundLayer.h"
 #include "shell/WaitingLayer.h"
@@ -39,6 +40,9 @@ void OpenMainLayer(bool enabled) {
   hub->addChild(town, kBelowEveryWindow);
   town->setEnabled(enabled);
   town->m_earth->setRotation(hub->m_fLayerRotation);
+  // The town shows its scenery at the end of the frame, which runs what it asks for first.
+  if (!hub->m_townPictures.empty())
+    engine::scheduler().scheduleAtFrameEnd(hub, "letTownPicturesGo", [hub] { hub->m_townPictures = {}; });
 }
 
 void restoreMainLayer(bool enabled) {
@@ -47,6 +51,12 @@ void restoreMainLayer(bool enabled) {
   if (enabled) town->setEnabled(true);
   town->setVisible(true);
   town->updateTop();
+}
+
+void prepareTownToRebuild() {
+  MainUIScene* hub = MainUIScene::running();
+  if (!hub || hub->m_mainui_layer) return;
+  hub->m_townPictures = engine::PreparedTextures(&MainUIScene::prepareTownPictures);
 }
 
 void SetMainLayerEnabled(bool enabled) {

@@ -68,6 +68,12 @@ void MainUIScene::prepareTown() {
         "expectTownGlyphs", [](float) { expectTownGlyphs(); }, engine::Timing::once(kTownGlyphsAfterSeconds));
 }
 
+void MainUIScene::prepareTownPictures() {
+  RollBackgroundLayer::prepareScenery();
+  engine::prepareLayoutPictures("mainUI.json", engine::Readied::Uploaded);
+  FastButtonLayer::preparePictures();
+}
+
 void MainUIScene::onEnter() {
   QorScene::onEnter();
   if (isBrandNewPlayer()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Texture.h"
 #include "shell/Hub.h"
 #include "shell/QorScene.h"
 #include "ui/Window.h"
@@ -16,6 +17,9 @@ public:
 
   /// Hands the pictures of the town's first frame to the loader, while the login still waits for the server.
   static void prepareTown();
+  /// Hands the pictures of a town that is rebuilt to the loader, to be uploaded ahead. The buildings' armatures are read as
+  /// they are built: reading one here would take a few milliseconds of the frame, and their sheet is the layout's.
+  static void prepareTownPictures();
 
   void onEnter() override;
   void dealMsg(game_cmd::GameCmd cmd, const char* data, int len) override;
@@ -32,6 +36,8 @@ public:
   RollBackgroundLayer* m_mainui_layer = nullptr;
   /// How far the town was turned when it was removed, in degrees.
   float m_fLayerRotation = 0;
+  /// What `prepareTownToRebuild` readied, until the town is rebuilt.
+  engine::PreparedTextures m_townPictures;
 
 private:
   LifetimeLog m_lifetime{"MainUIScene"};

@@ -20,6 +20,10 @@ engine::Node* mainLayerNode();
 void RemoveMainLayer();
 /// Undoes `RemoveMainLayer` in either mode. Without `enabled`, a town that has to be rebuilt starts with its touches off.
 void restoreMainLayer(bool enabled = true);
+/// While compatibility mode has removed the town for a screen over the hub, has the loader ready the pictures that the town's
+/// first frame draws, to be uploaded ahead, and the hub keep them through the purges of the caches until the frame that
+/// rebuilds the town has ended, so that the town's first frame decodes none of them. Nothing while the town stands.
+void prepareTownToRebuild();
 /// Switches the touches of the town and its quick menu.
 void SetMainLayerEnabled(bool enabled);
 /// Switches them on when nothing but the spinner stands over the town. A window that closes for another to open over the town

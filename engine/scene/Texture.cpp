@@ -27,6 +27,9 @@ std::unordered_set<Texture*>& uploaded() {
   return textures;
 }
 
+/// What the `PreparedTextures` being filled keeps; null outside its `prepare`.
+std::vector<std::shared_ptr<Texture>>* preparedKept = nullptr;
+
 /// What the frames draw with, from the first drawing until the graphics context goes.
 SDL_Renderer* drawingDevice = nullptr;
 
@@ -306,6 +309,11 @@ SDL_Texture* Texture::handle(SDL_Renderer* renderer, bool grey) {
 }
 
 void Texture::prepare(bool grey, Readied readied) {
+  // One that is uploaded already is kept too: a purge would let it go with its upload.
+  if (preparedKept && m_encoded) {
+    if (std::shared_ptr<Texture> self = weak_from_this().lock(); self && std::ranges::count(*preparedKept, self) == 0)
+      preparedKept->push_back(std::move(self));
+  }
   std::shared_ptr<PendingPixels>& pending = m_prepared[grey];
   if (!m_encoded || m_handles[grey] || m_broken) return;
   if (!pending && !m_decoded[grey] && !m_uploads[grey]) {
@@ -439,6 +447,12 @@ void Texture::uploadAhead(double milliseconds) {
     }
     if (Clock::now() >= end) return;
   }
+}
+
+PreparedTextures::PreparedTextures(const std::function<void()>& prepare) {
+  std::vector<std::shared_ptr<Texture>>* const outer = std::exchange(preparedKept, &m_kept);
+  prepare();
+  preparedKept = outer;
 }
 
 void Texture::write(SDL_Renderer* renderer, SDL_Surface* pixels, int x, int y) {

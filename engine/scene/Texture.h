@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/Coverage.h"
@@ -30,7 +32,7 @@ enum class Readied { Decoded, Uploaded, Made };
 /// It keeps the file's bytes and decodes them when it is first drawn. So what is never seen costs next to nothing, and a
 /// lost graphics context needs no file that may have gone since. What is loaded ahead of its use can be `prepare`d, and is then
 /// decoded away from the frames.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
   /// Null when the bytes are neither a PNG nor a JPEG.
   static std::shared_ptr<Texture> fromEncoded(std::string name, std::string bytes);
@@ -110,6 +112,21 @@ private:
   std::array<std::unique_ptr<Upload>, 2> m_uploads;  ///< A form that is being uploaded ahead, slice by slice.
   std::unique_ptr<const Coverage> m_coverage;
   bool m_broken = false;
+};
+
+/// Keeps every texture that is prepared while `prepare` runs, so that purging the caches lets go of none of them: loading one
+/// of them again after the purge finds it as the loader and the frames left it. For a screen that readies what the next one
+/// shows when the caches are purged between the two; once the next one has loaded them, letting this go leaves each texture
+/// to what shows it.
+class PreparedTextures {
+public:
+  PreparedTextures() = default;
+  explicit PreparedTextures(const std::function<void()>& prepare);
+
+  bool empty() const { return m_kept.empty(); }
+
+private:
+  std::vector<std::shared_ptr<Texture>> m_kept;
 };
 
 }  // namespace engine

@@ -341,6 +341,24 @@ TEST_F(Scenes, ALayoutsPicturesAreDecodedAheadOfItsBuilding) {
   EXPECT_FALSE(Picture::load("map/land2.jpg").texture->isDecoded());
 }
 
+TEST_F(Scenes, WhatIsPreparedWhileKeptOutlivesAPurgeAndIsFoundAgain) {
+  purgeTextures();
+  const engine::PreparedTextures kept([] {
+    preparePicture("map/land1.jpg", Readied::Uploaded);
+    preparePicture("skin/button_red.png");
+  });
+  preparePicture("map/land2.jpg");
+  Texture::awaitPrepared();
+  const std::weak_ptr<Texture> backdrop = Picture::load("map/land1.jpg").texture;
+  const std::weak_ptr<Texture> unkept = Picture::load("map/land2.jpg").texture;
+  purgeTextures();
+  EXPECT_TRUE(unkept.expired());
+  ASSERT_FALSE(backdrop.expired());
+  EXPECT_EQ(Picture::load("map/land1.jpg").texture, backdrop.lock());
+  for (const char* path : {"map/land1.jpg", "skin/button_red.png"}) EXPECT_TRUE(Picture::load(path).texture->isDecoded()) << path;
+  EXPECT_FALSE(Picture::load("map/land2.jpg").texture->isDecoded());
+}
+
 TEST_F(Scenes, WhatIsMissingIsReportedOnceAndHarmless) {
   allowMissing("nothing");
   addSprite(scene(), {}, "nothing.png");
