@@ -19,6 +19,7 @@ constexpr int kPetSlots = 5;
 /// A pet's icon, in a slot of the card.
 constexpr float kPetIconScale = 0.68f;
 constexpr int kFrameZOrder = 100;
+constexpr float kReadAheadAfterSeconds = 0.1f;
 
 }  // namespace
 
@@ -54,8 +55,14 @@ void RePlayerChat::SetData(const ReplayerPack* replay) {
            m_replay.tagPetDataA);
   showSide(m_defender, m_replay.defend_player_level, m_replay.defend_player_name, m_replay.defend_player_icon, !attackerWon,
            m_replay.tagPetDataB);
-  // The card is there to replay the fight, which its button starts at once.
-  readArenaReplayAhead(m_replay.tagPetDataA, m_replay.tagPetDataB, std::nullopt);
+  // The card is there to replay the fight, which its button starts at once; the card's own first frame has its pictures to
+  // decode, so the fighters' files are handed to their reader a few frames later.
+  schedule(
+      "readReplayAhead",
+      [attackers = m_replay.tagPetDataA, defenders = m_replay.tagPetDataB](float) {
+        readArenaReplayAhead(attackers, defenders, std::nullopt);
+      },
+      Timing::once(kReadAheadAfterSeconds));
 }
 
 void RePlayerChat::showSide(Widget* side, int level, const std::string& name, int icon, bool won,
