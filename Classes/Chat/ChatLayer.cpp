@@ -1,7 +1,10 @@
 #include "Chat/ChatLayer.h"
 
+#include <algorithm>
+
 #include "Chat/ChatText.h"
 #include "Chat/InputBox.h"
+#include "Chat/RePlayerChat.h"
 #include "Chat/StringCheck.h"
 #include "Public/TextCodec.h"
 #include "data/GlobalUserInfo.h"
@@ -170,12 +173,16 @@ void ChatLayer::refill(int tab) {
   const Size inner = GetInnerSize();
   m_lines->setInnerContainerSize(inner);
 
+  const bool showsFights = std::ranges::any_of(lines, [](const ChatMessage& message) { return message.type == kChatReplay; });
   fillOneCellPerFrame(
       this, static_cast<int>(m_pending.size()), [this](int index) { placeLine(index); },
-      [this] {
+      [this, showsFights] {
         m_filledHeight = 0;
         m_worldSend->setTouchEnabled(m_tab == kWorldChannel);
         m_lines->setTouchEnabled(true);
+        // A shared fight's link opens its card on the server's answer to a tap, a frame after it: too soon to decode the
+        // card's pictures then, so they are readied as the links can first be tapped.
+        if (showsFights) RePlayerChat::preparePictures();
       });
   if (!lines.empty() && lines.front().player_id == profile().nUserId)
     m_lines->scrollTo({m_lines->getInnerPosition().x, kViewHeight - inner.height}, kScrollSeconds);

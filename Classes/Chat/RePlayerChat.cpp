@@ -5,14 +5,17 @@
 #include "Public/PicturePaths.h"
 #include "battle_view/BattleEntrance.h"
 #include "data/PetManager.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widgets.h"
 #include "ui/WindowTags.h"
+#include "ui/icons/IconParts.h"
 #include "ui/icons/PetSmallIcon.h"
 
 using namespace engine;
 
 namespace {
 
+constexpr const char* kLayout = "duihuaUI_6.json";
 constexpr const char* kWinBadge = "fanyi/liaotian/ZDUI_shengli.png";
 constexpr const char* kLossBadge = "fanyi/liaotian/ZDUI_shengli2.png";
 constexpr int kPetSlots = 5;
@@ -33,12 +36,20 @@ void RePlayerChat::ShowChatReplayer(const ReplayerPack* replay) {
   runningScene()->addChild(card, kZOrder, PVP_LAYER_TAG);
 }
 
+void RePlayerChat::preparePictures() {
+  prepareLayoutPictures(kLayout, Readied::Uploaded);
+  preparePicture(kWinBadge, Readied::Uploaded);
+  preparePicture(kLossBadge, Readied::Uploaded);
+  // The teams' icons lie on the sheets of every pet's icon, which a battle's end lets go.
+  prepareIconSheets();
+}
+
 RePlayerChat::~RePlayerChat() {
   if (_replayer_chat == this) _replayer_chat = nullptr;
 }
 
 bool RePlayerChat::init() {
-  Widget* root = addLayout(this, "duihuaUI_6.json");
+  Widget* root = addLayout(this, kLayout);
   root->find("Button_6")->onTap(this, &RePlayerChat::RePlayer);
   root->find("Button_51")->onTap(this, &RePlayerChat::Close);
   m_attacker = root->find("Panel_wanjia1")->child("Image_10");

@@ -13,6 +13,9 @@ public:
 
   static RePlayerChat* create() { return engine::create<RePlayerChat>(); }
   static void ShowChatReplayer(const ReplayerPack* replay);
+  /// Has the loader decode and upload the card's pictures, for a window that shows a fight's link: the card opens on the
+  /// server's answer to a tap on the link, too soon after it to decode them in between.
+  static void preparePictures();
   static RePlayerChat* openCard() { return _replayer_chat; }
   ~RePlayerChat() override;
   bool init() override;

@@ -6,12 +6,14 @@
 #include "Chat/InputBox.h"
 #include "Chat/RePlayerChat.h"
 #include "Chat/StringCheck.h"
+#include "Public/PicturePaths.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "data/ChatRules.h"
 #include "data/Config.h"
 #include "data/GlobalChat.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Picture.h"
 #include "engine/ui/Widgets.h"
 #include "hub/MainLayer.h"
 #include "net/msg/chat.pb.h"
@@ -302,6 +304,17 @@ TEST_F(Chat, AFightSharedInChatOpensItsCardAndPlaysAgain) {
   EXPECT_THAT(sent(), Not(Contains(game_cmd::CReplayerPack)));
   tap("Button_51");
   expectFreshLoginAgrees();
+}
+
+/// The card opens on the answer to a tap on the link, a frame after it: the sheet of the teams' icons, which a battle's end lets
+/// go, is readied while the chat stands, so that the card's first frame does not decode it.
+TEST_F(Chat, AFightsLinkHasTheLoaderReadyTheIconsOfItsCard) {
+  const int fight = server().player(kOther).replays(0).replayer_pack().replayer_id();
+  openChat();
+  purgeTextures();
+  otherSays<pro_chat::CSendToWorld>(game_cmd::CSendToWorld, "", fight);
+  Texture::awaitPrepared();
+  EXPECT_TRUE(Picture::load(getBigPetColorBoxPath(0)).texture->isDecoded());
 }
 
 TEST_F(Chat, AFightThatIsNotTheSendersOwnAndATextTooLongToTypeAreNotRelayed) {
