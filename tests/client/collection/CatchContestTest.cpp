@@ -14,6 +14,8 @@
 #include "data/JsonFile.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/scene/Picture.h"
+#include "engine/scene/Texture.h"
 #include "engine/ui/Widgets.h"
 #include "hub/CCCollectionLayer.h"
 #include "hub/Doors.h"
@@ -161,6 +163,28 @@ TEST_F(CatchContest, APlayerCatchesWithBothBallsReleasesAndSeesTheRanking) {
   EXPECT_EQ(textOf("Label_rank0"), "1");
   EXPECT_FALSE(isShown(widget("Label_rank9")) && contest().ranking().size() < 10);
   expectFreshLoginAgrees();
+}
+
+/// The banner that ends a catch stands long enough for the loader to ready the town that the battle removed, and what it readies
+/// outlives the purge of the way out: the frame that leads out rebuilds the town from pictures already decoded.
+TEST_F(CatchContest, TheTownIsReadiedWhileTheBannerOfACatchPlays) {
+  constexpr const char* kBackdrop = "zhujiemian/home_bg.png";
+  start(veteran());
+  openContest();
+  enterBattle();
+  ASSERT_TRUE(advanceUntil([&] { return canTap("Button_orbalto"); }));
+  tap("Button_orbalto");
+  std::weak_ptr<engine::Texture> beforeTheWayOut;
+  ASSERT_TRUE(advanceUntil(
+      [&] {
+        if (runningBattle()) beforeTheWayOut = engine::Picture::load(kBackdrop).texture;
+        return !runningBattle();
+      },
+      120));
+  ASSERT_FALSE(beforeTheWayOut.expired());
+  EXPECT_EQ(beforeTheWayOut.lock(), engine::Picture::load(kBackdrop).texture);
+  EXPECT_TRUE(beforeTheWayOut.lock()->isDecoded());
+  awaitContest();
 }
 
 TEST_F(CatchContest, TheFeaturedPetsPrizeIsClaimedOnce) {
