@@ -138,6 +138,8 @@ void CCPkOverLayer::OnMoveUI() {
 }
 
 void CCPkOverLayer::startCounters() {
+  // The way out opens only when the rewards have been revealed.
+  readyCallerToReturn(m_startType);
   m_statsPanel->setVisible(true);
   auto* playerExp = m_statsPanel->find<AtlasLabel>("LabelAtlas_lvNum");
   playerExp->setText(std::to_string(m_winnings.playerExp));
