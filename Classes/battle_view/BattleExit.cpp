@@ -113,6 +113,12 @@ void returnToCaller(EnumPKStart kind) {
   refreshCaller(kind);
 }
 
+void readyCallerToReturn(EnumPKStart kind) {
+  for (Node* screen : callingScreens(kind)) {
+    if (auto* caller = dynamic_cast<BattleCaller*>(screen)) caller->readyReturn();
+  }
+}
+
 void leaveBattleFor(EnumPKStart kind, int destination, bool won) {
   if (won && isChapterBattle(kind)) SDK_finishLevel(CGlodalTollgate::GetInstance()->GetTollgateName());
   releaseBattleResources();

@@ -16,6 +16,8 @@ constexpr bool isLeaveReported(EnumPKStart kind) { return kind != PKSTART_DEFAUL
 void releaseBattleResources();
 /// Brings back the screen that started the battle, the town and its music.
 void returnToCaller(EnumPKStart kind);
+/// Lets the screen that started the battle ready what it will show when the player comes back to it.
+void readyCallerToReturn(EnumPKStart kind);
 /// All that follows the removal of the battle: the calling screen or the destination, the town, and the tutorial's next step.
 /// The channel hears of a finished stage only when it was `won`; a lost one it has heard of from the loss board.
 void leaveBattleFor(EnumPKStart kind, int destination, bool won);

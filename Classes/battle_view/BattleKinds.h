@@ -25,6 +25,9 @@ public:
   virtual void OnReturnFromBattle(EnumPKStart kind) = 0;
   /// The player left the battle for another feature, and the screen is about to close.
   virtual void OnLeaveBattleForElsewhere(EnumPKStart) {}
+  /// The result stands, seconds before the player can leave it: the screen has the loader ready what the battle's outcome
+  /// will have it show anew, through the purge of the caches that leaving makes.
+  virtual void readyReturn() {}
 
 protected:
   ~BattleCaller() = default;

@@ -1,6 +1,7 @@
 // The battle screen's heartbeat: the tick, and the road from one wave to the next.
 
 #include "battle_view/BattleDrops.h"
+#include "battle_view/BattleEntrance.h"
 #include "battle_view/BattleHud.h"
 #include "battle_view/BattleShow.h"
 #include "battle_view/CCGamePKLayer.h"
@@ -46,7 +47,11 @@ void CCGamePKLayer::OnStartPK() {
   scheduleOnce(&CCGamePKLayer::updataStart, kSecondsBeforeFirstTick);
 }
 
-void CCGamePKLayer::updataStart(float) { startTicking(); }
+void CCGamePKLayer::updataStart(float) {
+  // A wave lasts seconds: the loader has the next one's backdrop uploaded by then, which its first frame would decode.
+  if (m_wave + 1 < m_waveCount) prepareBattleBackground(m_bgId + 1, Readied::Uploaded);
+  startTicking();
+}
 
 void CCGamePKLayer::startTicking() { schedule(&CCGamePKLayer::updateRun, 1 / m_tickRate); }
 

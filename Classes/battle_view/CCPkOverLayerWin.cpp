@@ -20,6 +20,7 @@
 #include "ui/RewardReveal.h"
 #include "ui/Usable.h"
 #include "ui/cells/RewardCell.h"
+#include "ui/icons/IconParts.h"
 #include "ui/icons/PetIconPK.h"
 #include "ui/tips/QorTip.h"
 
@@ -87,6 +88,8 @@ Widget* createRewardCell(const OverRewardInfo& reward) {
 void CCPkOverLayer::PlayGameOver(BattleWinnings winnings) {
   setOverBK();
   readyTown();
+  // The board's pets and rewards show seconds from now, after the purge that compatibility mode has just made.
+  prepareIconSheets();
   m_winnings = std::move(winnings);
   for (PetInfoOver& pet : m_winnings.pets) pet.expNeed = expToPass(pet.level);
   m_levelCap = growth::petLevelCap(profile().nLevel, profile().nLevelExp, m_winnings.playerExp);
@@ -135,6 +138,8 @@ void CCPkOverLayer::OnMoveUI() {
 }
 
 void CCPkOverLayer::startCounters() {
+  // The way out opens only when the rewards have been revealed.
+  readyCallerToReturn(m_startType);
   m_statsPanel->setVisible(true);
   auto* playerExp = m_statsPanel->find<AtlasLabel>("LabelAtlas_lvNum");
   playerExp->setText(std::to_string(m_winnings.playerExp));

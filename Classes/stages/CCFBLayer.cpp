@@ -132,6 +132,11 @@ void CCFBLayer::UpdateFB() {
   if (m_eliteMap) m_eliteMap->OnUpDataDiTu();
 }
 
+void CCFBLayer::readyReturn() {
+  m_ordinaryMap->readyNextChapter();
+  if (m_eliteMap) m_eliteMap->readyNextChapter();
+}
+
 void CCFBLayer::OnButtonExit() {
   removeFromParent();
   SetMainLayerEnabled(true);

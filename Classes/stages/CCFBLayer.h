@@ -37,6 +37,8 @@ public:
   void UpdateFB();
   /// It calls only the battles of chapter stages.
   void OnReturnFromBattle(EnumPKStart) override { UpdateFB(); }
+  /// Readies the chapter that a won stage opens, which `UpdateFB` turns the maps to.
+  void readyReturn() override;
   void OnButtonExit();
   void OnButtonOpenCollect();
 

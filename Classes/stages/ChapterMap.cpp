@@ -2,7 +2,9 @@
 
 #include "data/StageNumbers.h"
 #include "engine/scene/Actions.h"
+#include "engine/scene/Picture.h"
 #include "engine/scene/Texture.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widgets.h"
 #include "stages/CCFBLayer.h"
 #include "ui/CCPromptLayer.h"
@@ -42,6 +44,9 @@ std::vector<std::shared_ptr<Texture>> preparePictures(const Node& root) {
   visit(visit, root);
   return waiting;
 }
+
+std::string pageLayout(int chapter) { return "guanqia_" + std::to_string(chapter) + ".json"; }
+std::string titlePicture(int chapter) { return "fanyi/fubeng/biaotizi" + std::to_string(chapter) + ".png"; }
 
 void showArrow(Widget* arrow, bool shown) {
   arrow->setVisible(shown);
@@ -119,8 +124,17 @@ void ChapterMap::OnUpDataDiTu() {
     m_page->removeFromParent();
     m_turning = false;
     loadPage();
+    m_nextPage = {};
   }
   showPage();
+}
+
+void ChapterMap::readyNextChapter() {
+  if (m_accessibleChapter >= reachedChapter()) return;
+  m_nextPage = PreparedTextures([chapter = chapterOf(frontier())] {
+    prepareLayoutPictures(pageLayout(chapter), Readied::Uploaded);
+    preparePicture(titlePicture(chapter), Readied::Uploaded);
+  });
 }
 
 void ChapterMap::announceIfPassed(int chapter) const {
@@ -130,9 +144,8 @@ void ChapterMap::announceIfPassed(int chapter) const {
 }
 
 void ChapterMap::loadPage() {
-  const std::string chapter = std::to_string(m_shownChapter);
-  m_page = addLayout(m_root->find("Panel_DiTu"), "guanqia_" + chapter + ".json", {});
-  m_root->find<ImageView>("ImageView_dituming")->loadTexture("fanyi/fubeng/biaotizi" + chapter + ".png");
+  m_page = addLayout(m_root->find("Panel_DiTu"), pageLayout(m_shownChapter), {});
+  m_root->find<ImageView>("ImageView_dituming")->loadTexture(titlePicture(m_shownChapter));
   for (int place = 0; place < kNormalStagesPerChapter; ++place) {
     stageButton(place)->onTap(this, [this, place] { OnButtonTollgate(place); });
   }

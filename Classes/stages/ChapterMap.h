@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Texture.h"
 #include "ui/Window.h"
 
 class CCFBLayer;
@@ -20,6 +21,9 @@ public:
   void setInFront(bool inFront);
   /// Catches up with the player's progress, and moves on to a chapter that has opened.
   void OnUpDataDiTu();
+  /// Has the loader upload the page of a chapter that has opened, which `OnUpDataDiTu` moves on to, and keeps it through the
+  /// purges of the caches until then. Nothing when no chapter has opened.
+  void readyNextChapter();
   /// Shows the star box, which glows (guang) while it can be claimed.
   void SetGetGuang();
 
@@ -71,4 +75,5 @@ private:
   engine::Widget* m_root = nullptr;
   engine::Widget* m_page = nullptr;  ///< During a turn, the incoming one.
   engine::ImageView* m_pointer = nullptr;
+  engine::PreparedTextures m_nextPage;
 };

@@ -1,3 +1,4 @@
+#include "Public/PicturePaths.h"
 #include "bag/EquipStrengthLayer.h"
 #include "bag/TeamLayer.h"
 #include "battle_view/CCGamePKLayer.h"
@@ -14,6 +15,8 @@
 #include "data/TeamManager.h"
 #include "data/Upcalls.h"
 #include "engine/core/Settings.h"
+#include "engine/scene/Picture.h"
+#include "engine/scene/Texture.h"
 #include "engine/ui/Widgets.h"
 #include "hub/MainLayer.h"
 #include "hub/RollBackgroundLayer.h"
@@ -161,6 +164,17 @@ TEST_F(BattleEnd, AStagesStoryComesAtItsMomentOfItsWaveAndHoldsTheBattle) {
   EXPECT_FALSE(all<StoryOverlay>().size()) << "the last line removes the story";
   playBattle(*this);
   EXPECT_TRUE(runningBattle()->isWin());
+}
+
+TEST_F(BattleEnd, TheWinBoardFindsTheIconSheetsDecodedAhead) {
+  start(newcomer());
+  beginStage(10001);
+  playBattle(*this);
+  ASSERT_TRUE(advanceUntil([&] { return isOpen<CCPkOverLayer>(); }));
+  engine::Texture::awaitPrepared();
+  for (const std::string& sheet : {GetEquipBgImgPath(1), getBigPetColorBoxPath(0)}) {
+    EXPECT_TRUE(engine::Picture::load(sheet).texture->isDecoded()) << sheet;
+  }
 }
 
 TEST_F(BattleEnd, AWonStagePaysWhatTheServerPays) {

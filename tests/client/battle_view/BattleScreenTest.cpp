@@ -12,6 +12,9 @@
 #include "data/GlodalTollgate.h"
 #include "data/RewardItem.h"
 #include "data/TeamManager.h"
+#include "engine/scene/Picture.h"
+#include "engine/scene/Texture.h"
+#include "engine/ui/Widgets.h"
 #include "hub/MainLayer.h"
 #include "net/GameSend.h"
 #include "net/msg/guild.pb.h"
@@ -177,6 +180,21 @@ TEST_F(BattleScreen, AStageGoesThroughThreeWavesAndCountsItsDrops) {
   battle().SetGameOver();
   EXPECT_EQ(profile().nGameCoin, goldBefore + gold);
   EXPECT_EQ(CGlodalTollgate::GetInstance()->GetData(Enum_max_star), 3);
+}
+
+TEST_F(BattleScreen, EachWaveFindsItsBackdropDecodedAhead) {
+  start(newcomer().withStagesPassed(kFirstStage, kFirstStage, 1));
+  server().ignore(game_cmd::CFinishTollgate);
+  enterStage(kFirstStage);
+  for (int wave = 1; wave < kStageWaves; ++wave) {
+    ASSERT_TRUE(advanceUntil([&] { return canTap("Image_arrow"); }, 90)) << wave;
+    const std::string next = fmt::format("animation/BattleBg/{}.jpg", battle().m_bgId + 1);
+    Texture::awaitPrepared();
+    EXPECT_TRUE(Picture::load(next).texture->isDecoded()) << next;
+    tap("Image_arrow");
+    ASSERT_TRUE(advanceUntil([&] { return battle().m_wave == wave; }, 10)) << wave;
+    EXPECT_EQ(dynamic_cast<ImageView&>(*widget("ImageView_41")).getTexturePath(), next);
+  }
 }
 
 TEST_F(BattleScreen, PausingFreezesTheBattleAndLeavingThawsTheGame) {

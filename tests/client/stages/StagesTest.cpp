@@ -7,6 +7,7 @@
 #include "data/GlobalUserInfo.h"
 #include "data/StageNumbers.h"
 #include "engine/core/Files.h"
+#include "engine/scene/Picture.h"
 #include "engine/scene/Texture.h"
 #include "engine/ui/Widgets.h"
 #include "hub/MainLayer.h"
@@ -234,6 +235,24 @@ TEST_F(Stages, AChapterIsPlayedToItsStarBox) {
   tap("Button_lingqu");
   EXPECT_TRUE(isOpen<RewardAlert>());
   expectFreshLoginAgrees();
+}
+
+TEST_F(Stages, TheChapterThatAWinOpensIsDecodedBeforeTheWayBackToTheMap) {
+  openMap(newcomer().withLevel(10).withPetLevel(30).withStagesPassed(10001, 10015));
+  tap(place(kNormalStagesPerChapter - 1));
+  tap("Button_jingruzhandou");
+  ASSERT_NE(runningBattle(), nullptr);
+  playBattle(*this);
+  ASSERT_TRUE(advanceUntil([&] { return widget("Button_TuiChu") != nullptr; }));
+  advance(6);
+  if (auto* levelUp = window<CCUpgradeLayer>()) levelUp->removeFromParent();
+  Texture::awaitPrepared();
+  EXPECT_TRUE(Picture::load("map/land2.jpg").texture->isDecoded());
+
+  tap("Button_TuiChu");
+  const auto isNextLand = [](const ImageView* image) { return image->getTexturePath() == "map/land2.jpg"; };
+  EXPECT_THAT(all<ImageView>(), Contains(Truly(isNextLand)));
+  EXPECT_TRUE(Picture::load("map/land2.jpg").texture->isDecoded()) << "the purge on the way out keeps it";
 }
 
 TEST_F(Stages, AnEliteWinOpensTheNextAndUsesAnAttempt) {
