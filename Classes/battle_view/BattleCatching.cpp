@@ -19,8 +19,6 @@ constexpr int kBallZOrder = 1000;
 constexpr int kOverlayZOrder = 99999;
 constexpr Vec2 kFieldCenter{480, 320};
 constexpr float kFlightSeconds = 0.5f;
-/// The banner's first frames draw it; the town's pictures are handed to the loader in a frame after them.
-constexpr float kTownAfterSeconds = 0.1f;
 constexpr int kClockUnitsPerSecond = 2 * battle::kFramesPerSecond;
 
 const char* movementOf(ThrowOutcome outcome) {
@@ -102,8 +100,7 @@ void CCGamePKLayer::settleCatch() {
 /// The banner stands for a second, time enough for the loader to decode the pictures of the town that the catch removed, and
 /// for the frames to upload them, which the frame that leads out, and rebuilds the town, would otherwise do.
 void CCGamePKLayer::OnPlayCatchPetOver(bool success) {
-  schedule(
-      "readyTown", [](float) { prepareTownToRebuild(); }, Timing::once(kTownAfterSeconds));
+  prepareTownToRebuildSoon(*this);
   playThen(*this, kContestBanner, success ? "chenggong" : "shibai", kFieldCenter, [this](Armature*) { OnExitPKEx(); });
 }
 

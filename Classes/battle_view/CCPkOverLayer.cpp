@@ -25,8 +25,6 @@ using namespace engine;
 namespace {
 
 constexpr int kResultZOrder = 9999;
-/// The board's first frames build it and draw its pictures; the town's are handed to the loader in a frame after them.
-constexpr float kTownAfterSeconds = 0.1f;
 /// Where the two shortcuts stand when the top-up button is not between them.
 constexpr float kPetButtonX = 455;
 constexpr float kEquipButtonX = 755;
@@ -90,10 +88,7 @@ void CCPkOverLayer::setOverBK() {
 
 /// The result stands for seconds, time enough for the loader to decode the pictures of a town that compatibility mode removed
 /// for the battle, and for the frames to upload them, which the frames that lead out, and rebuild the town, would otherwise do.
-void CCPkOverLayer::readyTown() {
-  schedule(
-      "readyTown", [](float) { prepareTownToRebuild(); }, Timing::once(kTownAfterSeconds));
-}
+void CCPkOverLayer::readyTown() { prepareTownToRebuildSoon(*this); }
 
 void CCPkOverLayer::countUp(std::function<void(int)> show) {
   m_tick = 0;

@@ -59,6 +59,12 @@ void prepareTownToRebuild() {
   hub->m_townPictures = engine::PreparedTextures(&MainUIScene::prepareTownPictures);
 }
 
+void prepareTownToRebuildSoon(engine::Node& screen) {
+  constexpr float kAfterSeconds = 0.1f;
+  screen.schedule(
+      "prepareTownToRebuild", [](float) { prepareTownToRebuild(); }, engine::Timing::once(kAfterSeconds));
+}
+
 void SetMainLayerEnabled(bool enabled) {
   if (RollBackgroundLayer* town = mainLayer()) town->setEnabled(enabled);
 }

@@ -24,6 +24,9 @@ void restoreMainLayer(bool enabled = true);
 /// first frame draws, to be uploaded ahead, and the hub keep them through the purges of the caches until the frame that
 /// rebuilds the town has ended, so that the town's first frame decodes none of them. Nothing while the town stands.
 void prepareTownToRebuild();
+/// `prepareTownToRebuild` a moment after `screen` has opened, out of the frames that build and first draw it: for a screen that
+/// stands for seconds before the way out that rebuilds the town.
+void prepareTownToRebuildSoon(engine::Node& screen);
 /// Switches the touches of the town and its quick menu.
 void SetMainLayerEnabled(bool enabled);
 /// Switches them on when nothing but the spinner stands over the town. A window that closes for another to open over the town

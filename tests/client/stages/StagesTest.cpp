@@ -94,8 +94,8 @@ protected:
     return places;
   }
 
-  /// From the map, through the detail, the battle and its result, and back.
-  void winStageAt(int index) {
+  /// From the map, through the detail and the battle, to its result once its rewards have shown.
+  void fightStageAt(int index) {
     tap(place(index));
     tap("Button_jingruzhandou");
     ASSERT_NE(runningBattle(), nullptr);
@@ -103,6 +103,10 @@ protected:
     ASSERT_TRUE(advanceUntil([&] { return widget("Button_TuiChu") != nullptr; }));
     advance(6);
     if (auto* levelUp = window<CCUpgradeLayer>()) levelUp->removeFromParent();
+  }
+  /// The same, and back to the map.
+  void winStageAt(int index) {
+    ASSERT_NO_FATAL_FAILURE(fightStageAt(index));
     tap("Button_TuiChu");
     ASSERT_TRUE(isOpen<CCFBLayer>());
   }
@@ -239,13 +243,7 @@ TEST_F(Stages, AChapterIsPlayedToItsStarBox) {
 
 TEST_F(Stages, TheChapterThatAWinOpensIsDecodedBeforeTheWayBackToTheMap) {
   openMap(newcomer().withLevel(10).withPetLevel(30).withStagesPassed(10001, 10015));
-  tap(place(kNormalStagesPerChapter - 1));
-  tap("Button_jingruzhandou");
-  ASSERT_NE(runningBattle(), nullptr);
-  playBattle(*this);
-  ASSERT_TRUE(advanceUntil([&] { return widget("Button_TuiChu") != nullptr; }));
-  advance(6);
-  if (auto* levelUp = window<CCUpgradeLayer>()) levelUp->removeFromParent();
+  ASSERT_NO_FATAL_FAILURE(fightStageAt(kNormalStagesPerChapter - 1));
   Texture::awaitPrepared();
   EXPECT_TRUE(Picture::load("map/land2.jpg").texture->isDecoded());
 
