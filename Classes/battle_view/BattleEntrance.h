@@ -38,6 +38,8 @@ public:
   virtual void OnExitPKEx() = 0;
   /// The server's word on the catch that the last throw shows.
   virtual void OnCatchVerdict(bool accepted) = 0;
+  /// The connection, lost, is back and the session taken up again: a report whose answer went with it is sent again.
+  virtual void onSessionResumed() = 0;
 
 protected:
   ~Battle() = default;

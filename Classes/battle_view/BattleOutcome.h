@@ -36,6 +36,8 @@ struct BattleWinnings {
   bool grantExp = false;  ///< The board writes the experience into the stores when it has counted it up.
 };
 
+/// Whether the result screen stands. A repeated reply must not open a second board, which would grant the experience again.
+bool isResultOpen();
 /// The three faces of the result screen, opened over a battle.
 void openWinBoard(const CCGamePKLayer& battle, const BattleWinnings& winnings);
 void openLossPanel(const CCGamePKLayer& battle);

@@ -157,6 +157,7 @@ void CCGamePKLayer::sendStageReport() {
   report.set_star_number(m_star);
   report.set_seed(m_seed);
   writeReleases(*report.mutable_player_skills());
+  m_reportSent = true;
   GAME_SEND(game_cmd::CFinishTollgate, &report, true);
 }
 
@@ -171,12 +172,14 @@ void CCGamePKLayer::SendGameOverTower() {
     report.set_result(tower::kFight);
     report.set_seed(m_seed);
     writeReleases(*report.mutable_release_sskill());
+    m_reportSent = true;
     return GAME_SEND(game_cmd::CDareTrainer, &report, true);
   }
   pro_tower::CGetResult report;
   report.set_floor_num(tower.GetTowerData()->nCurFloor);
   report.set_seed(m_seed);
   writeReleases(*report.mutable_release_sskill());
+  m_reportSent = true;
   GAME_SEND(game_cmd::CGetResult, &report, true);
 }
 
@@ -185,7 +188,15 @@ void CCGamePKLayer::SendGameOverBoss() {
   report.set_seed(m_seed);
   report.set_is_exit(false);
   writeReleases(*report.mutable_skills());
+  m_reportSent = true;
   GAME_SEND(game_cmd::CFinishFightBoss, &report, true);
+}
+
+/// A lost connection abandons the request that waited for its answer, and a reconnect does not send it again: the server
+/// may have carried it out. A battle that waits for its result would wait for ever, so its report goes out again; a server
+/// that carried out the first refuses the second, and the refusal leads out as any other does.
+void CCGamePKLayer::onSessionResumed() {
+  if (m_reportSent && !isResultOpen()) SendGameOver(0);
 }
 
 void CCGamePKLayer::SetGameOver() {

@@ -100,6 +100,7 @@ public:
   void OnPlayCatchPet(ThrowOutcome outcome);
   /// The server's word on the catch that the last throw shows; the ball holds the wild pet until it has come.
   void OnCatchVerdict(bool accepted) override;
+  void onSessionResumed() override;
   /// The ball that fetches a pet which an enemy has dropped here.
   void OnPlayCatchPet(float x, float y);
   void OnPlayCatchPetOver(bool success);
@@ -111,7 +112,8 @@ public:
   BattleLogic m_logic;
   int m_seed = 0;
   int m_result = kBattleRunning;
-  bool m_finished = false;  ///< The last wave is won, or the battle lost.
+  bool m_finished = false;    ///< The last wave is won, or the battle lost.
+  bool m_reportSent = false;  ///< The report that the server answers with the result has gone out.
   int m_bgId = 0;
   int m_wave = 0;
   int m_waveCount = kStageWaves;

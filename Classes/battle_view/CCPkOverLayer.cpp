@@ -38,9 +38,6 @@ CCPkOverLayer* openOver(const CCGamePKLayer& battle) {
   return screen;
 }
 
-/// A repeated reply must not open a second board, which would grant the experience again.
-bool isResultOpen() { return findWindow<CCPkOverLayer>(TAG_BATTLE_RESULT) != nullptr; }
-
 void showTeam(Widget* board) {
   for (int slot = 0; slot < kTeamSize; ++slot) {
     Widget* frame = board->find(fmt::format("Image_pet{}", slot + 1));
@@ -57,6 +54,8 @@ void showTeam(Widget* board) {
 std::int64_t shareOf(std::int64_t total, int tick, int ticks) { return total / ticks * tick + total % ticks * tick / ticks; }
 
 }  // namespace
+
+bool isResultOpen() { return findWindow<CCPkOverLayer>(TAG_BATTLE_RESULT) != nullptr; }
 
 void openWinBoard(const CCGamePKLayer& battle, const BattleWinnings& winnings) {
   if (!isResultOpen()) openOver(battle)->PlayGameOver(winnings);

@@ -1,3 +1,4 @@
+#include "battle_view/BattleEntrance.h"
 #include "data/Config.h"
 #include "data/GlobalUserInfo.h"
 #include "data/LoginRules.h"
@@ -51,6 +52,7 @@ void resumeSession(const login::SReconnect& reply) {
   GAME_SEND(game_cmd::CMailList, nullptr, true);
   QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
   wakeBareTown();
+  if (Battle* battle = battleUnderway()) battle->onSessionResumed();
 }
 
 }  // namespace

@@ -143,6 +143,32 @@ TEST_F(Tower, ARunIsFoughtCollectedResetAndMoppedUp) {
   expectFreshLoginShowsTheRun();
 }
 
+// The connection goes before the floor's result comes; the reconnect takes up the session, and the battle, which would wait
+// for that result for ever, sends its report again.
+TEST_F(Tower, AReportWhoseAnswerALostConnectionTookIsSentAgain) {
+  constexpr double kLongestWaitSeconds = 40;
+  start(onFloor(veteran(), 3, 0, 500));
+  enter();
+  climb();
+  server().ignore(game_cmd::CGetResult);
+  playBattle(*this);
+  ASSERT_TRUE(advanceUntil([this] { return Value(sent(), Contains(game_cmd::CGetResult)); }));
+  server().drop();
+  server().behave();
+  ASSERT_TRUE(advanceUntil([&] { return !isWaiting() && dialogText() == lang("net_err_reconnect"); }, kLongestWaitSeconds));
+  advance(kSettleSeconds);
+  forgetSent();
+  confirm();
+  ASSERT_TRUE(advanceUntil([&] { return canTap("Button_TuiChu"); }, kLongestWaitSeconds)) << dialogText();
+  EXPECT_EQ(std::ranges::count(sent(), game_cmd::CGetResult), 1);
+  advance(2);
+  tap("Button_TuiChu");
+  advance(1);
+  EXPECT_TRUE(isOpen<CCTowerLayer>());
+  EXPECT_EQ(textOf("LabelAtlas_cengshunow"), "4");
+  expectFreshLoginShowsTheRun();
+}
+
 // The close button takes the touch that began on it before the climb's walk ended and asked for the floor's fight; the
 // fight then begins over the adventure menu and is counted for the daily tasks on both sides.
 TEST_F(Tower, AFightAskedForAsTheTowerClosesCountsForTheTasks) {
