@@ -3,6 +3,7 @@
 #include "data/StageNumbers.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Texture.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widgets.h"
 #include "stages/CCFBLayer.h"
 #include "ui/CCPromptLayer.h"
@@ -43,6 +44,9 @@ std::vector<std::shared_ptr<Texture>> preparePictures(const Node& root) {
   return waiting;
 }
 
+/// The page of a chapter's stages.
+std::string pageLayout(int chapter) { return "guanqia_" + std::to_string(chapter) + ".json"; }
+
 void showArrow(Widget* arrow, bool shown) {
   arrow->setVisible(shown);
   arrow->setTouchEnabled(shown);
@@ -74,12 +78,13 @@ void ChapterMap::onEnter() {
 /// opened; so the map waits unseen for the few frames that the background thread needs.
 void ChapterMap::showWhenDecoded() {
   auto waiting = preparePictures(*m_root);
-  if (waiting.empty()) return;
+  if (waiting.empty()) return readyNeighbours();
   m_root->setVisible(false);
   schedule("show when decoded", [this, waiting = std::move(waiting), frames = 0](float) mutable {
     std::erase_if(waiting, [](const auto& texture) { return texture->isDecoded(); });
     if (!waiting.empty() && ++frames < kMostFramesUnseen) return;
     m_root->setVisible(true);
+    readyNeighbours();
     unschedule("show when decoded");
   });
 }
@@ -119,6 +124,7 @@ void ChapterMap::OnUpDataDiTu() {
     m_page->removeFromParent();
     m_turning = false;
     loadPage();
+    readyNeighbours();
   }
   showPage();
 }
@@ -131,10 +137,19 @@ void ChapterMap::announceIfPassed(int chapter) const {
 
 void ChapterMap::loadPage() {
   const std::string chapter = std::to_string(m_shownChapter);
-  m_page = addLayout(m_root->find("Panel_DiTu"), "guanqia_" + chapter + ".json", {});
+  m_page = addLayout(m_root->find("Panel_DiTu"), pageLayout(m_shownChapter), {});
   m_root->find<ImageView>("ImageView_dituming")->loadTexture("fanyi/fubeng/biaotizi" + chapter + ".png");
   for (int place = 0; place < kNormalStagesPerChapter; ++place) {
     stageButton(place)->onTap(this, [this, place] { OnButtonTollgate(place); });
+  }
+}
+
+/// A turn brings in the next page, whose backdrop is a screenful of JPEG as well: the background thread decodes the backdrops
+/// of the chapters that the arrows lead to while this page shows, so that the turn's frame only uploads the one coming in. The
+/// map that opens has its own page decoded first.
+void ChapterMap::readyNeighbours() const {
+  for (const int chapter : {m_shownChapter - 1, m_shownChapter + 1}) {
+    if (chapter >= 1 && chapter <= m_accessibleChapter) prepareLayoutPictures(pageLayout(chapter));
   }
 }
 
@@ -219,6 +234,7 @@ void ChapterMap::turnPage(int direction) {
   m_page->runAction(act::sequence({act::moveBy(kTurnSeconds, {-offset, 0}), act::removeSelf()}));
 
   loadPage();
+  readyNeighbours();
   showPage();
   m_page->setPosition({offset, 0});
   m_page->runAction(act::sequence({act::moveBy(kTurnSeconds, {-offset, 0}), act::call(this, &ChapterMap::OnMoveOver)}));
