@@ -12,6 +12,7 @@
 #include "data/Singleton.h"
 #include "data/TimeSyn.h"
 #include "engine/core/Log.h"
+#include "engine/ui/LayoutReader.h"
 #include "net/GameSend.h"
 #include "net/MsgPool.h"
 #include "net/msg/Reply.h"
@@ -32,6 +33,8 @@ constexpr float kRowHeight = 110;
 constexpr float kCellY = 36;
 constexpr float kPanelX = 255;
 constexpr Color kNameColor{73, 28, 3};
+
+constexpr const char* kLayout = "huodongUI.json";
 
 std::string textOf(const rapidjson::Value& row, const char* key) {
   const auto member = row.FindMember(key);
@@ -80,11 +83,13 @@ ActivityLayer::~ActivityLayer() {
   if (Singleton<LuaLayer>::exists()) LuaLayer::getInstence()->callLuaOnCloseActivity();
 }
 
+void ActivityLayer::readyAhead() { prepareLayoutPictures(kLayout); }
+
 bool ActivityLayer::init() {
   if (!TouchGroup::init()) return false;
   loadIcons();
 
-  Widget* root = addLayout(this, "huodongUI.json");
+  Widget* root = addLayout(this, kLayout);
   root->setTouchEnabled(true);
   Widget* frame = root->child("Image_1_0");
   m_dateBox = frame->child("Image_riqi");

@@ -49,6 +49,9 @@ public:
   static constexpr int kZOrder = 10;
 
   static ActivityLayer* create() { return engine::create<ActivityLayer>(); }
+  /// For the town, whose button opens the hall: has the loader decode the hall's pictures, whose sheet its first frame would
+  /// otherwise decode itself.
+  static void readyAhead();
   ~ActivityLayer() override;
   bool init() override;
   void onEnter() override;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activity/ActivityLayer.h"
 #include "activity/ScriptBinding.h"
 #include "activity/ScriptWire.h"
 #include "data/GlobalEquipInfo.h"
@@ -51,6 +52,8 @@ std::vector<Record*> snapshot(std::map<int, Record>& store) {
 }
 
 }  // namespace
+
+void LuaLayer::readyHallAhead() { ActivityLayer::readyAhead(); }
 
 LuaLayer* LuaLayer::getInstence() {
   // The host is stored before the start script runs, which may well ask for it.

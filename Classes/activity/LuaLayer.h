@@ -21,6 +21,8 @@ public:
 
   // The activity hall.
   void runLua() { callLua("showActivity"); }
+  /// For the town, whose button opens the hall: has the hall's pictures decoded ahead. It starts no script.
+  static void readyHallAhead();
   void callLuaOnActivityJsonLoaded() { callLua("onActivityJsonLoaded"); }
   void callLuaOnCloseActivity() { callLua("onCloseActivity"); }
 

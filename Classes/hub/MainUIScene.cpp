@@ -1,5 +1,6 @@
 #include "hub/MainUIScene.h"
 
+#include "activity/LuaLayer.h"
 #include "battle_view/BattleEntrance.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalTower.h"
@@ -88,6 +89,7 @@ void MainUIScene::onEnter() {
         prepareCreatures();
         prepareIconSheets();
         MainBgLayer::readyAhead();
+        LuaLayer::readyHallAhead();
       },
       engine::Timing::once(kNextScreensAfterSeconds));
   schedule(

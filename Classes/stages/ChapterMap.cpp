@@ -45,6 +45,7 @@ std::vector<std::shared_ptr<Texture>> preparePictures(const Node& root) {
   return waiting;
 }
 
+/// The page of a chapter's stages, and its title.
 std::string pageLayout(int chapter) { return "guanqia_" + std::to_string(chapter) + ".json"; }
 std::string titlePicture(int chapter) { return "fanyi/fubeng/biaotizi" + std::to_string(chapter) + ".png"; }
 
@@ -79,12 +80,13 @@ void ChapterMap::onEnter() {
 /// opened; so the map waits unseen for the few frames that the background thread needs.
 void ChapterMap::showWhenDecoded() {
   auto waiting = preparePictures(*m_root);
-  if (waiting.empty()) return;
+  if (waiting.empty()) return readyNeighbours();
   m_root->setVisible(false);
   schedule("show when decoded", [this, waiting = std::move(waiting), frames = 0](float) mutable {
     std::erase_if(waiting, [](const auto& texture) { return texture->isDecoded(); });
     if (!waiting.empty() && ++frames < kMostFramesUnseen) return;
     m_root->setVisible(true);
+    readyNeighbours();
     unschedule("show when decoded");
   });
 }
@@ -125,6 +127,7 @@ void ChapterMap::OnUpDataDiTu() {
     m_turning = false;
     loadPage();
     m_nextPage = {};
+    readyNeighbours();
   }
   showPage();
 }
@@ -148,6 +151,15 @@ void ChapterMap::loadPage() {
   m_root->find<ImageView>("ImageView_dituming")->loadTexture(titlePicture(m_shownChapter));
   for (int place = 0; place < kNormalStagesPerChapter; ++place) {
     stageButton(place)->onTap(this, [this, place] { OnButtonTollgate(place); });
+  }
+}
+
+/// A turn brings in the next page, whose backdrop is a screenful of JPEG as well: the background thread decodes the backdrops
+/// of the chapters that the arrows lead to while this page shows, so that the turn's frame only uploads the one coming in. The
+/// map that opens has its own page decoded first.
+void ChapterMap::readyNeighbours() const {
+  for (const int chapter : {m_shownChapter - 1, m_shownChapter + 1}) {
+    if (chapter >= 1 && chapter <= m_accessibleChapter) prepareLayoutPictures(pageLayout(chapter));
   }
 }
 
@@ -232,6 +244,7 @@ void ChapterMap::turnPage(int direction) {
   m_page->runAction(act::sequence({act::moveBy(kTurnSeconds, {-offset, 0}), act::removeSelf()}));
 
   loadPage();
+  readyNeighbours();
   showPage();
   m_page->setPosition({offset, 0});
   m_page->runAction(act::sequence({act::moveBy(kTurnSeconds, {-offset, 0}), act::call(this, &ChapterMap::OnMoveOver)}));

@@ -7,6 +7,8 @@
 #include "activity/LuaLayer.h"
 #include "data/Language.h"
 #include "engine/core/Files.h"
+#include "engine/scene/Picture.h"
+#include "engine/scene/Texture.h"
 #include "engine/ui/ScrollView.h"
 #include "net/msg/active.pb.h"
 #include "tests/harness/TlsSite.h"
@@ -109,6 +111,16 @@ TEST_F(Hall, OpensFromTheTownFetchesItsFilesOnceAndShowsEachActivity) {
   EXPECT_EQ(rowNames(), rows);
   closeHall();
   expectFreshLoginAgrees();
+}
+
+/// The hall's sheet is decoded by the background thread while the town stands, not in the frame of the tap on its button.
+TEST_F(Hall, TheTownHasTheHallsPicturesDecodedAhead) {
+  start(veteran());
+  const std::shared_ptr<engine::Texture> sheet = engine::Picture::load("task/HD_biaotou.png").texture;
+  ASSERT_TRUE(sheet);
+  advance(kSettleSeconds);
+  engine::Texture::awaitPrepared();
+  EXPECT_TRUE(sheet->isDecoded());
 }
 
 TEST_F(Hall, AScriptThatFailsLeavesItsActivityWithTheCommonPanel) {
