@@ -80,13 +80,12 @@ void ChapterMap::onEnter() {
 /// opened; so the map waits unseen for the few frames that the background thread needs.
 void ChapterMap::showWhenDecoded() {
   auto waiting = preparePictures(*m_root);
-  if (waiting.empty()) return readyNeighbours();
+  if (waiting.empty()) return;
   m_root->setVisible(false);
   schedule("show when decoded", [this, waiting = std::move(waiting), frames = 0](float) mutable {
     std::erase_if(waiting, [](const auto& texture) { return texture->isDecoded(); });
     if (!waiting.empty() && ++frames < kMostFramesUnseen) return;
     m_root->setVisible(true);
-    readyNeighbours();
     unschedule("show when decoded");
   });
 }
@@ -127,7 +126,6 @@ void ChapterMap::OnUpDataDiTu() {
     m_turning = false;
     loadPage();
     m_nextPage = {};
-    readyNeighbours();
   }
   showPage();
 }
@@ -151,15 +149,6 @@ void ChapterMap::loadPage() {
   m_root->find<ImageView>("ImageView_dituming")->loadTexture(titlePicture(m_shownChapter));
   for (int place = 0; place < kNormalStagesPerChapter; ++place) {
     stageButton(place)->onTap(this, [this, place] { OnButtonTollgate(place); });
-  }
-}
-
-/// A turn brings in the next page, whose backdrop is a screenful of JPEG as well: the background thread decodes the backdrops
-/// of the chapters that the arrows lead to while this page shows, so that the turn's frame only uploads the one coming in. The
-/// map that opens has its own page decoded first.
-void ChapterMap::readyNeighbours() const {
-  for (const int chapter : {m_shownChapter - 1, m_shownChapter + 1}) {
-    if (chapter >= 1 && chapter <= m_accessibleChapter) prepareLayoutPictures(pageLayout(chapter));
   }
 }
 
@@ -244,7 +233,6 @@ void ChapterMap::turnPage(int direction) {
   m_page->runAction(act::sequence({act::moveBy(kTurnSeconds, {-offset, 0}), act::removeSelf()}));
 
   loadPage();
-  readyNeighbours();
   showPage();
   m_page->setPosition({offset, 0});
   m_page->runAction(act::sequence({act::moveBy(kTurnSeconds, {-offset, 0}), act::call(this, &ChapterMap::OnMoveOver)}));

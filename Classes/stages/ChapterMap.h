@@ -57,7 +57,6 @@ protected:
 private:
   void bindControls();
   void loadPage();
-  void readyNeighbours() const;
   void showWhenDecoded();
   void showPage();
   void showKeyStage(engine::Widget* button, int stage, Progress progress) const;

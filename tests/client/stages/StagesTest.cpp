@@ -158,24 +158,6 @@ TEST_F(Stages, TheMapShowsOnceTheBackgroundThreadHasDecodedItsBackdrop) {
   EXPECT_THAT(shownLands(), AllOf(SizeIs(1), Each(Truly(isDecoded))));
 }
 
-/// The page that a turn brings in has its backdrop decoded by the background thread while the page before it shows, once that
-/// page's own is decoded; only the pages that the arrows lead to are readied.
-TEST_F(Stages, ATurnFindsTheIncomingBackdropDecoded) {
-  openMap(veteran().withStagesPassed(10001, 10039, 2));
-  const auto isDecoded = [](int chapter) {
-    return Picture::load("map/land" + std::to_string(chapter) + ".jpg").texture->isDecoded();
-  };
-  Texture::awaitPrepared();
-  frame();
-  Texture::awaitPrepared();
-  EXPECT_TRUE(isDecoded(2));
-  EXPECT_FALSE(isDecoded(1)) << "two turns away";
-
-  tap("ImageView_zuo");
-  Texture::awaitPrepared();
-  EXPECT_TRUE(isDecoded(1));
-}
-
 TEST_F(Stages, PagesTurnOneAtATimeAndKeepPassedKeyStagesOpen) {
   openMap(veteran().withStagesPassed(10001, 10039, 2), {1280, 720});
   shot("map-chapter3");
