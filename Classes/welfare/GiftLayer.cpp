@@ -57,6 +57,9 @@ void reportDiamonds(const std::vector<RewardItem>& rewards, const std::string& r
 GiftLayer* GiftLayer::create(GiftTabIndex tab) { return engine::create<GiftLayer>(tab); }
 
 GiftLayer* GiftLayer::createAndAddToCurrentScene(GiftTabIndex tab) {
+  // The window that this one replaces lives on until the frame ends: it stops listening first, so that its replies are the
+  // new one's.
+  if (GiftLayer* open = findWindow<GiftLayer>(kTag)) open->m_replies.clear();
   removeWindow<GiftLayer>(kTag);
   return addWindow(create(tab), kTag);
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Widgets.h"
 #include "hub/MainLayer.h"
 #include "net/msg/mission.pb.h"
+#include "shell/Feature.h"
 #include "shop/ShopNiudanLayer.h"
 #include "stages/CCFBLayer.h"
 #include "tests/harness/game/Battles.h"
@@ -178,6 +179,18 @@ TEST_F(Welfare, ACompleteTaskIsClaimedWithItsExperienceAndAGoButtonLeadsToItsScr
   EXPECT_FALSE(isOpen<GiftLayer>());
   EXPECT_TRUE(isOpen<ShopNiudanLayer>());
   expectFreshLoginAgrees();
+}
+
+/// The level-up's way to the tasks opens the task window anew, also over one that stands, such as the one whose reward led
+/// to the level: the new window takes the replies, and the one that it replaces, gone from the screen, no longer waits for
+/// them.
+TEST_F(Welfare, ATaskWindowOpenedOverOneThatStandsTakesItsPlaceAndItsReplies) {
+  start(veteran());
+  openTasks();
+  openFeature(Feature::Tasks);
+  ASSERT_TRUE(advanceUntil([&] { return !isWaiting(); }));
+  EXPECT_THAT(all<GiftLayer>(), SizeIs(1));
+  EXPECT_TRUE(isOpen<GiftLayer>());
 }
 
 TEST_F(Welfare, EachStageWinCountsAlikeOnBothSides) {
