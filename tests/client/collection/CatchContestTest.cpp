@@ -177,8 +177,11 @@ TEST_F(CatchContest, TheTownIsReadiedWhileTheBannerOfACatchPlays) {
   std::weak_ptr<engine::Texture> beforeTheWayOut;
   ASSERT_TRUE(advanceUntil(
       [&] {
-        if (runningBattle()) beforeTheWayOut = engine::Picture::load(kBackdrop).texture;
-        return !runningBattle();
+        if (!runningBattle()) return true;
+        // The loader's threads keep the wall's time, not the test's: what it was asked to ready is let finish frame by frame.
+        engine::Texture::awaitPrepared();
+        beforeTheWayOut = engine::Picture::load(kBackdrop).texture;
+        return false;
       },
       120));
   ASSERT_FALSE(beforeTheWayOut.expired());
