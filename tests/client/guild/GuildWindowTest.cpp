@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "battle_view/CCGamePKLayer.h"
@@ -96,6 +98,21 @@ protected:
     return *other;
   }
   sandbox::Player stored(const std::string& account) { return server().player(account); }
+  /// The card's member count as it is drawn, left to right: the digit labels on its line. A plain label there would be
+  /// another font amid the digits.
+  std::string memberCountAsDrawn() {
+    const auto box = [](const Node* node) { return node->toWorld().apply(node->localBounds()); };
+    const Rect line = box(widget("AtlasLabel_num1")).unionWith(box(widget("AtlasLabel_num1_2")));
+    for (const Label* label : all<Label>(window<GuildLayer>()))
+      EXPECT_TRUE(box(label).intersection(line).isEmpty()) << label->getStringValue();
+    std::vector<const AtlasLabel*> digits;
+    for (const AtlasLabel* label : all<AtlasLabel>(window<GuildLayer>()))
+      if (!box(label).intersection(line).isEmpty()) digits.push_back(label);
+    std::ranges::sort(digits, {}, [&](const AtlasLabel* label) { return box(label).minX(); });
+    std::string drawn;
+    for (const AtlasLabel* label : digits) drawn += label->getStringValue();
+    return drawn;
+  }
 
   int otherId = 0;
   std::unique_ptr<Caller> other;
@@ -108,6 +125,7 @@ TEST_F(GuildWindow, AChairmanEditsTheNoticeTakesAnApplicantInAndSendsHimAway) {
   EXPECT_EQ(textOf("Label_zi1_0"), profile().szNickName);
   EXPECT_EQ(textOf("Label_gongxianzhi_0"), "0/1000");
   EXPECT_EQ(memberRows(), 1);
+  EXPECT_EQ(memberCountAsDrawn(), "1/20");
   EXPECT_TRUE(canTap("Button_jiesan"));
   EXPECT_FALSE(canTap("Button_jieguan"));
   shot("guild-window-chairman");
@@ -130,7 +148,7 @@ TEST_F(GuildWindow, AChairmanEditsTheNoticeTakesAnApplicantInAndSendsHimAway) {
   EXPECT_EQ(stored(kOther).guild().applications_size(), 0);
   tap("Button_close");
   ASSERT_EQ(rows<MemberNormalMasterCell>().size(), 1u);
-  EXPECT_EQ(textOf("AtlasLabel_num1"), "2");
+  EXPECT_EQ(memberCountAsDrawn(), "2/20");
   shot("guild-window-with-member");
 
   tap("Button_kick", rows<MemberNormalMasterCell>()[0]);
