@@ -143,11 +143,20 @@ void floatNumber(const CCPetLayer& view, Vec2 base, int amount, std::string_view
   addBeside(view, label, label->getPosition(), act::sequence({act::fadeIn(kAppear), act::delay(kHold), leave}));
 }
 
+/// A word keeps under the top bar as a number does: over a fighter near the top of the field it starts lower, so that its
+/// flight ends below the bar. Its clear margins, which keep it out of the way of the number beside it, count as part of it.
+Vec2 startUnder(float ceiling, const Node& picture, float rise) {
+  const float overshoot = picture.boundingBox().maxY() + rise - ceiling;
+  return overshoot > 0 ? picture.getPosition() - Vec2{0, std::ceil(overshoot)} : picture.getPosition();
+}
+
 void floatPicture(const CCPetLayer& view, std::string_view path) {
   constexpr float kSeconds = 1;
   if (path.empty()) return;
-  addBeside(view, ImageView::create(path), view.head(),
-            act::spawn({act::moveBy(kSeconds, {0, kFlightEnd}), act::fadeOut(kSeconds)}));
+  ImageView* picture = ImageView::create(path);
+  picture->setPosition(view.head());
+  const Vec2 start = startUnder(laneOf(*view.getParent()).maxY(), *picture, kFlightEnd);
+  addBeside(view, picture, start, act::spawn({act::moveBy(kSeconds, {0, kFlightEnd}), act::fadeOut(kSeconds)}));
 }
 
 std::string_view GetAttrChangeImage(int attribute, bool lowered) {

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "battle/Rules.h"
 #include "battle_view/CCPetLayer.h"
 #include "battle_view/FloatingTexts.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/AtlasLabel.h"
+#include "engine/ui/ImageView.h"
 #include "tests/harness/StageTest.h"
 
 using namespace engine;
@@ -298,6 +300,37 @@ TEST_F(FighterView, NumbersOverAFighterAtTheTopStayUnderTheTopBar) {
   }
   EXPECT_GE(most, 8u);
   EXPECT_LE(highest, top - kTopBar);
+}
+
+TEST_F(FighterView, WordsOverAFighterAtTheTopStayUnderTheTopBar) {
+  constexpr float kTopBar = 60;
+  CCPetLayer* high = enter(false);
+  const float top = director().getVisibleSize().height;
+  high->glideTo({kPlace.x, top - high->head().y + high->getPosition().y - 150}, 0);
+  frame();
+  OnPlayKill(*high);
+  OnPlayMiss(*high);
+  showAbsorbed(*high);
+  OnAttrChange(*high, battle::kSpeed, false);
+  const auto words = [&] {
+    std::vector<const ImageView*> rising;
+    for (const ImageView* word : all<ImageView>()) {
+      if (word->getParent() == scene()) rising.push_back(word);
+    }
+    return rising;
+  };
+  ASSERT_EQ(words().size(), 4u);
+  const float start = words().front()->getPositionY();
+  float highest = 0, risen = 0;
+  for (int frames = 0; frames < 200 && !words().empty(); ++frames) {
+    for (const ImageView* word : words()) {
+      highest = std::max(highest, scene()->convertToWorldSpace({0, word->boundingBox().maxY()}).y);
+      risen = std::max(risen, word->getPositionY() - start);
+    }
+    frame();
+  }
+  EXPECT_LE(highest, top - kTopBar);
+  EXPECT_GT(risen, 90) << "they still take their whole flight";
 }
 
 TEST_F(FighterView, OnlyAngerWorthMentioningFloats) {
