@@ -34,6 +34,9 @@ constexpr std::string_view kLayout = "BattleUI_1.json";
 constexpr std::string_view kCatchDock = "battle/zczdui_di.png";
 constexpr int kRootTag = 999999;
 constexpr int kTopLayerZOrder = 99999;
+/// Over all that the fight draws, whose highest, a super skill's entity and a thrown ball, stand at 1000; under the drops that
+/// fly into its counter.
+constexpr int kTopBarZOrder = kTopLayerZOrder - 1;
 
 /// Each plus a fighter's sole id.
 constexpr int kFirstCardTag = 101;
@@ -87,6 +90,7 @@ BattleHud::BattleHud(CCGamePKLayer& battle)
   showWaveCount();
   addArrow();
   if (battle.m_startType == PKSTART_CATCH) m_cardRow->loadTexture(kCatchDock);
+  liftOverTheField(*m_topBar);
 }
 
 void BattleHud::bindCards() {
@@ -119,7 +123,7 @@ void BattleHud::bindSpeedSwitch() {
 }
 
 void BattleHud::bindTopBar() {
-  Widget* bar = m_root->find("ImageView_shangdiban");
+  Widget* bar = m_topBar = m_root->find("ImageView_shangdiban");
   m_goldLabel = bar->child("ImageView_jinqian")->child<Label>("Label_gold");
   m_itemLabel = bar->child("ImageView_wuping")->child<Label>("Label_wupin");
   m_timeLabel = bar->child("ImageView_shijian")->child<Label>("Label_time");
@@ -129,6 +133,17 @@ void BattleHud::bindTopBar() {
   Widget* pause = bar->child("Button_Pause");
   setUsable(pause, mayPause(m_battle.m_startType));
   pause->onTap(&m_battle, &CCGamePKLayer::OnButtonStop);
+}
+
+/// The bar holds the counters and the pause button, which the fight must not cover: the effects of skills, the weather and a
+/// cut-in pass under it. It stays a child of the battle, in its place, so that it shakes with the field, and the battle still
+/// serves its touches.
+void BattleHud::liftOverTheField(Widget& bar) {
+  const RefPtr<Widget> keep(&bar);
+  const Vec2 place = m_battle.convertToNodeSpace(bar.getParent()->convertToWorldSpace(bar.getPosition()));
+  bar.removeFromParent();
+  bar.setPosition(place);
+  m_battle.addChild(&bar, kTopBarZOrder);
 }
 
 /// In the tower the two numbers are the floor and the top floor.

@@ -29,6 +29,8 @@ public:
   /// The root of "BattleUI_1.json".
   engine::Widget* root() const { return m_root; }
   engine::ImageView* background() const { return m_background; }
+  /// The counters and the pause button, drawn over the field.
+  engine::Widget* topBar() const { return m_topBar; }
   /// Lies over all fighters and effects.
   engine::TouchGroup* topLayer() const { return m_topLayer; }
 
@@ -53,6 +55,7 @@ private:
   void bindAutoSwitch();
   void bindSpeedSwitch();
   void bindTopBar();
+  void liftOverTheField(engine::Widget& bar);
   void showWaveCount();
   void addArrow();
   void dealCard(int soleId, CCPetLayer& view, float rowStart);
@@ -63,6 +66,7 @@ private:
   engine::ImageView* m_cardRow;
   engine::AtlasLabel* m_waveLabel;
   engine::TouchGroup* m_topLayer;
+  engine::Widget* m_topBar = nullptr;
   engine::ImageView* m_arrow = nullptr;
   engine::Label* m_goldLabel = nullptr;
   engine::Label* m_itemLabel = nullptr;

@@ -7,6 +7,8 @@
 #include "battle_view/CCGamePKLayer.h"
 #include "battle_view/CCPetLayer.h"
 #include "data/FighterBuilding.h"
+#include "engine/ui/AtlasLabel.h"
+#include "engine/ui/ImageView.h"
 #include "tests/harness/game/GameTest.h"
 
 using namespace engine;
@@ -153,6 +155,36 @@ TEST_F(BattlePresentation, FiveAgainstFiveShowWeatherMegaFormsAndCutIns) {
   ASSERT_TRUE(advanceUntil(isDark));
   advance(0.35);
   shot("battle-cut-in");
+}
+
+TEST_F(BattlePresentation, WhateverTheFightDrawsPassesUnderTheTopBar) {
+  // Weather, mega forms, entities, impacts and cut-ins, with their numbers and words; the drops alone fly over the bar, into
+  // its counter.
+  fight(0, 2);
+  const Widget& bar = *battle().hud().topBar();
+  const Node& overBar = *battle().hud().topLayer();
+  const auto isOverBar = [&](const Node* node) {
+    for (; node; node = node->getParent()) {
+      if (node == &overBar) return true;
+    }
+    return false;
+  };
+  const auto expectUnderBar = [&](const Node& node, std::string_view what) {
+    EXPECT_TRUE(isOverBar(&node) || isDrawnAbove(bar, node)) << what;
+  };
+  bool sawCutIn = false, sawWeather = false;
+  ASSERT_TRUE(advanceUntil([&] {
+    for (const Armature* armature : all<Armature>(&battle())) expectUnderBar(*armature, armature->getName());
+    for (const RefPtr<Node>& child : battle().getChildren()) {
+      if (dynamic_cast<const ImageView*>(child.get()) || dynamic_cast<const AtlasLabel*>(child.get())) {
+        expectUnderBar(*child, "a number or a word");
+      }
+    }
+    sawCutIn = sawCutIn || isDark();
+    sawWeather = sawWeather || show().weathers().size() > 0;
+    return (sawCutIn && sawWeather) || HasFailure();
+  }));
+  EXPECT_FALSE(HasFailure());
 }
 
 TEST_F(BattlePresentation, TheFieldStaysDarkUntilTheLastCutInEnds) {
