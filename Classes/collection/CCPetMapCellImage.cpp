@@ -53,9 +53,9 @@ bool CCPetMapCellImage::init() {
   return true;
 }
 
-void CCPetMapCellImage::shareNameSize(std::span<CCPetMapCellImage* const> row) {
+void CCPetMapCellImage::shareNameSize(std::span<CCPetMapCellImage* const> cells) {
   std::vector<Label*> names;
-  for (const CCPetMapCellImage* cell : row) names.push_back(cell->m_name);
+  for (const CCPetMapCellImage* cell : cells) names.push_back(cell->m_name);
   sizeNamesAlike(names, kNameWidth);
 }
 

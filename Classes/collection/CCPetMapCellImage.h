@@ -18,8 +18,9 @@ public:
 
   void setActivation();
   int petId() const { return m_petId; }
-  /// Gives the names of one row the size that the longest of them needs, so that the row reads alike.
-  static void shareNameSize(std::span<CCPetMapCellImage* const> row);
+  /// Gives the names of every cell the size that the longest of them needs, so that the pages read alike: rows that
+  /// shrank apart would stand in as many sizes as they have long names, and "???" would stand larger than any name.
+  static void shareNameSize(std::span<CCPetMapCellImage* const> cells);
 
 private:
   int m_petId;

@@ -1,6 +1,5 @@
 #include "collection/CCPetMapLayer.h"
 
-#include <utility>
 #include <vector>
 
 #include "collection/CCPetMapCellImage.h"
@@ -40,7 +39,7 @@ bool CCPetMapLayer::init() {
   // Seven columns by four rows, row by row from the top left, in ascending pet id.
   const Size page = m_pages->getContentSize();
   Widget* current = nullptr;
-  std::vector<CCPetMapCellImage*> row;
+  std::vector<CCPetMapCellImage*> cells;
   int i = 0;
   for (const auto& [petId, entry] : book.getPetMap()) {
     if (i % kCellsPerPage == 0) {
@@ -58,10 +57,10 @@ bool CCPetMapLayer::init() {
       cell->onTap(this, &CCPetMapLayer::OnClickPet);
     }
     current->addChild(cell);
-    row.push_back(cell);
-    if (++i % kColumns == 0) CCPetMapCellImage::shareNameSize(std::exchange(row, {}));
+    cells.push_back(cell);
+    ++i;
   }
-  CCPetMapCellImage::shareNameSize(row);
+  CCPetMapCellImage::shareNameSize(cells);
   m_pageCount = m_pages->getPageCount();
   body->find<AtlasLabel>("AtlasLabel_5")->setText(std::to_string(m_pageCount));
   m_pages->addEventListener(this, &CCPetMapLayer::OnPageViewEventType);

@@ -1,5 +1,6 @@
-#include <map>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "activity/LuaLayer.h"
 #include "collection/CCActivationPetLayer.h"
@@ -96,22 +97,43 @@ TEST_F(Handbook, PagesHoldTwentyEightEntriesAndOnlyOwnedOnesOpen) {
   EXPECT_TRUE(cell(kOwnedPet)->isTouchEnabled());
 }
 
-TEST_F(Handbook, TheNamesOfARowShareTheSizeThatItsLongestNameNeeds) {
+TEST_F(Handbook, EveryNameOfTheBookHasTheSizeThatItsLongestNameNeeds) {
   start(veteran());
   openHandbook();
-  std::map<std::pair<const engine::Node*, float>, std::set<float>> sizesByRow;  // a row is a page and a height
+  // Rows sized apart stood in two fonts on one page: the "???" of a row without a long name larger than the names above.
   std::set<float> sizes;
   for (const CCPetMapCellImage* cell : all<CCPetMapCellImage>()) {
     for (const engine::RefPtr<engine::Node>& child : cell->getChildren()) {
       const auto* name = dynamic_cast<const engine::Label*>(child.get());
       if (!name) continue;
       EXPECT_FALSE(name->overflowsBox()) << name->getStringValue();
-      sizesByRow[{cell->getParent(), cell->getPositionY()}].insert(name->getFontSize());
       sizes.insert(name->getFontSize());
     }
   }
-  for (const auto& [row, shared] : sizesByRow) EXPECT_EQ(shared.size(), 1U) << "a row at " << row.second;
-  EXPECT_GT(sizes.size(), 1U) << "a row of short names keeps the full size";
+  ASSERT_EQ(sizes.size(), 1U);
+  EXPECT_LT(*sizes.begin(), 22) << "the longest name needs less than the full size";
+}
+
+TEST_F(Handbook, TheTotalsPicturesStandClearBelowThePages) {
+  start(veteran());
+  openHandbook();
+  const auto box = [](const engine::Node* node) { return node->toWorld().apply(node->localBounds()); };
+  engine::Widget* body = widget("Image_bg_0");
+  const engine::Rect pages = box(widget("PagetView_3"));
+  std::vector<engine::Rect> pictures;
+  std::optional<engine::Rect> inset;  // the sunken ground under the pages
+  for (const engine::RefPtr<engine::Node>& child : body->getChildren()) {
+    if (!dynamic_cast<const engine::ImageView*>(child.get())) continue;
+    const engine::Rect each = box(child.get());
+    if (each.contains(pages.center()))
+      inset = each;
+    else if (each.maxY() < pages.minY())
+      pictures.push_back(each);
+  }
+  ASSERT_TRUE(inset);
+  ASSERT_EQ(pictures.size(), 2U) << "the book and the star";
+  // A picture that touches the rim of the ground seems to sit on it.
+  for (const engine::Rect& picture : pictures) EXPECT_GE(inset->minY() - picture.maxY(), 6) << picture.minX();
 }
 
 TEST_F(Handbook, AnEntryIsActivatedWithItsItemAndAnotherWithDiamonds) {
