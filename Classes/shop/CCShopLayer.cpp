@@ -27,7 +27,7 @@ constexpr int kFirstCardTag = 1000;
 constexpr float kCardGap = 20;
 constexpr Color kNameColor{63, 21, 8};
 constexpr float kCardFontSize = 16;
-constexpr Size kCardNameBox{138, 22};
+constexpr Size kCardNameBox{132, 22};
 constexpr Vec2 kCountPlace{-6, -2};
 // A pet's stars line the foot of its portrait, so its count stands in the upper corner.
 constexpr Vec2 kPetCountPlace{14, 54};

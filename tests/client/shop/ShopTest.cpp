@@ -201,6 +201,19 @@ TEST_F(Shops, ElevenGoodsFillTwoRowsColumnByColumn) {
     EXPECT_EQ(card(index)->getPositionX(), card(index - index % 2)->getPositionX());
   }
   EXPECT_GT(card(10)->getPositionX(), card(8)->getPositionX());
+
+  // The view shows whole columns at the left end: a card cut by its edge reads as a fault, not as more to scroll to.
+  const auto box = [](const Node* node) { return node->toWorld().apply(node->localBounds()); };
+  const Rect view = box(widget("ScrollView_36"));
+  int whole = 0;
+  for (int index = 0; index < 11; ++index) {
+    const Rect face = box(card(index));
+    const Rect seen = face.intersection(view);
+    if (seen.isEmpty()) continue;
+    EXPECT_NEAR(seen.size.width, face.size.width, 0.5f) << "card " << index << " is cut by the view's edge";
+    ++whole;
+  }
+  EXPECT_EQ(whole, 8) << "four whole columns";
 }
 
 TEST_F(Shops, APetIsSoldOneAtATimeWithTheStarsOfItsStrive) {
