@@ -2,6 +2,7 @@
 #include "data/PetGrowthRules.h"
 #include "data/TutorialSteps.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/Label.h"
 #include "net/msg/pet.pb.h"
 #include "pets/PetStrengPeiyang.h"
 #include "tests/client/pets/PetCareTest.h"
@@ -87,6 +88,30 @@ TEST_F(Cultivating, TriesAreCheckedInTheOrderItemsGoldDiamonds) {
   EXPECT_EQ(profile().nRMBCoin, 49 - 25);
   EXPECT_EQ(textOf("AtlasLabel_hp"), "24");
   expectFreshLoginAgrees();
+}
+
+TEST_F(Cultivating, ThePricesOfATryStandClearOfTheButtons) {
+  start(veteran());
+  open();
+  const auto box = [](const engine::Node* node) { return node->toWorld().apply(node->localBounds()); };
+  engine::Widget* body = widget("ImageView_bg");
+  std::vector<engine::Rect> buttons;
+  for (const char* name : {"Button_peiyang1", "Button_peiyang5", "Button_peiyang10", "Button_sure1", "Button_sure2"}) {
+    buttons.push_back(box(body->find(name)));
+  }
+  // A text whose box ends at a button's edge reads as running into it.
+  constexpr float kClearance = 8;
+  int texts = 0;
+  for (const engine::RefPtr<engine::Node>& child : body->getChildren()) {
+    const auto* text = dynamic_cast<const engine::Label*>(child.get());
+    if (!text) continue;
+    ++texts;
+    engine::Rect around = box(text);
+    around.origin -= engine::Vec2{kClearance, kClearance};
+    around.size = {around.size.width + 2 * kClearance, around.size.height + 2 * kClearance};
+    for (const engine::Rect& button : buttons) EXPECT_TRUE(around.intersection(button).isEmpty()) << text->getStringValue();
+  }
+  EXPECT_GE(texts, 3) << "the two prices and the tonics held";
 }
 
 TEST_F(Cultivating, TheSignsOfARollDecideWhatIsOffered) {
