@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "Chat/GameChatPlus.h"
 #include "engine/core/Files.h"
 #include "engine/core/Http.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "login/IntroVideo.h"
 #include "shell/AnalyticsKit.h"
 #include "shell/SDKCallbacks.h"
+#include "ui/UIDialogLayer.h"
 
 namespace java = engine::java;
 
@@ -58,6 +60,9 @@ java::Reply JavaStandIn::answer(const java::Call& call) {
   if (call.method == "playVideo") engine::scheduler().schedule(this, &JavaStandIn::finishVideo, engine::Timing::once());
   if (call.method == "ShowPay") pay(call);
   if (call.method == "OnCloseGame") engine::director().end();
+  // The channel's own chat is an app of its own, which no desktop has: its view says so, or the chat would answer nothing.
+  if (call.className == GameChatPlus::kServiceClass && call.method == "showWBZPlus")
+    engine::scheduler().schedule(this, &JavaStandIn::showOutsideChat, engine::Timing::once());
   return {};
 }
 
@@ -72,6 +77,8 @@ void JavaStandIn::logInWhenReady(float) {
 void JavaStandIn::askForLogin(float) { SDKCenter_ReLogin(); }
 
 void JavaStandIn::finishVideo(float) { tempObj::AddToNext(); }
+
+void JavaStandIn::showOutsideChat(float) { showMessage("outside_chat_absent"); }
 
 void JavaStandIn::pay(const java::Call& showPay) {
   const int price = std::get<int>(showPay.arguments[kPriceArgument]);

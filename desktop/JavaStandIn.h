@@ -7,7 +7,8 @@
 #include "engine/java/Java.h"
 
 /// The Java side of a machine without one: a channel that logs one account in without asking, and takes payments through the
-/// sandbox server. Like a real channel it answers in a later frame. The host owns it, and it serves for as long as it lives.
+/// sandbox server; the outside chat's view only says that it is not here. Like a real channel it answers in a later frame.
+/// The host owns it, and it serves for as long as it lives.
 class JavaStandIn : public engine::Ref, public engine::java::Side {
 public:
   /// The account server of the sandbox takes any session.
@@ -30,6 +31,7 @@ private:
   void logInWhenReady(float);
   void askForLogin(float);
   void finishVideo(float);
+  void showOutsideChat(float);
   void pay(const engine::java::Call& showPay);
 
   std::string m_account;

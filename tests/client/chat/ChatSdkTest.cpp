@@ -70,6 +70,10 @@ TEST_F(ChatSdk, TheChatBuildingOpensTheOutsideChatInPlaceOfTheChatWindow) {
   advance(1);
   EXPECT_FALSE(isOpen<ChatLayer>());
   EXPECT_THAT(takeChatCalls(), Contains("showWBZPlus"));
+  // The outside chat is not on this machine: its stand-in answers the tap with a word.
+  EXPECT_EQ(dialogText(), lang("outside_chat_absent"));
+  shot("chat-outside");
+  confirm();
   useChannel(kChannelOwnPayPage);
   expectFreshLoginAgrees();
   EXPECT_THAT(takeChatCalls(), IsEmpty()) << "no other channel sets the outside chat up";
