@@ -216,6 +216,21 @@ TEST_F(Shops, ElevenGoodsFillTwoRowsColumnByColumn) {
   EXPECT_EQ(whole, 8) << "four whole columns";
 }
 
+TEST_F(Shops, EveryGoodsNameOfThePackageFitsItsCard) {
+  start(shopper());
+  openShop(Enum_Shop_PT);
+  shop().goods().clear();
+  for (int shopId = 1; shopId <= kShopCount; ++shopId) {
+    for (const int row : shopRows(shopId)) shop().goods().push_back({.config_id = row});
+  }
+  shop().UpdateAll();
+  for (int index = 0; index < std::ssize(shop().goods()); ++index) {
+    const auto* name = dynamic_cast<const Label*>(card(index)->child("LabelName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_FALSE(name->overflowsBox()) << name->getStringValue();
+  }
+}
+
 TEST_F(Shops, APetIsSoldOneAtATimeWithTheStarsOfItsStrive) {
   start(shopper());
   openShop(Enum_Shop_PET);
