@@ -49,6 +49,12 @@ std::vector<std::shared_ptr<Texture>> preparePictures(const Node& root) {
 std::string pageLayout(int chapter) { return "guanqia_" + std::to_string(chapter) + ".json"; }
 std::string titlePicture(int chapter) { return "fanyi/fubeng/biaotizi" + std::to_string(chapter) + ".png"; }
 
+/// Has the loader decode a chapter's page and title, and the frames upload them, before the page is first drawn.
+void preparePage(int chapter) {
+  prepareLayoutPictures(pageLayout(chapter), Readied::Uploaded);
+  preparePicture(titlePicture(chapter), Readied::Uploaded);
+}
+
 void showArrow(Widget* arrow, bool shown) {
   arrow->setVisible(shown);
   arrow->setTouchEnabled(shown);
@@ -94,8 +100,8 @@ void ChapterMap::bindControls() {
   m_root->find("Button_jingying")->onTap(this, &ChapterMap::switchMap);
   m_root->find("Button_tuichu1")->onTap(&m_hub, &CCFBLayer::OnButtonExit);
   m_root->find(m_names.favourites)->onTap(&m_hub, &CCFBLayer::OnButtonOpenCollect);
-  m_root->find("ImageView_zuo")->onTap(this, &ChapterMap::OnMoveLeft);
-  m_root->find("ImageView_you")->onTap(this, &ChapterMap::OnMoveRight);
+  m_root->find("ImageView_zuo")->addTouchEventListener(this, &ChapterMap::OnArrowLeft);
+  m_root->find("ImageView_you")->addTouchEventListener(this, &ChapterMap::OnArrowRight);
 
   Widget* starBox = m_root->find(m_names.starBox);
   starBox->setTouchEnabled(true);
@@ -132,10 +138,7 @@ void ChapterMap::OnUpDataDiTu() {
 
 void ChapterMap::readyNextChapter() {
   if (m_accessibleChapter >= reachedChapter()) return;
-  m_nextPage = PreparedTextures([chapter = chapterOf(frontier())] {
-    prepareLayoutPictures(pageLayout(chapter), Readied::Uploaded);
-    preparePicture(titlePicture(chapter), Readied::Uploaded);
-  });
+  m_nextPage = PreparedTextures([chapter = chapterOf(frontier())] { preparePage(chapter); });
 }
 
 void ChapterMap::announceIfPassed(int chapter) const {
@@ -218,12 +221,30 @@ void ChapterMap::OnButtonTollgate(int place) {
   m_hub.OpenFBMessage(m_elite ? kEliteMode : kOrdinaryMode);
 }
 
+bool ChapterMap::canTurn(int direction) const {
+  return !m_turning && (direction < 0 ? m_shownChapter > 1 : m_shownChapter < m_accessibleChapter);
+}
+
+// A page's backdrop is a screenful of JPEG: decoded where the turn first draws it, it would take most of that frame. The finger
+// is down for many frames before it lifts, long enough for the loader to decode the page that it turns to and for the frames
+// to upload it. Only that page is readied, and not its neighbours ahead of any touch, so that no page that may never show is
+// held while a battle fought from the map runs.
+void ChapterMap::OnArrowLeft(Widget*, TouchEvent event) {
+  if (event == TouchEvent::Began && canTurn(-1)) preparePage(m_shownChapter - 1);
+  if (event == TouchEvent::Ended) OnMoveLeft();
+}
+
+void ChapterMap::OnArrowRight(Widget*, TouchEvent event) {
+  if (event == TouchEvent::Began && canTurn(+1)) preparePage(m_shownChapter + 1);
+  if (event == TouchEvent::Ended) OnMoveRight();
+}
+
 void ChapterMap::OnMoveLeft() {
-  if (!m_turning && m_shownChapter > 1) turnPage(-1);
+  if (canTurn(-1)) turnPage(-1);
 }
 
 void ChapterMap::OnMoveRight() {
-  if (!m_turning && m_shownChapter < m_accessibleChapter) turnPage(+1);
+  if (canTurn(+1)) turnPage(+1);
 }
 
 void ChapterMap::turnPage(int direction) {

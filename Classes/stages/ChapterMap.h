@@ -64,6 +64,11 @@ private:
   bool pointAt(int stage);
   void announceIfPassed(int chapter) const;
   void SetPage();
+  /// True when a tap on the arrow of this direction turns the page.
+  bool canTurn(int direction) const;
+  /// An arrow readies the page that it leads to as the finger comes down, and turns to it as the finger lifts.
+  void OnArrowLeft(engine::Widget* arrow, engine::TouchEvent event);
+  void OnArrowRight(engine::Widget* arrow, engine::TouchEvent event);
   void OnMoveLeft();
   void turnPage(int direction);
   void OnMoveOver();

@@ -176,6 +176,18 @@ TEST_F(Stages, PagesTurnOneAtATimeAndKeepPassedKeyStagesOpen) {
   EXPECT_EQ(CGlodalTollgate::GetInstance()->GetTollgateId(), 20001);
 }
 
+TEST_F(Stages, TheFingerOnAnArrowReadiesThePageThatItTurnsTo) {
+  openMap(veteran().withStagesPassed(10001, 10039, 2));
+  const std::shared_ptr<Texture> land = Picture::load("map/land2.jpg").texture;
+  ASSERT_FALSE(land->isDecoded());
+  press(centerOf(widget("ImageView_zuo")));
+  Texture::awaitPrepared();
+  EXPECT_TRUE(land->isDecoded());
+  release();
+  advance(kSettleSeconds);
+  EXPECT_EQ(textOf("LabelAtlas_dangqianGK"), "2");
+}
+
 /// Wherever the frontier is, the pointer over it leaves every stage and name plate of the page uncovered, all through its bob.
 TEST_F(Stages, ThePointerCoversNoStageAndNoNamePlate) {
   constexpr double kBobSeconds = 0.5;
@@ -222,6 +234,8 @@ TEST_F(Stages, TheNextChapterWaitsForItsLevel) {
   turn("ImageView_you");
   EXPECT_EQ(dialogText(), lang("chapter_lv", 8));
   EXPECT_EQ(textOf("LabelAtlas_dangqianGK"), "1");
+  Texture::awaitPrepared();
+  EXPECT_FALSE(Picture::load("map/land2.jpg").texture->isDecoded()) << "a refused turn readies nothing";
 }
 
 TEST_F(Stages, AChapterIsPlayedToItsStarBox) {
