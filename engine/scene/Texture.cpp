@@ -331,9 +331,8 @@ void Texture::prepare(bool grey, Readied readied) {
     waiting.emplace_back(this, grey);
 }
 
-bool Texture::isDecoded(bool grey) const {
-  return !m_encoded || m_handles[grey] || m_decoded[grey] || m_uploads[grey] || m_broken ||
-         (m_prepared[grey] && m_prepared[grey]->isDone());
+bool Texture::isDecoded() const {
+  return !m_encoded || m_handles[0] || m_decoded[0] || m_uploads[0] || m_broken || (m_prepared[0] && m_prepared[0]->isDone());
 }
 
 void Texture::awaitPrepared() { loader().awaitIdle(); }
