@@ -5,6 +5,7 @@
 #include "data/PetManager.h"
 #include "data/QorEvent.h"
 #include "data/SkillManager.h"
+#include "engine/scene/Picture.h"
 #include "shell/Feature.h"
 #include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
@@ -24,6 +25,13 @@ Label* infoLabel(Widget* parent, std::string text, Vec2 position) {
   label->setPosition(position);
   parent->addChild(label);
   return label;
+}
+
+/// Has the loader decode the pictures under the node.
+void preparePictures(const Node& root) {
+  if (const auto* image = dynamic_cast<const ImageView*>(&root); image && !image->getTexturePath().empty())
+    preparePicture(image->getTexturePath());
+  for (const RefPtr<Node>& child : root.getChildren()) preparePictures(*child);
 }
 
 }  // namespace
@@ -132,4 +140,7 @@ void ActivityFbGodPet::loadJson(const std::string& file, time_t begin, time_t en
   if (!setBaseInfo(file, begin, end, document)) return;
   // Without a pet id the panel shows no pet.
   if (document.HasMember("petID")) setActPet(leadingNumber(document, "petID"));
+  // The hall builds its panels as it opens and shows this one only once it is chosen: its pictures are decoded meanwhile,
+  // so that the frame that shows it has none to decode.
+  preparePictures(*this);
 }

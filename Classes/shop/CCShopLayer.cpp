@@ -10,6 +10,8 @@
 #include "data/Language.h"
 #include "data/PropManger.h"
 #include "data/TimeSyn.h"
+#include "engine/scene/Picture.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widgets.h"
 #include "net/MsgPool.h"
 #include "net/msg/game_cmd.pb.h"
@@ -31,6 +33,7 @@ constexpr Size kCardNameBox{132, 22};
 constexpr Vec2 kCountPlace{-6, -2};
 // A pet's stars line the foot of its portrait, so its count stands in the upper corner.
 constexpr Vec2 kPetCountPlace{14, 54};
+constexpr const char* kLayout = "Shangdian2UI_1.json";
 constexpr const char* kCardPicture = "shangdian/SDUI_kapai.png";
 
 /// How each shop dresses the window; null keeps what the layout shows.
@@ -88,11 +91,20 @@ Label* cardLabel(std::string text) {
 
 }  // namespace
 
+void CCShopLayer::preparePictures(int shopId) {
+  prepareLayoutPictures(kLayout, Readied::Uploaded);
+  preparePicture(kCardPicture, Readied::Uploaded);
+  const ShopLook* look = lookOf(shopId);
+  if (!look) return;
+  for (const char* picture : {look->title, look->pet, look->stand, look->purse})
+    if (picture) preparePicture(picture, Readied::Uploaded);
+}
+
 CCShopLayer::~CCShopLayer() = default;
 
 bool CCShopLayer::init() {
   if (!TouchGroup::init()) return false;
-  Widget* root = addLayout(this, "Shangdian2UI_1.json");
+  Widget* root = addLayout(this, kLayout);
   m_frame = root->child("ImageView_ditu");
   m_money = m_frame->find<Label>("Label_num");
   m_grid = m_frame->child<ScrollView>("ScrollView_36");

@@ -27,6 +27,9 @@ public:
   static CCShopLayer* create(int shopId, bool refresh, int refreshesToday) {
     return engine::create<CCShopLayer>(shopId, refresh, refreshesToday);
   }
+  /// Has the loader decode and upload what the window of that shop shows before its goods: the window opens on the
+  /// server's answer to the request for them, and its first frame would otherwise decode its sheets while it waits.
+  static void preparePictures(int shopId);
   CCShopLayer(int shopId, bool refresh, int refreshesToday)
       : m_shopId(shopId), m_refresh(refresh), m_refreshesToday(refreshesToday) {}
   ~CCShopLayer() override;

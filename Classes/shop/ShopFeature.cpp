@@ -17,6 +17,7 @@ namespace {
 /// The reply does not name its shop, so the player's record keeps it.
 void askForShop(int shop) {
   profile().nCurSeleShopId = shop;
+  CCShopLayer::preparePictures(shop);
   pro_shop::CGetShopItems request;
   request.set_shop_id(shop);
   GAME_SEND(game_cmd::CGetShopItems, &request, true);

@@ -11,6 +11,7 @@
 #include "data/SkillManager.h"
 #include "data/TimeSyn.h"
 #include "engine/core/Files.h"
+#include "engine/scene/Picture.h"
 #include "shell/Launch.h"
 #include "shop/BlessLayer.h"
 #include "tests/client/activity/HallTaps.h"
@@ -91,6 +92,19 @@ TEST_F(PrayerPanels, ThePrayerWeekShowsItsPetAndPriceAndItsButtonLeadsToThePraye
   EXPECT_FALSE(isOpen<ActivityLayer>());
   EXPECT_TRUE(isOpen<BlessLayer>());
   expectFreshLoginAgrees();
+}
+
+/// The hall builds its panels as it opens; the spotlight's pictures are decoded before the player chooses it.
+TEST_F(PrayerPanels, TheSpotlightsPicturesAreDecodedBeforeItIsChosen) {
+  start(veteran());
+  openHall();
+  engine::Texture::awaitPrepared();
+  for (const std::string& picture : {getPetBodyPath(6224), skillPicture(1085)}) {
+    const std::shared_ptr<engine::Texture> texture = engine::Picture::load(picture).texture;
+    ASSERT_TRUE(texture) << picture;
+    EXPECT_TRUE(texture->isDecoded()) << picture;
+  }
+  EXPECT_TRUE(show<ActivityFbGodPet>("Guardian Spotlight"));
 }
 
 TEST_F(PrayerPanels, TheSpotlightShowsItsPetWithEmptyValuesAndAButtonThatDoesNotReact) {

@@ -2,6 +2,7 @@
 #include "data/Config.h"
 #include "data/RewardItem.h"
 #include "data/ShopRules.h"
+#include "engine/scene/Picture.h"
 #include "engine/ui/Widgets.h"
 #include "net/msg/shop.pb.h"
 #include "shell/Feature.h"
@@ -83,6 +84,22 @@ TEST_F(Shops, TheMarketSellsFromTheTownBuildingAndMarksWhatIsSold) {
   EXPECT_FALSE(isOpen<CCShopCellLayer>());
   EXPECT_THAT(sent(), IsEmpty());
   expectFreshLoginAgrees();
+}
+
+/// The window opens on the answer to the request for its goods, and its sheets are decoded while that is on its way.
+TEST_F(Shops, TheShopsPicturesAreDecodedWhileItsGoodsAreAskedFor) {
+  start(shopper());
+  std::vector<std::shared_ptr<Texture>> sheets;
+  for (const char* picture : {"shangdian/SDUI_diban2.png", "shangdian/SDUI_kapai.png", "fanyi/shangdian/SDUI_biaoti1.png"}) {
+    sheets.push_back(Picture::load(picture).texture);
+    ASSERT_TRUE(sheets.back());
+    ASSERT_FALSE(sheets.back()->isDecoded()) << picture;
+  }
+  openFeature(Feature::Shops, Enum_Shop_PT);
+  Texture::awaitPrepared();
+  ASSERT_FALSE(isOpen<CCShopLayer>());
+  for (const auto& sheet : sheets) EXPECT_TRUE(sheet->isDecoded()) << sheet->name();
+  EXPECT_TRUE(advanceUntil([&] { return isOpen<CCShopLayer>(); }));
 }
 
 TEST_F(Shops, EachShopTakesItsOwnCurrency) {
