@@ -1,6 +1,7 @@
 #include "login/LoginScene.h"
 
 #include "activity/ActivityManager.h"
+#include "activity/LuaLayer.h"
 #include "battle/IEvent.h"
 #include "data/Config.h"
 #include "data/GlobalChat.h"
@@ -66,8 +67,10 @@ void LoginScene::addServerPanel() {
 
 void LoginScene::onEnter() {
   QorScene::onEnter();
-  // The tables that the login reads once the server has let the player in are parsed while the player logs in.
+  // The tables that the login reads once the server has let the player in are parsed while the player logs in, and the
+  // script host's state is built, which the first message starts.
   readTablesAhead();
+  LuaLayer::buildAhead();
   IEvent::GetInstance()->RegisterMegaCallback(lookUpMegaSkills);
   updateUI();
   channel::isOneOf(kChannelsWithoutIntro) ? OnOpenLogin() : CCSplashScreenLayer::show();
