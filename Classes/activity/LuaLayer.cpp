@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "activity/ActivityLayer.h"
 #include "activity/ScriptBinding.h"
@@ -13,6 +16,7 @@
 #include "data/JsonFile.h"
 #include "data/PetManager.h"
 #include "engine/core/Files.h"
+#include "engine/core/HelperThreads.h"
 #include "engine/core/Log.h"
 #include "engine/script/Binding.h"
 
@@ -43,6 +47,38 @@ void pushRow(lua_State* state, const rapidjson::Value& row) {
   }
 }
 
+/// What of the host's start reaches neither the game nor the search paths, so that a helper may do it: the state, with the
+/// game's classes and the wire module bound.
+std::unique_ptr<engine::ScriptEngine> buildScripts() {
+  std::unique_ptr<engine::ScriptEngine> scripts = engine::ScriptEngine::buildApart();
+  tolua_Activity_open(scripts->state());
+  luaopen_pb(scripts->state());
+  lua_settop(scripts->state(), 0);
+  return scripts;
+}
+
+using ScriptsJob = engine::HelperJob<std::unique_ptr<engine::ScriptEngine>>;
+
+/// The state that a helper builds ahead of the host, until the host takes it. Destroying it at exit waits for the helper.
+struct ScriptsAhead {
+  std::shared_ptr<ScriptsJob> job;
+  /// The last, so that its thread has ended before the job goes.
+  engine::HelperThreads helper{1};
+};
+
+ScriptsAhead& scriptsAhead() {
+  static ScriptsAhead ahead;
+  return ahead;
+}
+
+/// What the helper built, waiting for it if it is at work; built here if it never started.
+std::unique_ptr<engine::ScriptEngine> takeScriptsBuiltAhead() {
+  if (const std::shared_ptr<ScriptsJob> job = std::exchange(scriptsAhead().job, nullptr)) {
+    if (std::optional<std::unique_ptr<engine::ScriptEngine>> built = job->take()) return std::move(*built);
+  }
+  return buildScripts();
+}
+
 template <class Record>
 std::vector<Record*> snapshot(std::map<int, Record>& store) {
   std::vector<Record*> records;
@@ -53,7 +89,16 @@ std::vector<Record*> snapshot(std::map<int, Record>& store) {
 
 }  // namespace
 
+LuaLayer::LuaLayer() : m_scripts(takeScriptsBuiltAhead()) { m_scripts->makeCurrent(); }
+
 void LuaLayer::readyHallAhead() { ActivityLayer::readyAhead(); }
+
+void LuaLayer::buildAhead() {
+  ScriptsAhead& ahead = scriptsAhead();
+  if (Singleton<LuaLayer>::exists() || ahead.job) return;
+  ahead.job = std::make_shared<ScriptsJob>();
+  ahead.helper.add([job = ahead.job] { job->run(buildScripts); });
+}
 
 LuaLayer* LuaLayer::getInstence() {
   // The host is stored before the start script runs, which may well ask for it.
@@ -64,14 +109,11 @@ LuaLayer* LuaLayer::getInstence() {
 void LuaLayer::Purge() { Singleton<LuaLayer>::purge(); }
 
 void LuaLayer::start() {
-  tolua_Activity_open(m_scripts.state());
-  luaopen_pb(m_scripts.state());
-  lua_settop(m_scripts.state(), 0);
   appendScriptFolders();
-  m_scripts.executeScriptFile("hello.lua");
+  m_scripts->executeScriptFile("hello.lua");
 }
 
-void LuaLayer::callLua(const char* globalName) { m_scripts.executeGlobalFunction(globalName); }
+void LuaLayer::callLua(const char* globalName) { m_scripts->executeGlobalFunction(globalName); }
 
 void LuaLayer::loadJson(lua_State* caller, const char* path) {
   rapidjson::Document table;

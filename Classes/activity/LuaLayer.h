@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/script/ScriptEngine.h"
@@ -12,8 +13,14 @@ struct Prop;
 /// It lives until the application ends; returning to the login scene keeps it. A script's error is logged and the game goes on.
 class LuaLayer {
 public:
+  /// Takes the state that `buildAhead` had built, or builds one.
+  LuaLayer();
+
   static LuaLayer* getInstence();
   static void Purge();
+  /// For the login scene, which the host's first start follows: has a helper build the state and bind the game's classes to
+  /// it, so that the first message only runs the start script. It starts no script; with a host already there it does nothing.
+  static void buildAhead();
 
   void callLua(const char* globalName);
   /// The scripts read the message through `MsgPool::getCurrCmd` and `getCurrMsgData`.
@@ -47,10 +54,10 @@ public:
   std::vector<Equip*> luaGetEquips();
   std::vector<Prop*> luaGetProps();
 
-  engine::ScriptEngine& scripts() { return m_scripts; }
+  engine::ScriptEngine& scripts() { return *m_scripts; }
 
 private:
   void start();
 
-  engine::ScriptEngine m_scripts;
+  std::unique_ptr<engine::ScriptEngine> m_scripts;
 };

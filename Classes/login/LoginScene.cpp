@@ -1,6 +1,9 @@
 #include "login/LoginScene.h"
 
+#include <utility>
+
 #include "activity/ActivityManager.h"
+#include "activity/LuaLayer.h"
 #include "battle/IEvent.h"
 #include "data/Config.h"
 #include "data/GlobalChat.h"
@@ -8,6 +11,7 @@
 #include "data/JsonFile.h"
 #include "data/LoginRules.h"
 #include "data/PetManager.h"
+#include "engine/core/HelperThreads.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "login/CCSplashScreenLayer.h"
@@ -16,6 +20,7 @@
 #include "login/LoginServerLayer.h"
 #include "net/MsgPool.h"
 #include "net/msg/Reply.h"
+#include "net/msg/Schema.h"
 #include "net/msg/error_message.pb.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/login.pb.h"
@@ -38,6 +43,17 @@ constexpr std::initializer_list<int> kChannelsWithoutIntro = {39, 40, 114, 119, 
 
 void lookUpMegaSkills(int megaPetId, int advance, MegaSkillInfo& skills) {
   PetManager::getInstence()->GetMegaSkill(megaPetId, advance, skills);
+}
+
+/// Has a helper build the descriptions of the protocol's messages once, which the log reads to print a message: else the
+/// first message of each type builds its own in the frame that logs it, the login's answer and its burst of replies above all.
+void describeMessagesAhead() {
+  // The connection is there first, so that its end at exit, which shuts the protocol's library down, follows the helper's.
+  MsgPool::getInstence();
+  static engine::HelperThreads helper{1};
+  static bool started = false;
+  if (std::exchange(started, true)) return;
+  helper.add([] { (void)protocolFiles(); });
 }
 
 }  // namespace
@@ -66,8 +82,11 @@ void LoginScene::addServerPanel() {
 
 void LoginScene::onEnter() {
   QorScene::onEnter();
-  // The tables that the login reads once the server has let the player in are parsed while the player logs in.
+  // The tables that the login reads once the server has let the player in are parsed while the player logs in, the script
+  // host's state is built, which the first message starts, and the messages are described for the log.
   readTablesAhead();
+  LuaLayer::buildAhead();
+  describeMessagesAhead();
   IEvent::GetInstance()->RegisterMegaCallback(lookUpMegaSkills);
   updateUI();
   channel::isOneOf(kChannelsWithoutIntro) ? OnOpenLogin() : CCSplashScreenLayer::show();

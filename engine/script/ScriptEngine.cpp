@@ -129,7 +129,9 @@ int bindTap(lua_State* state) {
 
 }  // namespace
 
-ScriptEngine::ScriptEngine(ScriptLimits limits) : m_budget(limits), m_state(luaL_newstate()) {
+ScriptEngine::ScriptEngine(ScriptLimits limits) : ScriptEngine(limits, Apart{}) { makeCurrent(); }
+
+ScriptEngine::ScriptEngine(ScriptLimits limits, Apart) : m_budget(limits), m_state(luaL_newstate()) {
   m_budget.watch(m_state);
   for (lua_CFunction open :
        {luaopen_base, luaopen_package, luaopen_table, luaopen_string, luaopen_math, luaopen_bit, luaopen_os, luaopen_debug}) {
@@ -143,7 +145,13 @@ ScriptEngine::ScriptEngine(ScriptLimits limits) : m_budget(limits), m_state(luaL
   lua_pushcfunction(m_state, readScript);
   lua_pushcfunction(m_state, writeLog);
   lua_call(m_state, 2, 0);
+}
 
+std::unique_ptr<ScriptEngine> ScriptEngine::buildApart(ScriptLimits limits) {
+  return std::unique_ptr<ScriptEngine>(new ScriptEngine(limits, Apart{}));
+}
+
+void ScriptEngine::makeCurrent() {
   currentState = m_state;
   currentBudget = &m_budget;
   ++currentGeneration;
@@ -151,9 +159,12 @@ ScriptEngine::ScriptEngine(ScriptLimits limits) : m_budget(limits), m_state(luaL
 }
 
 ScriptEngine::~ScriptEngine() {
-  Ref::setDestructionHook(nullptr);
-  currentState = nullptr;
-  currentBudget = nullptr;
+  // No other live state has this one's address, so the test tells whether this one is the current one.
+  if (currentState == m_state) {
+    Ref::setDestructionHook(nullptr);
+    currentState = nullptr;
+    currentBudget = nullptr;
+  }
   lua_close(m_state);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,13 +12,22 @@ namespace engine {
 
 /// One Lua state, with the engine's own classes bound. Scripts come from the search paths, as source text only, and have no
 /// library for files, commands or native code. Each call from the game is held to the time and memory of `ScriptLimits`.
-/// A script's error is logged and goes no further. There is one at a time.
+/// A script's error is logged and goes no further. There is one at a time: the current one, which the engine tells of the
+/// objects that go and whose taps it serves.
 class ScriptEngine {
 public:
+  /// Builds the state on the main thread and makes it the current one.
   explicit ScriptEngine(ScriptLimits limits = {});
+  /// Builds the state on any thread, for the main thread to make current later: until then it touches nothing but itself,
+  /// and nothing may run in it that reaches the game.
+  static std::unique_ptr<ScriptEngine> buildApart(ScriptLimits limits = {});
   ScriptEngine(const ScriptEngine&) = delete;
   ScriptEngine& operator=(const ScriptEngine&) = delete;
+  /// One that was never current, or has been displaced, leaves the current one as it is.
   ~ScriptEngine();
+
+  /// On the main thread: this one becomes the one at a time, in place of any other.
+  void makeCurrent();
 
   lua_State* state() const { return m_state; }
 
@@ -35,6 +45,9 @@ public:
   ScriptBudget& budget() { return m_budget; }
 
 private:
+  struct Apart {};
+  ScriptEngine(ScriptLimits limits, Apart);
+
   ScriptEnd callTop(int arguments, int results, const char* what);
   bool logError(const char* outOfMemory = nullptr);
 

@@ -1,8 +1,14 @@
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "data/JsonFile.h"
 #include "data/Language.h"
 #include "engine/core/Files.h"
+#include "engine/script/ScriptEngine.h"
+#include "engine/ui/Widget.h"
 #include "net/msg/verify.pb.h"
 #include "tests/client/scripts/ScriptTest.h"
 #include "tests/client/shell/ShellTest.h"
@@ -30,6 +36,42 @@ TEST_F(ScriptHost, ADownloadedStartScriptWinsRunsOnceAndMayAskForItsHost) {
   LuaLayer::Purge();
   LuaLayer::Purge();
   run("same(starts, 1)");
+}
+
+TEST_F(ScriptHost, AStateBuiltAheadIsBoundAndStartedByTheFirstAskAlone) {
+  download("lua/hello.lua", "starts = (starts or 0) + 1");
+  const std::vector<std::string> paths = files::searchPaths();
+  LuaLayer::buildAhead();
+  LuaLayer::buildAhead();
+  // The script folders join the search paths as the host starts, and not before.
+  EXPECT_EQ(files::searchPaths(), paths);
+  run("same(starts, 1) same(type(LuaLayer:getInstence()), 'userdata') same(type(pb.read_tag), 'function')");
+  run("same(type(onTap), 'function') same(type(Widget), 'table')");
+
+  LuaLayer::buildAhead();  // a host is there: nothing is built
+  run("same(starts, 1)");
+}
+
+/// A widget that a test taps without a touch.
+class Tappable : public engine::Widget {
+public:
+  static Tappable* create() { return engine::create<Tappable>(); }
+  void tap() { touchListener()(this, engine::TouchEvent::Ended); }
+};
+
+TEST_F(ScriptHost, AStateBuiltApartLeavesTheCurrentOneItsTaps) {
+  constexpr int kButtonTag = 4242;
+  Tappable* button = Tappable::create();
+  scene()->addChild(button, 0, kButtonTag);
+  run("local button = tolua.cast(director():getRunningScene():getChildByTag(" + std::to_string(kButtonTag) + "), 'Widget')" +
+      "onTap(button, function() taps = (taps or 0) + 1 end)");
+
+  std::unique_ptr<engine::ScriptEngine> apart;
+  std::thread([&apart] { apart = engine::ScriptEngine::buildApart(); }).join();
+  button->tap();
+  apart.reset();
+  button->tap();
+  run("same(taps, 2)");
 }
 
 TEST_F(ScriptHost, ScriptsAreTextAndStayInsideTheGame) {
