@@ -20,6 +20,7 @@
 #include "data/PropManger.h"
 #include "data/RewardItem.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Picture.h"
 #include "engine/ui/Widgets.h"
 #include "net/GameSend.h"
 #include "net/msg/Reply.h"
@@ -78,7 +79,7 @@ private:
   AtlasLabel* m_materialNeed;
   AtlasLabel* m_materialOwned;
   ImageView* m_materialPicture;
-  Widget* m_button;
+  Button* m_button;
   ImageView* m_piecesSlot;
   AtlasLabel* m_piecesOwned;
   AtlasLabel* m_piecesNeed;
@@ -109,7 +110,7 @@ PurifyTab::PurifyTab(EquipStrengthLayer& forge, Widget* root)
       m_materialNeed(root->child<AtlasLabel>("Label_price_0_0")),
       m_materialOwned(root->child<AtlasLabel>("Label_price_1")),
       m_materialPicture(root->child("Image_kuang2_0")->child<ImageView>("Image_kuang2_1")),
-      m_button(root->child("Button_shengji")),
+      m_button(root->child<Button>("Button_shengji")),
       m_piecesSlot(root->child<ImageView>("Image_kuang2_1")),
       m_piecesOwned(root->child<AtlasLabel>("Label_price_1_3")),
       m_piecesNeed(root->child<AtlasLabel>("Label_price_0_0_1")),
@@ -118,6 +119,8 @@ PurifyTab::PurifyTab(EquipStrengthLayer& forge, Widget* root)
   m_materialPicture->setTouchEnabled(true);
   m_materialPicture->onTap(&forge, [this] { showPurifyPropTips(); });
   m_button->onTap(&forge, [this] { onPurifyConfirmTouched(); });
+  // A tap greys the button in its own frame, the first to draw its sheet in greys: the loader decodes them ahead instead.
+  if (const Picture face = Picture::load(m_button->getTexturePath())) face.texture->prepare(true);
 }
 
 void PurifyTab::loadJuexingData() {

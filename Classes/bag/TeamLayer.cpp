@@ -44,6 +44,8 @@ constexpr int kPetPickerZ = 10;
 constexpr int kEquipRedPointZ = 10;
 constexpr int kPetRedPointZ = 20;
 constexpr float kTownTurnedToStages = -1;
+/// The team's first frames build it and draw its pictures; a combination's tip is readied in a frame after them.
+constexpr float kTipAfterSeconds = 0.1f;
 
 // Where the tutorial's finger points, in its frame of 960 points.
 constexpr Vec2 kSecondSeat{475, 450};
@@ -123,6 +125,8 @@ bool TeamLayer::init() {
   m_petPicker->addCellTouchListener(this, &TeamLayer::selectPetCallback);
   m_petPicker->setNewCellGuide(&TeamLayer::OnNewClickCell);
   registMsg();
+  schedule(
+      "readyGroupTip", [](float) { GroupTip::readyAhead(); }, Timing::once(kTipAfterSeconds));
   return true;
 }
 

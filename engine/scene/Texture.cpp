@@ -331,8 +331,9 @@ void Texture::prepare(bool grey, Readied readied) {
     waiting.emplace_back(this, grey);
 }
 
-bool Texture::isDecoded() const {
-  return !m_encoded || m_handles[0] || m_decoded[0] || m_uploads[0] || m_broken || (m_prepared[0] && m_prepared[0]->isDone());
+bool Texture::isDecoded(bool grey) const {
+  return !m_encoded || m_handles[grey] || m_decoded[grey] || m_uploads[grey] || m_broken ||
+         (m_prepared[grey] && m_prepared[grey]->isDone());
 }
 
 void Texture::awaitPrepared() { loader().awaitIdle(); }

@@ -55,9 +55,9 @@ public:
   /// decoded where it is drawn, as if never prepared; one that the loader is decoding at that moment is waited for, which is
   /// sooner than decoding it again.
   void prepare(bool grey = false, Readied readied = Readied::Decoded);
-  /// True when drawing it in colour for the first time decodes nothing: it is uploaded, or written into, or cannot be drawn, or
-  /// the loader has done with what was prepared.
-  bool isDecoded() const;
+  /// True when drawing it in colour, or in greys, for the first time decodes nothing: it is uploaded, or written into, or cannot
+  /// be drawn, or the loader has done with what was prepared.
+  bool isDecoded(bool grey = false) const;
   /// Where its pixels are clear and where opaque; null until it is first uploaded, and for one that is written into.
   const Coverage* coverage() const { return m_coverage.get(); }
   /// True when drawing it in colour for the first time uploads nothing more.

@@ -1,14 +1,24 @@
 #include "ui/tips/GroupTip.h"
 
+#include "Public/PicturePaths.h"
 #include "Public/view/ViewHelpers.h"
 #include "data/PetGroupManager.h"
 #include "data/PetManager.h"
 #include "data/TeamManager.h"
+#include "engine/scene/Picture.h"
+#include "engine/scene/Texture.h"
+#include "engine/ui/LayoutReader.h"
 #include "ui/Window.h"
 #include "ui/WindowTags.h"
 #include "ui/icons/PetSmallIcon.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr const char* kLayout = "PublicUI_petgroup.json";
+
+}  // namespace
 
 void GroupTip::show(int groupId, Vec2 point) {
   GroupTip* tip = engine::create<GroupTip>();
@@ -19,8 +29,14 @@ void GroupTip::show(int groupId, Vec2 point) {
 
 void GroupTip::close() { removeWindow<GroupTip>(TAG_GROUP_TIP); }
 
+void GroupTip::readyAhead() {
+  prepareLayoutPictures(kLayout, Readied::Uploaded);
+  // A member's frame, photo and element lie on one sheet, whose grey form shows the members that the player lacks.
+  if (const Picture cells = Picture::load(getSmallPetColorBoxPath(0))) cells.texture->prepare(true, Readied::Uploaded);
+}
+
 bool GroupTip::init() {
-  Widget* root = addLayout(this, "PublicUI_petgroup.json", {});
+  Widget* root = addLayout(this, kLayout, {});
   m_panel = root->child("Image_1");
   for (int place = 0; place < kPlaces; ++place) {
     Widget* placeholder = m_panel->child("Image_pet" + std::to_string(place + 1));

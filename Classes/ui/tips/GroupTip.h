@@ -15,6 +15,9 @@ class GroupTip : public engine::TouchGroup {
 public:
   static void show(int groupId, engine::Vec2 point);
   static void close();
+  /// Has the loader ready the tip's pictures, for a screen that can show it: its members may be grey, whose pictures no other
+  /// screen of the way shows, and a sheet of them takes the frame that opens the tip milliseconds to make.
+  static void readyAhead();
 
   bool init() override;
   void setGroup(int groupId);

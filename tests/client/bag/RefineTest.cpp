@@ -9,6 +9,8 @@
 #include "data/EquipRules.h"
 #include "data/GlobalEquipInfo.h"
 #include "data/GlobalPropInfo.h"
+#include "engine/scene/Picture.h"
+#include "engine/scene/Texture.h"
 #include "engine/ui/Widgets.h"
 #include "net/msg/equip.pb.h"
 #include "net/msg/pet.pb.h"
@@ -198,6 +200,20 @@ TEST_F(Refining, GoldThatMatchesThePriceIsEnough) {
   frame(2);
   EXPECT_EQ(profile().nGameCoin, 0);
   expectFreshLoginAgrees();
+}
+
+/// A tap greys the refine button at once, and no screen on the way there draws its sheet in greys: the tab has the loader
+/// ready them, so that the frame of the tap decodes nothing.
+TEST_F(Refining, TheGreysOfTheRefineButtonAreReadiedBeforeATapGreysIt) {
+  start(refiner({{kRefinable, 3}}));
+  openForge();
+  openTab("CheckBox_jinglian");
+  tapPiece(EquipStrengthLayer::kPurify, idsOf(kRefinable, 3).front());
+  ASSERT_TRUE(canRefine());
+  auto* button = dynamic_cast<Button*>(widget("Button_shengji", panel(EquipStrengthLayer::kPurify)));
+  ASSERT_NE(button, nullptr);
+  Texture::awaitPrepared();
+  EXPECT_TRUE(Picture::load(button->getTexturePath()).texture->isDecoded(true));
 }
 
 TEST_F(Refining, TheLastStepLeavesTheListAndIsNotSelectedAgain) {

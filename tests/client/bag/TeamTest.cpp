@@ -1,3 +1,4 @@
+#include "Public/PicturePaths.h"
 #include "bag/EquipBlock.h"
 #include "bag/EquipChooseLayer.h"
 #include "bag/EquipInfo.h"
@@ -13,6 +14,8 @@
 #include "data/PetManager.h"
 #include "data/TeamManager.h"
 #include "data/TutorialSteps.h"
+#include "engine/scene/Picture.h"
+#include "engine/scene/Texture.h"
 #include "engine/ui/Widgets.h"
 #include "net/msg/equip.pb.h"
 #include "net/msg/pet.pb.h"
@@ -304,6 +307,17 @@ TEST_F(TeamScreen, TheAwakeningLevelSumsEveryFiveRefineLevelsOfEachPieceAndTheCo
   release();
   frame();
   EXPECT_FALSE(isOpen<GroupTip>());
+}
+
+/// A combination's tip shows the members that the player lacks in greys, which no screen on the way to it draws: the team has
+/// the loader ready them, so that the frame that opens the tip decodes nothing.
+TEST_F(TeamScreen, TheGreyMembersOfACombinationsTipAreReadiedWhileTheTeamShows) {
+  start(veteran());
+  const auto membersSheet = [] { return Picture::load(getSmallPetColorBoxPath(0)).texture; };
+  openTeam();
+  advance(0.2);
+  Texture::awaitPrepared();
+  EXPECT_TRUE(membersSheet()->isDecoded(true));
 }
 
 TEST_F(TeamScreen, TheDetailSumsEveryRefineStepNamesTheLevelAndLightsEachBonusOnceItsNeedIsMet) {

@@ -65,6 +65,9 @@ void Game::launch(Size screen) {
   Config::getInstence()->setContentServer(m_contentUrl.empty() ? m_server.contentUrl() : m_contentUrl);
   startRenderer(static_cast<int>(screen.width), static_cast<int>(screen.height));
   frame();
+  // The program draws its first frame at once, which gives the loader's uploads their device: a test that goes on without
+  // drawing would otherwise keep every picture that the title, the login and the town ready, decoded, until it draws.
+  colorAt({1, 1});
 }
 
 void Game::quit() {
