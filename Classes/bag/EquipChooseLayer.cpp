@@ -10,6 +10,7 @@
 #include "data/GlobalEquipInfo.h"
 #include "data/GlobalUserInfo.h"
 #include "data/TutorialSteps.h"
+#include "engine/scene/Picture.h"
 #include "engine/ui/Widgets.h"
 #include "shell/Feature.h"
 #include "ui/CCNewbieGuideLayer.h"
@@ -25,6 +26,9 @@ namespace {
 
 constexpr int kRecommendedZ = 100;
 constexpr Vec2 kRecommendedAt{30, -30};
+/// How long the picker, built as the team opens, waits before it readies its grey take-off button: the team's own first
+/// frames show its pictures.
+constexpr float kGreyAfterSeconds = 0.1f;
 
 EquipTempCell* cellOf(Node* node) { return dynamic_cast<EquipTempCell*>(node); }
 
@@ -47,7 +51,7 @@ bool EquipChooseLayer::init() {
   }
   m_detail = body->child("Button_xiangqing");
   m_strengthen = body->child("Button_qianghua");
-  m_takeOff = body->child("Button_xiexia");
+  m_takeOff = body->child<Button>("Button_xiexia");
   m_leftEnd = body->child("Image_left2");
   m_rightEnd = body->child("Image_right2");
   m_box = body->child<ScrollView>("ScrollView_box");
@@ -59,7 +63,15 @@ bool EquipChooseLayer::init() {
   m_takeOff->onTap(this, &EquipChooseLayer::unequipTouch);
   QorEventCenter::getInstence()->registerQorEvent(EVENT_EQUIP_CHANGED, this, &EquipChooseLayer::update);
   setSelect(nullptr);
+  schedule(
+      "readyGreyTakeOff", [this](float) { readyGreyTakeOff(); }, Timing::once(kGreyAfterSeconds));
   return true;
+}
+
+void EquipChooseLayer::readyGreyTakeOff() {
+  // The take-off button is grey until a piece is selected, which is every opening's first frame. Its grey face is drawn from
+  // the grey form of the whole sheet that the button lies on, which would otherwise be decoded in that frame.
+  if (const Picture face = Picture::load(m_takeOff->getTexturePath())) face.texture->prepare(true, Readied::Uploaded);
 }
 
 void EquipChooseLayer::show(const std::vector<Equip*>& list, bool firstIsCurrent, Equip* recommended) {

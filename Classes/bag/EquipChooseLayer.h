@@ -8,6 +8,7 @@
 #include "shell/QorLayer.h"
 
 namespace engine {
+class Button;
 class Label;
 class ScrollView;
 enum class ScrollEvent;
@@ -58,6 +59,8 @@ private:
   void gotoStrength(engine::Widget* sender, engine::TouchEvent event);
   void unequipTouch();
   void rolling(engine::ScrollView* list, engine::ScrollEvent event);
+  /// Has the loader ready the grey face of the take-off button, which each opening shows first.
+  void readyGreyTakeOff();
   void close() { hide(); }
 
   ChooseListener m_chooseListener;
@@ -72,7 +75,7 @@ private:
   engine::Label* m_values[2] = {};
   engine::Widget* m_detail = nullptr;      // "Button_xiangqing"
   engine::Widget* m_strengthen = nullptr;  // "Button_qianghua"
-  engine::Widget* m_takeOff = nullptr;     // "Button_xiexia"
+  engine::Button* m_takeOff = nullptr;     // "Button_xiexia"
   engine::Widget* m_leftEnd = nullptr;
   engine::Widget* m_rightEnd = nullptr;
   engine::ScrollView* m_box = nullptr;
