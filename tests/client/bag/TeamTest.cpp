@@ -320,6 +320,18 @@ TEST_F(TeamScreen, TheGreyMembersOfACombinationsTipAreReadiedWhileTheTeamShows) 
   EXPECT_TRUE(membersSheet()->isDecoded(true));
 }
 
+TEST_F(TeamScreen, ThePickersGreyTakeOffButtonIsReadiedWhileTheTeamShows) {
+  start(veteran());
+  openTeam();
+  advance(0.2);
+  Texture::awaitPrepared();
+  const std::vector<EquipChooseLayer*> pickers = all<EquipChooseLayer>();
+  ASSERT_EQ(pickers.size(), 1u) << "the team builds its picker as it opens";
+  const auto* takeOff = pickers.front()->find<Button>("Button_xiexia");
+  ASSERT_NE(takeOff, nullptr);
+  EXPECT_TRUE(Picture::load(takeOff->getTexturePath()).texture->isDecoded(true)) << "a closed picker opens with it grey";
+}
+
 TEST_F(TeamScreen, TheDetailSumsEveryRefineStepNamesTheLevelAndLightsEachBonusOnceItsNeedIsMet) {
   constexpr int kSpeedPart = 3;  // Its first main attribute is speed, which is none of the three totals.
   constexpr int kEnchant = 60;
