@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "bag/TeamLayer.h"
 #include "battle_view/CCGamePKLayer.h"
 #include "data/DataTable.h"
@@ -231,6 +234,35 @@ TEST_F(Welfare, TheTabsSwitchListsAndTheTouchedBoxEndsSelected) {
   shot("welfare-tasks");
   tap("CheckBox_mission");
   EXPECT_TRUE(box("CheckBox_mission")->getSelectedState()) << "touched again";
+}
+
+/// The list clips what lies beyond its edges, so a cell taller than the room between two cells' places loses its border at
+/// the top of the list, and at its bottom once the list is scrolled there.
+TEST_F(Welfare, EveryTaskCellStandsWholeInsideTheList) {
+  start(veteran());
+  openTasks();
+  for (const char* tab : {"CheckBox_hudong", "CheckBox_mission"}) {
+    tap(tab);
+    frame(30);
+    const Rect shown = list()->toWorld().apply(list()->localBounds());
+    auto cells = all<TaskCell>(list());
+    std::ranges::sort(cells, {}, &TaskCell::getTag);
+    ASSERT_GE(cells.size(), 2u) << tab;
+    for (const bool atTop : {true, false}) {
+      atTop ? list()->jumpToTop() : list()->jumpToBottom();
+      frame();
+      float below = std::numeric_limits<float>::max();
+      for (const TaskCell* cell : cells) {
+        const Rect box = cell->toWorld().apply(cell->localBounds());
+        if (box.minY() >= shown.maxY() || box.maxY() <= shown.minY()) continue;  // scrolled out of sight
+        EXPECT_TRUE(box.minX() >= shown.minX() && box.maxX() <= shown.maxX()) << tab << ", cell " << cell->getTag();
+        EXPECT_TRUE(box.maxY() <= shown.maxY() || !atTop) << tab << ": cell " << cell->getTag() << " cut at the top";
+        EXPECT_TRUE(box.minY() >= shown.minY() || atTop) << tab << ": cell " << cell->getTag() << " cut at the bottom";
+        EXPECT_LE(box.maxY(), below) << tab << ": cell " << cell->getTag() << " over the one above it";
+        below = box.minY();
+      }
+    }
+  }
 }
 
 TEST_F(Welfare, TheTutorialClaimsTheFirstTaskAndLeadsIntoTheTeam) {
