@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -111,6 +113,41 @@ TEST_F(Hall, OpensFromTheTownFetchesItsFilesOnceAndShowsEachActivity) {
   EXPECT_EQ(rowNames(), rows);
   closeHall();
   expectFreshLoginAgrees();
+}
+
+/// The tag that says whether an activity runs now sits on its button's upper left corner, where the activity's picture must
+/// leave the button's plain ground: there, with the tag taken away, the button shows what it shows at its right side.
+TEST_F(Hall, TheTagOfAnActivityHidesNothingOfItsPicture) {
+  start(veteran());
+  ASSERT_TRUE(openHall());
+  int looked = 0;
+  for (ActivityItemCell* cell : all<ActivityItemCell>()) {
+    if (!canTap(cell->button())) continue;  // beyond the end of the row as it stands
+    engine::ImageView* tag = nullptr;
+    for (const auto& child : cell->getChildren())
+      if (auto* image = dynamic_cast<engine::ImageView*>(child.get());
+          image && image->getTexturePath().starts_with("fanyi/HDUI_biaoqian"))
+        tag = image;
+    ASSERT_TRUE(tag);
+    const std::string name = texts(cell).front();
+    const engine::Widget* normal = cell->button()->getNoamlImg();
+    const engine::Rect face = normal->toWorld().apply(normal->localBounds());
+    const engine::Rect under = tag->toWorld().apply(tag->localBounds()).intersection(face);
+    constexpr float kRim = 18;  // the button's rounded frame
+    tag->setVisible(false);
+    frame();
+    for (float y = under.minY() + 1; y < std::min(under.maxY(), face.maxY() - 7); y += 3) {
+      const engine::Color ground = colorAt({face.maxX() - kRim, y});
+      for (float x = face.minX() + kRim; x < under.maxX(); x += 3) {
+        const engine::Color seen = colorAt({x, y});
+        EXPECT_TRUE(std::abs(seen.r - ground.r) + std::abs(seen.g - ground.g) + std::abs(seen.b - ground.b) < 24)
+            << name << "'s picture shows under its tag at (" << x - face.minX() << ", " << face.maxY() - y << ")";
+      }
+    }
+    tag->setVisible(true);
+    ++looked;
+  }
+  EXPECT_GE(looked, 3);
 }
 
 /// The hall's sheet is decoded by the background thread while the town stands, not in the frame of the tap on its button.
