@@ -12,6 +12,7 @@
 #include "net/msg/game_cmd.pb.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/RewardAlert.h"
+#include "ui/icons/IconLabels.h"
 
 using namespace engine;
 using namespace testing;
@@ -126,6 +127,39 @@ TEST_F(Legend, ATaskStepIsClaimedAndItsChainMovesOn) {
   EXPECT_NE(std::ranges::find(gifts()->tasks(), 102, &tagZorvathTaskData::nTaskId), gifts()->tasks().end());
   closeRewards();
   expectFreshLoginAgrees();
+}
+
+/// A stamp lies across a reward, as a stamp does, but leaves the reward's count to be read: the claimable tasks' stamps, and
+/// the one on today's gift once it is claimed.
+TEST_F(Legend, AStampLeavesTheCountOfItsRewardInSight) {
+  start(onEventDay(8));
+  openEvent();
+  tapAndWait("Button_lingqu");
+  closeRewards();
+  const auto expectCountsInSight = [this](const Widget& stamp, Node* reward, const std::string& where) {
+    ASSERT_TRUE(isShown(&stamp)) << where;
+    const Rect stampBox = stamp.localBounds();
+    const auto counts = all<PropNumTxt>(reward);
+    ASSERT_FALSE(counts.empty()) << where;
+    for (const PropNumTxt* count : counts) {
+      const Rect box = count->localBounds();
+      for (const Vec2 at : {box.origin, box.center(), box.origin + Vec2{box.size.width, 0}, box.origin + Vec2{0, box.size.height},
+                            box.origin + Vec2{box.size.width, box.size.height}})
+        EXPECT_FALSE(stampBox.contains(stamp.convertToNodeSpace(count->convertToWorldSpace(at))))
+            << where << ": the count " << count->getStringValue() << " under the stamp";
+    }
+  };
+  expectCountsInSight(*widget("Image_26"), widget("Image_wuping"), "today's gift");
+  int stamped = 0;
+  for (Node* cell : widget("ScrollView_38")->getChildren()) {
+    for (const auto& child : cell->getChildren()) {
+      const auto* image = dynamic_cast<const ImageView*>(child.get());
+      if (!image || !image->getTexturePath().ends_with("ENCI-imgKeling.png")) continue;
+      expectCountsInSight(*image, cell, "task cell " + std::to_string(cell->getTag()));
+      ++stamped;
+    }
+  }
+  EXPECT_GE(stamped, 2);
 }
 
 class LegendLair : public Legend {
