@@ -114,6 +114,29 @@ protected:
     return drawn;
   }
 
+  /// Every text of each ranking row lies inside the row's picture, clear of its rim, and the rows keep apart.
+  template <class Row>
+  void expectRowsHoldTheirTexts() {
+    const auto box = [](const Node* node) { return node->toWorld().apply(node->localBounds()); };
+    constexpr float kRim = 3;
+    const std::vector<Row*> shown = all<Row>();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const Rect row = box(shown[i]);
+      if (i > 0) {
+        EXPECT_LE(row.maxY(), box(shown[i - 1]).minY()) << "row " << i << " runs into the row above";
+      }
+      const auto expectInside = [&](const Node* text, const std::string& says) {
+        const Rect drawn = box(text);
+        EXPECT_TRUE(drawn.minX() >= row.minX() + kRim && drawn.maxX() <= row.maxX() - kRim && drawn.minY() >= row.minY() + kRim &&
+                    drawn.maxY() <= row.maxY() - kRim)
+            << "row " << i << ", \"" << says << "\": " << drawn.minY() << " to " << drawn.maxY() << " in " << row.minY() << " to "
+            << row.maxY();
+      };
+      for (const Label* label : all<Label>(shown[i])) expectInside(label, label->getStringValue());
+      for (const AtlasLabel* digits : all<AtlasLabel>(shown[i])) expectInside(digits, digits->getStringValue());
+    }
+  }
+
   int otherId = 0;
   std::unique_ptr<Caller> other;
 };
@@ -390,6 +413,22 @@ TEST_F(GuildWindow, ABossFoughtByPlayScoresForThePlayerAndTheGuildAndLeavingAfte
   EXPECT_EQ(textOf("Label_geren"), "?");
   EXPECT_EQ(textOf("Label_gonghui"), "?");
   EXPECT_EQ(window<CCGuildBossLayer>()->m_scoreMax, 300);
+  {
+    // The fights left stand in the column of the other numbers, clear of the words that name them.
+    const auto box = [this](const char* name) {
+      const Node* node = widget(name);
+      return node->toWorld().apply(node->localBounds());
+    };
+    const float column = box("AtlasLabel_gerenjifen").minX();
+    for (const char* value : {"AtlasLabel_dengji", "AtlasLabel_gonghuijifen", "Label_ruchang"})
+      EXPECT_FLOAT_EQ(box(value).minX(), column) << value;
+    for (const Label* label : all<Label>(widget("Image_diban"))) {
+      const Rect words = label->toWorld().apply(label->localBounds());
+      if (label->getName().empty() && !words.intersection(box("Label_ruchang")).isEmpty()) {
+        ADD_FAILURE() << "\"" << label->getStringValue() << "\" runs into the fights left";
+      }
+    }
+  }
   shot("guild-boss");
 
   tap("Button_zhandou");
@@ -460,6 +499,7 @@ TEST_F(GuildWindow, TheBossRankingsPlaceThePlayerAmongTheMembersAndTheGuildAmong
   ASSERT_EQ(members.size(), 2u);
   EXPECT_THAT(texts(members[0]), IsSupersetOf({"1", kOther, "500"}));
   EXPECT_GT(members[0]->getPositionY(), members[1]->getPositionY());
+  expectRowsHoldTheirTexts<CCGuildIntegralRankImage>();
   shot("guild-boss-member-ranking");
   tapAt({20, 20});  // beside the list
   EXPECT_FALSE(isOpen<CCGuildIntegralRankLayer>());
@@ -470,6 +510,7 @@ TEST_F(GuildWindow, TheBossRankingsPlaceThePlayerAmongTheMembersAndTheGuildAmong
   const auto guilds = all<CCGuildPKRankImage>();
   ASSERT_EQ(guilds.size(), 5u);  // the four bot guilds and the player's
   EXPECT_THAT(texts(guilds[3]), Contains(lang("string_Guild", "Sunrise")));
+  expectRowsHoldTheirTexts<CCGuildPKRankImage>();
   shot("guild-boss-guild-ranking");
   tapAt({20, 20});
   EXPECT_EQ(textOf("Label_gonghui"), "4");
