@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "Chat/ChatLable.h"
@@ -145,6 +148,34 @@ TEST_F(Chat, FilteredWordsAndUnsupportedCharactersAreNotSent) {
   shot("chat-invalid-character");
 }
 
+/// How far apart two colours stand for the eye: the ratio of their relative luminances, 1 to 21.
+double contrast(Color one, Color other) {
+  const auto luminance = [](Color color) {
+    const auto linear = [](std::uint8_t channel) {
+      const double value = channel / 255.0;
+      return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+  };
+  const auto [dark, light] = std::minmax(luminance(one), luminance(other));
+  return (light + 0.05) / (dark + 0.05);
+}
+
+TEST_F(Chat, TypedTextStandsOutFromItsField) {
+  openChat();
+  InputBox* input = all<InputBox>().front();
+  tap(input);
+  type("WWWWWWWW");
+  const Rect field = input->toWorld().apply(input->localBounds());
+  const Color ground = colorAt({field.maxX() - 8, field.center().y});
+  // Across the strokes of the first letters, at the height of their middle; each look draws the whole screen.
+  double strongest = 1;
+  for (float x = field.minX(); x < field.minX() + 40; x += 1)
+    strongest = std::max(strongest, contrast(colorAt({x, field.center().y}), ground));
+  EXPECT_GE(strongest, 4.5) << "the typed letters against the field behind them";
+  shot("chat-typing");
+}
+
 TEST_F(Chat, LongTextsTakeTheTallLineAndOwnNamesAreGreen) {
   openChat();
   say(std::string(75, 'a'));
@@ -285,6 +316,16 @@ TEST_F(Chat, AFightSharedInChatOpensItsCardAndPlaysAgain) {
   EXPECT_THAT(sent(), Contains(game_cmd::CReplayerPack));
   EXPECT_EQ(dynamic_cast<ImageView*>(widget("Image_9", widget("Panel_wanjia1")))->getTexturePath(),
             "fanyi/liaotian/ZDUI_shengli.png");
+  {
+    // Nothing of the chat window peeks out around the card: its close button lies under the card's.
+    const auto box = [](const Node* node) { return node->toWorld().apply(node->localBounds()); };
+    const Rect chatClose = box(widget("Button_close", window<ChatLayer>()));
+    const Rect card = box(widget("Image_card"));
+    const Rect cardClose = box(widget("Button_51"));
+    for (float x = chatClose.minX(); x <= chatClose.maxX(); x += chatClose.size.width / 4)
+      for (float y = chatClose.minY(); y <= chatClose.maxY(); y += chatClose.size.height / 4)
+        EXPECT_TRUE(card.contains({x, y}) || cardClose.contains({x, y})) << x << ", " << y;
+  }
   shot("replay-card");
 
   tap("Button_6");
