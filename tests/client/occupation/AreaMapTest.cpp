@@ -32,6 +32,7 @@ constexpr const char* kNeighbour = "Hazel";
 OccupationState& hold() { return *CGlodalOCC::GetInstance()->GetGlobalUserData(); }
 int now() { return TimeSyn::getInstence()->getNowServerTime(); }
 std::string numbered(const char* prefix, int land) { return prefix + std::to_string(land); }
+Rect onScreen(const Node* node) { return node->toWorld().apply(node->localBounds()); }
 
 class AreaMap : public GameTest {
 protected:
@@ -269,6 +270,23 @@ TEST_F(AreaMap, AnotherPlayersLandShowsItsHolderAndIsRobbed) {
   EXPECT_EQ(rob->type(), occupation::kRob);
   EXPECT_EQ(rob->domain_id(), kBotsLand);
   EXPECT_EQ(rob->player_id(), holder.player_id);
+}
+
+TEST_F(AreaMap, TheLockOfARobStandsClearOfWhatRobbingCosts) {
+  start(veteran());
+  openMap();
+  occupyFreeLand();
+  tap("Button_close", overview()->emptyLandPopup());
+  frame();
+  touchLand(kBotsLand);
+  CCOccOtherLandMinLayer* popup = overview()->otherLandPopup();
+  ASSERT_TRUE(popup);
+  Widget* fight = widget("Button_fight", popup);
+  ASSERT_FALSE(fight->isBright()) << "the lock of the first five minutes";
+  shot("occupation-other-land-locked");
+  const Rect cost = onScreen(widget("Label_tili_0", popup));
+  for (const char* lock : {"ProgressBar_5", "Label_time"})
+    EXPECT_TRUE(onScreen(widget(lock, fight)).intersection(cost).isEmpty()) << lock;
 }
 
 TEST_F(AreaMap, ALandWhoseHolderHasGoneTurnsFree) {

@@ -32,6 +32,7 @@ PlayerSetup seasoned() {
 }
 
 OccupationState& hold() { return *CGlodalOCC::GetInstance()->GetGlobalUserData(); }
+Rect onScreen(const Node* node) { return node->toWorld().apply(node->localBounds()); }
 
 class Occupation : public GameTest {
 protected:
@@ -100,6 +101,19 @@ TEST_F(Occupation, AFreeLandIsOccupiedLockedForFiveMinutesAndAFreshLoginAgrees) 
   EXPECT_EQ(hold().do_main, occupation::domainOf(kMiddleLands, kFreeSlot));
 }
 
+TEST_F(Occupation, AHoldersNameStandsClearOfItsLandsTimer) {
+  start(seasoned());
+  openLands();
+  int held = 0;
+  for (int slot = 0; slot < occupation::kLandsPerArea; ++slot) {
+    if (!lands()->landAt(slot).is_taken) continue;
+    ++held;
+    Widget* cell = widget("Image_tubiao" + std::to_string(slot + 1));
+    EXPECT_TRUE(onScreen(widget("Label_name", cell)).intersection(onScreen(widget("Label_time", cell))).isEmpty()) << slot;
+  }
+  EXPECT_GT(held, 0) << "the bots' lands";
+}
+
 TEST_F(Occupation, AHeldLandIsSettledOnceItsDayHasPassed) {
   start(seasoned());
   openLands();
@@ -107,6 +121,8 @@ TEST_F(Occupation, AHeldLandIsSettledOnceItsDayHasPassed) {
   tap("Button_zhanling");
   confirm();
   frame(2);
+  // The land list has no harvest: the own land's panel promises only what the end of its day pays.
+  EXPECT_EQ(textOf("Label_payday", panel("Panel_zhanling2")), "What it yields is yours when its day is out.");
   const int gold = profile().nGameCoin;
   const int potential = profile().nPotential;
   skipTime(occupation::kHoldSeconds - 2);
