@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/DataTable.h"
 #include "data/ItemIds.h"
 #include "data/Task.h"
 #include "net/msg/error_message.pb.h"
@@ -65,6 +66,24 @@ TEST_F(WelfareServer, EachDayOfTheCalendarIsSignedOnceAndCountsFromOne) {
   const sandbox::Player done = player();
   EXPECT_NE(signIn(), SUCCESS) << "the calendar has sixty days";
   EXPECT_TRUE(isUnchanged(done));
+}
+
+TEST_F(WelfareServer, APlayerStartsWithTheTasksOfTheStagesHeHasWonTaken) {
+  const sandbox::Player newcomer = server.create("nina", sandbox::NEWCOMER);
+  const auto statusIn = [](const sandbox::Player& player, int taskId) {
+    for (const auto& task : player.tasks())
+      if (task.mission_id() == taskId) return task.status();
+    return 0;
+  };
+  int stageTasks = 0;
+  for (const JsonRow& row : DataTable("AllData/st_mission.json")) {
+    if (row.integer("mission_type") != 1 || row.integer("fin_cond") != kTaskOneStage) continue;
+    const int id = row.integer("config_id");
+    ++stageTasks;
+    EXPECT_EQ(statusIn(vera, id), kTaskTaken) << "the veteran has won every stage; task " << id;
+    EXPECT_EQ(statusIn(newcomer, id), row.integer("pre_mission") == 0 ? kTaskInProgress : kTaskLocked) << id;
+  }
+  EXPECT_GT(stageTasks, 1);
 }
 
 TEST_F(WelfareServer, TheServerKeepsTheTasksAndServesTheMeal) {

@@ -14,6 +14,8 @@
 #include "data/PayRules.h"
 #include "data/PetManager.h"
 #include "data/RewardItem.h"
+#include "data/Task.h"
+#include "data/TaskManager.h"
 #include "data/TeamManager.h"
 #include "sandbox/server/game/Ledger.h"
 #include "sandbox/server/game/Mailbox.h"
@@ -303,6 +305,26 @@ void leaveThingsHalfDone(Player& player, std::int64_t now) {
   player.set_legend_day(kGiftWeekDay);
 }
 
+/// Who wins a stage claims its task as it comes, which opens the task of the next one: the tasks of the stages that the
+/// player has won are taken, and the first whose stage he has not won waits for it. What they paid is in his holdings.
+void claimTasksOfWonStages(Player& player) {
+  std::set<int> won;
+  for (const pro_tollgate::TollgateInfo& stage : player.progress().tollgate_infos()) won.insert(stage.tollgate_id());
+  TaskManager& tasks = *TaskManager::getInstence();
+  for (bool claimed = true; claimed;) {
+    claimed = false;
+    for (pro_mission::MissionInfo& task : *player.mutable_tasks()) {
+      const TaskConfig& row = *tasks.getTaskConfig(task.mission_id());
+      if (task.status() != kTaskInProgress || row.isDaily() || row.fin_cond != kTaskOneStage || !won.contains(row.param))
+        continue;
+      task.set_status(kTaskTaken);
+      claimed = true;
+    }
+    // Opens the tasks that waited for these.
+    if (claimed) advanceTasks(player, Enum_Task_Level, player.info().level());
+  }
+}
+
 void listTasks(Player& player) {
   static const DataTable tasks("AllData/st_mission.json");
   for (const JsonRow& row : tasks) {
@@ -311,6 +333,7 @@ void listTasks(Player& player) {
     task.set_status(kTaskLocked);
   }
   advanceTasks(player, Enum_Task_Level, player.info().level());
+  claimTasksOfWonStages(player);
 }
 
 }  // namespace
