@@ -5,7 +5,9 @@
 
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -42,6 +44,18 @@ double threadMilliseconds() {
   return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
+/// The main thread's run delay so far: its time ready to run but waiting for a core. A frame's wall less its work and its
+/// wait for a core is the time that the main thread was blocked, on a helper, a lock or the rasteriser. The file stays open,
+/// so that a reading costs one call.
+double waitingForACoreMilliseconds() {
+  static const int file = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+  char text[96] = {};
+  if (file < 0 || ::pread(file, text, sizeof text - 1, 0) <= 0) return 0;
+  unsigned long long onCore = 0;
+  unsigned long long waiting = 0;
+  return std::sscanf(text, "%llu %llu", &onCore, &waiting) == 2 ? waiting / 1e6 : 0;
+}
+
 std::string classOf(const engine::Node& node) {
   const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr),
                                                     std::free);
@@ -53,6 +67,7 @@ std::string classOf(const engine::Node& node) {
 struct Stall {
   double wallMs = 0;
   double workMs = 0;
+  double waitingMs = 0;
   int frame = 0;
   std::string scene;
 };
@@ -72,14 +87,16 @@ private:
   void awaitOutsideWorld() override {
     if (m_timing && m_frames > 0) {
       engine::director().draw(display().renderer());
+      // The wait is read inside the wall's span, so that a switch while reading it counts in both.
+      const double waiting = waitingForACoreMilliseconds() - m_waitingStart;
       const double wall = wallMilliseconds() - m_wallStart;
       const double work = threadMilliseconds() - m_workStart;
       const engine::Scene* running = engine::director().getRunningScene();
       m_stalls += wall > kStallMs ? 1 : 0;
-      if (wall > m_worst.wallMs) m_worst = {wall, work, m_frames, running ? classOf(*running) : "none"};
+      if (wall > m_worst.wallMs) m_worst = {wall, work, waiting, m_frames, running ? classOf(*running) : "none"};
       // TESSAN_FRAMES=1 prints every frame, to follow one row's way frame by frame.
       if (m_printsFrames) {
-        std::printf("  frame %4d %8.2f ms %8.2f ms of work  in %s\n", m_frames, wall, work,
+        std::printf("  frame %4d %8.2f ms %8.2f ms of work %8.2f ms waiting for a core  in %s\n", m_frames, wall, work, waiting,
                     running ? classOf(*running).c_str() : "none");
       }
       // Reading a pixel has the rasteriser finish now, and not inside the next frame.
@@ -89,6 +106,7 @@ private:
     m_frames += m_timing ? 1 : 0;
     m_wallStart = wallMilliseconds();
     m_workStart = threadMilliseconds();
+    m_waitingStart = waitingForACoreMilliseconds();
   }
 
   Stall m_worst;
@@ -98,6 +116,7 @@ private:
   int m_stalls = 0;
   double m_wallStart = 0;
   double m_workStart = 0;
+  double m_waitingStart = 0;
 };
 
 void openingEveryScreen(benchmark::State& state) {
@@ -133,8 +152,8 @@ void openingEveryScreen(benchmark::State& state) {
       overFrame += stall.wallMs > kFrameMs ? 1 : 0;
       if (stall.wallMs > worst.wallMs) worst = stall, worstName = row.name;
       // One line a row: `sort -k2 -g -r` gives the worst first.
-      std::printf("%-36s %8.2f ms %8.2f ms of work  frame %4d  in %-24s %3d frames over 8 ms\n", row.name.c_str(), stall.wallMs,
-                  stall.workMs, stall.frame, stall.scene.c_str(), game.stalls());
+      std::printf("%-36s %8.2f ms %8.2f ms of work  frame %4d  in %-24s %3d frames over 8 ms %8.2f ms waiting for a core\n",
+                  row.name.c_str(), stall.wallMs, stall.workMs, stall.frame, stall.scene.c_str(), game.stalls(), stall.waitingMs);
       std::fflush(stdout);
     }
     std::printf("worst: %s, %.2f ms at frame %d\n", worstName.c_str(), worst.wallMs, worst.frame);
