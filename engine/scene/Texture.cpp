@@ -90,7 +90,7 @@ SDL_Texture* createSized(SDL_Renderer* renderer, int width, int height) {
 
 /// Textures that their pictures let go, kept for the next picture of the same size. Making a texture on a software driver
 /// clears memory that the system has to hand over page by page, about a millisecond a megabyte: a battle's end purges the
-/// cache and the next battle makes its creatures' sheet again. Only the biggest are kept, and only one or two, so that what
+/// cache and the next battle makes its creatures' sheet again. Only the biggest are kept, and only two, so that what
 /// lies here unused stays well inside the heap's budget. They belong to the drawing device and go with it.
 class SpareTextures {
 public:
@@ -150,8 +150,9 @@ private:
 
   /// Only the biggest, a sheet or a backdrop: the windows let go of many smaller ones, which would crowd these out.
   static constexpr std::size_t kSmallestBytes = 8 * 1024 * 1024;
-  /// The creatures' sheet or the town's backdrop, not both.
-  static constexpr std::size_t kMostBytes = 16 * 1024 * 1024;
+  /// The creatures' sheet and the town's backdrop: a battle's end lets both go at once, and the town's return takes its backdrop
+  /// before the next battle takes the sheet.
+  static constexpr std::size_t kMostBytes = 24 * 1024 * 1024;
 
   static std::size_t bytesOf(const Spare& spare) { return static_cast<std::size_t>(spare.width) * spare.height * 4; }
 
