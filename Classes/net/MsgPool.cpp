@@ -17,6 +17,8 @@ namespace {
 
 void endAtExit() {
   Singleton<MsgPool>::purge();
+  // The goodbye may still wait to be printed, and that needs the message's description.
+  engine::flushLog();
   google::protobuf::ShutdownProtobufLibrary();
 }
 

@@ -16,7 +16,7 @@
 #include "ui/UIDialogLayer.h"
 
 void wireLibraries() {
-  setProtocolLog([](const std::string& line) { engine::log("%s", line.c_str()); });
+  setProtocolLog([](ProtocolLine line) { engine::logLater(std::move(line)); });
 
   Upcalls& calls = upcalls();
   calls.send = GAME_SEND;

@@ -1,11 +1,19 @@
 #include "engine/core/Log.h"
 
+#include <pthread.h>
+#include <unistd.h>
+
 #include <array>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <mutex>
+#include <new>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -21,6 +29,90 @@ struct State {
 State& state() {
   static auto& instance = *new State;
   return instance;
+}
+
+/// The lines that wait for one made later, in their order. Its thread starts with the first such line and is joined as the
+/// process exits; a line that comes after that is made where it is logged, and so is every line of a process forked from
+/// this one, which has no such thread.
+struct Writer {
+  struct Entry {
+    std::string line;
+    std::function<std::string()> make;  // empty for a line that was ready
+  };
+
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::condition_variable drained;
+  std::deque<Entry> entries;
+  bool busy = false;  // The first entry has been taken and is being written.
+  bool ending = false;
+  std::thread thread;
+  pid_t process = 0;  // whose thread it is
+
+  /// Whether a line made later goes to the thread. Under the lock.
+  bool serves() const { return thread.joinable() && process == ::getpid() && !ending; }
+};
+
+/// Never destroyed, like the state.
+Writer& writer() {
+  static auto& instance = *new Writer;
+  return instance;
+}
+
+void write(const std::string& line) {
+  const std::lock_guard lock(state().mutex);
+  if (state().sink) return state().sink(line);
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void serve() {
+  Writer& queue = writer();
+  std::unique_lock lock(queue.mutex);
+  for (;;) {
+    queue.wake.wait(lock, [&] { return !queue.entries.empty() || queue.ending; });
+    if (queue.entries.empty()) break;
+    Writer::Entry entry = std::move(queue.entries.front());
+    queue.entries.pop_front();
+    queue.busy = true;
+    lock.unlock();
+    write(entry.make ? entry.make() : entry.line);
+    entry = {};
+    lock.lock();
+    queue.busy = false;
+    if (queue.entries.empty()) queue.drained.notify_all();
+  }
+}
+
+void endWriter() {
+  Writer& queue = writer();
+  {
+    const std::lock_guard lock(queue.mutex);
+    if (queue.process != ::getpid()) return;
+    queue.ending = true;
+  }
+  queue.wake.notify_all();
+  queue.thread.join();
+}
+
+void startWriter(Writer& queue) {
+  queue.thread = std::thread(serve);
+  queue.process = ::getpid();
+  std::atexit(endWriter);
+  // A fork happens between two lines, never inside one that the writer is writing. The forked process has only the thread
+  // that forked, which may not unlock what the parent's thread locked: it starts with both locks afresh.
+  const auto lockBoth = [] {
+    state().mutex.lock();
+    writer().mutex.lock();
+  };
+  const auto unlockBoth = [] {
+    writer().mutex.unlock();
+    state().mutex.unlock();
+  };
+  const auto renewBoth = [] {
+    new (&writer().mutex) std::mutex;
+    new (&state().mutex) std::recursive_mutex;
+  };
+  ::pthread_atfork(lockBoth, unlockBoth, renewBoth);
 }
 
 std::string formatted(const char* format, va_list arguments) {
@@ -45,15 +137,43 @@ std::string formatted(const char* format, va_list arguments) {
 void log(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  const std::string line = formatted(format, arguments);
+  std::string line = formatted(format, arguments);
   va_end(arguments);
 
-  const std::lock_guard lock(state().mutex);
-  if (state().sink) return state().sink(line);
-  std::fprintf(stderr, "%s\n", line.c_str());
+  {
+    Writer& queue = writer();
+    const std::lock_guard lock(queue.mutex);
+    // Behind a line that is still being made, this one waits its turn.
+    const bool waits = queue.process == ::getpid() && (queue.busy || !queue.entries.empty());
+    if (waits) return queue.entries.push_back({.line = std::move(line), .make = {}});
+  }
+  write(line);
+}
+
+void logLater(std::function<std::string()> make) {
+  {
+    Writer& queue = writer();
+    const std::lock_guard lock(queue.mutex);
+    if (!queue.thread.joinable()) startWriter(queue);
+    if (queue.serves()) {
+      queue.entries.push_back({.line = {}, .make = std::move(make)});
+      queue.wake.notify_one();
+      return;
+    }
+  }
+  // As the process ends, once the writer has written what it holds, the lines are written where they come.
+  flushLog();
+  write(make());
+}
+
+void flushLog() {
+  Writer& queue = writer();
+  std::unique_lock lock(queue.mutex);
+  queue.drained.wait(lock, [&] { return (!queue.busy && queue.entries.empty()) || queue.process != ::getpid(); });
 }
 
 void setLogSink(std::function<void(std::string_view)> sink) {
+  flushLog();
   const std::lock_guard lock(state().mutex);
   state().sink = std::move(sink);
 }

@@ -178,6 +178,7 @@ void Stage::shot(std::string_view name) {
 Color Stage::colorAt(Vec2 point) { return display().colorAt(point); }
 
 std::string Stage::logText() const {
+  flushLog();
   const std::lock_guard lock(m_log->mutex);
   return m_log->text;
 }

@@ -37,7 +37,7 @@ TEST(MessageLog, CredentialsAreMaskedAndTheRestIsShown) {
 TEST(MessageLog, RepliesAreLoggedMaskedAndBadOnesWithoutTheirContent) {
   static std::vector<std::string> lines;
   lines.clear();
-  setProtocolLog([](const std::string& line) { lines.push_back(line); });
+  setProtocolLog([](ProtocolLine line) { lines.push_back(line()); });
 
   const std::string good = bytesOf("08 00 18 E7 24");
   const std::string withoutRet = bytesOf("78 E7 24");
@@ -47,6 +47,23 @@ TEST(MessageLog, RepliesAreLoggedMaskedAndBadOnesWithoutTheirContent) {
 
   EXPECT_THAT(lines,
               testing::ElementsAre("pro_verify.SVerify:{\nret: 0\npass_code: ***\n\n}", "parse pro_verify.SVerify err: no ret"));
+}
+
+TEST(MessageLog, AMessageIsPrintedAsItWasWhenLoggedWithItsSecretsMasked) {
+  static std::vector<ProtocolLine> lines;
+  lines.clear();
+  setProtocolLog([](ProtocolLine line) { lines.push_back(std::move(line)); });
+
+  auto message = createMessage(game_cmd::CLogin);
+  ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString("platform: 2 pass_code: 4711", message.get()));
+  logMessage(*message);
+  setProtocolLog(nullptr);
+  // The sender reuses its message, and the line is made later on another thread.
+  ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString("platform: 3", message.get()));
+  message.reset();
+
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0](), "login.CLogin:{\nplatform: 2\npass_code: ***\n\n}");
 }
 
 }  // namespace

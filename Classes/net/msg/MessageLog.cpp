@@ -67,9 +67,13 @@ std::string logForm(const Message& message) {
 void setProtocolLog(ProtocolLog log) { protocolLog = log; }
 
 void logMessage(const Message& message) {
-  if (protocolLog) protocolLog(logForm(message));
+  if (!protocolLog) return;
+  // Copying a burst of replies costs a fraction of printing them; the copy is what the line will show.
+  std::shared_ptr<Message> copy(message.New());
+  copy->CopyFrom(message);
+  protocolLog([copy = std::shared_ptr<const Message>(std::move(copy))] { return logForm(*copy); });
 }
 
 void logProtocolLine(const std::string& line) {
-  if (protocolLog) protocolLog(line);
+  if (protocolLog) protocolLog([line] { return line; });
 }

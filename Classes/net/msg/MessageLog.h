@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace google::protobuf {
@@ -10,12 +11,15 @@ class Message;
 /// codes are masked, so this is the only text form of a message that may be written anywhere.
 [[nodiscard]] std::string logForm(const google::protobuf::Message& message);
 
-using ProtocolLog = void (*)(const std::string& line);
+/// A line of the protocol's log, which the log makes when it writes it: printing a message in full is left to the log's own
+/// thread. It reads only what it owns.
+using ProtocolLine = std::function<std::string()>;
+using ProtocolLog = void (*)(ProtocolLine line);
 
 /// Names the log that the two functions below write to; the shell does so at launch. Without one they do nothing.
 void setProtocolLog(ProtocolLog log);
 
-/// Logs the log form of a message that is sent or was received.
+/// Logs the log form of a message that is sent or was received, as the message is now: the line holds a copy of it.
 void logMessage(const google::protobuf::Message& message);
 
 void logProtocolLine(const std::string& line);
