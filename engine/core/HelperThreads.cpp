@@ -1,8 +1,18 @@
 #include "engine/core/HelperThreads.h"
 
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace engine {
+
+namespace {
+
+/// How much nicer a helper is than the thread that starts it: a third of its weight on a core that they share.
+constexpr int kHelperNiceness = 5;
+
+}  // namespace
 
 HelperThreads::HelperThreads(int count) : m_process(::getpid()) {
   m_shared->running = count;
@@ -65,6 +75,11 @@ bool HelperThreads::haveEnded() {
 }
 
 void HelperThreads::serve() {
+  // A helper works beside the game and never in its place: woken by a frame that hands it a job, it does not take that
+  // frame's core, and where it shares one with the game, the game has the larger part of it.
+  const sched_param batch{};
+  ::pthread_setschedparam(::pthread_self(), SCHED_BATCH, &batch);
+  ::setpriority(PRIO_PROCESS, 0, ::getpriority(PRIO_PROCESS, 0) + kHelperNiceness);
   Shared& shared = *m_shared;
   std::unique_lock lock(shared.mutex);
   for (;;) {

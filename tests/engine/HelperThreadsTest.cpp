@@ -1,6 +1,9 @@
 #include "engine/core/HelperThreads.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -26,6 +29,23 @@ TEST(HelperThreads, DestroyingThemFinishesTheJobUnderWayAndDropsThoseThatWait) {
     started.get_future().wait();
   }
   EXPECT_EQ(done, 1);
+}
+
+// A helper that the game wakes must not take the game's core in the middle of a frame, and the game keeps its own.
+TEST(HelperThreads, AHelperYieldsTheCoreToTheThreadThatWakesIt) {
+  std::atomic<int> policy = -1;
+  std::atomic<int> niceness = 0;
+  {
+    HelperThreads helpers(1);
+    helpers.add([&] {
+      policy = ::sched_getscheduler(0);
+      niceness = ::getpriority(PRIO_PROCESS, ::gettid());
+    });
+    helpers.awaitIdle();
+  }
+  EXPECT_EQ(policy, SCHED_BATCH);
+  EXPECT_GT(niceness, ::getpriority(PRIO_PROCESS, ::gettid()));
+  EXPECT_EQ(::sched_getscheduler(0), SCHED_OTHER);
 }
 
 }  // namespace
