@@ -1,3 +1,5 @@
+#include <sched.h>
+#include <sys/resource.h>
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -10,6 +12,9 @@
 #include "sandbox/server/Server.h"
 
 namespace {
+
+/// A third of a client's weight on a core that they share.
+constexpr int kNicerThanTheClient = 5;
 
 int fail(const std::string& why) {
   std::fprintf(stderr, "tessan-server: %s\n", why.c_str());
@@ -63,6 +68,12 @@ int main(int argc, char** argv) {
   }
 
   std::signal(SIGPIPE, SIG_IGN);
+  // The sandbox stands in for servers that run elsewhere: on the machine that it shares with a client, the request that wakes
+  // it does not put it on the client's core in the middle of a frame, and where they share a core, the client has the larger
+  // part of it. Its threads take this from the thread that starts them.
+  const sched_param batch{};
+  ::sched_setscheduler(0, SCHED_BATCH, &batch);
+  ::setpriority(PRIO_PROCESS, 0, ::getpriority(PRIO_PROCESS, 0) + kNicerThanTheClient);
   const auto toMilliseconds = [](double seconds) {
     return std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
   };

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -223,6 +226,20 @@ TEST_F(Server, RunningOutOfDescriptorsNeitherSpinsNorStopsTheServer) {
 
   lines.clear();
   EXPECT_TRUE(isAnswering(starved));
+}
+
+// The sandbox shares the machine with its clients: a request must not put any of its threads on the core of the client that
+// sent it, in the middle of the client's frame.
+TEST_F(Server, ARequestDoesNotTakeTheCoreOfTheClientThatSentIt) {
+  ASSERT_TRUE(isAnswering(server));
+  int threads = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(server.process()) + "/task")) {
+    const int thread = std::stoi(task.path().filename());
+    EXPECT_EQ(::sched_getscheduler(thread), SCHED_BATCH) << "thread " << thread;
+    EXPECT_GT(::getpriority(PRIO_PROCESS, thread), ::getpriority(PRIO_PROCESS, ::gettid())) << "thread " << thread;
+    ++threads;
+  }
+  EXPECT_GT(threads, 1);
 }
 
 TEST_F(Server, ABagTooBigForOneFrameComesAsItsListAndAPushForEachOfTheRest) {
