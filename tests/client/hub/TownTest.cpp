@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/Config.h"
 #include "data/GlobalChat.h"
 #include "data/GolbalMailList.h"
@@ -29,6 +31,38 @@ int count(const std::string& text, std::string_view what) {
   int found = 0;
   for (auto at = text.find(what); at != text.npos; at = text.find(what, at + 1)) ++found;
   return found;
+}
+
+/// A widget's outline on the screen, corner by corner: the plates turn with the wheel.
+using Outline = std::array<Vec2, 4>;
+
+Outline outlineOf(const Node& node) {
+  const Rect box = node.localBounds();
+  return {node.convertToWorldSpace(box.origin), node.convertToWorldSpace({box.maxX(), box.minY()}),
+          node.convertToWorldSpace({box.maxX(), box.maxY()}), node.convertToWorldSpace({box.minX(), box.maxY()})};
+}
+
+/// Whether two outlines share more than an edge: no side of either separates them.
+bool overlap(const Outline& a, const Outline& b) {
+  for (const Outline* shape : {&a, &b}) {
+    for (int side = 0; side < 4; ++side) {
+      const Vec2 edge = (*shape)[(side + 1) % 4] - (*shape)[side];
+      const Vec2 across{-edge.y, edge.x};
+      const auto spread = [&](const Outline& outline) {
+        float least = 1e9f, most = -1e9f;
+        for (const Vec2 corner : outline) {
+          const float along = corner.x * across.x + corner.y * across.y;
+          least = std::min(least, along);
+          most = std::max(most, along);
+        }
+        return std::pair{least, most};
+      };
+      const auto [aLeast, aMost] = spread(a);
+      const auto [bLeast, bMost] = spread(b);
+      if (aMost <= bLeast + 0.01f || bMost <= aLeast + 0.01f) return false;
+    }
+  }
+  return true;
 }
 
 class Town : public GameTest {
@@ -96,6 +130,57 @@ TEST_F(Town, NamesNearTheBottomOfAWideScreenStayAboveItsEdge) {
     if (!*building) shot("town-1136-names");
   }
   EXPECT_GT(seen, 6);
+}
+
+TEST_F(Town, NamePlatesClearEachOtherAndTheFixedButtonsAtEveryTurn) {
+  createRole(veteran());
+  for (const Size screen : {Size{960, 640}, Size{1136, 640}, Size{1280, 720}, Size{1024, 768}}) {
+    launch(screen);
+    logIn();
+    const Rect onScreen{{}, visibleSize()};
+    const Widget* wheel = mainLayer()->m_earth;
+    const auto onWheel = [&](const Node* node) {
+      while (node && node != wheel) node = node->getParent();
+      return node != nullptr;
+    };
+    std::vector<const ImageView*> plates;
+    for (const ImageView* image : all<ImageView>(mainLayer()->m_earth))
+      if (image->getTexturePath() == "hub/name_plate.png") plates.push_back(image);
+    ASSERT_EQ(plates.size(), 16u);
+    // The buttons that do not turn with the town, each with its caption.
+    std::vector<std::pair<std::string, Outline>> fixed;
+    for (const Button* button : all<Button>()) {
+      if (onWheel(button) || !isShown(button) || onScreen.intersection(button->boundingBox()).isEmpty()) continue;
+      fixed.emplace_back(button->getName(), outlineOf(*button));
+      for (const RefPtr<Node>& child : button->getChildren())
+        if (dynamic_cast<const Widget*>(child.get()) && isShown(child.get()))
+          fixed.emplace_back(button->getName() + "'s caption", outlineOf(*child));
+    }
+    for (float turn = RollBackgroundLayer::kLeastAngle; turn <= RollBackgroundLayer::kGreatestAngle; turn += 0.5f) {
+      mainLayer()->m_earth->setRotation(turn);
+      frame();
+      const std::string where = fmt::format(" with the town turned to {} on {} by {}", turn, screen.width, screen.height);
+      std::vector<std::pair<std::string, Outline>> seen;
+      for (const ImageView* plate : plates) {
+        const Outline outline = outlineOf(*plate);
+        const std::string name = dynamic_cast<const Label*>(plate->getChildren().front().get())->getStringValue();
+        if (!isShown(plate)) {
+          // Only where its building's foot is out of sight, or the building stands under a button.
+          const Node* plot = plate->getParent();
+          const bool isCovered =
+              std::ranges::any_of(fixed, [&](const auto& button) { return overlap(outlineOf(*plot), button.second); });
+          EXPECT_TRUE(!onScreen.contains(plot->convertToWorldSpace({})) || isCovered) << name << " is not shown" << where;
+          continue;
+        }
+        for (const auto& [other, itsOutline] : seen)
+          EXPECT_FALSE(overlap(outline, itsOutline)) << name << " meets " << other << where;
+        for (const auto& [button, itsOutline] : fixed)
+          EXPECT_FALSE(overlap(outline, itsOutline)) << name << " lies under " << button << where;
+        seen.emplace_back(name, outline);
+      }
+      if (turn == -20) shot("town-" + std::to_string(static_cast<int>(screen.width)) + "-turned");
+    }
+  }
 }
 
 TEST_F(Town, AsksForItsStateOnEntering) {
