@@ -2,14 +2,52 @@
 
 #include <pugixml.hpp>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <charconv>
 #include <optional>
 #include <sstream>
 
 #include "engine/core/Files.h"
+#include "engine/core/HelperThreads.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+
+/// Writes the latest file that it was handed, one at a time. Only the store's owner hands it files; the thread only takes.
+struct Settings::Writer {
+  explicit Writer(std::string path) : path(std::move(path)) {}
+  ~Writer() {
+    thread.awaitIdle();
+    delete pending.load();
+  }
+
+  /// Writes `text` behind the caller, or in its place if it has already been handed one that is still waiting.
+  void hand(std::string text) {
+    if (::getpid() != process) {
+      // A forked process has no writing thread.
+      write(std::make_unique<std::string>(std::move(text)));
+      return;
+    }
+    const std::unique_ptr<std::string> superseded(pending.exchange(new std::string(std::move(text))));
+    if (!superseded) thread.add([this] { write(std::unique_ptr<std::string>(pending.exchange(nullptr))); });
+  }
+
+  void write(std::unique_ptr<std::string> text) {
+    if (!text) return;
+    const bool written = files::writeAtomically(path, *text);
+    if (!written) log("%s: cannot be written", path.c_str());
+    failed.store(!written);
+  }
+
+  const std::string path;
+  const pid_t process = ::getpid();
+  std::atomic<std::string*> pending = nullptr;
+  std::atomic<bool> failed = false;
+  /// Last, so that it ends before what it writes from goes.
+  HelperThreads thread{1};
+};
 
 Settings::Settings(std::string path) : m_path(std::move(path)) {
   const auto text = files::read(m_path);
@@ -24,6 +62,8 @@ Settings::Settings(std::string path) : m_path(std::move(path)) {
     m_values[entry.attribute("key").value()] = entry.attribute("value").value();
   }
 }
+
+Settings::~Settings() = default;
 
 bool Settings::getBool(const std::string& key, bool fallback) const {
   return m_values.contains(key) ? getString(key) == "true" : fallback;
@@ -48,7 +88,7 @@ void Settings::setString(const std::string& key, const std::string& value) {
 }
 
 bool Settings::flush() {
-  if (!m_unsaved) return true;
+  if (!m_unsaved && !(m_writer && m_writer->failed)) return true;
 
   pugi::xml_document document;
   pugi::xml_node root = document.append_child("settings");
@@ -60,16 +100,39 @@ bool Settings::flush() {
   std::ostringstream text;
   document.save(text, "  ");
 
-  m_unsaved = !files::writeAtomically(m_path, text.str());
-  if (m_unsaved) log("%s: cannot be written", m_path.c_str());
-  return !m_unsaved;
+  if (!m_writer) m_writer = std::make_unique<Writer>(m_path);
+  // A failure before this write is known; this one's is not yet.
+  const bool failedBefore = m_writer->failed;
+  m_unsaved = false;
+  m_writer->hand(std::move(text).str());
+  return !failedBefore;
 }
 
-Settings& settings() {
+bool Settings::awaitWritten() {
+  flush();
+  if (!m_writer) return true;
+  m_writer->thread.awaitIdle();
+  return !m_writer->failed;
+}
+
+namespace {
+
+std::optional<Settings>& store() {
   static std::optional<Settings> store;
+  return store;
+}
+
+}  // namespace
+
+Settings& settings() {
+  std::optional<Settings>& current = store();
   const std::string path = files::writablePath() + Settings::kFileName;
-  if (!store || store->path() != path) store.emplace(path);
-  return *store;
+  if (!current || current->path() != path) current.emplace(path);
+  return *current;
+}
+
+void awaitSettingsWritten() {
+  if (std::optional<Settings>& current = store()) current->awaitWritten();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Http.h"
+#include "engine/core/Settings.h"
 #include "engine/scene/ActionRunner.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Texture.h"
@@ -87,6 +88,7 @@ void Director::shutDown() {
   purgeSpriteFrames();
   purgeTextures();
   AutoreleasePool::drainOutermost();
+  awaitSettingsWritten();
 }
 
 Director& director() {

@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "engine/core/Files.h"
 #include "engine/core/Notifications.h"
 #include "engine/core/PropertyList.h"
@@ -86,6 +88,7 @@ TEST_F(Files, TheFirstSearchPathThatHasTheFileWins) {
 
 TEST_F(Files, SettingsSurviveARestartAndAreReplacedWhole) {
   const auto inode = [] {
+    settings().awaitWritten();
     struct stat status = {};
     ::stat(settings().path().c_str(), &status);
     return status.st_ino;
@@ -95,6 +98,7 @@ TEST_F(Files, SettingsSurviveARestartAndAreReplacedWhole) {
   settings().setString("1 odd <key>", " \"a\" & b\n");
   EXPECT_NE(inode(), before);
   settings().setBool("music", false);
+  ASSERT_TRUE(settings().awaitWritten());
 
   const Settings restarted(settings().path());
   EXPECT_EQ(restarted.getInt("server_id"), -3);
@@ -103,6 +107,26 @@ TEST_F(Files, SettingsSurviveARestartAndAreReplacedWhole) {
   EXPECT_TRUE(restarted.getBool("absent", true));
   EXPECT_EQ(Settings(home().write("torn.xml", "<settings><setting key=\"a\" val")).getInt("a", 7), 7);
   EXPECT_THAT(logText(), HasSubstr("torn.xml"));
+}
+
+TEST_F(Files, SettingsAreWrittenBehindTheCallerAndInFullAsTheStoreGoes) {
+  const std::string path = home().path() + "later/" + Settings::kFileName;
+  {
+    Settings store(path);
+    for (int round = 1; round <= 50; ++round) store.setInt("round", round);
+    store.setString("last", "set");
+    EXPECT_FALSE(store.awaitWritten());
+    EXPECT_THAT(logText(), HasSubstr(path + ": cannot be written"));
+    EXPECT_FALSE(store.flush());
+
+    std::filesystem::create_directories(home().path() + "later");
+    EXPECT_TRUE(store.awaitWritten());
+    EXPECT_EQ(Settings(path).getInt("round"), 50);
+    store.setString("last", "as it went");
+  }
+  const Settings restarted(path);
+  EXPECT_EQ(restarted.getInt("round"), 50);
+  EXPECT_EQ(restarted.getString("last"), "as it went");
 }
 
 TEST_F(Files, APropertyListIsReadOrRefusedWithItsLine) {

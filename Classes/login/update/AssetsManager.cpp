@@ -116,6 +116,8 @@ void AssetsManager::handleOneMessage() {
 void AssetsManager::finishPackage() {
   settings().setString(m_keys.current, m_version);
   settings().setString(m_keys.downloaded, "");
+  // On disk before the package goes, so that an interruption cannot leave one counted as downloaded that is no longer there.
+  settings().awaitWritten();
   setSearchPath();
   const std::string package = m_storagePath + kTempPackageFile;
   if (std::remove(package.c_str()) != 0) log("can not remove downloaded zip file %s", package.c_str());

@@ -60,6 +60,7 @@ void QorAssetManager::clearOldVersion() {
     settings().setString(keys.current, "");
     settings().setString(keys.downloaded, "");
   }
+  settings().awaitWritten();
   removeFiles(files::writablePath());
   settings().setInt(kCleanedVersionKey, config.getVersion());
 }

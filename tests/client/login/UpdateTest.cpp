@@ -123,6 +123,8 @@ protected:
   }
   /// The writable directory, but for what every attempt rewrites.
   static auto resources() {
+    // The settings are written behind the game.
+    awaitSettingsWritten();
     auto contents = contentsOf(files::writablePath());
     for (const char* name : {Settings::kFileName, kVersionFile, kTempPackageFile, "file.log"}) contents.erase(name);
     return contents;
