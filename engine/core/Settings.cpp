@@ -19,8 +19,14 @@ namespace engine {
 struct Settings::Writer {
   explicit Writer(std::string path) : path(std::move(path)) {}
   ~Writer() {
-    thread.awaitIdle();
+    // A forked process has none of the threads, and a job handed over before the fork would be waited for forever.
+    if (::getpid() == process) thread.awaitIdle();
     delete pending.load();
+  }
+
+  /// Waits until what was handed over is written, in the process that has the writing thread.
+  void await() {
+    if (::getpid() == process) thread.awaitIdle();
   }
 
   /// Writes `text` behind the caller, or in its place if it has already been handed one that is still waiting.
@@ -111,7 +117,7 @@ bool Settings::flush() {
 bool Settings::awaitWritten() {
   flush();
   if (!m_writer) return true;
-  m_writer->thread.awaitIdle();
+  m_writer->await();
   return !m_writer->failed;
 }
 
