@@ -33,7 +33,8 @@ State& state() {
 
 /// The lines that wait for one made later, in their order. Its thread starts with the first such line and is joined as the
 /// process exits; a line that comes after that is made where it is logged, and so is every line of a process forked from
-/// this one, which has no such thread.
+/// this one, which starts no such thread of its own: the forked process has only the thread that forked, and exits without
+/// waiting for another.
 struct Writer {
   struct Entry {
     std::string line;
@@ -58,6 +59,29 @@ Writer& writer() {
   static auto& instance = *new Writer;
   return instance;
 }
+
+/// True in a process forked from the one that started: it has only the thread that forked.
+bool isForked = false;
+
+// A fork happens between two lines, never inside one that another thread is writing. The forked process may not unlock what
+// another thread locked, nor wake a thread that it does not have: it starts with the locks and the waits afresh.
+[[maybe_unused]] const int forkHandlers = ::pthread_atfork(
+    [] {
+      state().mutex.lock();
+      writer().mutex.lock();
+    },
+    [] {
+      writer().mutex.unlock();
+      state().mutex.unlock();
+    },
+    [] {
+      isForked = true;
+      Writer& queue = writer();
+      new (&queue.mutex) std::mutex;
+      new (&queue.wake) std::condition_variable;
+      new (&queue.drained) std::condition_variable;
+      new (&state().mutex) std::recursive_mutex;
+    });
 
 void write(const std::string& line) {
   const std::lock_guard lock(state().mutex);
@@ -98,21 +122,6 @@ void startWriter(Writer& queue) {
   queue.thread = std::thread(serve);
   queue.process = ::getpid();
   std::atexit(endWriter);
-  // A fork happens between two lines, never inside one that the writer is writing. The forked process has only the thread
-  // that forked, which may not unlock what the parent's thread locked: it starts with both locks afresh.
-  const auto lockBoth = [] {
-    state().mutex.lock();
-    writer().mutex.lock();
-  };
-  const auto unlockBoth = [] {
-    writer().mutex.unlock();
-    state().mutex.unlock();
-  };
-  const auto renewBoth = [] {
-    new (&writer().mutex) std::mutex;
-    new (&state().mutex) std::recursive_mutex;
-  };
-  ::pthread_atfork(lockBoth, unlockBoth, renewBoth);
 }
 
 std::string formatted(const char* format, va_list arguments) {
@@ -154,7 +163,7 @@ void logLater(std::function<std::string()> make) {
   {
     Writer& queue = writer();
     const std::lock_guard lock(queue.mutex);
-    if (!queue.thread.joinable()) startWriter(queue);
+    if (!queue.thread.joinable() && !isForked) startWriter(queue);
     if (queue.serves()) {
       queue.entries.push_back({.line = {}, .make = std::move(make)});
       queue.wake.notify_one();

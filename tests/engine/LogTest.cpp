@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <string>
 #include <thread>
@@ -48,6 +49,18 @@ TEST(Log, TheLinesMadeLaterAreWrittenBeforeTheProcessEnds) {
     std::exit(0);
   };
   EXPECT_EXIT(logAndExit(), ExitedWithCode(0), "made as the process ends\nthe last line");
+}
+
+// A process forked from this one, as a test of its end is, has only the thread that forked: it makes its lines itself, and
+// ends without a thread that it would have to wait for.
+TEST(Log, AForkedProcessMakesItsLinesItselfAndStartsNoThread) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  const auto logAndCountThreads = [] {
+    logLater([] { return std::string("made in the forked process"); });
+    const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+    std::exit(static_cast<int>(threads));
+  };
+  EXPECT_EXIT(logAndCountThreads(), ExitedWithCode(1), "made in the forked process");
 }
 
 }  // namespace
