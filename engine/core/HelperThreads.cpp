@@ -3,7 +3,10 @@
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <cstdint>
 
 namespace engine {
 
@@ -12,7 +15,43 @@ namespace {
 /// How much nicer a helper is than the thread that starts it: a third of its weight on a core that they share.
 constexpr int kHelperNiceness = 5;
 
+/// The turns on a core that the two kinds of thread ask for, in nanoseconds. The scheduler grants 0.1 ms at least and gives
+/// some 3 ms when it is not asked; a thread that wakes with a shorter turn than the running one's may take the core at once.
+constexpr std::uint64_t kFrameTurnNanoseconds = 300'000;
+constexpr std::uint64_t kHelperTurnNanoseconds = 1'000'000;
+
+/// What the scheduler takes for a thread's policy; the C library has no declaration of it.
+struct SchedulingRequest {
+  std::uint32_t size = sizeof(SchedulingRequest);
+  std::uint32_t policy = SCHED_OTHER;
+  std::uint64_t flags = 0;
+  std::int32_t nice = 0;
+  std::uint32_t priority = 0;
+  std::uint64_t runtime = 0;  // for these policies, the turn that the thread asks for
+  std::uint64_t deadline = 0;
+  std::uint64_t period = 0;
+};
+
+bool request(int policy, int nice, std::uint64_t turn) {
+  SchedulingRequest request;
+  request.policy = static_cast<std::uint32_t>(policy);
+  request.nice = nice;
+  request.runtime = turn;
+  return ::syscall(SYS_sched_setattr, 0, &request, 0) == 0;
+}
+
 }  // namespace
+
+void yieldToTheGame() {
+  const int nice = ::getpriority(PRIO_PROCESS, 0) + kHelperNiceness;
+  if (request(SCHED_BATCH, nice, kHelperTurnNanoseconds)) return;
+  // A kernel that takes no such request still takes the policy and the niceness.
+  const sched_param batch{};
+  ::pthread_setschedparam(::pthread_self(), SCHED_BATCH, &batch);
+  ::setpriority(PRIO_PROCESS, 0, nice);
+}
+
+void takeShortTurns() { request(SCHED_OTHER, ::getpriority(PRIO_PROCESS, 0), kFrameTurnNanoseconds); }
 
 HelperThreads::HelperThreads(int count) : m_process(::getpid()) {
   m_shared->running = count;
@@ -75,11 +114,7 @@ bool HelperThreads::haveEnded() {
 }
 
 void HelperThreads::serve() {
-  // A helper works beside the game and never in its place: woken by a frame that hands it a job, it does not take that
-  // frame's core, and where it shares one with the game, the game has the larger part of it.
-  const sched_param batch{};
-  ::pthread_setschedparam(::pthread_self(), SCHED_BATCH, &batch);
-  ::setpriority(PRIO_PROCESS, 0, ::getpriority(PRIO_PROCESS, 0) + kHelperNiceness);
+  yieldToTheGame();
   Shared& shared = *m_shared;
   std::unique_lock lock(shared.mutex);
   for (;;) {

@@ -61,6 +61,17 @@ private:
   const pid_t m_process;
 };
 
+/// Has the calling thread, one that works beside the game and never in its place, give way to the thread that makes the
+/// frames: woken by a frame that hands it work, it does not take that frame's core; where it shares one with the frames,
+/// they have the larger part of it; and it takes the core in turns of a millisecond, so that the frames never wait long for
+/// the end of one. Every helper thread of the engine calls it as it starts.
+void yieldToTheGame();
+
+/// Asks the scheduler to give the calling thread, the one that makes the frames, its core in turns shorter than a helper's:
+/// waking, it takes the core at once from a helper in the middle of a turn, instead of waiting for that turn's end. Its share
+/// of the core stays the same. A kernel that knows no such request leaves the thread as it was.
+void takeShortTurns();
+
 /// A job whose result the game takes: exactly one of a helper and the game claims it. The game takes what a helper has made,
 /// waits for what one is making, which is sooner than making it again beside it, and makes itself what none has reached.
 template <typename Result>

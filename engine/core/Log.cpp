@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/HelperThreads.h"
+
 namespace engine {
 namespace {
 
@@ -45,7 +47,7 @@ struct Writer {
   std::condition_variable wake;
   std::condition_variable drained;
   std::deque<Entry> entries;
-  bool busy = false;  // The first entry has been taken and is being written.
+  bool busy = false;  // The entries taken from the front are being written.
   bool ending = false;
   std::thread thread;
   pid_t process = 0;  // whose thread it is
@@ -90,17 +92,19 @@ void write(const std::string& line) {
 }
 
 void serve() {
+  yieldToTheGame();
   Writer& queue = writer();
   std::unique_lock lock(queue.mutex);
+  std::deque<Writer::Entry> taken;
   for (;;) {
     queue.wake.wait(lock, [&] { return !queue.entries.empty() || queue.ending; });
     if (queue.entries.empty()) break;
-    Writer::Entry entry = std::move(queue.entries.front());
-    queue.entries.pop_front();
+    // All that waits at once: lines come in bursts, and the thread that logs them should not meet this one at each.
+    taken.swap(queue.entries);
     queue.busy = true;
     lock.unlock();
-    write(entry.make ? entry.make() : entry.line);
-    entry = {};
+    for (const Writer::Entry& entry : taken) write(entry.make ? entry.make() : entry.line);
+    taken.clear();
     lock.lock();
     queue.busy = false;
     if (queue.entries.empty()) queue.drained.notify_all();
@@ -165,8 +169,10 @@ void logLater(std::function<std::string()> make) {
     const std::lock_guard lock(queue.mutex);
     if (!queue.thread.joinable() && !isForked) startWriter(queue);
     if (queue.serves()) {
+      // The thread sleeps only when it has nothing to write.
+      const bool sleeps = !queue.busy && queue.entries.empty();
       queue.entries.push_back({.line = {}, .make = std::move(make)});
-      queue.wake.notify_one();
+      if (sleeps) queue.wake.notify_one();
       return;
     }
   }

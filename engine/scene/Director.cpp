@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Clock.h"
+#include "engine/core/HelperThreads.h"
 #include "engine/core/Http.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/ActionRunner.h"
@@ -93,7 +94,11 @@ void Director::shutDown() {
 
 Director& director() {
   // Never destroyed: a scene that is still running when the process exits must not outlive the singletons that it uses.
-  static auto& instance = *new Director;
+  static auto& instance = *[] {
+    // The frames are made on the thread that first asks for the director.
+    takeShortTurns();
+    return new Director;
+  }();
   return instance;
 }
 
