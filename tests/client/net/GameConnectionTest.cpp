@@ -1,6 +1,12 @@
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "data/Language.h"
@@ -248,7 +254,14 @@ TEST_F(GameConnection, SaysGoodbyeWhenTheApplicationEnds) {
 }
 
 TEST_F(GameConnection, SaysGoodbyeWhenTheProcessExits) {
-  EXPECT_EXIT(std::exit(0), testing::ExitedWithCode(0), "");
+  const std::string port = std::to_string(server.port());
+  std::array<char*, 3> arguments{const_cast<char*>(TESSAN_ENDING_CLIENT), const_cast<char*>(port.c_str()), nullptr};
+  pid_t client = 0;
+  ASSERT_EQ(::posix_spawn(&client, arguments[0], nullptr, nullptr, arguments.data(), environ), 0);
+  ASSERT_TRUE(server.accept());
+  int status = 0;
+  ASSERT_EQ(::waitpid(client, &status, 0), client);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "status " << status;
   EXPECT_EQ(server.receive(), Frames{{CClientOffline}});
 }
 
