@@ -1,4 +1,6 @@
+#include "Public/PicturePaths.h"
 #include "Public/PlayerData.h"
+#include "data/Attribute.h"
 #include "data/Config.h"
 #include "data/GlobalPropInfo.h"
 #include "data/ItemIds.h"
@@ -93,6 +95,25 @@ TEST_F(Lottery, EachSideDrawsOneOrTenForItsPrice) {
                 ? kFullAnger
                 : lotteryDraw(idOf("diamond_single_id")).anger + lotteryDraw(idOf("diamond_multi_id")).anger);
   expectFreshLoginAgrees();
+}
+
+/// The pet coins that a draw of ten brought stand clear of all ten pets, their glows and their stars, even when every one of
+/// them has a glow.
+TEST_F(Lottery, TheTenDrawsPetCoinsStandClearOfEveryPet) {
+  start(drawer());
+  openMachine();
+  tap("Button_goldten");
+  awaitReward();
+  const auto box = [](const Node* node) { return node->toWorld().apply(node->localBounds()); };
+  const Rect coins = box(widget("Image_dorquent")->getParent());
+  for (int slot = 1; slot <= 10; ++slot) {
+    SCOPED_TRACE(slot);
+    auto* glow = dynamic_cast<ImageView*>(widget("Image_element" + to_string(slot)));
+    ASSERT_NE(glow, nullptr);
+    glow->loadTexture(getShuxingBgPath(kPetFire));
+    const Widget* parts[] = {glow, widget("Image_pet" + to_string(slot)), widget("Stars" + to_string(slot))};
+    for (const Widget* part : parts) EXPECT_TRUE(coins.intersection(box(part)).isEmpty()) << part->getName();
+  }
 }
 
 TEST_F(Lottery, ATicketPaysForTheGoldSidesSingleDraw) {
