@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Actions.h"
@@ -41,40 +42,39 @@ Rect coverOf(const Widget& board) {
   return {{inner, words.minY() - kBubbleMargin}, {outer, words.size.height + 2 * kBubbleMargin}};
 }
 
-/// How much the board would hide with its centre at `place`: the whole of every rectangle of `keepClear` that it touches, for a
-/// word half hidden is not read.
-float hiddenArea(Rect cover, Vec2 place, const std::vector<Rect>& keepClear) {
+/// How many of `rects` the board would hide with its centre at `place`: a word half hidden is not read.
+int hiddenCount(Rect cover, Vec2 place, const std::vector<Rect>& rects) {
   cover.origin += place;
-  float area = 0;
-  for (const Rect& clear : keepClear) {
-    if (!cover.intersection(clear).isEmpty()) area += clear.size.width * clear.size.height;
-  }
-  return area;
+  return static_cast<int>(
+      std::ranges::count_if(rects, [&cover](const Rect& rect) { return !cover.intersection(rect).isEmpty(); }));
 }
 
-/// The height of the screen's middle unless the board would hide less somewhere else, with its cover on the screen.
-float restingHeight(const Widget& board, float x, const std::vector<Rect>& keepClear) {
+/// The height nearest the screen's middle, with the board's cover on the screen, that hides none of `first` and the fewest of
+/// `rest`; the middle where every height hides some of `first`.
+float restingHeight(const Widget& board, float x, const KeepClear& keepClear) {
   constexpr float kStep = 4;
   const float middle = kCanvasSize.center().y;
   const Rect cover = coverOf(board);
   const float lowest = -cover.minY(), highest = visibleSize().height - cover.maxY();
-  float best = middle, leastHidden = hiddenArea(cover, {x, middle}, keepClear);
-  for (float offset = kStep; leastHidden > 0 && (middle - offset >= lowest || middle + offset <= highest); offset += kStep) {
+  std::optional<float> best;
+  int leastHidden = 0;
+  for (float offset = 0; middle - offset >= lowest || middle + offset <= highest; offset += kStep) {
     for (const float y : {middle - offset, middle + offset}) {
-      if (y < lowest || y > highest) continue;
-      if (const float hidden = hiddenArea(cover, {x, y}, keepClear); hidden < leastHidden) {
+      if (y < lowest || y > highest || hiddenCount(cover, {x, y}, keepClear.first) > 0) continue;
+      if (const int hidden = hiddenCount(cover, {x, y}, keepClear.rest); !best || hidden < leastHidden) {
         best = y;
         leastHidden = hidden;
       }
     }
+    if (best && leastHidden == 0) break;
   }
-  return best;
+  return best.value_or(middle);
 }
 
 }  // namespace
 
 Widget* createSpeechBoard(std::string_view picture, std::string text, float textX, ScreenEdge edge, std::function<void()> arrived,
-                          std::function<std::vector<Rect>()> keepClear) {
+                          std::function<KeepClear()> keepClear) {
   const float inwards = edge == ScreenEdge::Left ? 1 : -1;
   ImageView* speaker = ImageView::create(picture);
   speaker->setAnchorPoint({0, 0.5f});

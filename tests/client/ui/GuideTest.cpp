@@ -29,18 +29,32 @@ protected:
   std::vector<std::string> heard;
 };
 
-TEST_F(Guide, OnlyATouchInTheHoleGetsThrough) {
+TEST_F(Guide, OnlyATouchOnThePointedButtonGetsThrough) {
+  // The button is wider than the finger's hole: a tap on its edge is a tap on it.
   const Button* button = addButton({700, 190});
+  const Rect box = worldBox(button);
   guideTo(118, button->getPosition(), scene(), [this] { heard.push_back("callback"); });
   advance(0.5);
   shot("tutorial-left");
 
-  const Vec2 corner{hole().maxX(), hole().maxY()};
-  ASSERT_TRUE(button->hitTest(corner + Vec2{1, 0}));
-  tapAt(corner + Vec2{1, 0});
+  const Vec2 edge{box.maxX() - 1, box.minY() + 1};
+  ASSERT_FALSE(hole().contains(edge));
+  tapAt({box.maxX() + 1, box.center().y});
+  tapAt({box.center().x, box.maxY() + 1});
   EXPECT_THAT(heard, IsEmpty());
-  tapAt(corner);
+  tapAt(edge);
   EXPECT_THAT(heard, ElementsAre("callback", "button"));
+  EXPECT_FALSE(isOpen<CCNewbieGuideLayer>());
+}
+
+TEST_F(Guide, WithNothingUnderTheFingerOnlyTheHoleLetsATouchThrough) {
+  const Button* button = addButton({700, 190});
+  guideTo(118, button->getPosition() + Vec2{0, 200});
+  advance(0.5);
+  tapAt(button->getPosition());
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_TRUE(isOpen<CCNewbieGuideLayer>());
+  tapAt({hole().maxX(), hole().minY()});
   EXPECT_FALSE(isOpen<CCNewbieGuideLayer>());
 }
 
@@ -128,6 +142,57 @@ TEST_F(Guide, TheBubbleSettlesWhereItHidesNoWordsOfTheWindowsOverThePointedOne) 
   EXPECT_NE(bubble.center().y, 320 - 70) << "it did not move";
   for (const Node* words : body->getChildren()) EXPECT_TRUE(worldBox(words).intersection(bubble).isEmpty());
   EXPECT_TRUE(bubble.intersection(hole()).isEmpty());
+}
+
+TEST_F(Guide, TheBubbleKeepsClearOfThePointedButtonAndTheWordsBesideItBeforeOthers) {
+  // Beside the button lies one short word; above and below, long lines, which hide more of the screen. The bubble would come in
+  // over the button's word at the middle.
+  const Button* button = addButton({520, 250});
+  auto* page = TouchGroup::create();
+  Label* beside = Label::create("Go");
+  beside->setPosition({410, 250});
+  page->addWidget(beside);
+  for (const float y : {110, 400, 530}) {
+    Label* line = Label::create("A long line of words that the screen shows far from the button", 30);
+    line->setPosition({300, y});
+    page->addWidget(line);
+  }
+  scene()->addChild(page);
+  guideTo(118, button->getPosition());
+  advance(1);
+  shot("tutorial-clear-of-the-button");
+
+  Rect bubble = worldBox(widget("Label_speech"));
+  bubble = {bubble.origin - Vec2{24, 24}, {bubble.size.width + 48, bubble.size.height + 48}};
+  EXPECT_TRUE(bubble.intersection(worldBox(button)).isEmpty());
+  EXPECT_TRUE(bubble.intersection(worldBox(beside)).isEmpty());
+}
+
+TEST_F(Guide, WordsUnderAPopUpsBodyDoNotMoveTheBubble) {
+  // The pointed window's own words lie across the middle, where the bubble comes in, but under the body of a pop-up that it has
+  // opened; the bubble stays where it comes in.
+  auto* window = TouchGroup::create();
+  for (const float y : {200, 260, 320}) {
+    Label* words = Label::create("Covered by the pop-up");
+    words->setPosition({200, y});
+    window->addWidget(words);
+  }
+  scene()->addChild(window);
+  auto* popUp = TouchGroup::create();
+  ImageView* body = ImageView::create("skin/panel.png");
+  body->setSize({460, 400});
+  body->setPosition({240, 300});
+  popUp->addWidget(body);
+  Button* button = Button::create("skin/button_green.png");
+  button->setTitleText("Adventure");
+  button->setPosition({700, 250});
+  popUp->addWidget(button);
+  window->addChild(popUp);
+  guideTo(118, button->getPosition());
+  advance(1);
+  shot("tutorial-under-a-pop-up");
+
+  EXPECT_NEAR(centerOf(widget("Label_speech")).y, 320 - 70, 0.01);
 }
 
 }  // namespace
