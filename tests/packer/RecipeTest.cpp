@@ -55,6 +55,10 @@ TEST_F(Packing, EachGlyphOfADigitSheetStaysInItsCell) {
     for (int y = 0; y < kCellHeight; ++y) inked[x / kCellWidth] += sheet.at(x, y) > 0x10000000;
   }
   EXPECT_THAT(inked, testing::ElementsAre(testing::Gt(50), 0, testing::Gt(50)));
+  // The column at each side of a cell is clear, so that a label drawn smaller reads no ink of the next glyph there.
+  for (const int x : {0, kCellWidth - 1, 2 * kCellWidth, 3 * kCellWidth - 1}) {
+    for (int y = 0; y < kCellHeight; ++y) EXPECT_EQ(sheet.at(x, y) >> 24, 0u) << "at " << x << "," << y;
+  }
 }
 
 TEST_F(Packing, TheFiguresOfADigitSheetShrinkAlikeToFitTheWidestOne) {

@@ -69,7 +69,10 @@ void traceText(cairo_t* context, const Text& text, Vector box) {
   const Layout layout = layOut(text.content, kTextFont, text.fontSize);
   PangoRectangle ink, logical;
   pango_layout_get_extents(layout.get(), &ink, &logical);
-  const double room = std::max(1.0, box.x - 2 * text.outline.width);
+  // A cell of a digit sheet keeps a clear column at each side: a label drawn smaller samples across its glyph's edge, and would
+  // read the neighbour's ink there.
+  const double clear = text.sheet.empty() ? 0 : 1.5;
+  const double room = std::max(1.0, box.x - 2 * (text.outline.width + clear));
   const double scale = std::min(1.0, room / std::max(1.0, widestInk(text, pango_units_to_double(ink.width))));
 
   // Capitals are centred, not the ink, so that all the glyphs of a digit sheet share one baseline.
