@@ -22,6 +22,7 @@
 #include "net/msg/hold_pet.pb.h"
 #include "shell/ScreenRegistry.h"
 #include "tests/harness/game/GameTest.h"
+#include "ui/HelpBook.h"
 #include "ui/RewardAlert.h"
 #include "ui/VIPAndDiamondAlert.h"
 
@@ -304,6 +305,16 @@ TEST_F(CatchContest, TheRankPrizesShowThreeTiersOfThree) {
   EXPECT_FALSE(isOpen<CCCatchPetRankReward>());
   tap("Button_close");
   EXPECT_TRUE(isOpen<CCCollectionLayer>());
+}
+
+TEST_F(CatchContest, TheHelpIsTitledAsTheContest) {
+  start(veteran());
+  openContest();
+  tap("Button_help");
+  ASSERT_TRUE(isOpen<HelpBook>());
+  settle();
+  EXPECT_EQ(textOf("Label_title", window<HelpBook>()), textOf("Label_title", window<CCCatchPet>()));
+  shot("catch-contest-help");
 }
 
 TEST_F(CatchContest, ARankPrizeRowBeforeItsTiersTurnIsPassedBy) {
