@@ -25,8 +25,7 @@ using namespace engine;
 namespace {
 
 constexpr int kRecommendedZ = 100;
-/// In the upper left corner of the cell: its foot holds the wearer's name, and its right side the enchant stars.
-constexpr Vec2 kRecommendedAt{-22, 31};
+constexpr Vec2 kRecommendedAt{30, -30};
 /// How long the picker, built as the team opens, waits before it readies its grey take-off button: the team's own first
 /// frames show its pictures.
 constexpr float kGreyAfterSeconds = 0.1f;

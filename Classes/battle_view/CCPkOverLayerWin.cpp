@@ -34,6 +34,8 @@ constexpr float kRaysTurnSeconds = 3;
 
 constexpr const char* kCellPicture = "gonggong/chongwushiyong2.png";
 constexpr int kFirstCellTag = 1001;
+constexpr Vec2 kCountOnCell{27, -9};
+constexpr float kCountFontSize = 22;
 
 constexpr Vec2 kExitButton{213, 140};
 
@@ -71,10 +73,13 @@ RewardReveal::Look revealLook() {
 
 Widget* createRewardCell(const OverRewardInfo& reward) {
   ImageView* cell = ImageView::create(kCellPicture);
-  // Chips and items show how many dropped, on the icon's own count plate, as every other cell of them does; pets and pieces
-  // of equipment show none.
-  const bool showsCount = reward.rewardType >= reward_type_equipchip && reward.rewardType <= reward_type_propchip;
-  cell->addChild(RewardCell::create(reward.rewardType, reward.itemId, showsCount ? reward.number : 0));
+  cell->addChild(RewardCell::create(reward.rewardType, reward.itemId));
+  if (reward.rewardType >= reward_type_equipchip && reward.rewardType <= reward_type_propchip) {
+    Label* count = Label::create(std::to_string(reward.number), kCountFontSize);
+    count->setOutline({0, 0, 0}, 2);
+    count->setPosition(kCountOnCell);
+    cell->addChild(count);
+  }
   return cell;
 }
 

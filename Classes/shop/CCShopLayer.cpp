@@ -31,21 +31,10 @@ constexpr Color kNameColor{63, 21, 8};
 constexpr float kCardFontSize = 16;
 constexpr Size kCardNameBox{132, 22};
 constexpr Vec2 kCountPlace{-6, -2};
-// A pet's stars line the foot of its portrait, and a chip's mark the lower left corner of its picture, so their count stands
-// in the upper corner.
-constexpr Vec2 kMarkedCountPlace{14, 54};
+// A pet's stars line the foot of its portrait, so its count stands in the upper corner.
+constexpr Vec2 kPetCountPlace{14, 54};
 constexpr const char* kLayout = "Shangdian2UI_1.json";
 constexpr const char* kCardPicture = "shangdian/SDUI_kapai.png";
-
-bool hasMarkAtItsFoot(const ShopGoods& goods) {
-  switch (goods.item_type) {
-    case reward_type_pet:
-    case reward_type_petchip:
-    case reward_type_equipchip:
-    case reward_type_propchip: return true;
-    default: return false;
-  }
-}
 
 /// How each shop dresses the window; null keeps what the layout shows.
 struct ShopLook {
@@ -195,7 +184,7 @@ Widget* CCShopLayer::addCard(int index, Size card) {
   name->setColor(kNameColor);
   AtlasLabel* count =
       addAt(face, AtlasLabel::create(std::to_string(shownCount(goods)), "shangdian/SDUI_shuzi2.png", {15, 17}, '0'),
-            hasMarkAtItsFoot(goods) ? kMarkedCountPlace : kCountPlace);
+            goods.item_type == reward_type_pet ? kPetCountPlace : kCountPlace);
   count->setAnchorPoint({0, 0.5f});
   addAt(count, ImageView::create("shangdian/SDUI_X.png"), {-4, -1});
   ImageView* sold = addAt(face, ImageView::create("fanyi/shangdian/SDUI_mengban.png"), {0, 28});

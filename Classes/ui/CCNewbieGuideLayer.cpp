@@ -217,15 +217,10 @@ CCNewbieGuideLayer::CCNewbieGuideLayer(Vec2 point, Ref* target, Callback callbac
 }
 
 bool CCNewbieGuideLayer::ccTouchBegan(const Touch& touch) {
-  if (!m_hole.contains(touch.location) && !takesPointedControl(touch.location)) return true;
+  if (!m_hole.contains(touch.location)) return true;
   if (const RefPtr<Ref> target = m_target.get(); target && m_callback) m_callback(target);
   removeFromParent();
   return false;
-}
-
-bool CCNewbieGuideLayer::takesPointedControl(Vec2 point) const {
-  const Widget* control = pointedControl(m_hole);
-  return control && widgetTouchedAt(point) == control;
 }
 
 void guideTo(Enum_NewbieGuide step, Vec2 point, Ref* target, CCNewbieGuideLayer::Callback callback) {

@@ -4,8 +4,7 @@
 #include "ui/Window.h"
 
 /// The tutorial's overlay: a finger points at one control, the guide gives the step's hint, and no touch gets through except on
-/// that control: in the hole under the finger, or anywhere on the control that a touch there would reach. The scene owns it,
-/// and that touch removes it.
+/// that control. The scene owns it, and that touch removes it.
 class CCNewbieGuideLayer : public engine::Layer {
 public:
   /// A member function of the target, or a lambda. It runs when the hole is touched, before the control hears of the touch, and
@@ -23,15 +22,12 @@ public:
   static CCNewbieGuideLayer* create(float x, float y, std::string_view picture, engine::Ref* target, Callback callback);
   CCNewbieGuideLayer(engine::Vec2 point, engine::Ref* target, Callback callback);
 
-  /// On the screen, centred on the finger. A touch on the control under the finger gets through as well, where it overhangs.
+  /// On the screen.
   engine::Rect getHole() const { return m_hole; }
 
   bool ccTouchBegan(const engine::Touch& touch) override;
 
 private:
-  /// Whether a touch at `point` would reach the control under the finger.
-  bool takesPointedControl(engine::Vec2 point) const;
-
   LifetimeLog m_log{"CCNewbieGuideLayer"};
   engine::Rect m_hole;
   engine::WeakPtr<engine::Ref> m_target;

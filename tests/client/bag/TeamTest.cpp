@@ -143,35 +143,6 @@ TEST_F(TeamScreen, AVeteranPutsOnTheRecommendedPieceTakesItOffAndAutoEquipsTheRe
   expectFreshLoginAgrees();
 }
 
-/// The mark of the recommended piece stands on its own cell, clear of the name of the pet that wears it.
-TEST_F(TeamScreen, TheRecommendedMarkLeavesTheWearersNameClear) {
-  start(veteran());
-  openTeam();
-  Equip* worn = seat(0).equips[0];
-  ASSERT_NE(worn, nullptr);
-  tap(kFirstEquipSlot);
-  fill();
-  ASSERT_TRUE(isOpen<EquipChooseLayer>());
-  window<EquipChooseLayer>()->show({worn}, true, worn);
-  fill();
-  EquipTempCell* cell = cellOf(worn);
-  ASSERT_NE(cell, nullptr);
-
-  const auto box = [](const Node* node) { return node->toWorld().apply(node->localBounds()); };
-  const std::string wearer = seat(0).pet->getConfig()->name;
-  const std::vector<Label*> labels = all<Label>(cell);
-  const std::vector<ImageView*> pictures = all<ImageView>(cell);
-  const auto name = std::ranges::find_if(labels, [&](Label* label) { return label->getStringValue() == wearer; });
-  const auto mark =
-      std::ranges::find_if(pictures, [](ImageView* picture) { return picture->getTexturePath() == "gonggong/tuijian.png"; });
-  ASSERT_TRUE(name != labels.end() && isShown(*name));
-  ASSERT_TRUE(mark != pictures.end() && isShown(*mark));
-  EXPECT_TRUE(box(*name).intersection(box(*mark)).isEmpty());
-  EXPECT_FALSE((*name)->overflowsBox());
-  const Rect frame = box(all<ColorBox>(cell).front());
-  EXPECT_EQ(box(*mark).intersection(frame), box(*mark)) << "the mark stays on its own cell";
-}
-
 TEST_F(TeamScreen, APetOfTheSeatsFamilyTakesItsPlaceAndKeepsTheSeatsEquipmentAndAFreshLoginAgrees) {
   start(veteran());
   openTeam();

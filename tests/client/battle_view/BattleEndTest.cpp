@@ -32,7 +32,6 @@
 #include "ui/RewardAlert.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/WindowTags.h"
-#include "ui/icons/IconLabels.h"
 #include "welfare/GiftLayer.h"
 
 namespace {
@@ -283,31 +282,6 @@ TEST_F(BattleEnd, TheWinBoardShowsEveryRewardOfALongList) {
       const engine::Widget* before = widget(1001 + other, area);
       EXPECT_TRUE(cell->boundingBox().intersection(before->boundingBox()).isEmpty()) << other << " and " << index;
     }
-  }
-}
-
-/// A chip's or an item's drop says how many on the plate of its icon's own count, as every other cell of them does, and
-/// nowhere else.
-TEST_F(BattleEnd, ADropsCountStandsOnItsIconsPlate) {
-  start(veteran());
-  enter(CCGamePKLayer::create(9999, true));
-  const std::vector<OverRewardInfo> rewards{
-      {reward_type_equipchip, 25321, 4}, {reward_type_prop, 30001, 12}, {reward_type_propchip, 1, 3}};
-  openWinBoard(*runningBattle(), {.petSoul = 10, .gold = 20, .stars = 3, .pets = {}, .rewards = rewards});
-  ASSERT_TRUE(advanceUntil([&] { return canTap("Button_TuiChu"); }));
-
-  for (int index = 0; index < std::ssize(rewards); ++index) {
-    engine::Widget* cell = widget(1001 + index, widget("ScrollView_huadongqu"));
-    std::vector<std::string> onPlates;
-    for (const PropNumTxt* count : all<PropNumTxt>(cell)) {
-      if (isShown(count)) onPlates.push_back(count->getStringValue());
-    }
-    for (const PieceNumTxt* count : all<PieceNumTxt>(cell)) {
-      if (isShown(count)) onPlates.push_back(count->getStringValue());
-    }
-    const std::vector<std::string> number{std::to_string(rewards[index].number)};
-    EXPECT_EQ(onPlates, number) << "reward " << index;
-    EXPECT_EQ(texts(cell), number) << "reward " << index;
   }
 }
 

@@ -10,8 +10,6 @@
 #include "shop/CCShopCellLayer.h"
 #include "shop/CCShopLayer.h"
 #include "tests/harness/game/GameTest.h"
-#include "ui/icons/IconParts.h"
-#include "ui/icons/Stars.h"
 
 using namespace engine;
 using namespace testing;
@@ -259,35 +257,6 @@ TEST_F(Shops, APetIsSoldOneAtATimeWithTheStarsOfItsStrive) {
   shop().goods() = {ShopInfo{.config_id = *pet}};
   shop().UpdateAll();
   EXPECT_EQ(all<AtlasLabel>(card(0)).front()->getStringValue(), "1");
-}
-
-/// The count on a card reads clear of what the goods' picture carries at its foot: a pet's stars and a chip's mark.
-TEST_F(Shops, EveryGoodsCountStandsClearOfItsPicturesMarks) {
-  start(shopper());
-  openShop(Enum_Shop_PET);
-  shop().goods().clear();
-  for (int shopId = 1; shopId <= kShopCount; ++shopId) {
-    for (const int row : shopRows(shopId)) shop().goods().push_back({.config_id = row});
-  }
-  shop().UpdateAll();
-  const auto box = [](const Node* node) { return node->toWorld().apply(node->localBounds()); };
-  int marked = 0;
-  for (int index = 0; index < std::ssize(shop().goods()); ++index) {
-    std::vector<const Node*> marks;
-    for (const PieceIcon* mark : all<PieceIcon>(card(index))) marks.push_back(mark);
-    for (Stars* stars : all<Stars>(card(index))) {
-      for (const ImageView* star : all<ImageView>(stars)) marks.push_back(star);
-    }
-    std::erase_if(marks, [](const Node* mark) { return !isShown(mark); });
-    marked += marks.empty() ? 0 : 1;
-    const AtlasLabel* count = all<AtlasLabel>(card(index)).front();
-    const Rect written = box(count).unionWith(box(count->getChildren().front()));
-    for (const Node* mark : marks) {
-      EXPECT_TRUE(written.intersection(box(mark)).isEmpty())
-          << "the count of goods " << shop().goods()[index].config_id << " over its mark";
-    }
-  }
-  EXPECT_GT(marked, 0);
 }
 
 TEST(ShopHours, TheLabelNamesTheNextDraw) {

@@ -29,32 +29,18 @@ protected:
   std::vector<std::string> heard;
 };
 
-TEST_F(Guide, OnlyATouchOnThePointedButtonGetsThrough) {
-  // The button is wider than the finger's hole: a tap on its edge is a tap on it.
+TEST_F(Guide, OnlyATouchInTheHoleGetsThrough) {
   const Button* button = addButton({700, 190});
-  const Rect box = worldBox(button);
   guideTo(118, button->getPosition(), scene(), [this] { heard.push_back("callback"); });
   advance(0.5);
   shot("tutorial-left");
 
-  const Vec2 edge{box.maxX() - 1, box.minY() + 1};
-  ASSERT_FALSE(hole().contains(edge));
-  tapAt({box.maxX() + 1, box.center().y});
-  tapAt({box.center().x, box.maxY() + 1});
+  const Vec2 corner{hole().maxX(), hole().maxY()};
+  ASSERT_TRUE(button->hitTest(corner + Vec2{1, 0}));
+  tapAt(corner + Vec2{1, 0});
   EXPECT_THAT(heard, IsEmpty());
-  tapAt(edge);
+  tapAt(corner);
   EXPECT_THAT(heard, ElementsAre("callback", "button"));
-  EXPECT_FALSE(isOpen<CCNewbieGuideLayer>());
-}
-
-TEST_F(Guide, WithNothingUnderTheFingerOnlyTheHoleLetsATouchThrough) {
-  const Button* button = addButton({700, 190});
-  guideTo(118, button->getPosition() + Vec2{0, 200});
-  advance(0.5);
-  tapAt(button->getPosition());
-  EXPECT_THAT(heard, IsEmpty());
-  EXPECT_TRUE(isOpen<CCNewbieGuideLayer>());
-  tapAt({hole().maxX(), hole().minY()});
   EXPECT_FALSE(isOpen<CCNewbieGuideLayer>());
 }
 
