@@ -10,8 +10,6 @@ class Label;
 
 /// The dark blue of plates and outlines.
 inline constexpr engine::Color kIconInk{35, 47, 75};
-/// How wide a row of stars along the foot of an icon, 88 square, may be: within its rounded frame.
-inline constexpr float kIconStarRowWidth = 84;
 
 /// Adds the child at an offset from the parent's origin, and returns it.
 template <class T>

@@ -14,7 +14,6 @@ bool PetIconPK::init() {
   m_photo = addAt(this, IconImage::create());
   m_frame = addAt(this, ColorBox::create());
   m_stars = addAt(this, Stars::create(), {0, -40}, 20);
-  m_stars->setMostWidth(kIconStarRowWidth);
   return true;
 }
 

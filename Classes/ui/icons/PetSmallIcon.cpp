@@ -16,7 +16,6 @@ bool PetSmallIcon::init() {
   m_photo = addAt(this, IconImage::create());
   m_frame = addAt(this, ColorBox::create(), {}, 3);
   m_stars = addAt(this, Stars::create(), {0, -35}, 5);
-  m_stars->setMostWidth(kIconStarRowWidth);
   m_level = addAt(this, LevelLabel::create(), kLevelBadge, 2);
   return true;
 }

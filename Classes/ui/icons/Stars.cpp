@@ -38,21 +38,7 @@ void Stars::setNum(unsigned count) {
     while (shown() > wanted) m_row->removeChildByTag(shown());
     while (shown() < wanted) addStar("pet/XUI_xingxing.png", shown() + 1);
   }
-  fitRow();
-}
-
-void Stars::setMostWidth(float width) {
-  m_mostWidth = width;
-  fitRow();
-}
-
-void Stars::fitRow() {
-  const auto& stars = m_row->getChildren();
-  const float starWidth = stars.empty() ? 0 : static_cast<const Widget*>(stars.front().get())->getSize().width;
-  const float width = static_cast<float>(shown() - 1) * kStarPitch + starWidth;
-  const float scale = m_mostWidth > 0 && width > m_mostWidth ? m_mostWidth / width : 1;
-  m_row->setScale(scale);
-  m_row->setPositionX(-(shown() - 1) * kStarPitch * scale / 2);
+  m_row->setPositionX(-(shown() - 1) * kStarPitch / 2);
 }
 
 void Stars::addStar(const char* picture, int tag) { addPicture(m_row, picture, {shown() * kStarPitch, 0})->setTag(tag); }

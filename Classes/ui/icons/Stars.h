@@ -12,18 +12,13 @@ public:
   /// 0 shows one grey star.
   void setNum(unsigned count);
   void setColorful(bool colourful);
-  /// Keeps a longer row within this width by drawing it smaller, for an icon that the row lines: its stars stay 15 apart
-  /// within the row.
-  void setMostWidth(float width);
 
 private:
   int shown() const { return m_row->getChildren().size(); }
   void addStar(const char* picture, int tag);
-  void fitRow();
 
   engine::Node* m_row = nullptr;
   bool m_isGreyStar = false;
-  float m_mostWidth = 0;  ///< 0 leaves the row at its size.
 };
 
 /// The enchant stars of a piece of equipment: up to three, upwards from its position. Its parent owns it.

@@ -143,23 +143,6 @@ TEST_F(Bag, TheFourTabsListTheStoresAndChipsComposeAPiece) {
   expectFreshLoginAgrees();
 }
 
-/// A pet's stars line the foot of its cell, inside its frame, however many it has.
-TEST_F(Bag, EveryPetsStarsStayWithinItsCell) {
-  start(veteran());
-  openBagBy("Button_Pet");
-  const auto box = [](const Node* node) { return node->toWorld().apply(node->localBounds()); };
-  std::size_t mostStars = 0;
-  for (PetBagCell* cell : all<PetBagCell>(list())) {
-    const Rect frame = box(all<ColorBox>(cell).front());
-    const std::vector<ImageView*> stars = all<ImageView>(all<Stars>(cell).front());
-    mostStars = std::max(mostStars, stars.size());
-    for (const ImageView* star : stars) {
-      EXPECT_EQ(box(star).intersection(frame), box(star)) << cell->getData()->getConfig()->name << ", " << stars.size();
-    }
-  }
-  EXPECT_EQ(mostStars, 6u);
-}
-
 TEST_F(Bag, DecomposingPicksCommonPiecesAndPaysWhatItShowed) {
   start(veteran());
   openBagBy("Button_Arm");
