@@ -26,8 +26,9 @@ void openFeature(Feature feature, int target) {
   door->open(target);
 }
 
-void readyFeatureAhead(Feature feature) {
+std::span<void (*const)()> stepsReadyingAhead(Feature feature) {
   const std::vector<Door>& all = allDoors();
   const auto door = std::ranges::find(all, feature, &Door::feature);
-  if (door != all.end() && door->readyAhead) door->readyAhead();
+  if (door == all.end()) return {};
+  return door->readyAhead;
 }

@@ -1,5 +1,9 @@
 #include "hub/MainUIScene.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "activity/LuaLayer.h"
 #include "battle_view/BattleEntrance.h"
 #include "data/GlobalUserInfo.h"
@@ -30,14 +34,12 @@ void startOpeningBattle() {
   if (!enterBattle(battles::opening())) OpenMainLayer(true);
 }
 
-/// How long the town stands before it readies what the screens opened from it show first: reading a pet's armature takes a
-/// few milliseconds, which the town's first frames, busy with its own construction and the first replies, cannot spare.
-constexpr float kNextScreensAfterSeconds = 0.25f;
-/// The growth hub builds its nine tabs in the frame of the tap on its building. What it can have ahead (its layouts read,
-/// the glyphs and pictures that it shows first) the town readies a few frames after the rest, in a frame of its own.
-constexpr float kGrowthHubAfterSeconds = 0.3f;
-/// And the tower's door, which readies the climb and its introduction's pictures, a few frames after that.
-constexpr float kTowerAfterSeconds = 0.35f;
+/// The town readies what the screens opened from it build and show first, in steps a few frames apart, once its first
+/// frames, busy with its own construction and the first replies, have passed: each step would take a frame's time beside
+/// them, and the frames between make the textures of the pictures that a step has handed to the loader, a big one a frame.
+/// The last step is taken before a player can have turned the town to a building and tapped it.
+constexpr float kFirstReadyingAfterSeconds = 0.05f;
+constexpr float kSecondsBetweenReadyingSteps = 0.05f;
 
 /// Every creature's parts lie on one sheet, the largest but one, which the first creature to show would decode whole. Any
 /// pet of the player's brings it to the loader.
@@ -55,6 +57,24 @@ constexpr float kTownGlyphsAfterSeconds = 0.05f;
 
 void expectTownGlyphs() {
   for (const char* layout : {"mainUI.json", "fastButtonPanel.json"}) expectGlyphsOfLayout(layout);
+}
+
+/// What several of the first windows show: a pet's armature (the creatures' sheet), the two cells' sheets, the full-screen
+/// windows' bar and the hall's sheet.
+void readyFirstWindows() {
+  prepareCreatures();
+  prepareIconSheets();
+  MainBgLayer::readyAhead();
+  LuaLayer::readyHallAhead();
+}
+
+std::vector<void (*)()> readyingSteps() {
+  std::vector<void (*)()> steps{readyFirstWindows};
+  // The growth hub builds its nine tabs in the frame of the tap on its building, and the tower's answer the climb and, on a
+  // first visit, its introduction's battle.
+  for (const Feature feature : {Feature::PetGrowth, Feature::Tower})
+    std::ranges::copy(stepsReadyingAhead(feature), std::back_inserter(steps));
+  return steps;
 }
 
 }  // namespace
@@ -83,19 +103,10 @@ void MainUIScene::onEnter() {
     OpenMainLayer(true);
     ZV_PlayBackMusic("Music/Music_main.mp3", true);
   }
-  schedule(
-      "prepareNextScreens",
-      [](float) {
-        prepareCreatures();
-        prepareIconSheets();
-        MainBgLayer::readyAhead();
-        LuaLayer::readyHallAhead();
-      },
-      engine::Timing::once(kNextScreensAfterSeconds));
-  schedule(
-      "readyGrowthHub", [](float) { readyFeatureAhead(Feature::PetGrowth); }, engine::Timing::once(kGrowthHubAfterSeconds));
-  schedule(
-      "readyTower", [](float) { readyFeatureAhead(Feature::Tower); }, engine::Timing::once(kTowerAfterSeconds));
+  std::vector<void (*)()> steps = readyingSteps();
+  const int count = static_cast<int>(steps.size());
+  schedule("readyNextScreens", [steps = std::move(steps), next = std::size_t{0}](float) mutable { steps[next++](); },
+           {.interval = kSecondsBetweenReadyingSteps, .calls = count, .delay = kFirstReadyingAfterSeconds});
   GAME_SEND(game_cmd::CTollgateList, nullptr, true);
   GAME_SEND(game_cmd::CHasRescal, nullptr, true);
   GAME_SEND(game_cmd::CGetHandBook, nullptr, false);

@@ -34,7 +34,7 @@ bool devouringShows() {
 
 void addPetsFeature(FeatureEdges& edges) {
   edges.door(Feature::PetGrowth, "pet growth", isShowing<PetStrenthPulic>, openPetGrowth);
-  edges.readyAhead(Feature::PetGrowth, PetStrenthPulic::readyAhead);
+  edges.readyAhead(Feature::PetGrowth, {PetStrenthPulic::readyAhead});
   edges.door(Feature::PetGrowthTab, "a tab of pet growth", isShowing<PetStrenthPulic>, openPetGrowthTab);
   edges.door(Feature::Devouring, "the devour tab", devouringShows, [](int) { openPetGrowthTab(SUBVIEW_TUNSHI); });
   edges.door(Feature::PetDetails, "the pet details", isShowing<PetDetailLayer>, openPetDetails);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 /// The features that the player can be sent into from more than one place: a town entrance, a menu card, a task's go button,
 /// the level-up pop-up, a battle's exit. Each has one door, which the folder that builds it declares in its
 /// FOLDERFeature.cpp (shell/FeatureEdges.h).
@@ -61,6 +63,7 @@ inline constexpr int kFeatureCount = static_cast<int>(Feature::CampChoice) + 1;
 /// the piece of equipment for `Forge` (0 for the forge's own choice), the pet for `PetDetails`, the opening mode for
 /// `CampChoice`, `kTasksTabOfTasks` for the tasks' own tab of `Tasks`; 0 otherwise.
 void openFeature(Feature feature, int target = 0);
-/// Readies ahead what the feature's screen builds and shows first, where its door says how; nothing otherwise.
-void readyFeatureAhead(Feature feature);
+/// The steps that ready ahead what the feature's screen builds and shows first, where its door says how, to be taken in
+/// turn, each in a frame of its own; none otherwise.
+std::span<void (*const)()> stepsReadyingAhead(Feature feature);
 inline constexpr int kTasksTabOfTasks = 2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "net/GameSend.h"
@@ -18,8 +19,9 @@ struct Door {
   bool (*shows)();
   void (*open)(int target);
   /// Readies what the door's screen builds and shows first, while the town stands, so that the frame that opens it only
-  /// builds it; null for a door whose screen has nothing to ready.
-  void (*readyAhead)() = nullptr;
+  /// builds it: steps that the town takes in turn, each in a frame of its own. Empty for a door whose screen has nothing to
+  /// ready.
+  std::vector<void (*)()> readyAhead;
 };
 
 /// What one folder of the game adds where the features meet: the doors into it, the hub's replies that it answers and its
@@ -34,8 +36,8 @@ public:
 
   /// Each `Feature` has one door in the game.
   void door(Feature feature, const char* name, bool (*shows)(), void (*open)(int target));
-  /// What `readyFeatureAhead` does for the feature's door, which this folder has declared above.
-  void readyAhead(Feature feature, void (*ready)());
+  /// The steps that `stepsReadyingAhead` gives for the feature's door, which this folder has declared above.
+  void readyAhead(Feature feature, std::initializer_list<void (*)()> steps);
   /// The function of a FOLDERReplies.cpp that adds its rows to the hub's replies.
   void replies(void (*add)(HubRoutes& routes));
   /// The function of a FOLDERScreens.cpp that adds its rows to the screen registry. The family names those rows when the

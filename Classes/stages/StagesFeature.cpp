@@ -16,7 +16,7 @@ void addTowerScreens(ScreenRegistry& registry);
 void addStagesFeature(FeatureEdges& edges) {
   edges.door(Feature::Stages, "the stages", isShowing<CCFBLayer>, [](int stage) { OpenFB(stage, 0); });
   edges.door(Feature::Tower, "the tower", isShowing<CCTowerLayer>, [](int) { enterTower(); });
-  edges.readyAhead(Feature::Tower, readyTowerAhead);
+  edges.readyAhead(Feature::Tower, {readyTowerLayoutsAhead, readyTowerClimbAhead, readyTowerIntroductionAhead});
   edges.door(Feature::DailyDungeons, "the daily dungeons", isShowing<CCDayFBLayer>, askFor<game_cmd::CRaiderTollgate>);
   edges.door(Feature::Gyms, "the gyms", isShowing<CCPavilionLayer>, askFor<game_cmd::CDoKawnTollgate>);
   edges.replies(addStageReplies);

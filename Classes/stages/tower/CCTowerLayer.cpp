@@ -37,6 +37,8 @@ void sendFloor(game_cmd::GameCmd command, int floor) {
 
 constexpr const char* kLayouts[] = {"belquntabk.json", "belqunta.json"};
 
+bool isTowerOpenToThePlayer() { return profile().nLevel >= Config::getInstence()->getOpenLv(kOpenTower); }
+
 /// The climb's layouts and the walls of its floors, uploaded by the loader once it has decoded them.
 void prepareClimbPictures() {
   constexpr auto kUploaded = engine::Readied::Uploaded;
@@ -79,14 +81,20 @@ void enterTower() {
   CCTowerLayer::show();
 }
 
-void readyTowerAhead() {
-  if (profile().nLevel < Config::getInstence()->getOpenLv(kOpenTower)) return;
+void readyTowerLayoutsAhead() {
+  if (!isTowerOpenToThePlayer()) return;
   for (const char* layout : kLayouts) {
     engine::readLayout(layout);
     expectGlyphsOfLayout(layout);
   }
-  prepareClimbPictures();
-  if (isFirstTowerVisit()) readyTowerIntroductionPictures();
+}
+
+void readyTowerClimbAhead() {
+  if (isTowerOpenToThePlayer()) prepareClimbPictures();
+}
+
+void readyTowerIntroductionAhead() {
+  if (isTowerOpenToThePlayer() && isFirstTowerVisit()) readyTowerIntroductionPictures();
 }
 
 CCTowerLayer* CCTowerLayer::running() { return findWindow<CCTowerLayer>(TAG_TOWER_SCREEN); }

@@ -102,7 +102,11 @@ private:
 /// Opens the tower at once if its run is known, and otherwise asks for the run, whose reply comes back here.
 void enterTower();
 /// What the town readies while it stands, for the frame of the tower's answer, which builds the climb and, on a first visit,
-/// the introduction's battle: the climb's layouts read, their glyphs noted, and the pictures that either shows first uploaded.
-void readyTowerAhead();
+/// the introduction's battle: for a player of the tower's level, the climb's layouts read and their glyphs noted, then the
+/// pictures that the climb shows first uploaded, then on a first visit the introduction's. Three steps, since the big
+/// pictures of each take a frame apiece to make their textures.
+void readyTowerLayoutsAhead();
+void readyTowerClimbAhead();
+void readyTowerIntroductionAhead();
 /// True until the tower's introduction has been played to this player on this device.
 bool isFirstTowerVisit();
