@@ -60,7 +60,7 @@ void expectTownGlyphs() {
 }
 
 /// What several of the first windows show: a pet's armature (the creatures' sheet), the two cells' sheets, the full-screen
-/// windows' bar and the hall's sheet.
+/// windows' bar and the hall's sheet. The title has had the sheets made and uploaded already, unless they have been purged.
 void readyFirstWindows() {
   prepareCreatures();
   prepareIconSheets();
@@ -84,6 +84,10 @@ void MainUIScene::prepareTown() {
   engine::prepareLayoutPictures("mainUI.json", engine::Readied::Uploaded);
   RollBackgroundLayer::prepareBuildings();
   FastButtonLayer::preparePictures();
+  // The sheets that the town readies first for its windows: making a sheet's texture in a frame of the standing town would
+  // take it 2 to 3 ms, where the launch's first drawing makes it with the others.
+  prepareIconSheets();
+  MainBgLayer::readyAhead();
   if (engine::Scene* title = engine::director().getRunningScene())
     title->schedule(
         "expectTownGlyphs", [](float) { expectTownGlyphs(); }, engine::Timing::once(kTownGlyphsAfterSeconds));
