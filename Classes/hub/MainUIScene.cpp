@@ -70,9 +70,9 @@ void readyFirstWindows() {
 
 std::vector<void (*)()> readyingSteps() {
   std::vector<void (*)()> steps{readyFirstWindows};
-  // The growth hub builds its nine tabs in the frame of the tap on its building, and the tower's answer the climb and, on a
-  // first visit, its introduction's battle.
-  for (const Feature feature : {Feature::PetGrowth, Feature::Tower})
+  // The top bar's diamond button opens the VIP screen over the town; the growth hub builds its nine tabs in the frame of the
+  // tap on its building, and the tower's answer the climb and, on a first visit, its introduction's battle.
+  for (const Feature feature : {Feature::TopUp, Feature::PetGrowth, Feature::Tower})
     std::ranges::copy(stepsReadyingAhead(feature), std::back_inserter(steps));
   return steps;
 }

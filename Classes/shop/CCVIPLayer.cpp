@@ -7,6 +7,8 @@
 #include "data/Language.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Picture.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widgets.h"
 #include "net/MsgPool.h"
 #include "net/msg/game_cmd.pb.h"
@@ -28,8 +30,18 @@ namespace {
 constexpr int kExtraCellPicture = 11;
 constexpr int kExtraCellLevel = 5;
 constexpr int kSecondListClass = 1;
+constexpr const char* kLayout = "vipUI.json";
+
+std::string cellPicture(int picture) { return "vip/" + to_string(picture) + ".png"; }
 
 }  // namespace
+
+void readyVipScreenAhead() {
+  expectGlyphsOfLayout(kLayout);
+  prepareLayoutPictures(kLayout, Readied::Uploaded);
+  preparePicture(cellPicture(kExtraCellPicture), Readied::Uploaded);
+  for (const tagPayInfo& pack : payPacks()) preparePicture(cellPicture(pack.icon_id), Readied::Uploaded);
+}
 
 void openVipScreen() {
   if (Scene* scene = runningScene()) scene->addChild(CCVIPLayer::create(true), CCVIPLayer::kZOrder, CCVIPLayer::kTag);
@@ -52,7 +64,7 @@ bool CCVIPLayer::init() {
   m_currencyBar = MainBgLayer::create();
   addChild(m_currencyBar, -1);
   m_packs = payPacks();
-  m_topUpRoot = addLayout(this, "vipUI.json");
+  m_topUpRoot = addLayout(this, kLayout);
   m_header = m_topUpRoot->child("Image_diban");
   m_header->child("Button_guanbi")->onTap(this, [this] { removeFromParent(); });
   m_toggle = m_header->child("Button_chongzhi");
@@ -70,6 +82,8 @@ bool CCVIPLayer::init() {
     payButton->onTap(this, &CCVIPLayer::payOnButton);
   } else {
     buildPackList();
+    // The second list opens in the frame of the tap on its cell, with pictures of its own.
+    if (extraCellIndex() >= 0 && channel() != kChannelOwnPayPage) CCVIPLayerEx::preparePictures(kSecondListClass);
   }
   showPage();
   return true;
@@ -133,7 +147,7 @@ void CCVIPLayer::buildPackList() {
   for (int cell = 0; cell < count; ++cell) {
     const bool isExtra = cell == extra;
     const tagPayInfo* pack = isExtra ? nullptr : &m_packs[cell - (extra >= 0 && cell > extra ? 1 : 0)];
-    ImageView* face = ImageView::create("vip/" + to_string(isExtra ? kExtraCellPicture : pack->icon_id) + ".png");
+    ImageView* face = ImageView::create(cellPicture(isExtra ? kExtraCellPicture : pack->icon_id));
     face->setTag(cell);
     face->setTouchEnabled(true);
     face->addTouchEventListener(this, &CCVIPLayer::OnCell);

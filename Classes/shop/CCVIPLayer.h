@@ -80,5 +80,8 @@ private:
 
 /// Every way to the VIP screen: it opens on its top-up page, over everything.
 void openVipScreen();
+/// Has the VIP screen's layout read, its glyphs noted and its pictures uploaded, so that the frame of the tap that opens it
+/// only builds it.
+void readyVipScreenAhead();
 /// The VIP screen's part in a top-up that the server has confirmed, if the screen is open.
 void thankForTopUp(bool wasFirstTopUp);

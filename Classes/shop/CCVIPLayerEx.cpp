@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "data/GlobalUserInfo.h"
+#include "engine/scene/Picture.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widgets.h"
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
@@ -22,12 +24,20 @@ using std::to_string;
 namespace {
 
 constexpr float kSecondListRow = 90;
+constexpr const char* kLayout = "vipUI3.json";
+
+std::string cellPicture(const tagPayInfo& pack) { return "vip/" + pack.picture + ".png"; }
 
 }  // namespace
 
+void CCVIPLayerEx::preparePictures(int classId) {
+  prepareLayoutPictures(kLayout, Readied::Uploaded);
+  for (const tagPayInfo& pack : otherPayPacks(classId)) preparePicture(cellPicture(pack), Readied::Uploaded);
+}
+
 bool CCVIPLayerEx::init() {
   if (!TouchGroup::init()) return false;
-  m_root = addLayout(this, "vipUI3.json");
+  m_root = addLayout(this, kLayout);
   m_root->find("Button_guanbi")->addTouchEventListener([](Widget*, TouchEvent event) {
     if (event != TouchEvent::Began) return;
     if (CCVIPLayer* screen = findWindow<CCVIPLayer>(CCVIPLayer::kTag)) screen->closeSecondList();
@@ -40,7 +50,7 @@ bool CCVIPLayerEx::init() {
   const float content = std::max(view.height, std::ssize(m_packs) * kSecondListRow);
   list->setInnerContainerSize({view.width, content});
   for (int index = 0; index < std::ssize(m_packs); ++index) {
-    ImageView* face = ImageView::create("vip/" + m_packs[index].picture + ".png");
+    ImageView* face = ImageView::create(cellPicture(m_packs[index]));
     face->setTag(index);
     face->setTouchEnabled(true);
     face->addTouchEventListener(this, &CCVIPLayerEx::OnCell);

@@ -12,6 +12,8 @@ class CCVIPLayerEx : public engine::TouchGroup {
 public:
   static CCVIPLayerEx* create(int classId) { return engine::create<CCVIPLayerEx>(classId); }
   explicit CCVIPLayerEx(int classId) : m_classId(classId) {}
+  /// Has the loader decode and upload the list's pictures, for the VIP screen that leads to it.
+  static void preparePictures(int classId);
   bool init() override;
   void ccTouchEnded(const engine::Touch& touch) override;
   void OnFirstTopUp();

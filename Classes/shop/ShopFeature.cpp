@@ -32,6 +32,7 @@ void addShopFeature(FeatureEdges& edges) {
   edges.door(Feature::PrayerDraw, "the prayer draw", isShowing<BlessLayer>,
              [](int) { BlessLayer::createAndAddToCurrentScene(); });
   edges.door(Feature::TopUp, "top-up", isShowing<CCVIPLayer>, [](int) { openVipScreen(); });
+  edges.readyAhead(Feature::TopUp, {readyVipScreenAhead});
   edges.door(Feature::VipPages, "the VIP pages", isShowing<CCVIPLayer>, [](int) { openVipScreen(); });
   edges.replies(addShopReplies);
   edges.replies(addVipReplies);
