@@ -26,6 +26,8 @@ bool CCFBRewardLayer::init() {
   Widget* claim = body->child("Button_lingqu");
   claim->onTap(this, &CCFBRewardLayer::OnButtonGet);
   setUsable(claim, state == kBoxClaimable);
+  // The claim's answer opens the reward pop-up, whose sheets would take most of that frame to decode and upload.
+  if (state == kBoxClaimable) RewardAlert::preparePictures();
   showRewards(body);
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "Public/ListLayout.h"
 #include "data/GlobalUserInfo.h"
+#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/CCNewbieGuideLayer.h"
 #include "ui/QorEventCenter.h"
@@ -22,6 +23,8 @@ constexpr float kListMargin = 55;
 
 constexpr Vec2 kBackButton{35, 595};
 
+constexpr const char* kLayout = "PublicUI_tishijiangli.json";
+
 }  // namespace
 
 RewardAlert* RewardAlert::initWithData(const std::vector<RewardItem>& rewards) {
@@ -33,11 +36,16 @@ RewardAlert* RewardAlert::initWithData(const std::vector<RewardItem>& rewards) {
   return alert;
 }
 
+void RewardAlert::preparePictures() {
+  prepareLayoutPictures(kLayout, Readied::Uploaded);
+  RewardGiftCell::preparePictures();
+}
+
 std::vector<RewardItem> RewardAlert::getDataFormat(int count) { return std::vector<RewardItem>(std::max(count, 0)); }
 
 bool RewardAlert::init() {
   setTouchPriority(kModalPriority);
-  m_box = addLayout(this, "PublicUI_tishijiangli.json")->child("Image_bg");
+  m_box = addLayout(this, kLayout)->child("Image_bg");
   m_onlyClose = m_box->child("Button_close");
   m_closeBesideOneMore = m_box->child("Panel_2")->child("Button_close");
   m_oneMore = m_box->child("Panel_2")->child("Button_onemore");

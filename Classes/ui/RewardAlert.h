@@ -29,6 +29,9 @@ public:
   static RewardAlert* initWithRewardArray(const RewardInfos& infos) {
     return initWithData(rewardsOf(infos));
   }
+  /// Has the loader decode, and the frames upload, the pop-up's pictures, for an opener whose request is about to bring it:
+  /// its sheets are the most of the frame in which it first opens.
+  static void preparePictures();
   /// Empty rewards, for a script to fill in.
   static std::vector<RewardItem> getDataFormat(int count);
 

@@ -4,6 +4,7 @@
 #include "data/EquipCFGManager.h"
 #include "data/PetManager.h"
 #include "data/PropManger.h"
+#include "engine/scene/Picture.h"
 #include "ui/icons/IconLabels.h"
 #include "ui/icons/IconParts.h"
 
@@ -15,6 +16,10 @@ constexpr Color kNameColor{90, 61, 30};
 constexpr Size kNameBox{136, 24};
 /// Makes the name start above the multiplication sign.
 constexpr Vec2 kNameAnchor{0.33f, 0.5f};
+
+constexpr const char* kCard = "gonggong/PUB_get.png";
+constexpr const char* kTimes = "shangdian/SDUI_X.png";
+constexpr const char* kDigits = "shangdian/SDUI_shuzi2.png";
 
 /// Only an equipment chip goes by a name of its own; the other chips go by what they make.
 std::string nameOf(const RewardItem& reward) {
@@ -33,11 +38,15 @@ int countOf(const RewardItem& reward) {
 
 }  // namespace
 
-bool RewardGiftCell::init() {
-  ImageView* card = addPicture(this, "gonggong/PUB_get.png");
-  addPicture(card, "shangdian/SDUI_X.png", {-14, -18}, 1);
+void RewardGiftCell::preparePictures() {
+  for (const char* picture : {kCard, kTimes, kDigits}) preparePicture(picture, Readied::Uploaded);
+}
 
-  AtlasLabel* count = AtlasLabel::create(digitsOf(countOf(m_data)), "shangdian/SDUI_shuzi2.png", {15, 17}, '0');
+bool RewardGiftCell::init() {
+  ImageView* card = addPicture(this, kCard);
+  addPicture(card, kTimes, {-14, -18}, 1);
+
+  AtlasLabel* count = AtlasLabel::create(digitsOf(countOf(m_data)), kDigits, {15, 17}, '0');
   addAt(card, count, {-9, -17})->setAnchorPoint({0, 0.5f});
 
   Label* name = addAt(card, Label::create(nameOf(m_data), 16), {25, 20});

@@ -8,6 +8,8 @@ public:
   static RewardGiftCell* create(const RewardItem& reward) { return engine::create<RewardGiftCell>(reward); }
   explicit RewardGiftCell(const RewardItem& reward) : m_data(reward) {}
   bool init() override;
+  /// Hands the line's own pictures to the loader, uploaded, for an opener that is about to show the pop-up.
+  static void preparePictures();
 
   bool hitTest(engine::Vec2 point) const override { return m_icon->hitTest(point); }
 
