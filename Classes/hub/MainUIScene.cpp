@@ -20,6 +20,7 @@
 #include "shell/SDKCenter.h"
 #include "shell/Sound.h"
 #include "ui/Armatures.h"
+#include "ui/CCNewbieGuideLayer.h"
 #include "ui/MainBgLayer.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
@@ -60,12 +61,14 @@ void expectTownGlyphs() {
 }
 
 /// What several of the first windows show: a pet's armature (the creatures' sheet), the two cells' sheets, the full-screen
-/// windows' bar and the hall's sheet. The title has had the sheets made and uploaded already, unless they have been purged.
+/// windows' bar, the hall's sheet and the tutorial finger's armature. The title has had the sheets made and uploaded already,
+/// unless they have been purged.
 void readyFirstWindows() {
   prepareCreatures();
   prepareIconSheets();
   MainBgLayer::readyAhead();
   LuaLayer::readyHallAhead();
+  CCNewbieGuideLayer::readyAhead();
 }
 
 std::vector<void (*)()> readyingSteps() {

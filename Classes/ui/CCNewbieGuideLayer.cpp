@@ -9,6 +9,7 @@
 #include "net/GameSend.h"
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/player.pb.h"
+#include "ui/Armatures.h"
 #include "ui/SpeechBoard.h"
 #include "ui/WindowTags.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr float kFrameWidth = 960;
 constexpr float kHintX = 335;
+constexpr const char* kFinger = "TX_xinshouyindao";
 
 void reportStep(Enum_NewbieGuide step) {
   pro_player::CGuideStep request;
@@ -189,7 +191,7 @@ Widget* createGuide(float holeX, const Rect& hole, Enum_NewbieGuide step) {
 }
 
 Armature* createFinger(Vec2 point) {
-  Armature* finger = Armature::load("TX_xinshouyindao");
+  Armature* finger = Armature::load(kFinger);
   finger->playByIndex(0);
   finger->setPosition(point);
   return finger;
@@ -204,6 +206,8 @@ void CCNewbieGuideLayer::show(float x, float y, std::string_view picture, Ref* t
 CCNewbieGuideLayer* CCNewbieGuideLayer::create(float x, float y, std::string_view, Ref* target, Callback callback) {
   return engine::create<CCNewbieGuideLayer>(Vec2{x, y}, target, std::move(callback));
 }
+
+void CCNewbieGuideLayer::readyAhead() { readArmaturesAhead({kFinger}); }
 
 CCNewbieGuideLayer::CCNewbieGuideLayer(Vec2 point, Ref* target, Callback callback)
     : m_target(target), m_callback(std::move(callback)) {

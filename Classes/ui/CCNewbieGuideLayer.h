@@ -20,6 +20,9 @@ public:
   /// screen, except for the two steps that point at the quick menu. `picture` is not used.
   static void show(float x, float y, std::string_view picture = {}, engine::Ref* target = nullptr, Callback callback = {});
   static CCNewbieGuideLayer* create(float x, float y, std::string_view picture, engine::Ref* target, Callback callback);
+  /// Has a helper read the finger's armature, which would be most of the frame in which the first overlay shows: for a
+  /// screen that may open onto a step of the tutorial.
+  static void readyAhead();
   CCNewbieGuideLayer(engine::Vec2 point, engine::Ref* target, Callback callback);
 
   /// On the screen.
