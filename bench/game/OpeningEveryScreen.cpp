@@ -16,6 +16,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/game/RowChecks.h"
@@ -103,7 +104,12 @@ private:
       colorAt({1, 1});
     }
     Game::awaitOutsideWorld();
+    // Like the game's own hosts, the way waits for the display's next frame, so that the helpers run between frames as they
+    // do in play and the frames' thread comes to each frame as rested as it does there.
+    if (m_timing) std::this_thread::sleep_until(m_due);
     m_frames += m_timing ? 1 : 0;
+    m_due = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                   std::chrono::duration<double>(engine::director().getAnimationInterval()));
     m_wallStart = wallMilliseconds();
     m_workStart = threadMilliseconds();
     m_waitingStart = waitingForACoreMilliseconds();
@@ -114,6 +120,7 @@ private:
   bool m_timing = false;
   int m_frames = 0;
   int m_stalls = 0;
+  std::chrono::steady_clock::time_point m_due;
   double m_wallStart = 0;
   double m_workStart = 0;
   double m_waitingStart = 0;
