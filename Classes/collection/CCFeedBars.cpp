@@ -11,11 +11,13 @@
 #include "data/GlobalPropInfo.h"
 #include "data/GlobalUserInfo.h"
 #include "data/PetManager.h"
+#include "data/QorEvent.h"
 #include "engine/armature/Armature.h"
 #include "engine/scene/Actions.h"
 #include "engine/ui/Widgets.h"
 #include "net/msg/Reply.h"
 #include "net/msg/pet.pb.h"
+#include "ui/QorEventCenter.h"
 #include "ui/cells/RewardCell.h"
 #include "ui/icons/PetIconFeed.h"
 #include "ui/icons/Stars.h"
@@ -198,6 +200,8 @@ void CCFeedLayer::OnPlaySuccess(int pet_close, int pet_close_level) {
   if (PetItem* stored = PetManager::getInstence()->findPet(pet->pet_id)) {
     stored->pet_close = pet_close;
     stored->pet_close_level = pet_close_level;
+    // A bond level is in the pet's figures, which an open picker or team shows.
+    if (pet_close_level != oldLevel) QorEventCenter::getInstence()->dispatchEvent(EVENT_PET_CHANGED);
   }
   if (changed && m_bondBar.push(static_cast<float>(oldBond), static_cast<float>(m_playGain))) {
     m_bondBar.level = oldLevel;

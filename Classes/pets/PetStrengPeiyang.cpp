@@ -7,6 +7,7 @@
 #include "data/Language.h"
 #include "data/Percent.h"
 #include "data/PetManager.h"
+#include "data/QorEvent.h"
 #include "data/TutorialSteps.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -288,6 +289,8 @@ void PetStrengPeiyang::onSPetConfirmBringUp(const char* data, int len) {
   pet->bringup_atk = totals.bringup_atk();
   pet->bringup_speed = totals.bringup_speed();
   pet->updateAttributes();
+  // An open picker or team shows the pet's new figures.
+  QorEventCenter::getInstence()->dispatchEvent(EVENT_PET_CHANGED);
   if (petId != m_petId) return;
   m_rolledPet = 0;
   updateInfo();

@@ -9,6 +9,7 @@
 #include "data/Percent.h"
 #include "data/PetManager.h"
 #include "data/PropManger.h"
+#include "data/QorEvent.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
 #include "net/MsgPool.h"
@@ -16,6 +17,7 @@
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/pet.pb.h"
 #include "pets/PetStrenthPulic.h"
+#include "ui/QorEventCenter.h"
 #include "ui/UIDialogLayer.h"
 #include "ui/Window.h"
 
@@ -35,6 +37,14 @@ constexpr float kCritNumberScale = 1.5f;
 
 const FloatingGain kGain{"fanyi/siyang/CWWY_qinmidu.png", "siyang/CWWY_num1.png", {23, 28}};
 const FloatingGain kCritGain{"fanyi/siyang/CWWY_qinmidubaoji.png", "siyang/CWWY_num3.png", {23, 28}, kCritNumberScale};
+
+/// A bond level is in the pet's figures, which an open picker or team shows.
+void keepBond(PetItem& pet, int close, int level) {
+  const bool levelled = level != pet.pet_close_level;
+  pet.pet_close = close;
+  pet.pet_close_level = level;
+  if (levelled) QorEventCenter::getInstence()->dispatchEvent(EVENT_PET_CHANGED);
+}
 
 /// The bonus rows, in the order of the panel, and the name of each one's value label.
 struct BonusRow {
@@ -193,9 +203,7 @@ void PetStrengthWanShua::OnPlaySuccess(int close, int level) {
   } else {
     m_ranOut = true;  // Its cell shows 0 until the finger lifts.
   }
-  PetItem* pet = chosenPet();
-  pet->pet_close = close;
-  pet->pet_close_level = level;
+  keepBond(*chosenPet(), close, level);
   updateExp();
 }
 
@@ -237,10 +245,7 @@ void PetStrengthWanShua::OnSPetPlay(const char* data, int len) {
   if (!succeeded(reply)) return undo(report);
   // The server played the same steps; its totals are the ones to keep.
   PetItem* pet = PetManager::getInstence()->findPet(report.petId);
-  if (pet && reply->has_pet_close() && reply->has_pet_close_level()) {
-    pet->pet_close = reply->pet_close();
-    pet->pet_close_level = reply->pet_close_level();
-  }
+  if (pet && reply->has_pet_close() && reply->has_pet_close_level()) keepBond(*pet, reply->pet_close(), reply->pet_close_level());
   if (reply->has_prop_change())
     CGlobalPropInfo::GetInstance()->propChange(reply->prop_change().prop_id(), reply->prop_change().prop_number());
   updateExp();

@@ -177,6 +177,8 @@ void RoleXxLayer::trainCallback(const char* data, int len) {
   player.nPotential = reply->potential();
   QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
   trainer().setCurTrainLv(reply->train_level());
+  // The trainer's bonus is in every seated pet's figures.
+  QorEventCenter::getInstence()->dispatchEvent(EVENT_PET_CHANGED);
   playEffect();
   setCurrSX();
 }

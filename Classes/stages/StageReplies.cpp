@@ -7,6 +7,7 @@
 #include "data/FighterRecords.h"
 #include "data/GlobalUserInfo.h"
 #include "data/GlodalTollgate.h"
+#include "data/QorEvent.h"
 #include "data/TaskManager.h"
 #include "hub/HubRoutes.h"
 #include "net/GameSend.h"
@@ -16,6 +17,7 @@
 #include "shell/Hub.h"
 #include "shell/TalkingData.h"
 #include "stages/CCFBLayer.h"
+#include "ui/QorEventCenter.h"
 #include "ui/WindowTags.h"
 
 using namespace pro_tollgate;
@@ -98,6 +100,8 @@ void OnSFinishTollgate(const char* data, int len) {
     battle->SetGameOver();
     if (won) countWinForTasks();
     refreshHub();
+    // The currency bars of the windows under the battle show the win's gold when they show again.
+    QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
   }
 }
 
@@ -112,6 +116,7 @@ void OnSBuyEliteTollgate(const char* data, int len) {
   if (reply->has_diamond()) {
     TalkingData::Purchase("elite count", 1, static_cast<double>(profile().nRMBCoin) - reply->diamond());
     profile().nRMBCoin = reply->diamond();
+    QorEventCenter::getInstence()->dispatchEvent(EVENT_NEW_CONTENT);
   }
   const int stage = reply->tollgate_id();
   const int bought = stages().GetData(Enum_nBuyNumber, stage);

@@ -12,6 +12,7 @@
 #include "stages/StageChecks.h"
 #include "tests/harness/game/Battles.h"
 #include "tests/harness/game/GameTest.h"
+#include "ui/CCUpgradeLayer.h"
 #include "ui/VIPAndDiamondAlert.h"
 #include "ui/WindowTags.h"
 
@@ -115,6 +116,21 @@ TEST_F(Dungeons, TheGymIsFoughtAndAnAttemptBought) {
   EXPECT_EQ(textOf("AtlasLabel_shengyucishu"), "3");
   EXPECT_FALSE(canTap("Button_14"));
   expectFreshLoginAgrees();
+}
+
+TEST_F(Dungeons, TheGymsBarShowsTheGoldOfAWinOnTheWayBack) {
+  start(veteran());
+  openGym();
+  tap("Button_tiaozhan");
+  const int gold = profile().nGameCoin;
+  tap(50001);
+  playBattle(*this);
+  ASSERT_TRUE(advanceUntil([&] { return widget("Button_TuiChu") != nullptr; }));
+  advance(6);
+  if (auto* levelUp = window<CCUpgradeLayer>()) levelUp->removeFromParent();
+  tap("Button_TuiChu");
+  ASSERT_GT(profile().nGameCoin, gold);
+  EXPECT_EQ(textOf("Label_gold"), std::to_string(profile().nGameCoin));
 }
 
 TEST_F(Dungeons, OnlyTheFirstGymsStagesCountForTheGymTask) {

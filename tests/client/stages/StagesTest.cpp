@@ -329,6 +329,7 @@ TEST_F(Stages, AnEliteAttemptIsBought) {
   shot("stage-detail-elite");
   EXPECT_EQ(profile().nRMBCoin, diamonds - stageHub()->eliteAttemptPrice(1));
   EXPECT_LT(profile().nRMBCoin, diamonds);
+  EXPECT_EQ(textOf("Label_diamond"), std::to_string(profile().nRMBCoin)) << "the detail's own bar";
   EXPECT_FALSE(canTap("Button_goumai"));
   expectFreshLoginAgrees();
 }
