@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <mutex>
+#include <unordered_map>
 
 namespace engine::files {
 namespace {
@@ -19,6 +22,55 @@ struct Folders {
 
 Folders& folders() {
   static Folders instance;
+  return instance;
+}
+
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+/// Where each name found through the search paths lies. A screen looks up hundreds of names as it is built, many of them
+/// again and again, and each costs a call to the file system for every folder before the one that has it. Only what was
+/// found is kept, so that a file that appears later is still found; what a file written through this namespace may hide is
+/// forgotten, and all of it when the folders change. The settings' writer and the helpers come here too, hence the lock and
+/// the folders' own copy.
+class FoundPaths {
+public:
+  std::optional<std::string> find(std::string_view name) {
+    const std::scoped_lock hold(m_lock);
+    const auto found = m_paths.find(name);
+    return found == m_paths.end() ? std::nullopt : std::optional(found->second);
+  }
+  void keep(std::string_view name, const std::string& path) {
+    const std::scoped_lock hold(m_lock);
+    m_paths.emplace(name, path);
+  }
+  void forget() {
+    const std::scoped_lock hold(m_lock);
+    m_paths.clear();
+  }
+  void searchIn(std::vector<std::string> folders) {
+    const std::scoped_lock hold(m_lock);
+    m_folders = std::move(folders);
+    m_paths.clear();
+  }
+  /// What a file written at `path` may hide: the name that it has under each search path that holds it.
+  void forgetNamesOf(const std::string& path) {
+    const std::scoped_lock hold(m_lock);
+    for (const std::string& folder : m_folders) {
+      if (path.starts_with(folder)) m_paths.erase(path.substr(folder.size()));
+    }
+  }
+
+private:
+  std::mutex m_lock;
+  std::vector<std::string> m_folders;
+  std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> m_paths;
+};
+
+FoundPaths& foundPaths() {
+  static FoundPaths instance;
   return instance;
 }
 
@@ -41,7 +93,13 @@ std::optional<std::string> locate(std::string_view name, const std::vector<std::
   return std::nullopt;
 }
 
-std::optional<std::string> locate(std::string_view name) { return locate(name, folders().searched); }
+std::optional<std::string> locate(std::string_view name) {
+  if (isAbsolute(name)) return locate(name, {});
+  if (auto found = foundPaths().find(name)) return found;
+  auto found = locate(name, folders().searched);
+  if (found) foundPaths().keep(name, *found);
+  return found;
+}
 
 bool writeAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -59,6 +117,7 @@ const std::string& packagePath() { return folders().package; }
 void setPackagePath(std::string folder) {
   folders().package = asFolder(folder);
   folders().searched = {folders().package};
+  foundPaths().searchIn(folders().searched);
 }
 
 std::string defaultHome() {
@@ -86,7 +145,10 @@ const std::vector<std::string>& searchPaths() { return folders().searched; }
 void setSearchPaths(std::vector<std::string> paths) {
   for (std::string& path : paths) path = asFolder(isAbsolute(path) ? path : packagePath() + path);
   folders().searched = std::move(paths);
+  foundPaths().searchIn(folders().searched);
 }
+
+void forgetWhereFilesLie() { foundPaths().forget(); }
 
 bool isAbsolute(std::string_view name) { return name.starts_with('/'); }
 
@@ -125,7 +187,10 @@ bool writeAtomically(const std::string& path, std::string_view bytes) {
 
   const bool written = writeAll(descriptor, bytes);
   const bool closed = ::close(descriptor) == 0;
-  if (written && closed && std::rename(beside.c_str(), path.c_str()) == 0) return true;
+  if (written && closed && std::rename(beside.c_str(), path.c_str()) == 0) {
+    foundPaths().forgetNamesOf(path);
+    return true;
+  }
   ::unlink(beside.c_str());
   return false;
 }

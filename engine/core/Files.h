@@ -24,6 +24,9 @@ std::string defaultHome();
 /// The folders in which a relative name is looked for, in order.
 const std::vector<std::string>& searchPaths();
 void setSearchPaths(std::vector<std::string> folders);
+/// Names found through the search paths are remembered where they were found, until the paths change or a file is written
+/// here. Whoever adds or removes files in a search path by other means calls this.
+void forgetWhereFilesLie();
 
 bool isAbsolute(std::string_view name);
 /// Where `name` is found, or `name` itself when it is absolute or lies in no search path.

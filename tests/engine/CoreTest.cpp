@@ -86,6 +86,31 @@ TEST_F(Files, TheFirstSearchPathThatHasTheFileWins) {
   EXPECT_FALSE(files::exists(home().path() + "a"));
 }
 
+TEST_F(Files, AFoundNameIsLookedForAgainOnlyWhenSomethingMayHideIt) {
+  home().write("a/kept.txt", "");
+  home().write("b/hidden.txt", "b");
+  home().write("b/moved.txt", "b");
+  files::setSearchPaths({home().path() + "a", home().path() + "b"});
+  EXPECT_EQ(files::read("hidden.txt"), "b");
+  EXPECT_EQ(files::read("moved.txt"), "b");
+  EXPECT_EQ(files::read("late.txt"), std::nullopt);
+
+  // Written here: it hides the other at once. Put there otherwise: found once this is told.
+  ASSERT_TRUE(files::writeAtomically(home().path() + "a/hidden.txt", "a"));
+  EXPECT_EQ(files::read("hidden.txt"), "a");
+  home().write("a/moved.txt", "a");
+  EXPECT_EQ(files::read("moved.txt"), "b");
+  files::forgetWhereFilesLie();
+  EXPECT_EQ(files::read("moved.txt"), "a");
+  // What was not found is looked for again.
+  home().write("b/late.txt", "late");
+  EXPECT_EQ(files::read("late.txt"), "late");
+
+  files::setSearchPaths({home().path() + "b", home().path() + "a"});
+  EXPECT_EQ(files::read("hidden.txt"), "b");
+  EXPECT_EQ(files::fullPath("moved.txt"), home().path() + "b/moved.txt");
+}
+
 TEST_F(Files, SettingsSurviveARestartAndAreReplacedWhole) {
   const auto inode = [] {
     settings().awaitWritten();

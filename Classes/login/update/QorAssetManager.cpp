@@ -62,6 +62,7 @@ void QorAssetManager::clearOldVersion() {
   }
   settings().awaitWritten();
   removeFiles(files::writablePath());
+  files::forgetWhereFilesLie();
   settings().setInt(kCleanedVersionKey, config.getVersion());
 }
 

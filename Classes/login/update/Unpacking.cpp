@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "login/update/OutputFile.h"
 #include "login/update/PackageLayout.h"
@@ -224,9 +225,13 @@ bool unpackPackage(const std::string& archivePath, const std::string& storagePat
   for (std::size_t index = 0; index < entries.size(); ++index) {
     if (!entries[index].isFolder && !extract(archive.get(), entries[index], staging.placeOf(index), stop)) return false;
   }
-  for (std::size_t index = 0; index < entries.size(); ++index) {
-    if (!moveIntoPlace(entries[index], staging.placeOf(index))) return false;
+  bool moved = true;
+  for (std::size_t index = 0; moved && index < entries.size(); ++index) {
+    moved = moveIntoPlace(entries[index], staging.placeOf(index));
   }
+  // Even a move that failed halfway has put files where the search paths look.
+  engine::files::forgetWhereFilesLie();
+  if (!moved) return false;
   engine::log("end uncompressing");
   return true;
 }
