@@ -94,6 +94,8 @@ void DataTest::writeTable(const std::string& name, std::string json) const {
 void DataTest::writeFile(const std::string& path, const std::string& bytes) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
+  // Put in place behind the file functions' back, as the updater puts what it unpacks, and told as the updater tells.
+  engine::files::forgetWhereFilesLie();
 }
 
 std::string DataTest::scrambled(std::string text) {
