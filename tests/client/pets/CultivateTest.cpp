@@ -1,7 +1,5 @@
-#include "common/PetChooseLayer.h"
 #include "data/GlobalPropInfo.h"
 #include "data/PetGrowthRules.h"
-#include "data/TeamManager.h"
 #include "data/TutorialSteps.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Label.h"
@@ -160,33 +158,15 @@ TEST_F(Cultivating, AKeptRollIsThePetsAndAFreshLoginAgrees) {
 TEST_F(Cultivating, APickerUnderTheHubShowsTheKeptRoll) {
   start(veteran());
   open();
-  PetItem& chosen = pet();
-  // The team's picker opens the hub, and stays under it.
-  PetChooseLayer* picker = PetChooseLayer::create(PetChooseLayer::kTeamMode);
-  scene()->addChild(picker, hub()->getZOrder() - 1);
-  picker->show({&chosen}, true);
-  advance(1);
-  // The figures that the picker shows of a seated pet and of a free one.
-  const auto figuresNow = [&] {
-    PetAttribute figures;
-    if (TeamMember* member = TeamManager::getInstence()->findMember(chosen.pet_id)) {
-      member->fresh();
-      figures = member->attrs;
-    } else {
-      chosen.updateAttributes();
-      figures.addAttr(chosen.attrs);
-    }
-    return std::vector{figures.getAttr(ATTR_HP), figures.getAttr(ATTR_ATTACK), figures.getAttr(ATTR_DEFENSE)};
-  };
-  const std::vector<int> before = figuresNow();
+  PetChooseLayer* picker = pickerUnderHub();
+  const std::vector<int> before = figuresOf(pet());
 
   for (int tries = 0; tries < 5 && !isOffered("Button_sure1") && !isOffered("Button_sure2"); ++tries) tap("Button_peiyang1");
   ASSERT_TRUE(isOffered("Button_sure1") || isOffered("Button_sure2"));
   tap(isOffered("Button_sure1") ? "Button_sure1" : "Button_sure2");
-  const std::vector<int> after = figuresNow();
+  const std::vector<int> after = figuresOf(pet());
   ASSERT_NE(after, before) << "the case shows nothing";
-  EXPECT_THAT((std::vector{textOf("Label_hp", picker), textOf("Label_ap", picker), textOf("Label_df", picker)}),
-              ElementsAre(std::to_string(after[0]), std::to_string(after[1]), std::to_string(after[2])));
+  EXPECT_EQ(shownFigures(picker), asTexts(after));
 }
 
 TEST_F(Cultivating, AConfirmationGoesToTheRolledPetWhicheverIsChosenWhenItArrives) {

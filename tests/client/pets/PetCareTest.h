@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "common/PetChooseLayer.h"
 #include "data/PetManager.h"
+#include "data/TeamManager.h"
 #include "engine/ui/Widget.h"
 #include "pets/PetStrenthPulic.h"
 #include "tests/harness/game/GameTest.h"
@@ -36,5 +41,34 @@ protected:
   bool isOffered(const char* name) const {
     const engine::Widget* found = widget(name);
     return found && found->isEnabled() && found->isTouchEnabled() && canTap(found);
+  }
+
+  /// The team's picker, which opens the hub and stays under it, showing the chosen pet.
+  PetChooseLayer* pickerUnderHub() {
+    PetChooseLayer* picker = PetChooseLayer::create(PetChooseLayer::kTeamMode);
+    scene()->addChild(picker, hub()->getZOrder() - 1);
+    picker->show({&pet()}, true);
+    advance(1);
+    return picker;
+  }
+  /// The hp, attack and defence that a picker should show of the pet: a seated pet's with its team's bonuses.
+  static std::vector<int> figuresOf(PetItem& pet) {
+    PetAttribute figures;
+    if (TeamMember* member = TeamManager::getInstence()->findMember(pet.pet_id)) {
+      member->fresh();
+      figures = member->attrs;
+    } else {
+      pet.updateAttributes();
+      figures.addAttr(pet.attrs);
+    }
+    return {figures.getAttr(ATTR_HP), figures.getAttr(ATTR_ATTACK), figures.getAttr(ATTR_DEFENSE)};
+  }
+  std::vector<std::string> shownFigures(PetChooseLayer* picker) const {
+    return {textOf("Label_hp", picker), textOf("Label_ap", picker), textOf("Label_df", picker)};
+  }
+  static std::vector<std::string> asTexts(const std::vector<int>& figures) {
+    std::vector<std::string> texts;
+    for (const int figure : figures) texts.push_back(std::to_string(figure));
+    return texts;
   }
 };

@@ -83,6 +83,19 @@ TEST_F(Playing, ATapPlaysOneToyTripledAtLowBondLevels) {
   }
 }
 
+TEST_F(Playing, APickerUnderTheHubShowsANewBondLevel) {
+  const growth::BondTable table;
+  start(withBond(veteran(), 25, table.need(25) - 10));
+  open();
+  PetChooseLayer* picker = pickerUnderHub();
+  const std::vector<int> before = figuresOf(pet());
+  tap(cellOf(kYarn));
+  ASSERT_EQ(bond().level, 26);
+  const std::vector<int> after = figuresOf(pet());
+  ASSERT_NE(after, before) << "the case shows nothing";
+  EXPECT_EQ(shownFigures(picker), asTexts(after));
+}
+
 TEST_F(Playing, AHeldToyPlaysEveryTenthOfASecondAndReportsOnce) {
   start(withBond(veteran(), 30));
   open();
