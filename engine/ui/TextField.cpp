@@ -12,7 +12,7 @@ namespace {
 constexpr Color kHintFade{255, 255, 255, 115};
 constexpr double kBlinkSeconds = 1;
 
-bool caretIsLit() { return std::fmod(clock::now(), kBlinkSeconds) < kBlinkSeconds / 2; }
+bool caretIsLit(double since) { return std::fmod(clock::now() - since, kBlinkSeconds) < kBlinkSeconds / 2; }
 
 }  // namespace
 
@@ -55,11 +55,19 @@ void TextField::setAlignment(TextAlignment horizontal, VerticalAlignment vertica
   m_content.verticalAlignment = vertical;
 }
 
+bool TextField::showsCaret() const { return isAttachedWithIME() && caretIsLit(m_caretSince); }
+
+void TextField::didAttachWithIME() {
+  m_caretSince = clock::now();
+  notify(m_listener, this, TextFieldEvent::Attached);
+}
+
 void TextField::insertText(std::string_view text) {
   const RefPtr<TextField> alive = this;
   const size_t newline = text.find('\n');
   const size_t bytesBefore = m_content.string.size();
   setText(m_content.string + std::string(text.substr(0, newline)));
+  m_caretSince = clock::now();
   if (m_content.string.size() != bytesBefore) notify(m_listener, this, TextFieldEvent::Inserted);
   if (newline != std::string_view::npos) detachWithIME();
 }
@@ -67,6 +75,7 @@ void TextField::insertText(std::string_view text) {
 void TextField::deleteBackward() {
   if (getCharCount() == 0) return;
   setText(characters::first(m_content.string, getCharCount() - 1));
+  m_caretSince = clock::now();
   notify(m_listener, this, TextFieldEvent::Deleted);
 }
 
@@ -107,7 +116,7 @@ void TextField::draw(Renderer& renderer, const DrawState& state) {
   const bool isTooHigh = m_content.wraps && size.height > box.size.height;
   Vec2 corner = alignedIn(box, size, size.width > box.size.width ? TextAlignment::Right : m_content.alignment,
                           isTooHigh ? VerticalAlignment::Bottom : m_content.verticalAlignment);
-  const Text& text = isAttachedWithIME() && caretIsLit() ? m_content.withCaret : m_content.plain;
+  const Text& text = showsCaret() ? m_content.withCaret : m_content.plain;
   corner.y += size.height - text.size().height;
   renderer.pushClip(state.transform.apply(box));
   text.draw(renderer, corner, state);

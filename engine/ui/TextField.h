@@ -29,6 +29,9 @@ public:
   void setFontSize(float size);
   void setWrapping(bool wraps);
   void setAlignment(TextAlignment horizontal, VerticalAlignment vertical);
+  /// Whether the caret is drawn now. It blinks while the field has the keyboard, and is lit as the keyboard comes and after
+  /// each key, so that a player who is typing always sees where the letters go.
+  bool showsCaret() const;
 
   /// There is one such listener, beside the touch listener. A target is held weakly.
   void addEventListener(Listener listener) { m_listener = std::move(listener); }
@@ -45,7 +48,7 @@ public:
   void onExit() override;
 
 protected:
-  void didAttachWithIME() override { notify(m_listener, this, TextFieldEvent::Attached); }
+  void didAttachWithIME() override;
   void didDetachWithIME() override { notify(m_listener, this, TextFieldEvent::Detached); }
   void draw(Renderer& renderer, const DrawState& state) override;
   void layOut() override;
@@ -68,6 +71,7 @@ private:
 
   Listener m_listener;
   Content m_content;
+  double m_caretSince = 0;  ///< When the caret was last lit anew: its blinking counts from there.
 };
 
 }  // namespace engine

@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "engine/core/Clock.h"
 #include "tests/engine/WidgetStage.h"
 
 using namespace engine;
@@ -165,6 +168,23 @@ TEST_F(TextFields, TypingDeletingAndTheLimitCountCharacters) {
   EXPECT_EQ(field->getCharCount(), 3);
   EXPECT_EQ(heard(), "aii-id");
   EXPECT_FALSE(keyboard::isWanted());
+}
+
+TEST_F(TextFields, TheCaretIsLitAsTheKeyboardComesAndAfterEachKey) {
+  // Half a blink after a whole second, whatever the clock read when the test began.
+  advance(1.75 - std::fmod(engine::clock::now(), 1.0));
+  EXPECT_FALSE(field->showsCaret()) << "no keyboard, no caret";
+  tapAt(kSpot);
+  EXPECT_TRUE(field->showsCaret());
+  advance(0.6);
+  EXPECT_FALSE(field->showsCaret()) << "it blinks while the player waits";
+  type("a");
+  EXPECT_TRUE(field->showsCaret());
+  advance(0.6);
+  keyboard::deleteBackward();
+  EXPECT_TRUE(field->showsCaret());
+  tapAt({600, 600});
+  EXPECT_FALSE(field->showsCaret());
 }
 
 TEST_F(TextFields, OnlyATouchElsewhereEndsTheEditingAndClosingSubmitsNothing) {
