@@ -30,6 +30,20 @@ constexpr int kRanksPerStep = 20;
 constexpr const char* kBotNames[] = {"Ashby",  "Brisa",   "Corwin", "Delphine", "Emrys", "Fenna",  "Garrick", "Hollis", "Ione",
                                      "Jory",   "Kestrel", "Linnea", "Mabry",    "Niall", "Orla",   "Pell",    "Quill",  "Rowan",
                                      "Sabine", "Tamsin",  "Ulric",  "Vesna",    "Wynn",  "Yarrow", "Zephyr"};
+constexpr const char* kBotFamilies[] = {"Ash",   "Birch", "Brook", "Clay", "Dale", "Dove",  "Ember", "Fern",  "Finch", "Flint",
+                                        "Frost", "Gale",  "Glen",  "Hale", "Hart", "Heath", "Holt",  "Knoll", "Lark",  "Marsh",
+                                        "Mead",  "Moss",  "Oak",   "Pike", "Reed", "Rook",  "Rush",  "Rye",   "Sedge", "Shaw",
+                                        "Sloe",  "Stone", "Thorn", "Vale", "Wold", "Wren",  "Yew",   "Bray",  "Cole",  "Lynn"};
+
+/// The top bots go by a first name alone; lower down each twenty-five ranks have a family name of their own, and the first
+/// names turn with it, so that bots twenty-five ranks apart differ in both. Two bots share a name only a thousand ranks apart,
+/// farther than any board of opponents reaches above rank five thousand.
+std::string botName(int rank) {
+  const int family = rank / static_cast<int>(std::ssize(kBotNames));
+  const std::string given = kBotNames[(rank + family) % std::ssize(kBotNames)];
+  if (family == 0) return given;
+  return given + " " + kBotFamilies[(family - 1) % std::ssize(kBotFamilies)];
+}
 
 /// Who stands on one rank: a player or a bot.
 struct Rival {
@@ -54,7 +68,7 @@ Rival botOn(int rank) {
           .playerId = kBotIdBase + rank,
           .level = std::clamp(80 - rank / 4, 5, 80),
           .icon = 1 + rank % 20,
-          .name = kBotNames[rank % std::ssize(kBotNames)],
+          .name = botName(rank),
           .team = botTeam(rank)};
 }
 

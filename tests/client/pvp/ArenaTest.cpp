@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle_view/CCGamePKLayer.h"
 #include "data/ArenaRules.h"
 #include "data/Config.h"
@@ -99,6 +101,23 @@ TEST_F(Arena, AChallengeWonClimbsTheLadderAndPaysTheNewBest) {
   expectFreshLoginAgrees();
   enter();
   EXPECT_EQ(arenaScreen().GetRank(), 286);
+}
+
+TEST_F(Arena, EveryKeeperOnTheBoardGoesByANameOfTheirOwn) {
+  // Far down the ladder the opponents stand twenty-five ranks apart.
+  start(onRank(veteran(), 500));
+  enter();
+  const auto namesShown = [this] {
+    std::set<std::string> names;
+    for (const tagPVPUserInfo& entry : arenaScreen().m_userList) names.insert(entry.name);
+    return names;
+  };
+  EXPECT_THAT(shownRanks(), ElementsAre(375, 400, 425, 450, 475, 500));
+  EXPECT_EQ(namesShown().size(), 6u);
+  shot("arena-far-down");
+  tapHiddenTab("Image_guanjun");
+  ASSERT_TRUE(advanceUntil([this] { return arenaScreen().m_userList.size() > 6; }));
+  EXPECT_EQ(namesShown().size(), arenaScreen().m_userList.size()) << "the ranking";
 }
 
 TEST_F(Arena, ALostChallengeKeepsTheRanksAndIsReplayedAndShared) {
