@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include "Chat/ChatLable.h"
@@ -16,6 +17,7 @@
 #include "data/GlobalChat.h"
 #include "data/GlobalUserInfo.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/scene/Picture.h"
 #include "engine/ui/Widgets.h"
 #include "hub/MainLayer.h"
@@ -32,6 +34,43 @@ namespace {
 
 constexpr int kGuild = 7;
 constexpr const char* kOther = "Wren";
+
+using Pixels = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+Pixels rgbaOf(const std::string& picture) {
+  const Pixels loaded(IMG_Load(files::fullPath(picture).c_str()), SDL_FreeSurface);
+  return Pixels(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+}
+
+const Uint8* pixelAt(const SDL_Surface& pixels, int x, int y) {
+  return static_cast<const Uint8*>(pixels.pixels) + y * pixels.pitch + 4 * x;
+}
+
+/// The pixels of an avatar that make its face: those in which it differs from another avatar of the same colour.
+int facePixelsUnder(const ImageView& avatar, const Rect& covered) {
+  constexpr int kColours = 6;
+  constexpr int kNear = 48;
+  const std::string& path = avatar.getTexturePath();
+  const int number = std::stoi(path.substr(path.rfind('/') + 1));
+  const Pixels face = rgbaOf(path);
+  const Pixels other = rgbaOf(GetRoleIconPath(number > kColours ? number - kColours : number + kColours));
+  if (!face || !other || face->w != other->w || face->h != other->h) return -1;
+  const Rect local = avatar.localBounds();
+  int count = 0;
+  for (int y = 0; y < face->h; ++y) {
+    for (int x = 0; x < face->w; ++x) {
+      const Uint8* one = pixelAt(*face, x, y);
+      const Uint8* two = pixelAt(*other, x, y);
+      int difference = 0;
+      for (int channel = 0; channel < 3; ++channel) difference += std::abs(one[channel] - two[channel]);
+      if (difference < kNear) continue;
+      const Vec2 world = avatar.toWorld().apply(
+          local.origin + Vec2{(x + 0.5f) * local.size.width / face->w, (face->h - y - 0.5f) * local.size.height / face->h});
+      count += covered.contains(world);
+    }
+  }
+  return count;
+}
 
 PlayerSetup inGuild(int guild) {
   return veteran().with([guild](sandbox::Player& player) { player.mutable_info()->set_guild_id(guild); });
@@ -202,6 +241,28 @@ TEST_F(Chat, LongTextsTakeTheTallLineAndOwnNamesAreGreen) {
   EXPECT_EQ(textOf('b')->getContentSize().width, 620) << "a long text wraps in a box of 620 by 65";
   EXPECT_EQ(textOf('b')->getContentSize().height, 65);
   shot("chat-long-line");
+}
+
+TEST_F(Chat, TheLevelTagLeavesTheSendersFaceClear) {
+  openChat();
+  say(std::string(75, 'a'));
+  say(std::string(76, 'b'));
+  advance(0.5);
+  const std::vector<ChatText*> lines = all<ChatText>(window<ChatLayer>());
+  ASSERT_THAT(lines, SizeIs(2));
+  for (ChatText* line : lines) {
+    SCOPED_TRACE(line->message().talk.size());
+    const ImageView* avatar = nullptr;
+    const ImageView* badge = nullptr;
+    for (ImageView* image : all<ImageView>(line)) {
+      if (image->getTexturePath().find("head/circle/") != std::string::npos) avatar = image;
+      if (image->getTexturePath().find("JJCUI_xiaobiaoti") != std::string::npos) badge = image;
+    }
+    ASSERT_TRUE(avatar && badge);
+    // The tag may touch the edge of the chin, no more.
+    const int face = facePixelsUnder(*avatar, avatar->toWorld().apply(avatar->localBounds()));
+    EXPECT_LT(facePixelsUnder(*avatar, badge->toWorld().apply(badge->localBounds())), face / 20);
+  }
 }
 
 TEST_F(Chat, WithoutAGuildTheGuildTabIsGreyAndDeaf) {
