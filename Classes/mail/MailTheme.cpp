@@ -58,6 +58,7 @@ bool MailTheme::init() {
   m_title = body->child<Label>("Label_faxingren");
   for (int slot = 0; slot < kSlots; ++slot) {
     m_slots[slot] = goods->find("reward" + std::to_string(slot + 1));
+    m_slotPlaces[slot] = m_slots[slot]->getPosition();
     m_counts[slot] = goods->find<Label>("reward_num" + std::to_string(slot + 1));
     m_counts[slot]->setText("");
   }
@@ -106,6 +107,7 @@ void MailTheme::showText() {
 void MailTheme::showGoods() {
   const int shown = std::min<int>(kSlots, static_cast<int>(m_rewards.size()));
   for (int slot = 0; slot < kSlots; ++slot) m_slots[slot]->setVisible(slot < shown);
+  centreSlotsInUse(shown);
   for (int slot = 0; slot < shown; ++slot) {
     const RewardInfo& reward = m_rewards[slot];
     if (reward.reward_type < reward_type_pet || reward.reward_type > reward_type_propchip) continue;
@@ -124,6 +126,16 @@ void MailTheme::showGoods() {
     m_counts[slot]->setFontSize(kCountSize);
     m_counts[slot]->setText(std::to_string(reward.number));
   }
+}
+
+/// The layout lines the five frames up across the panel; fewer goods keep the frames' spacing and stand in the middle.
+void MailTheme::centreSlotsInUse(int shown) {
+  if (shown <= 0) return;
+  const float first = m_slotPlaces[0].x;
+  const float pitch = (m_slotPlaces[kSlots - 1].x - first) / (kSlots - 1);
+  const float middle = (first + m_slotPlaces[kSlots - 1].x) / 2;
+  for (int slot = 0; slot < shown; ++slot)
+    m_slots[slot]->setPosition({middle + (slot - (shown - 1) / 2.0f) * pitch, m_slotPlaces[slot].y});
 }
 
 void MailTheme::claim() {

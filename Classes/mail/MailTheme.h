@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/GolbalMailList.h"
+#include "engine/core/Geometry.h"
 #include "shell/QorLayer.h"
 #include "ui/Window.h"
 
@@ -35,6 +36,7 @@ public:
 private:
   void showText();
   void showGoods();
+  void centreSlotsInUse(int shown);
   void claim();
   void close();
 
@@ -45,5 +47,6 @@ private:
   engine::ScrollView* m_textView = nullptr;
   engine::Label* m_title = nullptr;
   engine::Widget* m_slots[kSlots] = {};
+  engine::Vec2 m_slotPlaces[kSlots] = {};
   engine::Label* m_counts[kSlots] = {};
 };

@@ -12,6 +12,7 @@
 #include "net/msg/game_cmd.pb.h"
 #include "net/msg/mail.pb.h"
 #include "tests/harness/game/GameTest.h"
+#include "ui/cells/RewardCell.h"
 #include "ui/icons/Stars.h"
 
 using namespace engine;
@@ -138,6 +139,52 @@ TEST_F(Mailbox, AnAttachedPetShowsTheStarsOfItsStrive) {
   EXPECT_EQ(textOf("reward_num1"), "");
   EXPECT_EQ(textOf("reward_num2"), std::to_string(kScraps));
 }
+
+/// However many goods a mail brings, they stand as one centred row inside their panel, clear of its edges and of each other.
+class MailGoods : public Mailbox, public WithParamInterface<int> {};
+
+TEST_P(MailGoods, StandCentredInTheirPanel) {
+  const int goods = GetParam();
+  const std::string title = std::to_string(goods) + " presents";
+  start(veteran().with([&](sandbox::Player& player) {
+    sandbox::StoredMail& mail = *player.add_mails();
+    mail.set_mail_id(player.last_mail_id() + 1);
+    player.set_last_mail_id(mail.mail_id());
+    mail.set_title(title);
+    mail.set_sender("Keeper");
+    mail.set_time(1'800'000'000);
+    mail.set_status(kMailNew);
+    for (int each = 0; each < goods; ++each) {
+      pro_common::RewardInfo& reward = *mail.add_rewards();
+      reward.set_reward_type(each == 0 ? reward_type_pet : reward_type_propchip);
+      reward.set_item_id(each == 0 ? kFox : kScrap);
+      reward.set_number(each == 0 ? kStrive : kScraps);
+    }
+  }));
+  openMailbox();
+  openMail(title);
+  if (goods == MailTheme::kSlots) shot("mail-five-goods");
+
+  const auto box = [](const Node* node) { return node->toWorld().apply(node->localBounds()); };
+  constexpr float kClearance = 4;
+  const Rect panel = box(widget("Panel_youjiangli"));
+  std::vector<Rect> icons;
+  for (int slot = 1; slot <= goods; ++slot) {
+    Widget* frame = widget("reward" + std::to_string(slot));
+    const Rect drawn = box(frame).unionWith(box(all<RewardCell>(frame).at(0)));
+    EXPECT_TRUE(drawn.minX() >= panel.minX() + kClearance && drawn.maxX() <= panel.maxX() - kClearance &&
+                drawn.minY() >= panel.minY() && drawn.maxY() <= panel.maxY())
+        << "slot " << slot << " at " << drawn.minX() << " to " << drawn.maxX() << " in " << panel.minX() << " to "
+        << panel.maxX();
+    if (!icons.empty()) {
+      EXPECT_GE(drawn.minX(), icons.back().maxX() + kClearance) << "slot " << slot << " runs into the one before";
+    }
+    icons.push_back(drawn);
+  }
+  EXPECT_NEAR((icons.front().minX() + icons.back().maxX()) / 2, panel.center().x, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mailbox, MailGoods, Values(1, 2, MailTheme::kSlots));
 
 TEST_F(Mailbox, AnEmptyMailboxShowsItsBackdropAndNoRows) {
   start(veteran().with([](sandbox::Player& player) { player.clear_mails(); }));
