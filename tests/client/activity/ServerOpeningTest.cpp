@@ -1,5 +1,6 @@
 #include "activity/ActivityKaifu.h"
 #include "activity/ActivityRankLayer.h"
+#include "engine/ui/CheckBox.h"
 #include "hub/CCChampionRoadLayer.h"
 #include "net/msg/active.pb.h"
 #include "tests/harness/game/GameTest.h"
@@ -20,6 +21,15 @@ protected:
     std::vector<std::string> shown;
     for (int slot = 1; slot <= 6; ++slot) shown.push_back(textOf("Label_Num" + std::to_string(slot)));
     return shown;
+  }
+  /// The days whose tabs are drawn as chosen.
+  std::vector<int> markedDays() {
+    std::vector<int> marked;
+    for (int day = 1; day <= 7; ++day) {
+      const auto* tab = dynamic_cast<const engine::CheckBox*>(widget("Button_day" + std::to_string(day)));
+      if (tab && tab->getSelectedState()) marked.push_back(day);
+    }
+    return marked;
   }
   void askRanking() {
     tap("Button_rank");
@@ -64,6 +74,19 @@ TEST_F(ServerOpening, TheTownsButtonOpensDayOneAndEachDayShowsItsPrizesAndItsRan
   tap("Button_close", window<ActivityKaifu>());
   EXPECT_FALSE(isOpen<ActivityKaifu>());
   expectFreshLoginAgrees();
+}
+
+TEST_F(ServerOpening, TheTabOfTheShownDayIsMarked) {
+  start(veteran());
+  open();
+  EXPECT_THAT(markedDays(), ElementsAre(1));
+  // Tapping the marked tab again keeps it marked.
+  for (const int day : {4, 4, 7, 1}) {
+    tap("Button_day" + std::to_string(day));
+    EXPECT_THAT(markedDays(), ElementsAre(day)) << "after a tap on day " << day;
+  }
+  tap("Button_day5");
+  shot("server-opening-day-five");
 }
 
 TEST_F(ServerOpening, TheOpenWindowKeepsTheTownFromTouches) {

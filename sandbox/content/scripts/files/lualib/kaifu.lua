@@ -24,15 +24,29 @@ function kaifu.addButton()
   end)
 end
 
--- A second call keeps the window that is open, and its day.
+-- Marks the tab of the day shown. A tapped tab switches itself over once its handler has run, so it is left unmarked here.
+local function markDay(window, day, tapped)
+  for each = 1, kDays do
+    local tab = window:find("Button_day" .. each)
+    if tab then tab:setSelectedState(each == day and each ~= tapped) end
+  end
+end
+
+-- A second call keeps the window that is open, and its day. The window shows the first day as it opens.
 function kaifu.show()
   local scene = director():getRunningScene()
   if scene:getChildByTag(kWindowTag) then return end
   local window = ActivityKaifu:create()
   scene:addChild(window, kWindowZOrder, kWindowTag)
+  markDay(window, 1)
   for day = 1, kDays do
     local tab = window:find("Button_day" .. day)
-    if tab then onTap(tab, function() window:setDay(day) end) end
+    if tab then
+      onTap(tab, function()
+        window:setDay(day)
+        markDay(window, day, day)
+      end)
+    end
   end
   local close = window:find("Button_close")
   if close then onTap(close, function() window:removeFromParent() end) end
