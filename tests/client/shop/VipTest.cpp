@@ -133,6 +133,38 @@ TEST_F(Vip, TheHeaderShowsTheWayToTheNextLevel) {
   }
 }
 
+/// The packs begin right under the header, whichever line it shows, and run down to the sheet's foot: no empty band between.
+TEST_F(Vip, ThePackListFillsTheSheetBeneathTheHeader) {
+  const auto box = [](const Node* node) { return node->toWorld().apply(node->localBounds()); };
+  constexpr float kLargestGap = 16;
+  for (const int charge : {0, 350}) {
+    SCOPED_TRACE(charge);
+    start(veteran().withVip(3).with([=](sandbox::Player& player) { player.mutable_info()->set_charge(charge); }));
+    openVip();
+    Widget* header = widget("Image_diban");
+    float headerFoot = box(header).maxY();
+    for (const RefPtr<Node>& part : header->getChildren()) {
+      if (isShown(part.get()) && part->getName() != "Button_guanbi") headerFoot = std::min(headerFoot, box(part.get()).minY());
+    }
+    const Rect packs = box(list());
+    EXPECT_LE(packs.maxY(), headerFoot) << "the packs run into the header";
+    EXPECT_LE(headerFoot - packs.maxY(), kLargestGap)
+        << "an empty band lies between the header and the packs: " << headerFoot << " above " << packs.maxY();
+    EXPECT_GE(packs.minY(), box(header).minY());
+    EXPECT_LE(packs.minY() - box(header).minY(), kLargestGap);
+    for (const RefPtr<Node>& cell : list()->getChildren()) {
+      const Widget* bonus = static_cast<Widget*>(cell.get())->tryChild("des");
+      if (!bonus) continue;  // the extra cell's picture says it all
+      const Rect face = box(cell.get());
+      const Rect words = box(bonus);
+      EXPECT_TRUE(words.minX() >= face.minX() && words.maxX() <= face.maxX() && words.minY() >= face.minY() &&
+                  words.maxY() <= face.maxY())
+          << "the bonus of cell " << cell->getTag() << " leaves its picture";
+    }
+  }
+  shot("vip-top-up-veteran");
+}
+
 TEST_F(Vip, ThePrivilegesEndAtTheTopLevelWithADimArrow) {
   constexpr int kTop = 15;
   start(veteran().withVip(kTop));
