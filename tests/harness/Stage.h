@@ -88,6 +88,9 @@ public:
   /// All that is written on the screen, or within one node.
   std::vector<std::string> texts(engine::Node* within = nullptr) const;
   static engine::Vec2 centerOf(const engine::Node* node);
+  /// Where the node's picture is not clear, on the screen, as the screen draws it now: its box without the clear margins of
+  /// the picture, to the picture's blocks of coverage.
+  engine::Rect drawnBox(const engine::Node* node, std::string_view picturePath);
 
   /// Writes build/screens/NAME.png. Fails on a text that overflows its box and on a live button outside the screen.
   void shot(std::string_view name);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <ranges>
 
+#include "engine/scene/Picture.h"
+#include "engine/scene/Window.h"
 #include "engine/ui/Widgets.h"
 #include "tests/harness/Stage.h"
 
@@ -66,6 +68,24 @@ bool canBeBroughtIntoView(const Node* node) {
 }  // namespace
 
 Vec2 Stage::centerOf(const Node* node) { return node->convertToWorldSpace(node->localBounds().center()); }
+
+Rect Stage::drawnBox(const Node* node, std::string_view picturePath) {
+  display().drawFrame();
+  const Rect box = node->toWorld().apply(node->localBounds());
+  const Picture picture = Picture::load(picturePath);
+  const Coverage* coverage = picture ? picture.texture->coverage() : nullptr;
+  if (!coverage) {
+    ADD_FAILURE() << "the picture " << picturePath << " is not drawn";
+    return box;
+  }
+  // The picture's pixels run down from its top; the screen's points run up.
+  const Rect area = picture.area;
+  const Rect drawn = coverage->visiblePart(area);
+  const float across = box.size.width / area.size.width;
+  const float down = box.size.height / area.size.height;
+  return {{box.minX() + (drawn.minX() - area.minX()) * across, box.maxY() - (drawn.maxY() - area.minY()) * down},
+          {drawn.size.width * across, drawn.size.height * down}};
+}
 
 Widget* Stage::widget(const NodeKey& key, Node* within) const {
   Widget* topmost = nullptr;

@@ -265,6 +265,25 @@ TEST_F(Welfare, EveryTaskCellStandsWholeInsideTheList) {
   }
 }
 
+TEST_F(Welfare, ADoneStampIsDrawnWholeInsideItsRow) {
+  start(veteran().with(withTaskCounted(kDailyRounds)));
+  openTasks();
+  TaskCell* rounds = taskCell(kDailyRounds);
+  ASSERT_TRUE(rounds);
+  frame();
+  const auto& stamp = dynamic_cast<const ImageView&>(rounds->doneMark());
+  ASSERT_TRUE(isShown(&stamp));
+  const Rect picture = stamp.toWorld().apply(stamp.localBounds());
+  const Rect drawn = drawnBox(&stamp, stamp.getTexturePath());
+  // A stamp that reaches its picture's edges has lost its corners there.
+  EXPECT_GT(drawn.minX(), picture.minX());
+  EXPECT_LT(drawn.maxX(), picture.maxX());
+  EXPECT_GT(drawn.minY(), picture.minY());
+  EXPECT_LT(drawn.maxY(), picture.maxY());
+  const Rect row = rounds->toWorld().apply(rounds->localBounds());
+  EXPECT_TRUE(drawn.minX() >= row.minX() && drawn.maxX() <= row.maxX()) << "over the row's side";
+}
+
 TEST_F(Welfare, TheTutorialClaimsTheFirstTaskAndLeadsIntoTheTeam) {
   start(newcomer().with(withTask(kFirstTask, kTaskComplete)));
   profile().Enum_NewbieGuideIndex = kGuideLeftFirstStage;
