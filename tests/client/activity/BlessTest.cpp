@@ -94,6 +94,31 @@ TEST_F(PrayerPanels, ThePrayerWeekShowsItsPetAndPriceAndItsButtonLeadsToThePraye
   expectFreshLoginAgrees();
 }
 
+TEST_F(PrayerPanels, TheTermsOfThePrayerStandWellInsideTheirBoard) {
+  start(veteran());
+  openHall();
+  ActivityBless* panel = show<ActivityBless>("Prayer Week");
+  ASSERT_TRUE(panel);
+  frame();
+  const engine::Node* board = nullptr;
+  for (const auto& child : panel->getChildren())
+    if (auto* image = dynamic_cast<const engine::ImageView*>(child.get());
+        image && image->getTexturePath() == "task/JC_imgPan03.png")
+      board = image;
+  ASSERT_TRUE(board);
+  const engine::Rect inside = drawnBox(board, "task/JC_imgPan03.png");
+  // The board's border and rounded corners take the outermost points; a line there sits on the edge.
+  constexpr float kMargin = 10;
+  for (const auto& line : board->getChildren()) {
+    const engine::Rect box = line->toWorld().apply(line->localBounds());
+    const std::vector<std::string> words = texts(line.get());
+    const std::string what = words.empty() ? "a picture" : words.front();
+    EXPECT_GE(box.minY(), inside.minY() + kMargin) << what;
+    EXPECT_GE(box.minX(), inside.minX() + kMargin) << what;
+    EXPECT_LE(box.maxX(), inside.maxX() - kMargin) << what;
+  }
+}
+
 /// The hall builds its panels as it opens; the spotlight's pictures are decoded before the player chooses it.
 TEST_F(PrayerPanels, TheSpotlightsPicturesAreDecodedBeforeItIsChosen) {
   start(veteran());
