@@ -65,6 +65,22 @@ TEST_F(PotentialShop, APackIsBoughtForDiamondsAndAFreshLoginAgrees) {
   EXPECT_EQ(CGlodalOCC::GetInstance()->getNum(2), kPacks[1].stock - 1);
 }
 
+TEST_F(PotentialShop, EachPriceStandsInTheMiddleOfItsButtonsFace) {
+  start(veteran().withVip(1));
+  openShop();
+  frame();
+  for (const Pack& pack : kPacks) {
+    Widget* buy = widget("Button_goumai", cell(pack.id));
+    if (!buy) continue;  // scrolled out of sight
+    const Rect face = drawnBox(buy, dynamic_cast<Button*>(buy)->getTexturePath());
+    for (const Node* price : buy->getChildren()) {
+      const Rect box = price->toWorld().apply(price->localBounds());
+      EXPECT_NEAR(box.center().y, face.center().y, 3) << "pack " << pack.id;
+      EXPECT_TRUE(box.minY() >= face.minY() && box.maxY() <= face.maxY()) << "pack " << pack.id;
+    }
+  }
+}
+
 TEST_F(PotentialShop, RefusalsComeInOrderAndSendNothing) {
   // Pack 3 is sold out and every purchase of the day is made; the diamond test still comes first.
   const auto soldOut = [](int diamonds) {
