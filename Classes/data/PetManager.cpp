@@ -9,6 +9,7 @@
 #include "data/MapLookup.h"
 #include "data/PetAdvanceManager.h"
 #include "data/PetEvolveManger.h"
+#include "data/PetGrowthRules.h"
 #include "data/TeamManager.h"
 #include "data/Upcalls.h"
 #include "engine/core/Log.h"
@@ -19,13 +20,6 @@ namespace {
 constexpr int kNoPet = -1;
 
 bool holds(int propId, int count) { return CGlobalPropInfo::GetInstance()->propNum(propId) >= count; }
-
-bool canBeDevouredBy(const PetItem& food, const PetItem& eater) {
-  if (food.pet_id == eater.pet_id || food.grid != kNoGrid || food.advance != 0 || food.is_lock) return false;
-  const PetConfig& foodRow = *food.getConfig();
-  const PetConfig& eaterRow = *eater.getConfig();
-  return foodRow.evolve_group_id == eaterRow.evolve_group_id && foodRow.form <= eaterRow.form;
-}
 
 }  // namespace
 
@@ -139,7 +133,8 @@ void PetManager::petEvolve(int petId, int configId) {
 
 bool PetManager::canTunshi(const PetItem* pet) const {
   if (!pet || pet->getConfig()->form == 0 || pet->getStar() >= kMaxPetStar) return false;
-  return std::ranges::any_of(my_pets, [&](const auto& entry) { return canBeDevouredBy(entry.second, *pet); });
+  // The red dot promises food: the same pets that the devour tab offers, or none.
+  return std::ranges::any_of(my_pets, [&](const auto& entry) { return growth::canBeFoodFor(entry.second, *pet); });
 }
 
 bool PetManager::canJinhua(const PetItem* pet) const {

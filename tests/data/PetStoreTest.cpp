@@ -118,9 +118,14 @@ TEST_F(PetStore, DevouringNeedsASpareOfTheFamily) {
   PetItem& hunter = *pets().addPet(petInfo(1, kHunter));
   EXPECT_FALSE(pets().canTunshi(&hunter));
   const std::function<void(PetItem&)> obstacles[] = {
-      [](PetItem& food) { food.config_id = kElder; }, [](PetItem& food) { food.config_id = kOtter; },
-      [](PetItem& food) { food.grid = 0; },           [](PetItem& food) { food.advance = 1; },
-      [](PetItem& food) { food.is_lock = true; },     [&](PetItem&) { hunter.strive = 1500; },
+      [](PetItem& food) { food.config_id = kElder; },
+      [](PetItem& food) { food.config_id = kOtter; },
+      [](PetItem& food) { food.grid = 0; },
+      [](PetItem& food) { food.advance = 1; },
+      [](PetItem& food) { food.is_lock = true; },
+      // What the devour tab would not offer as food lights no dot either.
+      [](PetItem& food) { food.status = pet_borrow; },
+      [&](PetItem&) { hunter.strive = 1500; },
   };
   for (const auto& obstruct : obstacles) {
     PetItem& food = *pets().addPet(petInfo(2, kCub));
@@ -128,6 +133,14 @@ TEST_F(PetStore, DevouringNeedsASpareOfTheFamily) {
     obstruct(food);
     EXPECT_FALSE(pets().canTunshi(&hunter));
   }
+}
+
+TEST_F(PetStore, AMegaFormIsNoFoodForTheDot) {
+  PetItem& elder = *pets().addPet(petInfo(1, kElder));
+  pets().addPet(petInfo(2, kMegaElder));
+  EXPECT_FALSE(pets().canTunshi(&elder));
+  pets().addPet(petInfo(3, kHunter));
+  EXPECT_TRUE(pets().canTunshi(&elder));
 }
 
 TEST_F(PetStore, MegaMaterialIsTheLastPetThatIsNotBehindInEverything) {
