@@ -136,6 +136,31 @@ TEST_F(Handbook, TheTotalsPicturesStandClearBelowThePages) {
   for (const engine::Rect& picture : pictures) EXPECT_GE(inset->minY() - picture.maxY(), 6) << picture.minX();
 }
 
+TEST_F(Handbook, TheEntriesOfAPageStandClearInsideTheGroundUnderThePages) {
+  start(veteran());
+  openHandbook();
+  const auto box = [](const engine::Node* node) { return node->toWorld().apply(node->localBounds()); };
+  const engine::Rect pages = box(widget("PagetView_3"));
+  std::optional<engine::Rect> inset;
+  for (const engine::RefPtr<engine::Node>& child : widget("Image_bg_0")->getChildren()) {
+    if (dynamic_cast<const engine::ImageView*>(child.get()) && box(child.get()).contains(pages.center()))
+      inset = box(child.get());
+  }
+  ASSERT_TRUE(inset);
+  // A portrait that touches the rim of the ground, or a row that hugs one side, seems cut by it.
+  engine::Rect grid = box(cell(kOwnedPet));
+  for (const CCPetMapCellImage* each : all<CCPetMapCellImage>()) {
+    if (book().getPage(each->petId()) != 1) continue;
+    grid = grid.unionWith(box(each));
+    for (const engine::RefPtr<engine::Node>& part : each->getChildren()) grid = grid.unionWith(box(part.get()));
+  }
+  EXPECT_GE(grid.minX() - inset->minX(), 6);
+  EXPECT_GE(inset->maxX() - grid.maxX(), 6);
+  EXPECT_GE(grid.minY() - inset->minY(), 6);
+  EXPECT_GE(inset->maxY() - grid.maxY(), 6);
+  EXPECT_NEAR(grid.minX() - inset->minX(), inset->maxX() - grid.maxX(), 4) << "the columns stand in the middle";
+}
+
 TEST_F(Handbook, AnEntryIsActivatedWithItsItemAndAnotherWithDiamonds) {
   start(veteran().withItem(kFieldNotes, 7));
   const int diamonds = profile().nRMBCoin;
