@@ -130,6 +130,8 @@ void ShopNiudanLayer::showReward() {
   Label* petCoins = m_reward->find<Label>("Label_13_0");
   if (single) {
     setOneReward(m_single->child<ImageView>("Image_jiangli"), m_pets.front());
+    const PetItem* pet = PetManager::getInstence()->findPet(m_pets.front());
+    m_single->child<Label>("Label_name")->setText(pet ? pet->getConfig()->name : "");
     // The price is that of one more draw: a ticket while one is left, whatever paid for this one.
     const bool ticket = gold && tickets() > 0;
     m_single->find("Image_gold")->setVisible(gold && !ticket);

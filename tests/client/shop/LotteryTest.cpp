@@ -86,6 +86,14 @@ TEST_F(Lottery, EachSideDrawsOneOrTenForItsPrice) {
     EXPECT_EQ(pets(), petsBefore + c.count);
     EXPECT_EQ(std::ssize(machine().drawnPets()), c.count);
     EXPECT_EQ(shows("Button_1more"), c.count == 1);
+    if (c.count == 1) {
+      // The one pet is named under its stars, clear of them and of the price.
+      EXPECT_EQ(textOf("Label_name"), PetManager::getInstence()->findPet(machine().drawnPets().front())->getConfig()->name);
+      const auto box = [](const Node* node) { return node->toWorld().apply(node->localBounds()); };
+      const Rect name = box(widget("Label_name"));
+      const Node* others[] = {widget("Stars"), widget("AtlasLabel_price")->getParent(), widget("Image_dorquent")->getParent()};
+      for (const Node* other : others) EXPECT_TRUE(name.intersection(box(other)).isEmpty()) << other->getName();
+    }
     EXPECT_EQ(purchasesReported(), reported + (c.diamond ? 1 : 0));
     tap("Button_back");
     awaitMachine();
