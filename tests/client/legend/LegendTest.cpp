@@ -162,6 +162,39 @@ TEST_F(Legend, AStampLeavesTheCountOfItsRewardInSight) {
   EXPECT_GE(stamped, 2);
 }
 
+/// The claimed or bought mark of a day's gift stands beside the gift, inside the panel of the day, so that the gift and its
+/// name are read whole; and it says which of the two the shown gift is.
+TEST_F(Legend, TheMarkOfAGiftStandsBesideItInsideThePanelOfTheDay) {
+  start(onEventDay(8));
+  openEvent();
+  tapAndWait("Button_lingqu");
+  closeRewards();
+  const auto box = [](const Node* node) { return node->toWorld().apply(node->localBounds()); };
+  const Widget* mark = widget("Image_26");
+  const Rect gift = box(widget("Image_wuping"));
+  std::optional<Rect> panel;
+  for (const RefPtr<Node>& child : widget("Image_diban")->getChildren()) {
+    const Rect each = box(child.get());
+    if (dynamic_cast<const ImageView*>(child.get()) && each.contains(gift.center()) && each.size.width > gift.size.width * 2)
+      panel = each;
+  }
+  ASSERT_TRUE(panel);
+  const auto expectBeside = [&](const char* what) {
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(isShown(mark));
+    const Rect marked = box(mark);
+    EXPECT_TRUE(marked.intersection(gift).isEmpty());
+    EXPECT_TRUE(marked.intersection(box(widget("Label_wuping"))).isEmpty());
+    EXPECT_TRUE(panel->contains(marked.origin) && panel->contains({marked.maxX(), marked.maxY()}));
+  };
+  expectBeside("claimed");
+  tap("CheckBox_goumai");
+  tapAndWait("Button_goumai");
+  closeRewards();
+  expectBeside("bought");
+  shot("legend-gift-marked");
+}
+
 class LegendLair : public Legend {
 protected:
   /// Every try of the day played. The tables give the day's tries once the game has started.
