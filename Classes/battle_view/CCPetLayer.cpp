@@ -23,6 +23,10 @@ constexpr std::string_view kBuffEnd = "buffover";
 enum ZOrder : int { kUnderFigure = 0, kWithFigure = 1, kAura = 2, kBuffIcons = 10, kHits = 20 };
 
 constexpr float kEnlarged = 1.3f;  ///< A boss, and a fighter in its cut-in.
+
+/// How far back in its view a boss's figure and aura stand. The battle puts a boss where it puts any fighter, and its foes
+/// come up to an ordinary figure's front; the enlarged figure grows back from that front, and so never draws over them.
+float bossSetBack(const Armature& figure) { return figure.getContentSize().width / 2 * (1 - 1 / kEnlarged); }
 constexpr int kDashLength = 350;
 constexpr float kKnockBackSeconds = 0.2f;
 constexpr float kFadeSeconds = 2;
@@ -58,11 +62,13 @@ bool CCPetLayer::init() {
 }
 
 void CCPetLayer::SetPetArmature(bool ours, float speed) {
+  Armature* aura = nullptr;
   if (m_isBoss) {
-    addEffect(playLasting("TX_boss", speed), {}, kUnderFigure);
+    aura = addEffect(playLasting("TX_boss", speed), {}, kUnderFigure);
     SetScaleAll(kEnlarged);
   }
   buildFigure(speed);
+  if (aura) aura->setPositionX(m_armature->getPositionX());
   buildHpBar(ours);
   m_dashOffset = ours ? kDashLength : -kDashLength;
 }
@@ -74,6 +80,7 @@ void CCPetLayer::buildFigure(float speed) {
   m_armature->setSpeedScale(speed);
   m_armature->setMovementListener(weakCallback(this, &CCPetLayer::AnimationEvent));
   m_height = m_armature->getContentSize().height;
+  if (m_isBoss) m_armature->setPositionX(-bossSetBack(*m_armature));
   addChild(m_armature, kWithFigure);
 }
 

@@ -138,6 +138,28 @@ TEST_F(FighterView, PosesKeepTheFacingAndABossesSize) {
   EXPECT_THAT(effectsOn(boss), ElementsAre("TX_boss"));
 }
 
+/// The battle puts a boss where it puts any fighter, and the foes that reach it stand at an ordinary fighter's front. Its
+/// enlarged figure and its aura grow back and up from that front, so that they never draw over those foes.
+TEST_F(FighterView, ABossGrowsAwayFromTheFoeItFaces) {
+  const auto box = [](const Node* node) { return node->toWorld().apply(node->localBounds()); };
+  for (const bool ours : {false, true}) {
+    SCOPED_TRACE(ours ? "ours" : "the enemy's");
+    const Rect ordinary = box(enter(ours)->figure());
+    CCPetLayer* boss = enter(ours, 3000, [](CCPetLayer& view) { view.m_isBoss = true; });
+    const Rect figure = box(boss->figure());
+    const std::vector<Armature*> effects = all<Armature>(boss);
+    const auto aura = std::ranges::find(effects, "TX_boss", &Armature::getName);
+    ASSERT_NE(aura, effects.end());
+    EXPECT_GT(figure.size.height, ordinary.size.height * 1.2f) << "still large";
+    for (const Rect& part : {figure, box(*aura)}) {
+      if (ours)
+        EXPECT_LE(part.maxX(), ordinary.maxX() + 1);
+      else
+        EXPECT_GE(part.minX(), ordinary.minX() - 1);
+    }
+  }
+}
+
 TEST_F(FighterView, CastingEffectsNeverOutstayTheirAttack) {
   CCPetLayer* view = enter(true);
   view->m_skillInfos = {{SkillInfo::Extra, kPounce, battle::kFire}};

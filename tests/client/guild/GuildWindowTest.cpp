@@ -434,6 +434,8 @@ TEST_F(GuildWindow, ABossFoughtByPlayScoresForThePlayerAndTheGuildAndLeavingAfte
   tap("Button_zhandou");
   ASSERT_NE(runningBattle(), nullptr);
   EXPECT_FALSE(isShown(window<GuildLayer>()));
+  advance(8.8);
+  shot("guild-boss-battle");  // the boss among the pets that fight it
   playBattle(*this);
   ASSERT_TRUE(advanceUntil([this] { return widget("AtlasLabel_shanghai") != nullptr; }));
   advance(3);
