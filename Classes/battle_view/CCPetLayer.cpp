@@ -23,14 +23,14 @@ constexpr std::string_view kBuffEnd = "buffover";
 enum ZOrder : int { kUnderFigure = 0, kWithFigure = 1, kAura = 2, kBuffIcons = 10, kHits = 20 };
 
 constexpr float kEnlarged = 1.3f;  ///< A boss, and a fighter in its cut-in.
-
-/// How far back in its view a boss's figure and aura stand. The battle puts a boss where it puts any fighter, and its foes
-/// come up to an ordinary figure's front; the enlarged figure grows back from that front, and so never draws over them.
-float bossSetBack(const Armature& figure) { return figure.getContentSize().width / 2 * (1 - 1 / kEnlarged); }
 constexpr int kDashLength = 350;
 constexpr float kKnockBackSeconds = 0.2f;
 constexpr float kFadeSeconds = 2;
 constexpr int kHurtTintFrames = 15;
+
+/// How far back in its view a boss's figure and aura stand. The battle puts a boss where it puts any fighter, and its foes
+/// come up to an ordinary figure's front; the enlarged figure grows back from that front, and so never draws over them.
+float bossSetBack(const Armature& figure) { return figure.getContentSize().width / 2 * (1 - 1 / kEnlarged); }
 
 Color hurtTint(int framesLeft) {
   constexpr int kDeepest = 100;

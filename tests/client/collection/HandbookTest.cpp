@@ -13,12 +13,14 @@
 #include "data/GlobalPropInfo.h"
 #include "data/HandbookRules.h"
 #include "data/PetManager.h"
+#include "engine/armature/Armature.h"
 #include "engine/ui/Widgets.h"
 #include "net/msg/handbook.pb.h"
 #include "tests/harness/SampleItems.h"
 #include "tests/harness/game/GameTest.h"
 #include "ui/RewardAlert.h"
 #include "ui/VIPAndDiamondAlert.h"
+#include "ui/icons/Stars.h"
 
 namespace {
 
@@ -159,6 +161,34 @@ TEST_F(Handbook, TheEntriesOfAPageStandClearInsideTheGroundUnderThePages) {
   EXPECT_GE(grid.minY() - inset->minY(), 6);
   EXPECT_GE(inset->maxY() - grid.maxY(), 6);
   EXPECT_NEAR(grid.minX() - inset->minX(), inset->maxX() - grid.maxX(), 4) << "the columns stand in the middle";
+}
+
+TEST_F(Handbook, AnEntrysFigureAndStarsStandInsideTheGroundOfItsDetails) {
+  start(veteran());
+  openHandbook();
+  tap(kOwnedPet);
+  advance(0.4);
+  ASSERT_TRUE(isOpen<PetDetailLayer>());
+  const auto box = [](const engine::Node* node) { return node->toWorld().apply(node->localBounds()); };
+  engine::Widget* panel = widget("Panel_type_2");
+  const std::vector<engine::Armature*> figures = all<engine::Armature>(panel);
+  const std::vector<Stars*> stars = all<Stars>(panel);
+  ASSERT_EQ(figures.size(), 1U);
+  ASSERT_EQ(stars.size(), 1U);
+  const engine::Rect figure = box(figures.front());
+  std::optional<engine::Rect> ground;
+  for (const engine::RefPtr<engine::Node>& child : panel->getChildren()) {
+    if (dynamic_cast<const engine::ImageView*>(child.get()) && box(child.get()).contains(figure.center()))
+      ground = box(child.get());
+  }
+  ASSERT_TRUE(ground);
+  // A figure whose feet or stars touch the rim of its ground seems to stand on the frame.
+  for (const engine::Rect& part : {figure, box(stars.front())}) {
+    EXPECT_GE(part.minY() - ground->minY(), 6);
+    EXPECT_GE(ground->maxY() - part.maxY(), 6);
+    EXPECT_GE(part.minX() - ground->minX(), 6);
+    EXPECT_GE(ground->maxX() - part.maxX(), 6);
+  }
 }
 
 TEST_F(Handbook, AnEntryIsActivatedWithItsItemAndAnotherWithDiamonds) {
