@@ -271,6 +271,21 @@ TEST_F(Icons, ARewardShowsItsPictureAndCount) {
   }
 }
 
+// A turned stamp that reaches its picture's edges has lost its corners there.
+TEST_F(Icons, EveryTurnedStampIsDrawnWholeWithAClearMargin) {
+  for (const char* path : {"fanyi/TASK_yiwancheng.png", "fanyi/LBUI_qiandao.png", "fanyi/task/TASK_yiwancheng.png",
+                           "huodong/hd6ui_weiwancheng.png", "huodong/JCHD_qingchashou.png"}) {
+    SCOPED_TRACE(path);
+    const ImageView* stamp = put(ImageView::create(path));
+    const Rect picture = stamp->toWorld().apply(stamp->localBounds());
+    const Rect drawn = drawnBox(stamp, path);
+    EXPECT_GT(drawn.minX(), picture.minX());
+    EXPECT_LT(drawn.maxX(), picture.maxX());
+    EXPECT_GT(drawn.minY(), picture.minY());
+    EXPECT_LT(drawn.maxY(), picture.maxY());
+  }
+}
+
 // The fixture fails on any picture or digit that is missing.
 TEST_F(Icons, NonsenseIsDrawnAsSomethingNeutral) {
   for (int type = 0; type <= 7; ++type) put(RewardCell::create(type, 987654, type == reward_type_prop ? -5 : 1))->SetNumber(-1);
