@@ -284,6 +284,9 @@ TEST_F(Icons, EveryTurnedStampIsDrawnWholeWithAClearMargin) {
     EXPECT_GT(drawn.minY(), picture.minY());
     EXPECT_LT(drawn.maxY(), picture.maxY());
   }
+  put(ImageView::create("fanyi/task/TASK_weiwancheng.png"));
+  put(ImageView::create("tuanzhan/tdzzui_pingju.png"));
+  shot("icons-stamps");
 }
 
 // The fixture fails on any picture or digit that is missing.
