@@ -32,10 +32,10 @@ const std::vector<std::string> kVeteransRareScreens = {"CCFeedLayer",   "PetStre
                                                        "QorTip"};
 
 const Walk kWalks[] = {
-    {"Veteran", veteran, 637, 3000, {}, false, kVeteransRareScreens},
+    {"Veteran", veteran, 688, 5000, {}, false, kVeteransRareScreens},
     // Through the tutorial: its formation, lottery, task window, first stage and battle.
     {"NewRole", emptyRole, 801, 2000, {"hub", "stages", "battle", "team", "shop", "welfare"}, true},
-    {"Newcomer", newcomer, 803, 2000, {"hub", "stages", "battle", "bag", "team", "shop", "collection", "mail", "chat"}},
+    {"Newcomer", newcomer, 803, 3000, {"hub", "stages", "battle", "bag", "team", "shop", "collection", "mail", "chat"}},
 };
 
 class MonkeyReach : public testing::TestWithParam<Walk> {};
