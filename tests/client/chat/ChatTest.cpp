@@ -98,6 +98,14 @@ protected:
     tap(window<ChatLayer>()->currentTab() == kWorldChannel ? "Button_2" : "Button_gonghui");
     frame(3);
   }
+  /// The chat opened on two lines of the player's own: one that fits the short line (75 a's) and one that takes the tall.
+  std::vector<ChatText*> aShortAndALongLine() {
+    openChat();
+    say(std::string(75, 'a'));
+    say(std::string(76, 'b'));
+    advance(0.5);
+    return all<ChatText>(window<ChatLayer>());
+  }
   /// The other player speaks, and the client lets the lines land.
   template <class Request>
   void otherSays(game_cmd::GameCmd command, const std::string& text, int replayId = 0) {
@@ -216,11 +224,7 @@ TEST_F(Chat, TypedTextStandsOutFromItsField) {
 }
 
 TEST_F(Chat, LongTextsTakeTheTallLineAndOwnNamesAreGreen) {
-  openChat();
-  say(std::string(75, 'a'));
-  say(std::string(76, 'b'));
-  advance(0.5);
-  const std::vector<ChatText*> lines = all<ChatText>(window<ChatLayer>());
+  const std::vector<ChatText*> lines = aShortAndALongLine();
   ASSERT_THAT(lines, SizeIs(2));
   const auto heightOf = [&](char letter) {
     for (ChatText* line : lines) {
@@ -244,11 +248,7 @@ TEST_F(Chat, LongTextsTakeTheTallLineAndOwnNamesAreGreen) {
 }
 
 TEST_F(Chat, TheLevelTagLeavesTheSendersFaceClear) {
-  openChat();
-  say(std::string(75, 'a'));
-  say(std::string(76, 'b'));
-  advance(0.5);
-  const std::vector<ChatText*> lines = all<ChatText>(window<ChatLayer>());
+  const std::vector<ChatText*> lines = aShortAndALongLine();
   ASSERT_THAT(lines, SizeIs(2));
   for (ChatText* line : lines) {
     SCOPED_TRACE(line->message().talk.size());
