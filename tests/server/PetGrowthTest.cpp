@@ -22,6 +22,7 @@ constexpr int kTonics = 300;
 constexpr int kCrystal = 30025;
 constexpr int kHoneyRoast = 30083;
 constexpr int kCake = 30087;
+constexpr int kBear = 30093;  // 80 bond, tripled up to bond level 80
 /// A team pet at level 60 needs this much to reach 61.
 constexpr int kLevel60Exp = 8'440;
 
@@ -393,7 +394,7 @@ TEST_F(PetGrowth, PlayIsPlayedAgainStepByStepAndAReportThatCapsDenyChangesNothin
        petField(id,
                 [](PetInfo& pet) {
                   pet.set_pet_close_level(69);
-                  pet.set_pet_close(715);
+                  pet.set_pet_close(1'595);
                 }),
        PET_IS_FULL},
   };
@@ -406,13 +407,13 @@ TEST_F(PetGrowth, PlayIsPlayedAgainStepByStepAndAReportThatCapsDenyChangesNothin
   }
   server.store("vera", start);
 
-  // Level 0 needs 30 and level 1 needs 40; the yarn counts triple up to level 20.
-  const SPetPlay reply = play(kYarn, 3);
+  // Levels 0, 1 and 2 need 220, 240 and 260; the bear counts triple, 240, up to level 80.
+  const SPetPlay reply = play(kBear, 3);
   EXPECT_EQ(reply.ret(), SUCCESS);
-  EXPECT_EQ(std::tuple(reply.pet_close_level(), reply.pet_close()), std::tuple(2, 20));
-  EXPECT_THAT(reply.prop_change(), holds(kYarn, 37));
+  EXPECT_EQ(std::tuple(reply.pet_close_level(), reply.pet_close()), std::tuple(3, 0));
+  EXPECT_THAT(reply.prop_change(), holds(kBear, 2));
   const PetInfo played = afterFreshLogin(id);
-  EXPECT_EQ(std::tuple(played.pet_close_level(), played.pet_close()), std::tuple(2, 20));
+  EXPECT_EQ(std::tuple(played.pet_close_level(), played.pet_close()), std::tuple(3, 0));
 }
 
 }  // namespace

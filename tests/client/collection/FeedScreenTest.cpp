@@ -150,7 +150,10 @@ TEST_F(FeedScreen, AFeedingThatGainsAStarShowsThePetBeforeAndAfter) {
 }
 
 TEST_F(FeedScreen, AToyTriplesItsBondUpToItsLevelAndTheBondDetailsOpen) {
-  start(veteran().withItem(kBallOfYarn, 2));
+  const int needToLevelOne = DataTable("AllData/st_pet_play.json")[0].integer("close");
+  start(veteran().withItem(kBallOfYarn, 2).with([=](sandbox::Player& player) {
+    for (pro_pet::PetInfo& pet : *player.mutable_pets()) pet.set_pet_close(needToLevelOne - 3 * 10);
+  }));
   openFeeding();
   tap("CheckBox_1");
   ASSERT_FALSE(feeding().isFeedMode());

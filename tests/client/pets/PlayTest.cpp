@@ -10,6 +10,7 @@ using namespace testing;
 
 namespace {
 
+constexpr int kKite = 30092;  // 30 bond, tripled up to bond level 50
 constexpr int kBear = 30093;  // 80 bond, tripled up to bond level 80
 
 /// Every pet's bond.
@@ -104,6 +105,29 @@ TEST_F(Playing, AHeldToyPlaysEveryTenthOfASecondAndReportsOnce) {
   EXPECT_THAT(reportedCounts(), ElementsAre(13));
   EXPECT_EQ(held(kYarn), yarn - 13);
   expectFreshLoginAgrees();
+}
+
+// A step rises at most one level and does nothing once the bond is past the need of the level below the keeper's: a gain
+// that overfills the bar would pile up until no toy counts any more.
+TEST_F(Playing, HoldingEachToyUntilItRunsOutLeavesTheBarShortOfFullAndTheNextToyCounting) {
+  const growth::BondTable table;
+  for (const int toy : {kYarn, kKite, kBear}) {
+    start(withBond(veteran(), 0).withItem(toy, 20));
+    open();
+    hold(toy, 3.5);
+    EXPECT_EQ(held(toy), 0) << toy;
+    const growth::Bond reached = bond();
+    ASSERT_LT(reached.level, 60) << toy << " reached the keeper's level";
+    EXPECT_LT(reached.close, table.need(reached.level)) << toy;
+    EXPECT_EQ(textOf("Label_num1_0"), std::to_string(reached.close) + "/" + std::to_string(table.need(reached.level)));
+    expectFreshLoginAgrees();
+
+    start(withBond(veteran(), reached.level, reached.close));
+    open();
+    tap(cellOf(kYarn));
+    EXPECT_NE(bond(), reached) << "after " << toy;
+    EXPECT_THAT(reportedCounts(), ElementsAre(1)) << "after " << toy;
+  }
 }
 
 TEST_F(Playing, TheLastToysCellShowsNoneUntilTheFingerLifts) {
