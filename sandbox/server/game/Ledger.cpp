@@ -72,6 +72,23 @@ void grantChips(Turn& turn, Counts& counts, const pro_common::RewardInfo& reward
 /// The client's level-up pop-up announces the same amount.
 int energyForReaching(int level) { return (level / 10 + 1) * 10; }
 
+/// The rows of st_reward under this id that have a chance at all, in the table's order.
+std::vector<JsonRow> rewardRows(int rewardId) {
+  static const DataTable table("AllData/st_reward.json");
+  std::vector<JsonRow> rows;
+  for (const JsonRow& row : table)
+    if (row.integer("reward_id") == rewardId && row.integer("rate") > 0) rows.push_back(row);
+  return rows;
+}
+
+pro_common::RewardInfo rewardOf(const JsonRow& row) {
+  pro_common::RewardInfo reward;
+  reward.set_reward_type(row.integer("reward_type"));
+  reward.set_item_id(row.integer("item_id"));
+  reward.set_number(row.integer("number"));
+  return reward;
+}
+
 }  // namespace
 
 std::int64_t localDay(std::time_t time) {
@@ -160,17 +177,26 @@ void grant(Turn& turn, const pro_common::RewardInfo& reward) {
   }
 }
 
+bool hasReward(int rewardId) { return !rewardRows(rewardId).empty(); }
+
 std::vector<pro_common::RewardInfo> rollRewards(Turn& turn, int rewardId) {
-  static const DataTable table("AllData/st_reward.json");
   std::vector<pro_common::RewardInfo> rewards;
-  for (const JsonRow& row : table) {
-    if (row.integer("reward_id") != rewardId || turn.roll(100) >= row.integer("rate")) continue;
-    pro_common::RewardInfo& reward = rewards.emplace_back();
-    reward.set_reward_type(row.integer("reward_type"));
-    reward.set_item_id(row.integer("item_id"));
-    reward.set_number(row.integer("number"));
-  }
+  for (const JsonRow& row : rewardRows(rewardId))
+    if (turn.roll(100) < row.integer("rate")) rewards.push_back(rewardOf(row));
   return rewards;
+}
+
+std::optional<pro_common::RewardInfo> drawReward(Turn& turn, int rewardId) {
+  const std::vector<JsonRow> rows = rewardRows(rewardId);
+  int total = 0;
+  for (const JsonRow& row : rows) total += row.integer("rate");
+  if (total <= 0) return std::nullopt;
+  int ticket = turn.roll(total);
+  for (const JsonRow& row : rows) {
+    if (ticket < row.integer("rate")) return rewardOf(row);
+    ticket -= row.integer("rate");
+  }
+  return std::nullopt;
 }
 
 void gainExp(Turn& turn, int exp) {

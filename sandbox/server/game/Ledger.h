@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "data/GlobalUserInfo.h"
@@ -27,8 +28,13 @@ pro_equip::EquipInfo& addEquip(Player& player, int configId);
 
 /// Adds a reward of any kind, and pushes it.
 void grant(Turn& turn, const pro_common::RewardInfo& reward);
+/// Whether st_reward has a row under this id that can come up.
+bool hasReward(int rewardId);
 /// The rows of st_reward under this id that come up, each by its own chance.
 std::vector<pro_common::RewardInfo> rollRewards(Turn& turn, int rewardId);
+/// Exactly one of the rows of st_reward under this id, each as likely as its chance against the others'; none when the id
+/// has no row that can come up.
+std::optional<pro_common::RewardInfo> drawReward(Turn& turn, int rewardId);
 
 /// The days since the epoch in the server's time zone.
 std::int64_t localDay(std::time_t time);

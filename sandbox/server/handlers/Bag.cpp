@@ -22,8 +22,9 @@
 namespace sandbox {
 namespace {
 
-constexpr int kRestoresEnergy = 11;
+constexpr int kHoldsOneOf = 2;
 constexpr int kOpensWithKey = 3;
+constexpr int kRestoresEnergy = 11;
 constexpr int kChangesCamp = 19;
 
 /// The effects that the server carries out; the others lead the client to another screen.
@@ -145,6 +146,17 @@ pro_prop::SSaleProp sellItems(Turn& turn, const pro_prop::CSaleProp& request) {
   return reply;
 }
 
+/// Whether the item gives what its reward `param1` holds.
+bool givesReward(const PropConfig& row) { return row.effect != kRestoresEnergy && row.effect != kChangesCamp; }
+
+/// A lucky box or a chest holds one of its reward's rows; a bundle, a purse, a pouch and a gift hold each row that comes up.
+std::vector<pro_common::RewardInfo> contentsOf(Turn& turn, const PropConfig& row) {
+  if (row.effect != kHoldsOneOf && row.effect != kOpensWithKey) return rollRewards(turn, row.param1);
+  std::vector<pro_common::RewardInfo> contents;
+  if (auto drawn = drawReward(turn, row.param1)) contents.push_back(*std::move(drawn));
+  return contents;
+}
+
 bool hasRoom(const Player& player) {
   return player.equips_size() < player.equip_capacity() && player.pets_size() < player.pet_capacity();
 }
@@ -159,8 +171,9 @@ pro_prop::SUseProp useItem(Turn& turn, const pro_prop::CUseProp& request) {
   if (needsKey && balance(turn.player, row->param2) < 1) return answer<Reply>(err_msg::LACK_OF_PROP);
   if (row->effect == kChangesCamp && (turn.info().guild_id() != 0 || turn.info().camp() == 0))
     return answer<Reply>(err_msg::FAILUE);
-  if (row->effect != kRestoresEnergy && row->effect != kChangesCamp && !hasRoom(turn.player))
-    return answer<Reply>(err_msg::PACK_FULL);
+  // An item whose reward the table does not give would be taken for nothing.
+  if (givesReward(*row) && !hasReward(row->param1)) return answer<Reply>(err_msg::ERROR_PROP);
+  if (givesReward(*row) && !hasRoom(turn.player)) return answer<Reply>(err_msg::PACK_FULL);
 
   (void)spend(turn.player, itemId, 1);
   if (needsKey) (void)spend(turn.player, row->param2, 1);
@@ -174,7 +187,7 @@ pro_prop::SUseProp useItem(Turn& turn, const pro_prop::CUseProp& request) {
   } else if (row->effect == kChangesCamp) {
     turn.info().set_camp(0);
   } else {
-    for (const pro_common::RewardInfo& reward : rollRewards(turn, row->param1)) {
+    for (const pro_common::RewardInfo& reward : contentsOf(turn, *row)) {
       grant(turn, reward);
       *reply.add_rewards() = reward;
     }
