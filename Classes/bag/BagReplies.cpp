@@ -43,13 +43,14 @@ void openCampChoice() {
 void OnPropUseCallback(const char* data, int len) {
   const auto reply = parseReply<pro_prop::SUseProp>(data, len);
   if (!reply) return;
-  if (!succeeded(reply)) return (void)showMessage("prop_usd_failed");
-
   const int used = PropManger::getInstence()->usedPropId();
+  // What the reply says was gained is shown even under a refusal, which then changes nothing.
   if (reply->rewards_size() > 0) {
     RewardAlert* rewards = RewardAlert::initWithRewardArray(reply->rewards());
     if (offersOneMore(used)) rewards->setTypeOneMore();
   }
+  if (!succeeded(reply)) return (void)showMessage("prop_usd_failed");
+
   TalkingData::UseItem(std::to_string(used), 1);
   if (used == Config::getInstence()->getConstDataInt("crystal_box"))
     TaskManager::getInstence()->taskProcessChange(Enum_Task_PropUse, 1, 0);

@@ -3,6 +3,7 @@
 #include "bag/PropInfoLayer.h"
 #include "bag/SellLayer.h"
 #include "data/BagRules.h"
+#include "data/DataTable.h"
 #include "data/EquipCFGManager.h"
 #include "data/GlobalEquipInfo.h"
 #include "data/PetManager.h"
@@ -18,6 +19,7 @@
 #include "ui/cells/EquipCells.h"
 #include "ui/cells/PetCells.h"
 #include "ui/cells/PropCells.h"
+#include "ui/cells/RewardGiftCell.h"
 
 using namespace engine;
 using namespace testing;
@@ -269,6 +271,30 @@ TEST_F(Bag, AnItemUsedAtOnceOffersOneMoreUntilTheLastIsGone) {
   expectFreshLoginAgrees();
 }
 
+TEST_F(Bag, ACrystalBoxGivesOneOfWhatItHoldsAndShowsIt) {
+  start(veteran());
+  const auto heldOf = [&](int id) { return id <= kLastMoneyId ? profile().getMoneyByType(id) : items().propNum(id); };
+  std::map<int, int> before;  // what the box may hold, all of it items and currencies
+  for (const JsonRow& row : DataTable("AllData/st_reward.json")) {
+    if (row.integer("reward_id") != PropManger::getInstence()->getPropConfig(kCrystalBox)->param1) continue;
+    ASSERT_EQ(row.integer("reward_type"), reward_type_prop);
+    before[row.integer("item_id")] = heldOf(row.integer("item_id"));
+  }
+  const int boxes = items().propNum(kCrystalBox);
+  showItem(kCrystalBox);
+  tap("Button_shiyong");
+  ASSERT_TRUE(isOpen<RewardAlert>());
+  EXPECT_TRUE(canTap("Button_onemore"));
+  const std::vector<RewardGiftCell*> shown = all<RewardGiftCell>(window<RewardAlert>());
+  ASSERT_THAT(shown, SizeIs(1));
+  const RewardItem got = shown.front()->m_data;
+  ASSERT_TRUE(before.contains(got.config_id));
+  EXPECT_EQ(heldOf(got.config_id), before[got.config_id] + got.num);
+  EXPECT_EQ(items().propNum(kCrystalBox), boxes - 1);
+  shot("crystal-box-opened");
+  expectFreshLoginAgrees();
+}
+
 TEST_F(Bag, APurseIsUsedAndThePopUpShowsTheCountLeft) {
   start(veteran());
   showItem(kGoldPurse);
@@ -341,6 +367,26 @@ TEST_F(Bag, AUseThatTheServerRefusesShowsNoReward) {
   confirm();
   EXPECT_TRUE(isOpen<PropInfoLayer>());
   expectFreshLoginAgrees();
+}
+
+TEST_F(Bag, ARefusalThatNamesRewardsShowsThemAndChangesNothing) {
+  start(veteran());
+  server().ignore(game_cmd::CUseProp);
+  showItem(kGoldPurse);
+  const int gold = profile().nGameCoin;
+  tap("Button_shiyong");
+  pro_prop::SUseProp refused;
+  refused.set_ret(err_msg::FAILUE);
+  pro_common::RewardInfo& named = *refused.add_rewards();
+  named.set_reward_type(reward_type_prop);
+  named.set_item_id(MONEY_GOLD);
+  named.set_number(5000);
+  server().push(game_cmd::SUseProp, refused);
+  frame(3);
+  EXPECT_TRUE(isOpen<RewardAlert>());
+  EXPECT_EQ(dialogText(), lang("prop_usd_failed"));
+  EXPECT_EQ(profile().nGameCoin, gold);
+  EXPECT_EQ(items().propNum(kGoldPurse), 2);
 }
 
 TEST_F(Bag, TheLetterOfPassageLeadsToANewCamp) {
